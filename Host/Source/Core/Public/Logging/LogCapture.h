@@ -1,0 +1,40 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#pragma once
+
+#include "CoreTypes.h"
+#include "Containers/Array.h"
+#include "Containers/UnrealString.h"
+#include "Logging/LogVerbosity.h"
+#include "UObject/NameTypes.h"
+
+/** One line that was logged. */
+struct FCapturedLogLine
+{
+	FName Category;
+	ELogVerbosity::Type Verbosity;
+	FString Message;
+};
+
+/**
+ * Collects every log line sent while it lives (host only), so tests can tell what was logged.
+ * Captures nest; each sees every line.
+ */
+class CORE_API FLogCapture
+{
+public:
+	FLogCapture();
+	~FLogCapture();
+
+	const TArray<FCapturedLogLine>& GetLines() const
+	{
+		return Lines;
+	}
+	int32 CountAtOrAbove(ELogVerbosity::Type Verbosity) const;
+
+	/** Called by the log for every line. */
+	static void Dispatch(const FCapturedLogLine& Line);
+
+private:
+	TArray<FCapturedLogLine> Lines;
+};

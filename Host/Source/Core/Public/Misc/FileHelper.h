@@ -1,0 +1,28 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#pragma once
+
+#include "CoreTypes.h"
+#include "Containers/Array.h"
+#include "Containers/UnrealString.h"
+
+/** Whole-file reads and writes. Text files are UTF-8 (a byte-order mark is accepted on reading). */
+struct CORE_API FFileHelper
+{
+	enum class EEncodingOptions
+	{
+		AutoDetect,
+		ForceAnsi,
+		ForceUnicode,
+		ForceUTF8,
+		ForceUTF8WithoutBOM,
+	};
+
+	static bool LoadFileToArray(TArray<uint8>& Result, const TCHAR* Filename);
+	/** Reads UTF-8, or UTF-16 when the file starts with its byte-order mark. */
+	static bool LoadFileToString(FString& Result, const TCHAR* Filename);
+	static bool LoadFileToStringArray(TArray<FString>& Result, const TCHAR* Filename);
+	static bool SaveArrayToFile(const TArray<uint8>& Array, const TCHAR* Filename);
+	/** Writes UTF-8 without a byte-order mark. */
+	static bool SaveStringToFile(const FString& String, const TCHAR* Filename, EEncodingOptions EncodingOptions = EEncodingOptions::AutoDetect);
+};

@@ -1,0 +1,185 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#include "EdGraph/EdGraphNode.h"
+
+#include "EdGraph/EdGraph.h"
+#include "EdGraph/EdGraphSchema.h"
+#include "Styling/AppStyle.h"
+
+UEdGraphNode::UEdGraphNode(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+	, NodePosX(0)
+	, NodePosY(0)
+	, NodeWidth(0)
+	, NodeHeight(0)
+	, AdvancedPinDisplay(ENodeAdvancedPins::NoPins)
+	, EnabledState(ENodeEnabledState::Enabled)
+	, bUserSetEnabledState(0)
+	, bCommentBubblePinned(0)
+	, bCommentBubbleVisible(0)
+	, bCommentBubbleMakeVisible(0)
+	, bCanRenameNode(0)
+	, bCanResizeNode(0)
+	, ErrorType(0)
+{
+}
+
+UEdGraphNode::~UEdGraphNode()
+{
+	// Pins are plain allocations owned by the node; links into other nodes are broken on both ends
+	// so a surviving node never points at a freed pin.
+	for (UEdGraphPin* Pin : Pins)
+	{
+		UEdGraphPin::DestroyPin(Pin);
+	}
+	Pins.Empty();
+}
+
+FText UEdGraphNode::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	return FText::FromString(GetName());
+}
+
+FText UEdGraphNode::GetTooltipText() const
+{
+	return GetNodeTitle(ENodeTitleType::FullTitle);
+}
+
+FSlateIcon UEdGraphNode::GetIconAndTint(FLinearColor& OutColor) const
+{
+	OutColor = FLinearColor::White;
+	return FSlateIcon(FAppStyle::GetAppStyleSetName(), TEXT("GraphEditor.Default_16x"));
+}
+
+FLinearColor UEdGraphNode::GetNodeCommentColor() const
+{
+	return FLinearColor::White;
+}
+
+void UEdGraphNode::PostPlacedNewNode()
+{
+}
+
+void UEdGraphNode::ResizeNode(const FVector2f& NewSize)
+{
+	// Ordinary nodes size themselves to their content; resizable subclasses override this.
+}
+
+void UEdGraphNode::ResizeNode(const FVector2D& NewSize)
+{
+	ResizeNode(FVector2f(NewSize));
+}
+
+void UEdGraphNode::GetMenuEntries(FGraphContextMenuBuilder& ContextMenuBuilder) const
+{
+}
+
+void UEdGraphNode::GetNodeContextMenuActions(UToolMenu* Menu, UGraphNodeContextMenuContext* Context) const
+{
+}
+
+TSharedPtr<INameValidatorInterface> UEdGraphNode::MakeNameValidator() const
+{
+	return TSharedPtr<INameValidatorInterface>();
+}
+
+void UEdGraphNode::OnRenameNode(const FString& NewName)
+{
+}
+
+bool UEdGraphNode::GetCanRenameNode() const
+{
+	return bCanRenameNode != 0;
+}
+
+void UEdGraphNode::AllocateDefaultPins()
+{
+}
+
+void UEdGraphNode::OnCommentBubbleToggled(bool bInCommentBubbleVisible)
+{
+}
+
+void UEdGraphNode::CreateNewGuid()
+{
+	NodeGuid = FGuid::NewGuid();
+}
+
+UEdGraph* UEdGraphNode::GetGraph() const
+{
+	return Cast<UEdGraph>(GetOuter());
+}
+
+const UEdGraphSchema* UEdGraphNode::GetSchema() const
+{
+	const UEdGraph* Graph = GetGraph();
+	return Graph != nullptr ? Graph->GetSchema() : nullptr;
+}
+
+UEdGraphPin* UEdGraphNode::CreatePin(EEdGraphPinDirection Dir, const FName PinCategory, const FName PinName)
+{
+	UEdGraphPin* NewPin = UEdGraphPin::CreatePin(this);
+	NewPin->PinName = PinName;
+	NewPin->Direction = Dir;
+	NewPin->PinType.PinCategory = PinCategory;
+	Pins.Add(NewPin);
+	return NewPin;
+}
+
+UEdGraphPin* UEdGraphNode::FindPin(const FName PinName, EEdGraphPinDirection Direction) const
+{
+	for (UEdGraphPin* Pin : Pins)
+	{
+		if (Pin->PinName == PinName && (Direction == EGPD_MAX || Pin->Direction == Direction))
+		{
+			return Pin;
+		}
+	}
+	return nullptr;
+}
+
+UEdGraphPin* UEdGraphNode::FindPinById(const FGuid& PinId) const
+{
+	for (UEdGraphPin* Pin : Pins)
+	{
+		if (Pin->PinId == PinId)
+		{
+			return Pin;
+		}
+	}
+	return nullptr;
+}
+
+bool UEdGraphNode::RemovePin(UEdGraphPin* Pin)
+{
+	if (Pin == nullptr || !Pins.Contains(Pin))
+	{
+		return false;
+	}
+	Pins.Remove(Pin);
+	UEdGraphPin::DestroyPin(Pin);
+	return true;
+}
+
+void UEdGraphNode::BreakAllNodeLinks()
+{
+	for (UEdGraphPin* Pin : Pins)
+	{
+		Pin->BreakAllPinLinks();
+	}
+}
+
+UGraphNodeContextMenuContext::UGraphNodeContextMenuContext(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+	, Pin(nullptr)
+	, bIsDebugging(false)
+{
+}
+
+void UGraphNodeContextMenuContext::Init(const UEdGraph* InGraph, const UEdGraphNode* InNode, const UEdGraphPin* InPin, bool bInDebuggingMode)
+{
+	Graph = InGraph;
+	Node = InNode;
+	Pin = InPin;
+	bIsDebugging = bInDebuggingMode;
+}

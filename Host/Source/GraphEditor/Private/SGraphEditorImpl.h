@@ -1,0 +1,36 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#pragma once
+
+#include "CoreMinimal.h"
+#include "GraphEditor.h"
+
+class SGraphPanel;
+
+/** The GraphEditor module's implementation of SGraphEditor: one SGraphPanel filling the editor. */
+class SGraphEditorImpl : public SGraphEditor
+{
+public:
+	SLATE_BEGIN_ARGS(SGraphEditorImpl)
+		{
+		}
+	SLATE_END_ARGS()
+
+	void Construct(const FArguments& InArgs, const FGraphEditorArguments& InEditorArgs);
+
+	// SGraphEditor interface
+	virtual UEdGraph* GetCurrentGraph() const override;
+	virtual FVector2f GetPasteLocation2f() const override;
+	virtual bool GetBoundsForSelectedNodes(FSlateRect& Rect, float Padding) override;
+	virtual SGraphPanel* GetGraphPanel() const override;
+	virtual FGraphPanelSelectionSet GetSelectedNodes() const override;
+	virtual void ClearSelectionSet() override;
+	virtual void SetNodeSelection(UEdGraphNode* Node, bool bSelect) override;
+	virtual void SetViewLocation(const FVector2D& Location, float ZoomAmount) override;
+	virtual void GetViewLocation(FVector2D& OutLocation, float& OutZoomAmount) override;
+	virtual UEdGraphNode* GetGraphNodeForMenu() override;
+
+private:
+	UEdGraph* EdGraphObj = nullptr;
+	TSharedPtr<SGraphPanel> GraphPanel;
+};

@@ -1,0 +1,171 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#pragma once
+
+#include "CoreMinimal.h"
+#include "SNodePanel.h"
+#include "Animation/CurveSequence.h"
+#include "Animation/CurveHandle.h"
+#include "Styling/SlateColor.h"
+#include "Widgets/Notifications/SErrorText.h"
+
+class SGraphPanel;
+class SGraphPin;
+class SInlineEditableTextBlock;
+class SVerticalBox;
+class UEdGraphNode;
+class FGraphNodeMetaData;
+
+/**
+ * The widget of one graph node in a graph panel. The default body is a title bar with the node's
+ * editable title, an error row, and the input pins on the left and the output pins on the right;
+ * the panel draws the wires between linked pins. Subclasses (made by node factories) replace the
+ * body in UpdateGraphNode.
+ */
+class SGraphNode : public SNodePanel::SNode
+{
+public:
+	SLATE_BEGIN_ARGS(SGraphNode)
+		{
+		}
+	SLATE_END_ARGS()
+
+	GRAPHEDITOR_API SGraphNode();
+	GRAPHEDITOR_API virtual ~SGraphNode() override;
+
+	/** Builds the default widget for InNode. Called by the panel for nodes no factory claims. */
+	GRAPHEDITOR_API void Construct(const FArguments& InArgs, UEdGraphNode* InNode);
+
+	/**
+	 * Rebuilds the widget tree from the node. Called by Construct, by the panel when the node changed
+	 * structurally, and by subclasses; the default makes the title bar, error row and pins.
+	 */
+	GRAPHEDITOR_API virtual void UpdateGraphNode();
+
+	/** Makes one pin widget per visible pin into InputPins/OutputPins and the left/right boxes. Called by UpdateGraphNode. */
+	GRAPHEDITOR_API virtual void CreatePinWidgets();
+
+	/** Records the panel that shows this node. Called by the panel once, right after it made the widget. */
+	GRAPHEDITOR_API virtual void SetOwner(const TSharedRef<SGraphPanel>& OwnerPanel);
+
+	/** The panel that shows this node, or null. */
+	GRAPHEDITOR_API TSharedPtr<SGraphPanel> GetOwnerPanel() const;
+
+	/** The node this widget shows. */
+	GRAPHEDITOR_API UEdGraphNode* GetNodeObj() const;
+
+	/** The node's editable title as a string. */
+	GRAPHEDITOR_API FString GetEditableNodeTitle() const;
+
+	/** The node's editable title as text (bound to the title block). */
+	GRAPHEDITOR_API FText GetEditableNodeTitleAsText() const;
+
+	/** Commit handler of the default title block: renames the node in a "Rename Node" transaction when the text changed. */
+	GRAPHEDITOR_API void OnNameTextCommited(const FText& InText, ETextCommit::Type CommitInfo);
+
+	/** Whether the title may not be edited: the node is not editable, or it cannot be renamed. Bound to the title block. */
+	GRAPHEDITOR_API virtual bool IsNameReadOnly() const;
+
+	/** Whether the node may be edited: the IsEditable attribute and the panel's own editability. */
+	GRAPHEDITOR_API virtual bool IsNodeEditable() const;
+
+	/** Sets the IsEditable attribute. */
+	GRAPHEDITOR_API void SetIsEditable(TAttribute<bool> InIsEditable);
+
+	/** Whether this node is the one and only selected node of its panel. */
+	GRAPHEDITOR_API bool IsSelectedExclusively() const;
+
+	/** Asks for title editing; the request is carried out by ApplyRename, which Tick calls. */
+	GRAPHEDITOR_API void RequestRename();
+
+	/** Carries out a pending rename now: the title block enters editing mode unless the name is read-only. */
+	GRAPHEDITOR_API void ApplyRename();
+
+	/** Drops a pending rename request. */
+	GRAPHEDITOR_API void CancelRename();
+
+	/** Whether a rename was requested and not yet carried out. */
+	GRAPHEDITOR_API bool IsRenamePending() const;
+
+	/**
+	 * Called by the panel when the node was placed with select-new-node, so that the user can name it
+	 * at once. The default requests a rename.
+	 */
+	GRAPHEDITOR_API virtual void HandleRenameRequest();
+
+	/** Makes ErrorReporting (hidden while there is no error) and fills it from the node. Called by UpdateGraphNode. */
+	GRAPHEDITOR_API void SetupErrorReporting();
+
+	/** Reads the node's compiler message into ErrorMsg and ErrorColor. Called by SetupErrorReporting and by commits. */
+	GRAPHEDITOR_API virtual void UpdateErrorInfo();
+
+	/** UpdateErrorInfo, then gives ErrorReporting the message. */
+	GRAPHEDITOR_API virtual void RefreshErrorInfo();
+
+	/** The panel's level of detail (DefaultDetail outside a panel). */
+	GRAPHEDITOR_API EGraphRenderingLOD::Type GetCurrentLOD() const;
+
+	/** The title's rectangle in graph space. The default is the node's top strip as tall as the title bar. */
+	GRAPHEDITOR_API virtual FSlateRect GetTitleRect() const;
+
+	/** Fills the metadata record attached to the node's body. Called by UpdateGraphNode. */
+	GRAPHEDITOR_API virtual void PopulateMetaTag(FGraphNodeMetaData* TagMeta) const;
+
+	/** Tint of the node's comment. The default is opaque white. */
+	GRAPHEDITOR_API virtual FSlateColor GetCommentTint() const;
+
+	/** Starts the spawn animation. */
+	GRAPHEDITOR_API void PlaySpawnEffect();
+
+	/** The pin widgets, inputs then outputs. */
+	GRAPHEDITOR_API void GetPins(TArray<TSharedRef<SGraphPin>>& OutPins) const;
+
+	// SNode interface
+	GRAPHEDITOR_API virtual void MoveTo(const FVector2f& NewPosition, FNodeSet& NodeFilter, bool bMarkDirty = true) override;
+	GRAPHEDITOR_API virtual FVector2f GetPosition2f() const override;
+	GRAPHEDITOR_API virtual FString GetNodeComment() const override;
+	GRAPHEDITOR_API virtual UObject* GetObjectBeingDisplayed() const override;
+	GRAPHEDITOR_API virtual const FSlateBrush* ChooseShadowBrush(bool bSelected) const override;
+
+	// SWidget interface
+	GRAPHEDITOR_API virtual void Tick(const FGeometry& AllottedGeometry, const double InCurrentTime, const float InDeltaTime) override;
+	GRAPHEDITOR_API virtual FReply OnMouseButtonDoubleClick(const FGeometry& InMyGeometry, const FPointerEvent& InMouseEvent) override;
+
+protected:
+	/** The node shown. */
+	UEdGraphNode* GraphNode;
+
+	/** The panel that shows the node. */
+	TWeakPtr<SGraphPanel> OwnerGraphPanelPtr;
+
+	/** The title block the rename machinery edits. Set by UpdateGraphNode (the default one or a subclass's). */
+	TSharedPtr<SInlineEditableTextBlock> InlineEditableText;
+
+	/** Whether the node may be edited. */
+	TAttribute<bool> IsEditable;
+
+	/** The error display made by SetupErrorReporting. */
+	TSharedPtr<IErrorReportingWidget> ErrorReporting;
+
+	/** The node's current error message (empty when none). */
+	FString ErrorMsg;
+
+	/** Colour of the error display. */
+	FSlateColor ErrorColor;
+
+	/** Spawn animation with its zoom and fade curves. */
+	FCurveSequence SpawnAnim;
+	FCurveHandle ZoomCurve;
+	FCurveHandle FadeCurve;
+
+	/** Set by RequestRename, cleared by ApplyRename and CancelRename. */
+	bool bRenameIsPending;
+
+	/** The pin widgets made by CreatePinWidgets. */
+	TArray<TSharedRef<SGraphPin>> InputPins;
+	TArray<TSharedRef<SGraphPin>> OutputPins;
+
+	/** The columns of the default body that hold the input and output pins. */
+	TSharedPtr<SVerticalBox> LeftNodeBox;
+	TSharedPtr<SVerticalBox> RightNodeBox;
+};

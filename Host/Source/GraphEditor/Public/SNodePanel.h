@@ -1,0 +1,524 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#pragma once
+
+#include "CoreMinimal.h"
+#include "GraphEditor.h"
+#include "Layout/Children.h"
+#include "Layout/Margin.h"
+#include "Layout/SlateRect.h"
+#include "Types/SlateEnums.h"
+#include "Widgets/SPanel.h"
+
+class FScopedTransaction;
+class SNodePanel;
+struct FSlateBrush;
+
+/** The selectable item of a node panel: the object a node widget shows. */
+typedef class UObject* SelectedItemType;
+
+/** How much detail node widgets draw; chosen by the panel from its zoom level. Lower is less detail. */
+namespace EGraphRenderingLOD
+{
+	enum Type
+	{
+		/** Zoomed far out: nodes are blocks. */
+		LowestDetail,
+		/** Zoomed out: titles are unreadable. */
+		LowDetail,
+		/** Zoomed somewhat out. */
+		MediumDetail,
+		/** Around 1:1. */
+		DefaultDetail,
+		/** Zoomed in beyond 1:1. */
+		FullyZoomedIn,
+	};
+}
+
+/** The places of a node widget's zone overlay. Center fills the node; the others sit on its edges and corners. */
+namespace ENodeZone
+{
+	enum Type
+	{
+		TopLeft = 0,
+		TopCenter = 1,
+		TopRight = 2,
+		Left = 3,
+		Center = 4,
+		Right = 5,
+		BottomLeft = 6,
+		BottomCenter = 7,
+		BottomRight = 8,
+		Count = 9,
+	};
+}
+
+/** A brush a node asks the panel to draw over it (a handle, a badge), at an offset from its top-left corner. */
+struct FOverlayBrushInfo
+{
+	/** The brush; drawn at its image size. */
+	const FSlateBrush* Brush;
+
+	/** Top-left corner of the brush relative to the node's top-left corner, in node units. */
+	FDeprecateSlateVector2D OverlayOffset;
+
+	/** Amplitude of the bounce animation; the host does not animate and ignores it. */
+	FDeprecateSlateVector2D AnimationEnvelope;
+
+	FOverlayBrushInfo()
+		: Brush(nullptr)
+		, OverlayOffset(FVector2f::ZeroVector)
+		, AnimationEnvelope(FVector2f::ZeroVector)
+	{
+	}
+
+	FOverlayBrushInfo(const FSlateBrush* InBrush)
+		: Brush(InBrush)
+		, OverlayOffset(FVector2f::ZeroVector)
+		, AnimationEnvelope(FVector2f::ZeroVector)
+	{
+	}
+
+	FOverlayBrushInfo(const FSlateBrush* InBrush, float HorizontalBounce)
+		: Brush(InBrush)
+		, OverlayOffset(FVector2f::ZeroVector)
+		, AnimationEnvelope(FVector2f(HorizontalBounce, 0.0f))
+	{
+	}
+};
+
+/** The selection of a node panel: a set of the objects shown by node widgets. */
+struct FGraphSelectionManager
+{
+	/** The selected objects, in the order they were selected. */
+	FGraphPanelSelectionSet SelectedNodes;
+
+	/** Called after every change of the selection. */
+	SGraphEditor::FOnSelectionChanged OnSelectionChanged;
+
+	/** The selected objects. */
+	GRAPHEDITOR_API const FGraphPanelSelectionSet& GetSelectedNodes() const;
+
+	/** Makes Node the only selected object (nothing when Node is null). */
+	GRAPHEDITOR_API void SelectSingleNode(SelectedItemType Node);
+
+	/** Deselects everything. */
+	GRAPHEDITOR_API void ClearSelectionSet();
+
+	/** Adds Node to the selection or removes it. */
+	GRAPHEDITOR_API void SetNodeSelection(SelectedItemType Node, bool bSelect);
+
+	/** Whether Node is selected. */
+	GRAPHEDITOR_API bool IsNodeSelected(SelectedItemType Node) const;
+
+	/** Whether anything is selected. */
+	GRAPHEDITOR_API bool AreAnyNodesSelected() const;
+};
+
+/**
+ * The zoom levels of a node panel. The table (zoom amount and level of detail per level):
+ *
+ *   0.100 0.125 0.150 0.200            LowestDetail
+ *   0.250 0.375                        LowDetail
+ *   0.500 0.675 0.750                  MediumDetail
+ *   0.875 1.000                        DefaultDetail   (1.0 is the default level)
+ *   1.250 1.500 1.750 2.000            FullyZoomedIn
+ *
+ * Nodes draw less below 1:1; the comment bubble of a zoomed-out comment box shows at LowDetail and
+ * below.
+ */
+struct FZoomLevelsContainer
+{
+	/** Number of levels. */
+	GRAPHEDITOR_API static int32 GetNumZoomLevels();
+
+	/** Zoom amount (panel units per graph unit) of a level. */
+	GRAPHEDITOR_API static float GetZoomAmount(int32 InZoomLevel);
+
+	/** The level whose amount is nearest InZoomAmount. */
+	GRAPHEDITOR_API static int32 GetNearestZoomLevel(float InZoomAmount);
+
+	/** Level of detail of a level. */
+	GRAPHEDITOR_API static EGraphRenderingLOD::Type GetLOD(int32 InZoomLevel);
+
+	/** The 1:1 level. */
+	GRAPHEDITOR_API static int32 GetDefaultZoomLevel();
+};
+
+/**
+ * A panel of node widgets laid out in an unbounded, zoomable, pannable graph space.
+ *
+ * Coordinates: graph space is the nodes' own space (NodePosX/NodePosY); panel space is the panel's
+ * local space; PanelPosition = (GraphPosition - ViewOffset) * ZoomAmount.
+ *
+ * Node widgets are arranged, painted and hit-tested in order of their drawing depth (lower depth
+ * behind; equal depths keep the panel's child order). The panel handles selection by click and by
+ * marquee, dragging of the selected nodes, panning with the right mouse button, zoom with the wheel,
+ * and context menus on right-click.
+ */
+class SNodePanel : public SPanel
+{
+public:
+	/** A widget that represents one object in a node panel. */
+	class SNode : public SPanel
+	{
+	public:
+		/** The node widgets already moved in one drag step. */
+		typedef TSet<TWeakPtr<SNodePanel::SNode>> FNodeSet;
+
+		/** One place of the node's zone overlay with its content and layout attributes. */
+		class FNodeSlot
+		{
+		public:
+			/** Chainable arguments of a zone slot, as returned by SNode::GetOrAddSlot. */
+			class FSlotArguments
+			{
+			public:
+				explicit FSlotArguments(FNodeSlot& InSlot)
+					: Slot(&InSlot)
+				{
+				}
+
+				/** Horizontal alignment of the content. */
+				GRAPHEDITOR_API FSlotArguments& HAlign(EHorizontalAlignment InAlignment);
+
+				/** Vertical alignment of the content. */
+				GRAPHEDITOR_API FSlotArguments& VAlign(EVerticalAlignment InAlignment);
+
+				/** Padding around the content (Center zone only). */
+				GRAPHEDITOR_API FSlotArguments& Padding(const TAttribute<FMargin>& InPadding);
+
+				/** Offset of the content from where the zone puts it; on-screen units when scaling is off. */
+				GRAPHEDITOR_API FSlotArguments& SlotOffset(const TAttribute<FVector2f>& InOffset);
+
+				/** FVector2D form of SlotOffset. */
+				GRAPHEDITOR_API FSlotArguments& SlotOffset(const TAttribute<FVector2D>& InOffset);
+
+				/** Size of the content; its desired size when unset. On-screen units when scaling is off. */
+				GRAPHEDITOR_API FSlotArguments& SlotSize(const TAttribute<FVector2f>& InSize);
+
+				/** FVector2D form of SlotSize. */
+				GRAPHEDITOR_API FSlotArguments& SlotSize(const TAttribute<FVector2D>& InSize);
+
+				/** Whether the content scales with the panel's zoom (true by default). */
+				GRAPHEDITOR_API FSlotArguments& AllowScaling(const TAttribute<bool>& InAllowScaling);
+
+				/** Sets the content. */
+				GRAPHEDITOR_API FSlotArguments& operator[](const TSharedRef<SWidget>& InWidget);
+
+			private:
+				FNodeSlot* Slot;
+			};
+
+			explicit FNodeSlot(ENodeZone::Type InZone);
+
+			/** Which zone this slot fills. */
+			ENodeZone::Type GetZone() const
+			{
+				return Zone;
+			}
+
+			/** The content (a null widget until set). */
+			GRAPHEDITOR_API TSharedRef<SWidget> GetWidget() const;
+
+			/** Sets the slot's size attribute. */
+			GRAPHEDITOR_API void SetSlotSize(TAttribute<FVector2f> InSize);
+
+			/** FVector2D form of SetSlotSize. */
+			GRAPHEDITOR_API void SetSlotSize(TAttribute<FVector2D> InSize);
+
+			/** Sets the slot's offset attribute. */
+			GRAPHEDITOR_API void SetSlotOffset(TAttribute<FVector2f> InOffset);
+
+			/** Sets whether the content scales with the zoom. */
+			GRAPHEDITOR_API void SetAllowScale(TAttribute<bool> InAllowScale);
+
+			ENodeZone::Type Zone;
+			EHorizontalAlignment HAlignment;
+			EVerticalAlignment VAlignment;
+			TAttribute<FMargin> SlotPadding;
+			TAttribute<FVector2f> Offset;
+			TAttribute<FVector2f> Size;
+			TAttribute<bool> bAllowScale;
+			TSharedPtr<SWidget> Content;
+		};
+
+		GRAPHEDITOR_API SNode();
+		GRAPHEDITOR_API virtual ~SNode() override;
+
+		/**
+		 * Moves the node to NewPosition (graph space). Called by the panel for every selected node at each
+		 * drag step, all with the same NodeFilter; a node already in NodeFilter has moved in this step.
+		 * The base does nothing.
+		 */
+		GRAPHEDITOR_API virtual void MoveTo(const FVector2f& NewPosition, FNodeSet& NodeFilter, bool bMarkDirty = true);
+
+		/**
+		 * Whether a click at LocalPosition (node units from the node's top-left) may select the node.
+		 * Called by the panel for each node under the pointer, topmost first; a node that says no lets
+		 * the click fall through to the nodes below and finally to empty space. The base says yes.
+		 */
+		GRAPHEDITOR_API virtual bool IsSelectableAt(const FVector2f& LocalPosition) const;
+
+		/** The drop shadow the panel draws behind the node, or null. Called by the panel at every paint. */
+		GRAPHEDITOR_API virtual const FSlateBrush* ChooseShadowBrush(bool bSelected) const;
+
+		/**
+		 * Appends brushes the panel draws over the node. Called by the panel at every paint, after the
+		 * shadow query, with the node's current size in node units. The base appends nothing.
+		 */
+		GRAPHEDITOR_API virtual void CollectOverlayBrushes(bool bSelected, const FVector2f& WidgetSize, TArray<FOverlayBrushInfo>& Brushes) const;
+
+		/** The node's drawing depth: lower depths are drawn and hit-tested behind higher ones. The base answers 0. */
+		GRAPHEDITOR_API virtual int32 GetDrawingDepth() const;
+
+		/** Called by the panel on every dragged node when a drag ends (after its transaction closed). The base does nothing. */
+		GRAPHEDITOR_API virtual void EndUserInteraction() const;
+
+		/** The comment text of the shown object. The base answers an empty string. */
+		GRAPHEDITOR_API virtual FString GetNodeComment() const;
+
+		/** The node's top-left corner in graph space. The base answers zero. */
+		GRAPHEDITOR_API virtual FVector2f GetPosition2f() const;
+
+		/** GetPosition2f as doubles. */
+		FVector2D GetPosition() const
+		{
+			return FVector2D(GetPosition2f());
+		}
+
+		/** The object this widget shows (its selection item), or null. */
+		GRAPHEDITOR_API virtual UObject* GetObjectBeingDisplayed() const;
+
+		/** The size a marquee is tested against (from the node's top-left). The base answers the desired size. */
+		GRAPHEDITOR_API virtual FVector2f GetDesiredSizeForMarquee2f() const;
+
+		/** Gives the node a fresh slot for Zone, removing any slot that already held it. */
+		GRAPHEDITOR_API FNodeSlot::FSlotArguments GetOrAddSlot(const ENodeZone::Type Zone);
+
+		/** The slot of Zone, or null. */
+		GRAPHEDITOR_API FNodeSlot* GetSlot(const ENodeZone::Type Zone) const;
+
+		/** Removes the slot of Zone, if any. */
+		GRAPHEDITOR_API void RemoveSlot(const ENodeZone::Type Zone);
+
+		/** Number of zone slots in use. */
+		GRAPHEDITOR_API int32 GetNumSlots() const;
+
+		/** Records the panel that holds this node. Called by the panel when it adds the node. */
+		GRAPHEDITOR_API void SetParentPanel(const TSharedPtr<SNodePanel>& InParent);
+
+		/** The panel holding this node, or null. */
+		GRAPHEDITOR_API TSharedPtr<SNodePanel> GetParentPanel() const;
+
+		// SWidget interface
+		GRAPHEDITOR_API virtual void OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const override;
+		GRAPHEDITOR_API virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+		GRAPHEDITOR_API virtual FChildren* GetChildren() override;
+		GRAPHEDITOR_API virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
+
+	protected:
+		/** The zone slots, exposed to the framework as this widget's children. */
+		class FZoneChildren : public FChildren
+		{
+		public:
+			explicit FZoneChildren(SWidget* InOwner)
+				: FChildren(InOwner)
+			{
+			}
+
+			virtual int32 Num() const override;
+			virtual TSharedRef<SWidget> GetChildAt(int32 Index) override;
+			virtual TSharedRef<const SWidget> GetChildAt(int32 Index) const override;
+
+			TArray<TSharedRef<FNodeSlot>> Slots;
+		};
+
+		FZoneChildren Children;
+		TWeakPtr<SNodePanel> ParentPanelPtr;
+	};
+
+	GRAPHEDITOR_API SNodePanel();
+	GRAPHEDITOR_API virtual ~SNodePanel() override;
+
+	// SWidget interface
+	GRAPHEDITOR_API virtual void OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const override;
+	GRAPHEDITOR_API virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	GRAPHEDITOR_API virtual FChildren* GetChildren() override;
+	GRAPHEDITOR_API virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
+	GRAPHEDITOR_API virtual FReply OnMouseButtonDown(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
+	GRAPHEDITOR_API virtual FReply OnMouseButtonUp(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
+	GRAPHEDITOR_API virtual FReply OnMouseMove(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
+	GRAPHEDITOR_API virtual FReply OnMouseWheel(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
+	GRAPHEDITOR_API virtual void OnMouseCaptureLost(const FCaptureLostEvent& CaptureLostEvent) override;
+	GRAPHEDITOR_API virtual bool SupportsKeyboardFocus() const override;
+
+	/** The node widgets, in the panel's child order (not depth order): Num() and GetChildAt(Index). */
+	GRAPHEDITOR_API FChildren* GetManagedChildren();
+
+	/** The node widgets sorted by drawing depth, back to front, as of the last arrange or paint. */
+	GRAPHEDITOR_API const TArray<TSharedRef<SNode>>& GetNodesInDrawingOrder() const;
+
+	/** Adds a node widget; it is drawn from the next frame. */
+	GRAPHEDITOR_API virtual void AddGraphNode(const TSharedRef<SNode>& NodeToAdd);
+
+	/** Removes one node widget; its object leaves the selection. */
+	GRAPHEDITOR_API virtual void RemoveGraphNode(const TSharedRef<SNode>& NodeToRemove);
+
+	/** Removes every node widget (the selection is kept). */
+	GRAPHEDITOR_API virtual void RemoveAllNodes();
+
+	/** The widget that shows Object, or null. */
+	GRAPHEDITOR_API TSharedPtr<SNode> GetNodeWidgetFromObject(const UObject* Object) const;
+
+	/**
+	 * The topmost node whose rectangle holds GraphPosition and whose IsSelectableAt accepts the point,
+	 * asking each node under the point in drawing order, topmost first. Null over empty space.
+	 */
+	GRAPHEDITOR_API TSharedPtr<SNode> FindSelectableNodeAt(const FVector2f& GraphPosition) const;
+
+	/** Current zoom amount (panel units per graph unit). */
+	GRAPHEDITOR_API float GetZoomAmount() const;
+
+	/** Current zoom level, an index into FZoomLevelsContainer. */
+	GRAPHEDITOR_API int32 GetZoomLevel() const;
+
+	/** Sets the zoom level (clamped), keeping the view offset. */
+	GRAPHEDITOR_API void SetZoomLevel(int32 InZoomLevel);
+
+	/** Level of detail of the current zoom level. */
+	GRAPHEDITOR_API EGraphRenderingLOD::Type GetCurrentLOD() const;
+
+	/** Graph-space position of the panel's top-left corner. */
+	GRAPHEDITOR_API FVector2f GetViewOffset() const;
+
+	/** Moves the view so that GraphPosition is the panel's top-left corner. */
+	GRAPHEDITOR_API void SetViewOffset(const FVector2f& GraphPosition);
+
+	/** Sets view offset and the zoom level nearest InZoomAmount. */
+	GRAPHEDITOR_API void SetViewLocation(const FVector2f& GraphTopLeft, float InZoomAmount);
+
+	/** Graph space to panel space at the current view. */
+	GRAPHEDITOR_API FVector2f GraphPositionToPanelPosition(const FVector2f& GraphPosition) const;
+
+	/** Panel space to graph space at the current view. */
+	GRAPHEDITOR_API FVector2f PanelPositionToGraphPosition(const FVector2f& PanelPosition) const;
+
+	/** Absolute (window) space to graph space, through the panel's last arranged geometry. */
+	GRAPHEDITOR_API FVector2f AbsolutePositionToGraphPosition(const FVector2f& AbsolutePosition) const;
+
+	/** Graph space to absolute (window) space, through the panel's last arranged geometry. */
+	GRAPHEDITOR_API FVector2f GraphPositionToAbsolutePosition(const FVector2f& GraphPosition) const;
+
+	/** The panel's size in panel units as of the last arrange. */
+	GRAPHEDITOR_API FVector2f GetPanelSize() const;
+
+	/** Where pasted or spawned nodes go (graph space): the last right-click on empty space, else the view's centre. */
+	GRAPHEDITOR_API FVector2f GetPastePosition() const;
+
+	/** Sets the paste position. */
+	GRAPHEDITOR_API void SetPastePosition(const FVector2f& GraphPosition);
+
+	/** Graph-space bounds of the selected nodes grown by Padding; false when nothing is selected. */
+	GRAPHEDITOR_API bool GetBoundsForSelectedNodes(FSlateRect& Rect, float Padding) const;
+
+	/** Whether a drag of nodes is in progress. */
+	GRAPHEDITOR_API bool IsDraggingNodes() const;
+
+	/** Whether a marquee is being drawn. */
+	GRAPHEDITOR_API bool IsMarqueeActive() const;
+
+	/** The selection of this panel. */
+	FGraphSelectionManager SelectionManager;
+
+protected:
+	/**
+	 * Opens the context menu of Node, right-clicked at GraphPosition. Called by the panel on a right
+	 * click without panning over a node. The base does nothing.
+	 */
+	GRAPHEDITOR_API virtual void OpenNodeContextMenu(const TSharedRef<SNode>& Node, const FVector2f& GraphPosition);
+
+	/** Opens the graph's action menu for a right click on empty space at GraphPosition. The base does nothing. */
+	GRAPHEDITOR_API virtual void OpenGraphContextMenu(const FVector2f& GraphPosition);
+
+	/** Whether the user may move nodes. The base says yes. */
+	GRAPHEDITOR_API virtual bool IsPanelEditable() const;
+
+	/** Re-sorts the drawing order. Called before every arrange and paint. */
+	void SortNodesByDepth() const;
+
+	/** Moves every selected node by GraphDelta from where it was when the drag began; one move filter for the step. */
+	void ApplyDragStep(const FVector2f& GraphDelta);
+
+	/** Ends a node drag: closes the transaction and tells each dragged node. */
+	void FinishNodeDrag();
+
+	/** Applies the marquee to the selection. */
+	void FinishMarquee(bool bAdd);
+
+	/** The node widgets, exposed to the framework as this widget's children (child order). */
+	class FNodeChildren : public FChildren
+	{
+	public:
+		explicit FNodeChildren(SWidget* InOwner)
+			: FChildren(InOwner)
+		{
+		}
+
+		virtual int32 Num() const override;
+		virtual TSharedRef<SWidget> GetChildAt(int32 Index) override;
+		virtual TSharedRef<const SWidget> GetChildAt(int32 Index) const override;
+
+		TArray<TSharedRef<SNode>> Nodes;
+	};
+
+	FNodeChildren Children;
+
+	/** Children sorted back to front; rebuilt in place (no allocation once it has grown). */
+	mutable TArray<TSharedRef<SNode>> DrawOrder;
+
+	int32 ZoomLevel;
+	FVector2f ViewOffset;
+	FVector2f PastePosition;
+	bool bHasPastePosition;
+
+	/** Cached at arrange/paint: the panel's geometry, for absolute/graph conversions. */
+	mutable FVector2f CachedPanelSize;
+	mutable FVector2f CachedAbsoluteOrigin;
+	mutable float CachedAbsoluteScale;
+
+	/** A press on a node that may become a drag of the selected nodes. */
+	struct FNodeDragGesture
+	{
+		bool bPressed = false;
+		bool bDragging = false;
+		FVector2f PressGraphPosition = FVector2f::ZeroVector;
+		TArray<TWeakPtr<SNode>> DraggedNodes;
+		TArray<FVector2f> StartPositions;
+		TSharedPtr<FScopedTransaction> Transaction;
+	};
+
+	/** A rectangle selection drawn on empty space. */
+	struct FMarqueeGesture
+	{
+		bool bActive = false;
+		FVector2f StartGraphPosition = FVector2f::ZeroVector;
+		FVector2f EndGraphPosition = FVector2f::ZeroVector;
+	};
+
+	/** A right-button press that pans when moved and opens a context menu when released in place. */
+	struct FPanGesture
+	{
+		bool bPressed = false;
+		bool bPanned = false;
+		FVector2f PressAbsolutePosition = FVector2f::ZeroVector;
+		FVector2f LastAbsolutePosition = FVector2f::ZeroVector;
+	};
+
+	FNodeDragGesture NodeDrag;
+	FMarqueeGesture Marquee;
+	FPanGesture Pan;
+
+	/** Scratch list reused by every paint for the overlay-brush query. */
+	mutable TArray<FOverlayBrushInfo> OverlayScratch;
+};

@@ -1,0 +1,359 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#include "EditorCommands.h"
+
+#include "ActionScript.h"
+#include "EditorSession.h"
+#include "NotesOutline.h"
+#include "ScriptPlayer.h"
+#include "WalkthroughDemo.h"
+#include "Misc/FileHelper.h"
+#include "Misc/Paths.h"
+
+#include <cstdio>
+
+namespace EditorCommandsPrivate
+{
+	bool IsHelpFlag(const FString& Arg)
+	{
+		return Arg == TEXT("--help") || Arg == TEXT("-h") || Arg == TEXT("help");
+	}
+
+	bool HasHelpFlag(const TArray<FString>& Args)
+	{
+		for (const FString& Arg : Args)
+		{
+			if (IsHelpFlag(Arg))
+			{
+				return true;
+			}
+		}
+		return false;
+	}
+
+	bool ParseFloatArg(const FString& Text, float& OutValue)
+	{
+		if (Text.IsEmpty() || !(Text.IsNumeric() || Text.StartsWith(TEXT("-")) || Text.Contains(TEXT("."))))
+		{
+			return false;
+		}
+		OutValue = (float)FCString::Atof(*Text);
+		return true;
+	}
+
+	int32 UsageError(const FString& Command, const FString& Problem)
+	{
+		FEditorCommands::PrintError(FString::Printf(TEXT("scrivlet %s: %s\n\n%s"), *Command, *Problem, *FEditorCommands::GetHelp(Command)));
+		return 2;
+	}
+}
+
+void FEditorCommands::PrintOut(const FString& Text)
+{
+	const std::string Utf8 = FStringToUtf8(Text);
+	std::fwrite(Utf8.data(), 1, Utf8.size(), stdout);
+	std::fflush(stdout);
+}
+
+void FEditorCommands::PrintError(const FString& Text)
+{
+	const std::string Utf8 = FStringToUtf8(Text);
+	std::fwrite(Utf8.data(), 1, Utf8.size(), stderr);
+	std::fflush(stderr);
+}
+
+FString FEditorCommands::GetHelp(const FString& Command)
+{
+	if (Command == TEXT("notes"))
+	{
+		return TEXT(
+			"usage: scrivlet notes ASSET\n"
+			"\n"
+			"Prints every comment box of a graph asset (stock comment boxes and note comments) as a\n"
+			"Markdown outline: one list item per box with its title and kind, its note below it, and\n"
+			"the boxes that lie fully inside it nested under it.\n");
+	}
+	if (Command == TEXT("render"))
+	{
+		return TEXT(
+			"usage: scrivlet render ASSET [--view X Y ZOOM] [--size W H] -o FILE.svg\n"
+			"\n"
+			"Opens the asset in its graph editor, lets the panel lay out and paint one frame and writes\n"
+			"what it painted as an SVG picture.\n"
+			"  --view X Y ZOOM  graph-space point at the panel's top-left corner, and the zoom\n"
+			"                   (default: the whole graph framed at the largest zoom that fits, at most 1)\n"
+			"  --size W H       window size in pixels (default 1280 800)\n"
+			"  -o FILE.svg      where to write the picture\n");
+	}
+	if (Command == TEXT("play"))
+	{
+		return TEXT(
+			"usage: scrivlet play SCRIPT [ASSET]\n"
+			"\n"
+			"Plays an action script: user actions (clicks, drags, keys, typing, menu picks, undo, redo)\n"
+			"and expectations, one per line, through the editor's real input routing. The whole script\n"
+			"is checked before anything runs; a bad line, or an expectation that does not hold, stops the\n"
+			"run with the line number and exit code 1. ASSET, when given, is opened before the first\n"
+			"line (a script may also say `open PATH`). Paths in the script are relative to the script.\n"
+			"\n"
+			"Commands (TARGET is `at X Y` in graph units, or `node \"Title\" [PART]` / `node newest [PART]`,\n"
+			"PART one of title body center left right top bottom topleft topright bottomleft bottomright):\n"
+			"  open PATH                       open a graph asset\n"
+			"  view X Y ZOOM                   graph point at the panel's top-left corner, and zoom\n"
+			"  click|doubleclick|rightclick TARGET [with Ctrl+Shift+Alt]\n"
+			"  drag TARGET to TARGET [with MODS] | drag TARGET by DX DY [with MODS]\n"
+			"  key CHORD                       e.g. Ctrl+Alt+C, Shift+Enter, Escape\n"
+			"  type \"TEXT\"                     types characters into the focused widget\n"
+			"  menu \"Label/Sub Label\"          picks an entry of the open context or action menu\n"
+			"  toolbar \"Label\"                 clicks a button of the asset editor's toolbar\n"
+			"  picker R G B [A] | picker ok|cancel|close   drives the open colour picker\n"
+			"  undo | redo\n"
+			"  expect node TARGET PROPERTY = VALUE   (a reflected property, or position/size/title/class)\n"
+			"  expect node TARGET missing\n"
+			"  expect selection = \"A\", \"B\" | none\n"
+			"  expect undo = \"Description\" | none;  expect redo = ...;  expect history = \"A\", \"B\"\n"
+			"  expect nodes = N\n"
+			"  expect menu has|lacks \"Label/Path\";  expect toolbar has|lacks \"Label\"\n"
+			"  snapshot FILE.svg | save [FILE] | frames N | step \"Caption\"\n");
+	}
+	if (Command == TEXT("demo"))
+	{
+		return TEXT(
+			"usage: scrivlet demo [--out DIR]\n"
+			"\n"
+			"Starts the editor, loads the Scrivlet plug-in, opens the sample Blueprint graph and plays a\n"
+			"walkthrough of every note-comment feature through the real input routing, printing one line\n"
+			"per step. Writes into DIR (default ./scrivlet-demo): one SVG per visible step, the saved\n"
+			"assets and index.html, which shows the pictures in order with their captions. Exits non-zero\n"
+			"when a step fails.\n");
+	}
+	return TEXT(
+		"usage: scrivlet COMMAND [ARGS]   (scrivlet COMMAND --help for more)\n"
+		"\n"
+		"The Scrivlet host editor: runs the note-comment plug-in in stand-in graph editors.\n"
+		"\n"
+		"Commands:\n"
+		"  demo [--out DIR]                                   play the built-in walkthrough, write pictures\n"
+		"  play SCRIPT [ASSET]                                play an action script\n"
+		"  render ASSET [--view X Y ZOOM] [--size W H] -o FILE.svg   picture of a graph\n"
+		"  notes ASSET                                        comment boxes as a Markdown outline\n");
+}
+
+int32 FEditorCommands::Main(const TArray<FString>& Args)
+{
+	using namespace EditorCommandsPrivate;
+
+	if (Args.Num() == 0)
+	{
+		PrintError(GetHelp(FString()));
+		return 2;
+	}
+	if (IsHelpFlag(Args[0]))
+	{
+		PrintOut(GetHelp(Args.Num() > 1 ? Args[1] : FString()));
+		return 0;
+	}
+	const FString Command = Args[0];
+	TArray<FString> Rest;
+	for (int32 Index = 1; Index < Args.Num(); ++Index)
+	{
+		Rest.Add(Args[Index]);
+	}
+	const bool bKnown = Command == TEXT("notes") || Command == TEXT("render") || Command == TEXT("play") || Command == TEXT("demo");
+	if (!bKnown)
+	{
+		PrintError(FString::Printf(TEXT("scrivlet: unknown command '%s'\n\n%s"), *Command, *GetHelp(FString())));
+		return 2;
+	}
+	if (HasHelpFlag(Rest))
+	{
+		PrintOut(GetHelp(Command));
+		return 0;
+	}
+	if (Command == TEXT("notes"))
+	{
+		return Notes(Rest);
+	}
+	if (Command == TEXT("render"))
+	{
+		return Render(Rest);
+	}
+	if (Command == TEXT("play"))
+	{
+		return Play(Rest);
+	}
+	return Demo(Rest);
+}
+
+int32 FEditorCommands::Notes(const TArray<FString>& Args)
+{
+	using namespace EditorCommandsPrivate;
+
+	if (Args.Num() != 1)
+	{
+		return UsageError(TEXT("notes"), TEXT("expected exactly one ASSET"));
+	}
+	FEditorSession Session;
+	FString Error;
+	if (!Session.Start(FEditorSessionOptions(), Error))
+	{
+		PrintError(FString::Printf(TEXT("scrivlet notes: %s\n"), *Error));
+		return 1;
+	}
+	UEdGraph* Graph = Session.LoadGraph(Args[0], Error);
+	if (Graph == nullptr)
+	{
+		PrintError(FString::Printf(TEXT("scrivlet notes: %s\n"), *Error));
+		return 1;
+	}
+	PrintOut(FNotesOutline::Format(FPaths::GetCleanFilename(Args[0]), FNotesOutline::CollectCommentBoxes(Graph)));
+	return 0;
+}
+
+int32 FEditorCommands::Render(const TArray<FString>& Args)
+{
+	using namespace EditorCommandsPrivate;
+
+	FString AssetPath;
+	FString OutputPath;
+	FEditorSessionOptions Options;
+	bool bHasView = false;
+	float ViewX = 0.0f;
+	float ViewY = 0.0f;
+	float Zoom = 1.0f;
+	for (int32 Index = 0; Index < Args.Num(); ++Index)
+	{
+		const FString& Arg = Args[Index];
+		if (Arg == TEXT("--view"))
+		{
+			if (Index + 3 >= Args.Num() || !ParseFloatArg(Args[Index + 1], ViewX) || !ParseFloatArg(Args[Index + 2], ViewY) || !ParseFloatArg(Args[Index + 3], Zoom) || Zoom <= 0.0f)
+			{
+				return UsageError(TEXT("render"), TEXT("--view needs X Y ZOOM (numbers, zoom above 0)"));
+			}
+			bHasView = true;
+			Index += 3;
+		}
+		else if (Arg == TEXT("--size"))
+		{
+			float Width = 0.0f;
+			float Height = 0.0f;
+			if (Index + 2 >= Args.Num() || !ParseFloatArg(Args[Index + 1], Width) || !ParseFloatArg(Args[Index + 2], Height) || Width < 64.0f || Height < 64.0f)
+			{
+				return UsageError(TEXT("render"), TEXT("--size needs W H (at least 64 each)"));
+			}
+			Options.WindowSize = FVector2f(Width, Height);
+			Index += 2;
+		}
+		else if (Arg == TEXT("-o") || Arg == TEXT("--output"))
+		{
+			if (Index + 1 >= Args.Num())
+			{
+				return UsageError(TEXT("render"), TEXT("-o needs a file name"));
+			}
+			OutputPath = Args[++Index];
+		}
+		else if (Arg.StartsWith(TEXT("-")))
+		{
+			return UsageError(TEXT("render"), FString::Printf(TEXT("unknown option '%s'"), *Arg));
+		}
+		else if (AssetPath.IsEmpty())
+		{
+			AssetPath = Arg;
+		}
+		else
+		{
+			return UsageError(TEXT("render"), FString::Printf(TEXT("unexpected argument '%s'"), *Arg));
+		}
+	}
+	if (AssetPath.IsEmpty() || OutputPath.IsEmpty())
+	{
+		return UsageError(TEXT("render"), TEXT("expected ASSET and -o FILE.svg"));
+	}
+
+	FEditorSession Session;
+	FString Error;
+	if (!Session.Start(Options, Error) || !Session.OpenAsset(AssetPath, Error))
+	{
+		PrintError(FString::Printf(TEXT("scrivlet render: %s\n"), *Error));
+		return 1;
+	}
+	if (bHasView)
+	{
+		Session.SetView(FVector2f(ViewX, ViewY), Zoom);
+	}
+	else
+	{
+		Session.FrameWholeGraph();
+	}
+	if (!Session.WriteSnapshot(OutputPath, FString(), Error))
+	{
+		PrintError(FString::Printf(TEXT("scrivlet render: %s\n"), *Error));
+		return 1;
+	}
+	PrintOut(FString::Printf(TEXT("wrote %s\n"), *OutputPath));
+	return 0;
+}
+
+int32 FEditorCommands::Play(const TArray<FString>& Args)
+{
+	using namespace EditorCommandsPrivate;
+
+	if (Args.Num() < 1 || Args.Num() > 2)
+	{
+		return UsageError(TEXT("play"), TEXT("expected SCRIPT [ASSET]"));
+	}
+	FString ScriptText;
+	if (!FFileHelper::LoadFileToString(ScriptText, *Args[0]))
+	{
+		PrintError(FString::Printf(TEXT("scrivlet play: cannot read %s\n"), *Args[0]));
+		return 1;
+	}
+	FActionScript Script;
+	FString Error;
+	if (!FActionScriptParser::Parse(ScriptText, Script, Error))
+	{
+		PrintError(FString::Printf(TEXT("%s:%s\n"), *Args[0], *Error.RightChop(4)));
+		return 1;
+	}
+	FEditorSession Session;
+	if (!Session.Start(FEditorSessionOptions(), Error))
+	{
+		PrintError(FString::Printf(TEXT("scrivlet play: %s\n"), *Error));
+		return 1;
+	}
+	if (Args.Num() == 2 && !Session.OpenAsset(Args[1], Error))
+	{
+		PrintError(FString::Printf(TEXT("scrivlet play: %s\n"), *Error));
+		return 1;
+	}
+	FScriptPlayer Player(Session);
+	Player.SetBaseDirectory(FPaths::GetPath(Args[0]));
+	Player.SetOutputDirectory(FPaths::GetPath(Args[0]).IsEmpty() ? FString(TEXT(".")) : FString(TEXT(".")));
+	FScriptRunResult Result = Player.Run(Script);
+	if (!Result.bSucceeded)
+	{
+		PrintError(FString::Printf(TEXT("%s:%d: %s\n"), *Args[0], Result.FailedLine, *Result.Message));
+		return 1;
+	}
+	PrintOut(FString::Printf(TEXT("%s: %d steps passed\n"), *FPaths::GetCleanFilename(Args[0]), Result.StepsRun));
+	return 0;
+}
+
+int32 FEditorCommands::Demo(const TArray<FString>& Args)
+{
+	using namespace EditorCommandsPrivate;
+
+	FString OutputDirectory = TEXT("scrivlet-demo");
+	for (int32 Index = 0; Index < Args.Num(); ++Index)
+	{
+		if (Args[Index] == TEXT("--out") && Index + 1 < Args.Num())
+		{
+			OutputDirectory = Args[++Index];
+		}
+		else
+		{
+			return UsageError(TEXT("demo"), FString::Printf(TEXT("unexpected argument '%s'"), *Args[Index]));
+		}
+	}
+	return FWalkthroughDemo::Run(OutputDirectory);
+}

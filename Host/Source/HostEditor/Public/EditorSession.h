@@ -1,0 +1,146 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#pragma once
+
+#include "CoreMinimal.h"
+#include "ActionScript.h"
+
+class FGraphDocumentEditor;
+class SGraphEditor;
+class SGraphNode;
+class UEdGraph;
+class UEdGraphNode;
+class UToolMenu;
+class FGraphEditorHarness;
+
+/** How an editor session starts. */
+struct HOSTEDITOR_API FEditorSessionOptions
+{
+	/** Size of the editor window in pixels; the toolbar takes a strip at the top, the graph panel the rest. */
+	FVector2f WindowSize = FVector2f(1280.0f, 800.0f);
+
+	/** Whether to load the Scrivlet plug-in module through the module manager at start-up. */
+	bool bLoadPlugin = true;
+};
+
+/**
+ * The running host editor: the UI application with one editor window, the plug-in module loaded
+ * like the editor loads it, the asset editors that show graph assets (a Blueprint editor for
+ * Blueprint-like graphs, a material editor for material-like ones) and their toolbars, and the
+ * menus the user has open. Every user action goes through the application's input routing.
+ */
+class HOSTEDITOR_API FEditorSession
+{
+public:
+	FEditorSession();
+	FEditorSession(const FEditorSession&) = delete;
+	FEditorSession& operator=(const FEditorSession&) = delete;
+	~FEditorSession();
+
+	/** Starts the application, the tool-menu UI and (when asked) the plug-in. False with OutError on failure. */
+	bool Start(const FEditorSessionOptions& Options, FString& OutError);
+
+	/** Closes the editors, unloads the plug-in and stops the application. Also done by the destructor. */
+	void Shutdown();
+
+	/** Loads a graph asset without showing it (kept alive by the session). Null with OutError on refusal. */
+	UEdGraph* LoadGraph(const FString& Path, FString& OutError);
+
+	/** Loads a graph asset and shows it in the asset editor for its schema, in front. */
+	bool OpenAsset(const FString& Path, FString& OutError);
+
+	/** Brings an open graph (by its name) to the front. */
+	bool FocusGraph(const FString& GraphName, FString& OutError);
+
+	/** The graph in front, or null. */
+	UEdGraph* GetGraph() const;
+
+	/** The graph editor in front, or null. */
+	TSharedPtr<SGraphEditor> GetGraphEditor() const;
+
+	/** The asset editor in front, or null. */
+	TSharedPtr<FGraphDocumentEditor> GetAssetEditor() const;
+
+	/** Path the graph in front was opened from. */
+	FString GetAssetPath() const;
+
+	/** Puts graph point GraphOrigin at the panel's top-left corner at the given zoom. */
+	void SetView(const FVector2f& GraphOrigin, float Zoom);
+
+	/** Fits the whole graph into the panel (zoom at most 1). */
+	void FrameWholeGraph();
+
+	/** Runs whole application frames (layout, tick, paint). */
+	void RunFrames(int32 Count);
+
+	/** Finds the node a target names (by title, or the newest). Null with OutError when none matches. */
+	UEdGraphNode* FindNode(const FScriptTarget& Target, FString& OutError) const;
+
+	/** The window position a target points at. False with OutError when the node is not found or not shown. */
+	bool ResolveTarget(const FScriptTarget& Target, FVector2f& OutAbsolutePosition, FString& OutError);
+
+	/** A graph-space point as a window position. */
+	FVector2f GraphToAbsolute(const FVector2f& GraphPosition) const;
+
+	/** Press and release of a mouse button at a window position (right button for context menus). */
+	void Click(const FVector2f& AbsolutePosition, bool bRightButton, const FScriptModifiers& Modifiers);
+
+	/** Two clicks at one place, the second reported as a double-click. */
+	void DoubleClick(const FVector2f& AbsolutePosition, const FScriptModifiers& Modifiers);
+
+	/** Press at From, moves in steps to To, release, with the modifiers held throughout. */
+	void Drag(const FVector2f& From, const FVector2f& To, const FScriptModifiers& Modifiers);
+
+	/** A key chord: modifier downs, key down, key up, modifier ups. False when the key name is unknown. */
+	bool PressKey(const FString& KeyName, const FScriptModifiers& Modifiers);
+
+	/** Types text into the focused widget, one character event each ('\n' is Shift+Enter). */
+	void TypeText(const FString& Text);
+
+	/** Whether a context or action menu is open. */
+	bool HasOpenMenu() const;
+
+	/** Picks an entry of the open menu by label path, as a click on it does. */
+	bool PickMenuEntry(const FString& LabelPath, FString& OutError);
+
+	/** Whether the open menu has an entry at the label path. */
+	bool OpenMenuHasEntry(const FString& LabelPath) const;
+
+	/** Clicks a toolbar button of the asset editor in front by its label. */
+	bool ClickToolbarButton(const FString& Label, FString& OutError);
+
+	/** Labels of the toolbar of the asset editor in front. */
+	TArray<FString> GetToolbarLabels();
+
+	/** Drives the open colour picker: Word is "ok", "cancel", "close", or empty to pick Color. */
+	bool DriveColorPicker(const FString& Word, const FLinearColor& Color, FString& OutError);
+
+	/** Undo and redo as the editor's Edit menu does. False when there is nothing to undo/redo. */
+	bool Undo();
+	bool Redo();
+
+	/** Descriptions of the undo steps, oldest first, up to the current point. */
+	TArray<FString> GetUndoHistory() const;
+
+	/** Description of the step Redo would apply, or empty. */
+	FString GetNextRedo() const;
+
+	/** Titles of the selected nodes, in graph order. */
+	TArray<FString> GetSelectionTitles() const;
+
+	/** The title a script names a node by (its comment for comment boxes, else its full title). */
+	static FString GetNodeTitleForScript(const UEdGraphNode* Node);
+
+	/** Paints a frame and writes it as SVG with an optional caption. */
+	bool WriteSnapshot(const FString& Path, const FString& Caption, FString& OutError);
+
+	/** Paints a frame and returns it as SVG text. */
+	FString RenderSvg(const FString& Caption);
+
+	/** Saves the graph in front (to its own path when Path is empty). */
+	bool SaveGraph(const FString& Path, FString& OutError);
+
+private:
+	struct FImpl;
+	FImpl* Impl = nullptr;
+};

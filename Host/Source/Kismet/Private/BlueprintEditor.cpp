@@ -1,0 +1,44 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#include "BlueprintEditor.h"
+
+#include "BlueprintEditorContext.h"
+#include "ToolMenus.h"
+
+#define LOCTEXT_NAMESPACE "BlueprintEditor"
+
+const FName FBlueprintEditor::ToolbarMenuName(TEXT("AssetEditor.BlueprintEditor.ToolBar"));
+
+FBlueprintEditor::FBlueprintEditor()
+{
+}
+
+FBlueprintEditor::~FBlueprintEditor()
+{
+}
+
+UEdGraph* FBlueprintEditor::GetFocusedGraph() const
+{
+	return GetFrontGraph();
+}
+
+FName FBlueprintEditor::GetToolMenuToolbarName() const
+{
+	return ToolbarMenuName;
+}
+
+FText FBlueprintEditor::GetToolkitName() const
+{
+	return LOCTEXT("ToolkitName", "Blueprint Editor");
+}
+
+void FBlueprintEditor::InitToolMenuContext(FToolMenuContext& MenuContext)
+{
+	// A fresh context object per generation, in the transient package, as the editor makes them;
+	// the menu model keeps it alive while the toolbar is shown.
+	UBlueprintEditorToolMenuContext* Context = NewObject<UBlueprintEditorToolMenuContext>(GetTransientPackage());
+	Context->BlueprintEditor = StaticCastSharedRef<FBlueprintEditor>(AsShared());
+	MenuContext.AddObject(Context);
+}
+
+#undef LOCTEXT_NAMESPACE

@@ -1,0 +1,118 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#include "GraphDocumentEditor.h"
+
+#include "EdGraph/EdGraph.h"
+#include "GraphEditor.h"
+#include "ToolMenus.h"
+
+FGraphDocumentEditor::~FGraphDocumentEditor()
+{
+}
+
+bool FGraphDocumentEditor::HasDetailsPanel() const
+{
+	return true;
+}
+
+TSharedRef<SGraphEditor> FGraphDocumentEditor::OpenDocument(UEdGraph* Graph)
+{
+	check(Graph != nullptr);
+	for (int32 Index = 0; Index < Documents.Num(); ++Index)
+	{
+		if (Documents[Index].Graph == Graph)
+		{
+			FrontIndex = Index;
+			return Documents[Index].GraphEditor.ToSharedRef();
+		}
+	}
+	FDocument Document;
+	Document.Graph = Graph;
+	Document.GraphEditor = SNew(SGraphEditor).GraphToEdit(Graph);
+	Documents.Add(Document);
+	FrontIndex = Documents.Num() - 1;
+	return Document.GraphEditor.ToSharedRef();
+}
+
+void FGraphDocumentEditor::CloseDocument(const UEdGraph* Graph)
+{
+	for (int32 Index = 0; Index < Documents.Num(); ++Index)
+	{
+		if (Documents[Index].Graph == Graph)
+		{
+			Documents.RemoveAt(Index);
+			// The document after the closed one comes to the front, or the last one when it was the last.
+			FrontIndex = Documents.IsEmpty() ? INDEX_NONE : FMath::Min(Index, Documents.Num() - 1);
+			return;
+		}
+	}
+}
+
+void FGraphDocumentEditor::CloseAllDocuments()
+{
+	Documents.Empty();
+	FrontIndex = INDEX_NONE;
+}
+
+bool FGraphDocumentEditor::FocusDocument(const UEdGraph* Graph)
+{
+	for (int32 Index = 0; Index < Documents.Num(); ++Index)
+	{
+		if (Documents[Index].Graph == Graph)
+		{
+			FrontIndex = Index;
+			return true;
+		}
+	}
+	return false;
+}
+
+UEdGraph* FGraphDocumentEditor::GetFrontGraph() const
+{
+	return Documents.IsValidIndex(FrontIndex) ? Documents[FrontIndex].Graph : nullptr;
+}
+
+TSharedPtr<SGraphEditor> FGraphDocumentEditor::GetFrontGraphEditor() const
+{
+	return Documents.IsValidIndex(FrontIndex) ? Documents[FrontIndex].GraphEditor : TSharedPtr<SGraphEditor>();
+}
+
+TSharedPtr<SGraphEditor> FGraphDocumentEditor::FindGraphEditor(const UEdGraph* Graph) const
+{
+	for (const FDocument& Document : Documents)
+	{
+		if (Document.Graph == Graph)
+		{
+			return Document.GraphEditor;
+		}
+	}
+	return TSharedPtr<SGraphEditor>();
+}
+
+int32 FGraphDocumentEditor::GetNumDocuments() const
+{
+	return Documents.Num();
+}
+
+UToolMenu* FGraphDocumentEditor::GenerateToolbar()
+{
+	UToolMenus* ToolMenus = UToolMenus::TryGet();
+	if (ToolMenus == nullptr)
+	{
+		return nullptr;
+	}
+	const FName MenuName = GetToolMenuToolbarName();
+	// The editor registers its toolbar the first time it shows it; extensions made earlier
+	// (ExtendMenu before registration) are kept by the tool-menu system and apply now.
+	if (!ToolMenus->IsMenuRegistered(MenuName))
+	{
+		ToolMenus->RegisterMenu(MenuName, NAME_None, EMultiBoxType::ToolBar);
+	}
+	FToolMenuContext MenuContext;
+	InitToolMenuContext(MenuContext);
+	return ToolMenus->GenerateMenu(MenuName, MenuContext);
+}
+
+void FGraphDocumentEditor::InitToolMenuContext(FToolMenuContext& MenuContext)
+{
+}

@@ -1,0 +1,77 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#pragma once
+
+#include "CoreMinimal.h"
+
+class UEdGraph;
+class UToolMenu;
+class SGraphEditor;
+struct FToolMenuContext;
+
+/**
+ * Host-side base of the asset editors that show graphs (the engine's asset editor toolkit, cut down
+ * to what the graph editors need): a list of open graph documents, each shown in its own
+ * SGraphEditor, one of them in front, and a toolbar generated from a named tool menu.
+ */
+class KISMET_API FGraphDocumentEditor : public TSharedFromThis<FGraphDocumentEditor>
+{
+public:
+	virtual ~FGraphDocumentEditor();
+
+	/** Name of the tool menu the toolbar is generated from ("AssetEditor.<Editor>.ToolBar"). */
+	virtual FName GetToolMenuToolbarName() const = 0;
+
+	/** Short name of the editor, shown in the window's title. */
+	virtual FText GetToolkitName() const = 0;
+
+	/** Whether this editor shows a details panel for the selected nodes (the material-like one does not). */
+	virtual bool HasDetailsPanel() const;
+
+	/**
+	 * Opens Graph as a document and brings it to the front; a graph already open is only brought to
+	 * the front. Returns the graph editor that shows it.
+	 */
+	TSharedRef<SGraphEditor> OpenDocument(UEdGraph* Graph);
+
+	/** Closes the document showing Graph; the next open document (if any) comes to the front. */
+	void CloseDocument(const UEdGraph* Graph);
+
+	/** Closes every document. */
+	void CloseAllDocuments();
+
+	/** Brings an open document to the front; false when Graph is not open here. */
+	bool FocusDocument(const UEdGraph* Graph);
+
+	/** The graph in front, or null when no document is open. */
+	UEdGraph* GetFrontGraph() const;
+
+	/** The graph editor in front, or null when no document is open. */
+	TSharedPtr<SGraphEditor> GetFrontGraphEditor() const;
+
+	/** Graph editor showing Graph, or null. */
+	TSharedPtr<SGraphEditor> FindGraphEditor(const UEdGraph* Graph) const;
+
+	/** Number of open documents. */
+	int32 GetNumDocuments() const;
+
+	/**
+	 * Generates the toolbar model from the editor's tool menu with this editor's context objects
+	 * (a fresh model each call, as the editor regenerates toolbars). Null when the tool-menu system is not running.
+	 */
+	UToolMenu* GenerateToolbar();
+
+protected:
+	/** Adds this editor's context objects to a toolbar being generated. Called by GenerateToolbar. */
+	virtual void InitToolMenuContext(FToolMenuContext& MenuContext);
+
+private:
+	struct FDocument
+	{
+		UEdGraph* Graph = nullptr;
+		TSharedPtr<SGraphEditor> GraphEditor;
+	};
+
+	TArray<FDocument> Documents;
+	int32 FrontIndex = INDEX_NONE;
+};

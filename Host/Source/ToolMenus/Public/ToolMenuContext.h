@@ -1,0 +1,49 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#pragma once
+
+#include "CoreMinimal.h"
+#include "UObject/Object.h"
+
+class UClass;
+
+/**
+ * The objects an editor attaches to a menu when it generates it (a graph editor's node context,
+ * the Blueprint editor's toolbar context...). Dynamic sections and entries read them at build time.
+ */
+struct FToolMenuContext
+{
+	/** An empty context. */
+	FToolMenuContext() = default;
+
+	/** A context holding one object. */
+	FToolMenuContext(UObject* InContext);
+
+	/** Adds an object (null is ignored). */
+	void AddObject(UObject* InObject);
+
+	/** The first object that is of class InClass or a subclass, or null. */
+	UObject* FindByClass(UClass* InClass) const;
+
+	/** The first object of type TContextType, or null. */
+	template<typename TContextType>
+	TContextType* FindContext() const
+	{
+		return Cast<TContextType>(FindByClass(TContextType::StaticClass()));
+	}
+
+	/** Whether the context holds any object. */
+	bool IsEmpty() const
+	{
+		return ContextObjects.IsEmpty();
+	}
+
+	/** Host: the objects in the order they were added. */
+	const TArray<UObject*>& GetContextObjects() const
+	{
+		return ContextObjects;
+	}
+
+private:
+	TArray<UObject*> ContextObjects;
+};

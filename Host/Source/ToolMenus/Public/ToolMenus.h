@@ -1,0 +1,153 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#pragma once
+
+#include "CoreMinimal.h"
+#include "UObject/Object.h"
+#include "ToolMenu.h"
+#include "ToolMenuContext.h"
+#include "ToolMenuDelegates.h"
+#include "ToolMenuEntry.h"
+#include "ToolMenuMisc.h"
+#include "ToolMenuOwner.h"
+#include "ToolMenuSection.h"
+#include "ToolMenus.generated.h"
+
+/**
+ * The editor's menu system: menus registered and extended by name, each with an optional parent
+ * whose sections it inherits, and generated on demand for one showing with the context objects of
+ * the editor that shows it. Extensions can be made before the menu is registered.
+ *
+ * Start-up: the editor program calls StartToolMenuUI once its UI is up; start-up callbacks
+ * registered before that run then, later ones run at once.
+ */
+UCLASS()
+class TOOLMENUS_API UToolMenus : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	/** The menu system, created on first use. */
+	static UToolMenus* Get();
+
+	/** The menu system if it exists, else null (never creates it). */
+	static UToolMenus* TryGet();
+
+	/** Whether menus can be shown and extended (the editor has started the menu system). */
+	static bool IsToolMenuUIEnabled();
+
+	/**
+	 * Registers a menu. If it was extended before, the extension's sections are kept and it becomes
+	 * registered; registering a registered menu again returns it unchanged.
+	 */
+	UToolMenu* RegisterMenu(const FName Name, const FName Parent = NAME_None, EMultiBoxType Type = EMultiBoxType::Menu, bool bWarnIfAlreadyRegistered = true);
+
+	/** The menu of that name to add to, registered or not (created unregistered when missing). */
+	UToolMenu* ExtendMenu(const FName Name);
+
+	/** The registered or extended menu of that name, or null. */
+	UToolMenu* FindMenu(const FName Name);
+
+	/** Whether RegisterMenu was called for that name. */
+	bool IsMenuRegistered(const FName Name) const;
+
+	/**
+	 * Generates the named menu for one showing: the sections of its parent chain (root first)
+	 * merged by name with its own, dynamic sections and entries built from Context (each time),
+	 * insert positions applied, empty sections dropped. Returns null for a name never registered
+	 * or extended.
+	 */
+	UToolMenu* GenerateMenu(const FName Name, const FToolMenuContext& InMenuContext);
+
+	/** Removes a section from the registered (or extended) menu of that name. */
+	void RemoveSection(const FName MenuName, const FName Section);
+
+	/** Adds an entry to a section of the named menu (the menu is extended if needed). */
+	void AddEntry(const FName MenuName, const FName SectionName, const FToolMenuEntry& Entry);
+
+	/** Removes an entry from a section of the named menu. */
+	void RemoveEntry(const FName MenuName, const FName Section, const FName Name);
+
+	/** Removes a menu with everything added to it. */
+	void RemoveMenu(const FName MenuName);
+
+	/** Removes from every menu what was added under the owner. */
+	static void UnregisterOwner(FToolMenuOwner Owner);
+
+	/** Removes from every menu what was added under the owner of that name. */
+	void UnregisterOwnerByName(FName InOwnerName);
+
+	/**
+	 * Removes from every menu the entries and sections carrying the owner. A section of the owner
+	 * that still holds entries of other owners stays (without an owner).
+	 */
+	void UnregisterOwnerInternal(FToolMenuOwner Owner);
+
+	/** Makes InOwner the owner of everything added until the matching PopOwner. */
+	void PushOwner(const FToolMenuOwner InOwner);
+
+	/** Restores the owner before the matching PushOwner; InOwner must be the current owner. */
+	void PopOwner(const FToolMenuOwner InOwner);
+
+	/** The owner new sections and entries get (unset when none was pushed). */
+	FToolMenuOwner CurrentOwner() const;
+
+	/**
+	 * Registers a callback that runs once menus can be extended: at once if the menu system is up,
+	 * else when the editor starts it. Returns a handle for UnRegisterStartupCallback.
+	 */
+	static FDelegateHandle RegisterStartupCallback(const FSimpleMulticastDelegate::FDelegate& InDelegate);
+
+	/** Drops a callback that has not run yet; a handle that already ran or never existed is ignored. */
+	static void UnRegisterStartupCallback(FDelegateHandle InHandle);
+
+	/** Drops every callback of that object that has not run yet. */
+	static void UnRegisterStartupCallback(const void* UserPointer);
+
+	/** The first context object of class InClass, or null. */
+	static UObject* FindContext(const FToolMenuContext& InContext, UClass* InClass);
+
+	/** Host: called by the editor program once its UI is up; runs the pending start-up callbacks in order. */
+	static void StartToolMenuUI();
+
+	/**
+	 * Host: called by the editor program when it shuts its UI down: menus can no longer be
+	 * extended, every menu is dropped and the menu system is destroyed. Callbacks not run yet stay.
+	 */
+	static void ShutdownToolMenuUI();
+
+	/** Called by the garbage collector: reports the registered and extended menus. */
+	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector);
+
+	/** Host: the names of all registered or extended menus (diagnostics). */
+	TArray<FName> GetMenuNames() const;
+
+private:
+	/** Builds the sections of one menu record into Generated (called root first along the chain). */
+	void AssembleMenu(UToolMenu* Generated, const UToolMenu* Source);
+
+	/** Menus by name, registered or only extended. */
+	TMap<FName, UToolMenu*> Menus;
+
+	/** Owners pushed, innermost last. */
+	TArray<FToolMenuOwner> OwnerStack;
+
+	friend class FToolMenuDriver;
+
+public:
+	/** Host: generates a submenu of a generated menu from the entry that opens it (FToolMenuDriver uses it). */
+	UToolMenu* GenerateSubMenu(UToolMenu* InGeneratedParent, const FName InSubMenuEntryName);
+};
+
+/** Makes an owner current for the life of the scope. */
+struct FToolMenuOwnerScoped
+{
+	FToolMenuOwnerScoped(const FToolMenuOwner InOwner);
+	~FToolMenuOwnerScoped();
+
+	/** The owner this scope made current. */
+	FToolMenuOwner GetOwner() const { return Owner; }
+
+private:
+	FToolMenuOwner Owner;
+};

@@ -1,0 +1,139 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#include "GraphEditor.h"
+#include "Modules/ModuleManager.h"
+
+namespace UE::GraphEditor::Private
+{
+	SGraphEditor::FMakeImplementation& GetImplementationFactory()
+	{
+		static SGraphEditor::FMakeImplementation Factory;
+		return Factory;
+	}
+
+	/** Every constructed wrapper, in construction order, for FindGraphEditorForGraph. */
+	TArray<TWeakPtr<SGraphEditor>>& GetAllEditors()
+	{
+		static TArray<TWeakPtr<SGraphEditor>> Editors;
+		return Editors;
+	}
+}
+
+SGraphEditor::~SGraphEditor()
+{
+}
+
+void SGraphEditor::Construct(const FArguments& InArgs)
+{
+	SGraphEditor::FMakeImplementation& Factory = UE::GraphEditor::Private::GetImplementationFactory();
+	if (!Factory.IsBound())
+	{
+		// The implementation lives in the GraphEditor module, which registers it at start-up.
+		FModuleManager::Get().LoadModule(TEXT("GraphEditor"));
+	}
+	checkf(Factory.IsBound(), TEXT("SGraphEditor needs the GraphEditor module"));
+
+	FGraphEditorArguments Arguments;
+	Arguments.GraphToEdit = InArgs._GraphToEdit;
+	Arguments.IsEditable = InArgs._IsEditable;
+	Arguments.OnSelectionChanged = InArgs._OnSelectionChanged;
+	Implementation = Factory.Execute(Arguments);
+
+	ChildSlot
+	[
+		Implementation.ToSharedRef()
+	];
+
+	TArray<TWeakPtr<SGraphEditor>>& Editors = UE::GraphEditor::Private::GetAllEditors();
+	Editors.RemoveAll([](const TWeakPtr<SGraphEditor>& Editor) { return !Editor.IsValid(); });
+	Editors.Add(StaticCastSharedRef<SGraphEditor>(AsShared()));
+}
+
+TSharedPtr<SGraphEditor> SGraphEditor::FindGraphEditorForGraph(const UEdGraph* Graph)
+{
+	if (Graph == nullptr)
+	{
+		return nullptr;
+	}
+	for (const TWeakPtr<SGraphEditor>& WeakEditor : UE::GraphEditor::Private::GetAllEditors())
+	{
+		TSharedPtr<SGraphEditor> Editor = WeakEditor.Pin();
+		if (Editor.IsValid() && Editor->GetCurrentGraph() == Graph)
+		{
+			return Editor;
+		}
+	}
+	return nullptr;
+}
+
+UEdGraph* SGraphEditor::GetCurrentGraph() const
+{
+	return Implementation.IsValid() ? Implementation->GetCurrentGraph() : nullptr;
+}
+
+FVector2D SGraphEditor::GetPasteLocation() const
+{
+	return FVector2D(GetPasteLocation2f());
+}
+
+FVector2f SGraphEditor::GetPasteLocation2f() const
+{
+	return Implementation.IsValid() ? Implementation->GetPasteLocation2f() : FVector2f::ZeroVector;
+}
+
+bool SGraphEditor::GetBoundsForSelectedNodes(FSlateRect& Rect, float Padding)
+{
+	return Implementation.IsValid() ? Implementation->GetBoundsForSelectedNodes(Rect, Padding) : false;
+}
+
+SGraphPanel* SGraphEditor::GetGraphPanel() const
+{
+	return Implementation.IsValid() ? Implementation->GetGraphPanel() : nullptr;
+}
+
+FGraphPanelSelectionSet SGraphEditor::GetSelectedNodes() const
+{
+	return Implementation.IsValid() ? Implementation->GetSelectedNodes() : FGraphPanelSelectionSet();
+}
+
+void SGraphEditor::ClearSelectionSet()
+{
+	if (Implementation.IsValid())
+	{
+		Implementation->ClearSelectionSet();
+	}
+}
+
+void SGraphEditor::SetNodeSelection(UEdGraphNode* Node, bool bSelect)
+{
+	if (Implementation.IsValid())
+	{
+		Implementation->SetNodeSelection(Node, bSelect);
+	}
+}
+
+void SGraphEditor::SetViewLocation(const FVector2D& Location, float ZoomAmount)
+{
+	if (Implementation.IsValid())
+	{
+		Implementation->SetViewLocation(Location, ZoomAmount);
+	}
+}
+
+void SGraphEditor::GetViewLocation(FVector2D& OutLocation, float& OutZoomAmount)
+{
+	if (Implementation.IsValid())
+	{
+		Implementation->GetViewLocation(OutLocation, OutZoomAmount);
+	}
+}
+
+UEdGraphNode* SGraphEditor::GetGraphNodeForMenu()
+{
+	return Implementation.IsValid() ? Implementation->GetGraphNodeForMenu() : nullptr;
+}
+
+void SGraphEditor::RegisterImplementationFactory(const FMakeImplementation& InFactory)
+{
+	UE::GraphEditor::Private::GetImplementationFactory() = InFactory;
+}

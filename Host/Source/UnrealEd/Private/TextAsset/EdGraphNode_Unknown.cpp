@@ -1,0 +1,151 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#include "TextAsset/EdGraphNode_Unknown.h"
+
+#include "TextAsset/ExportTextValue.h"
+
+#define LOCTEXT_NAMESPACE "EdGraphNode_Unknown"
+
+namespace EdGraphNodeUnknownPrivate
+{
+	/** The class name of a path: "/Script/BlueprintGraph.K2Node_IfThenElse" gives "K2Node_IfThenElse". */
+	FString ShortClassName(const FString& ClassPath)
+	{
+		int32 Dot = INDEX_NONE;
+		FString Name = ClassPath;
+		if (Name.FindLastChar(TEXT('.'), Dot))
+		{
+			Name = Name.Mid(Dot + 1);
+		}
+		int32 Slash = INDEX_NONE;
+		if (Name.FindLastChar(TEXT('/'), Slash))
+		{
+			Name = Name.Mid(Slash + 1);
+		}
+		return Name;
+	}
+
+	/** The raw value of the first top-level property line called Name, or nullptr. */
+	const FString* FindPropertyValue(const FExportTextObject& Object, const TCHAR* Name)
+	{
+		for (const FExportTextEntry& Entry : Object.Entries)
+		{
+			if (Entry.Kind == EExportTextEntryKind::Property && Entry.Name.Equals(Name, ESearchCase::IgnoreCase))
+			{
+				return &Entry.Value;
+			}
+		}
+		return nullptr;
+	}
+
+	/** MemberName of a member reference struct value, e.g. FunctionReference=(MemberParent=...,MemberName="Jump"). */
+	FString MemberNameOf(const FString& StructValue)
+	{
+		TArray<TPair<FString, FString>> Fields;
+		if (FExportTextValue::SplitStruct(StructValue, Fields))
+		{
+			if (const FString* MemberName = FExportTextValue::FindField(Fields, TEXT("MemberName")))
+			{
+				return FExportTextValue::Unquote(*MemberName);
+			}
+		}
+		return FString();
+	}
+
+	/**
+	 * What a user would call the node: the function or event it stands for when the block says so,
+	 * otherwise its class name without the engine's node-class prefix and the Blueprint "_C" suffix.
+	 */
+	FString MakeTitle(const FExportTextObject& Object, const FString& ClassPath)
+	{
+		FString ClassName = ShortClassName(ClassPath);
+		ClassName.RemoveFromStart(TEXT("K2Node_"), ESearchCase::CaseSensitive);
+		ClassName.RemoveFromEnd(TEXT("_C"), ESearchCase::CaseSensitive);
+
+		if (const FString* CustomName = FindPropertyValue(Object, TEXT("CustomFunctionName")))
+		{
+			const FString Name = FExportTextValue::Unquote(*CustomName);
+			if (!Name.IsEmpty())
+			{
+				return Name;
+			}
+		}
+		static const TCHAR* const MemberReferences[] = {TEXT("FunctionReference"), TEXT("EventReference")};
+		for (const TCHAR* Reference : MemberReferences)
+		{
+			if (const FString* Value = FindPropertyValue(Object, Reference))
+			{
+				const FString Name = MemberNameOf(*Value);
+				if (!Name.IsEmpty())
+				{
+					return Name;
+				}
+			}
+		}
+		if (const FString* Variable = FindPropertyValue(Object, TEXT("VariableReference")))
+		{
+			const FString Name = MemberNameOf(*Variable);
+			if (!Name.IsEmpty())
+			{
+				if (ClassName.Equals(TEXT("VariableGet"), ESearchCase::IgnoreCase))
+				{
+					return TEXT("Get ") + Name;
+				}
+				if (ClassName.Equals(TEXT("VariableSet"), ESearchCase::IgnoreCase))
+				{
+					return TEXT("Set ") + Name;
+				}
+				return Name;
+			}
+		}
+		if (const FString* Key = FindPropertyValue(Object, TEXT("InputKey")))
+		{
+			const FString Name = FExportTextValue::Unquote(*Key);
+			if (!Name.IsEmpty())
+			{
+				return Name;
+			}
+		}
+		return ClassName;
+	}
+}
+
+UEdGraphNode_Unknown::UEdGraphNode_Unknown(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
+
+FText UEdGraphNode_Unknown::GetNodeTitle(ENodeTitleType::Type TitleType) const
+{
+	return Title;
+}
+
+FText UEdGraphNode_Unknown::GetTooltipText() const
+{
+	return FText::Format(LOCTEXT("UnknownNodeTooltip", "Unknown node class\n{0}"), FText::FromString(OriginalClassPath));
+}
+
+const FString& UEdGraphNode_Unknown::GetOriginalClassPath() const
+{
+	return OriginalClassPath;
+}
+
+FString UEdGraphNode_Unknown::GetOriginalObjectName() const
+{
+	return SourceObject.IsValid() ? SourceObject->GetObjectName() : FString();
+}
+
+TSharedPtr<const FExportTextObject> UEdGraphNode_Unknown::GetSourceObject() const
+{
+	return SourceObject;
+}
+
+void UEdGraphNode_Unknown::InitFromSourceObject(TSharedPtr<const FExportTextObject> InSourceObject)
+{
+	check(InSourceObject.IsValid());
+	SourceObject = MoveTemp(InSourceObject);
+	OriginalClassPath = SourceObject->GetClassPath();
+	Title = FText::FromString(EdGraphNodeUnknownPrivate::MakeTitle(*SourceObject, OriginalClassPath));
+}
+
+#undef LOCTEXT_NAMESPACE

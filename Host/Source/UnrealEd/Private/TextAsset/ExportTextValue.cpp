@@ -1,0 +1,421 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#include "TextAsset/ExportTextValue.h"
+
+#include "Internationalization/Internationalization.h"
+
+namespace ExportTextValuePrivate
+{
+	void SkipBlanks(const TCHAR*& Cursor)
+	{
+		while (*Cursor == TEXT(' ') || *Cursor == TEXT('\t'))
+		{
+			++Cursor;
+		}
+	}
+
+	bool IsIdentifierChar(TCHAR Char)
+	{
+		return (Char >= TEXT('A') && Char <= TEXT('Z')) || (Char >= TEXT('a') && Char <= TEXT('z')) || (Char >= TEXT('0') && Char <= TEXT('9')) || Char == TEXT('_');
+	}
+
+	/** Reads a text literal expression at Cursor into its display string (and its parts). */
+	bool ReadTextExpression(const TCHAR*& Cursor, FText& OutText)
+	{
+		SkipBlanks(Cursor);
+		if (*Cursor == TEXT('"'))
+		{
+			FString Value;
+			if (!FExportTextValue::ReadQuotedString(Cursor, Value))
+			{
+				return false;
+			}
+			OutText = FText::FromString(Value);
+			return true;
+		}
+		const TCHAR* Start = Cursor;
+		while (IsIdentifierChar(*Cursor))
+		{
+			++Cursor;
+		}
+		const FString Function(static_cast<int32>(Cursor - Start), Start);
+		if (Function.IsEmpty())
+		{
+			return false;
+		}
+		SkipBlanks(Cursor);
+		if (*Cursor != TEXT('('))
+		{
+			// A bare number is the text of that number.
+			if (Function.IsNumeric() || (Function.Len() > 0 && Function[0] >= TEXT('0') && Function[0] <= TEXT('9')))
+			{
+				OutText = FText::FromString(Function);
+				return true;
+			}
+			return false;
+		}
+		++Cursor;
+		TArray<FString> Strings;
+		TArray<FText> Texts;
+		while (true)
+		{
+			SkipBlanks(Cursor);
+			if (*Cursor == TEXT(')'))
+			{
+				++Cursor;
+				break;
+			}
+			FText Argument;
+			if (*Cursor == TEXT('"'))
+			{
+				FString Value;
+				if (!FExportTextValue::ReadQuotedString(Cursor, Value))
+				{
+					return false;
+				}
+				Strings.Add(Value);
+				Texts.Add(FText::FromString(Value));
+			}
+			else
+			{
+				// Numbers (with sign and decimals) and nested literals.
+				const TCHAR* NumberStart = Cursor;
+				while (*Cursor == TEXT('-') || *Cursor == TEXT('+') || *Cursor == TEXT('.') || (*Cursor >= TEXT('0') && *Cursor <= TEXT('9')))
+				{
+					++Cursor;
+				}
+				if (Cursor != NumberStart)
+				{
+					const FString Number(static_cast<int32>(Cursor - NumberStart), NumberStart);
+					Strings.Add(Number);
+					Texts.Add(FText::FromString(Number));
+				}
+				else
+				{
+					if (!ReadTextExpression(Cursor, Argument))
+					{
+						return false;
+					}
+					Strings.Add(Argument.ToString());
+					Texts.Add(Argument);
+				}
+			}
+			SkipBlanks(Cursor);
+			if (*Cursor == TEXT(','))
+			{
+				++Cursor;
+			}
+			else if (*Cursor != TEXT(')'))
+			{
+				return false;
+			}
+		}
+
+		if (Function == TEXT("NSLOCTEXT") && Strings.Num() == 3)
+		{
+			OutText = FInternationalization::ForUseOnlyByLocMacroAndGraphNodeTextLiterals_CreateText(*Strings[2], *Strings[0], *Strings[1]);
+			return true;
+		}
+		if (Function == TEXT("LOCTEXT") && Strings.Num() == 2)
+		{
+			OutText = FInternationalization::ForUseOnlyByLocMacroAndGraphNodeTextLiterals_CreateText(*Strings[1], TEXT(""), *Strings[0]);
+			return true;
+		}
+		if (Function == TEXT("INVTEXT") && Strings.Num() == 1)
+		{
+			OutText = FText::AsCultureInvariant(Strings[0]);
+			return true;
+		}
+		if (Function == TEXT("LOCTABLE") && Strings.Num() == 2)
+		{
+			// No string tables are loaded in the host; the key is the best thing to show.
+			OutText = FText::FromString(Strings[1]);
+			return true;
+		}
+		if ((Function == TEXT("LOCGEN_FORMAT_NAMED") || Function == TEXT("LOCGEN_FORMAT_ORDERED")) && Strings.Num() >= 1)
+		{
+			FString Result = Strings[0];
+			if (Function == TEXT("LOCGEN_FORMAT_NAMED"))
+			{
+				for (int32 Index = 1; Index + 1 < Strings.Num(); Index += 2)
+				{
+					Result.ReplaceInline(*(TEXT("{") + Strings[Index] + TEXT("}")), *Strings[Index + 1], ESearchCase::CaseSensitive);
+				}
+			}
+			else
+			{
+				for (int32 Index = 1; Index < Strings.Num(); ++Index)
+				{
+					Result.ReplaceInline(*FString::Printf(TEXT("{%d}"), Index - 1), *Strings[Index], ESearchCase::CaseSensitive);
+				}
+			}
+			OutText = FText::FromString(Result);
+			return true;
+		}
+		return false;
+	}
+}
+
+FString FExportTextValue::QuoteString(const FString& Value)
+{
+	FString Result;
+	Result.Reserve(Value.Len() + 2);
+	Result.AppendChar(TEXT('"'));
+	for (int32 Index = 0; Index < Value.Len(); ++Index)
+	{
+		const TCHAR Char = Value[Index];
+		switch (Char)
+		{
+		case TEXT('\\'):
+			Result += TEXT("\\\\");
+			break;
+		case TEXT('"'):
+			Result += TEXT("\\\"");
+			break;
+		case TEXT('\''):
+			Result += TEXT("\\'");
+			break;
+		case TEXT('\n'):
+			Result += TEXT("\\n");
+			break;
+		case TEXT('\r'):
+			Result += TEXT("\\r");
+			break;
+		case TEXT('\t'):
+			Result += TEXT("\\t");
+			break;
+		default:
+			Result.AppendChar(Char);
+			break;
+		}
+	}
+	Result.AppendChar(TEXT('"'));
+	return Result;
+}
+
+bool FExportTextValue::ReadQuotedString(const TCHAR*& Cursor, FString& OutValue)
+{
+	using namespace ExportTextValuePrivate;
+	const TCHAR* Read = Cursor;
+	SkipBlanks(Read);
+	if (*Read != TEXT('"'))
+	{
+		return false;
+	}
+	++Read;
+	FString Value;
+	while (*Read && *Read != TEXT('"'))
+	{
+		TCHAR Char = *Read++;
+		if (Char == TEXT('\\'))
+		{
+			if (!*Read)
+			{
+				return false;
+			}
+			const TCHAR Next = *Read++;
+			Char = Next == TEXT('n') ? TEXT('\n') : Next == TEXT('r') ? TEXT('\r') : Next == TEXT('t') ? TEXT('\t') : Next;
+		}
+		Value.AppendChar(Char);
+	}
+	if (*Read != TEXT('"'))
+	{
+		return false;
+	}
+	Cursor = Read + 1;
+	OutValue = MoveTemp(Value);
+	return true;
+}
+
+bool FExportTextValue::ReadRawValue(const TCHAR*& Cursor, TCHAR Terminator, FString& OutValue)
+{
+	const TCHAR* Read = Cursor;
+	int32 Depth = 0;
+	while (*Read)
+	{
+		const TCHAR Char = *Read;
+		if (Depth == 0 && (Char == Terminator || Char == TEXT(')')))
+		{
+			break;
+		}
+		if (Char == TEXT('"'))
+		{
+			++Read;
+			while (*Read && *Read != TEXT('"'))
+			{
+				if (*Read == TEXT('\\') && Read[1])
+				{
+					++Read;
+				}
+				++Read;
+			}
+			if (!*Read)
+			{
+				return false;
+			}
+		}
+		else if (Char == TEXT('('))
+		{
+			++Depth;
+		}
+		else if (Char == TEXT(')'))
+		{
+			--Depth;
+		}
+		++Read;
+	}
+	if (Depth != 0)
+	{
+		return false;
+	}
+	OutValue = FString(static_cast<int32>(Read - Cursor), Cursor);
+	Cursor = Read;
+	return true;
+}
+
+bool FExportTextValue::SplitStruct(const FString& Text, TArray<TPair<FString, FString>>& OutFields)
+{
+	using namespace ExportTextValuePrivate;
+	OutFields.Reset();
+	const TCHAR* Cursor = *Text;
+	SkipBlanks(Cursor);
+	if (*Cursor != TEXT('('))
+	{
+		return false;
+	}
+	++Cursor;
+	while (true)
+	{
+		SkipBlanks(Cursor);
+		if (*Cursor == TEXT(')'))
+		{
+			++Cursor;
+			break;
+		}
+		FString Key;
+		if (*Cursor == TEXT('"'))
+		{
+			if (!ReadQuotedString(Cursor, Key))
+			{
+				return false;
+			}
+		}
+		else
+		{
+			const TCHAR* KeyStart = Cursor;
+			while (*Cursor && *Cursor != TEXT('=') && *Cursor != TEXT(',') && *Cursor != TEXT(')'))
+			{
+				++Cursor;
+			}
+			Key = FString(static_cast<int32>(Cursor - KeyStart), KeyStart).TrimStartAndEnd();
+		}
+		if (*Cursor != TEXT('=') || Key.IsEmpty())
+		{
+			return false;
+		}
+		++Cursor;
+		FString Value;
+		if (!ReadRawValue(Cursor, TEXT(','), Value))
+		{
+			return false;
+		}
+		OutFields.Emplace(Key, Value);
+		if (*Cursor == TEXT(','))
+		{
+			++Cursor;
+		}
+		else if (*Cursor != TEXT(')'))
+		{
+			return false;
+		}
+	}
+	SkipBlanks(Cursor);
+	return *Cursor == 0;
+}
+
+bool FExportTextValue::SplitList(const FString& Text, TArray<FString>& OutItems)
+{
+	using namespace ExportTextValuePrivate;
+	OutItems.Reset();
+	const TCHAR* Cursor = *Text;
+	SkipBlanks(Cursor);
+	if (*Cursor != TEXT('('))
+	{
+		return false;
+	}
+	++Cursor;
+	while (true)
+	{
+		SkipBlanks(Cursor);
+		if (*Cursor == TEXT(')'))
+		{
+			++Cursor;
+			break;
+		}
+		FString Item;
+		if (!ReadRawValue(Cursor, TEXT(','), Item))
+		{
+			return false;
+		}
+		OutItems.Add(Item.TrimStartAndEnd());
+		if (*Cursor == TEXT(','))
+		{
+			++Cursor;
+		}
+		else if (*Cursor != TEXT(')'))
+		{
+			return false;
+		}
+	}
+	SkipBlanks(Cursor);
+	return *Cursor == 0;
+}
+
+const FString* FExportTextValue::FindField(const TArray<TPair<FString, FString>>& Fields, const TCHAR* Key)
+{
+	for (const TPair<FString, FString>& Field : Fields)
+	{
+		if (Field.Key.Equals(Key, ESearchCase::IgnoreCase))
+		{
+			return &Field.Value;
+		}
+	}
+	return nullptr;
+}
+
+FString FExportTextValue::Unquote(const FString& Text)
+{
+	const FString Trimmed = Text.TrimStartAndEnd();
+	if (Trimmed.Len() > 0 && Trimmed[0] == TEXT('"'))
+	{
+		const TCHAR* Cursor = *Trimmed;
+		FString Value;
+		if (ReadQuotedString(Cursor, Value))
+		{
+			return Value;
+		}
+	}
+	if (Trimmed.Equals(TEXT("None"), ESearchCase::IgnoreCase))
+	{
+		return FString();
+	}
+	return Trimmed;
+}
+
+bool FExportTextValue::ParseTextLiteral(const FString& Text, FText& OutText)
+{
+	using namespace ExportTextValuePrivate;
+	const TCHAR* Cursor = *Text;
+	FText Result;
+	if (!ReadTextExpression(Cursor, Result))
+	{
+		return false;
+	}
+	SkipBlanks(Cursor);
+	if (*Cursor != 0)
+	{
+		return false;
+	}
+	OutText = Result;
+	return true;
+}

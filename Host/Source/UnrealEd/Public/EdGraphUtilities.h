@@ -1,0 +1,49 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#pragma once
+
+#include "CoreMinimal.h"
+
+class SGraphNode;
+class UEdGraphNode;
+
+/**
+ * Makes the widget for one kind of graph node. Editor modules register factories with
+ * FEdGraphUtilities; graph panels ask every registered factory, newest first, before they fall back
+ * to their default node widget.
+ */
+struct FGraphPanelNodeFactory : public TSharedFromThis<FGraphPanelNodeFactory>
+{
+	virtual ~FGraphPanelNodeFactory()
+	{
+	}
+
+	/**
+	 * The widget for Node, or null to let the next factory (and finally the panel's default) decide.
+	 * Called by a graph panel each time it makes the widget of a node it is about to show.
+	 */
+	virtual TSharedPtr<SGraphNode> CreateNode(UEdGraphNode* Node) const
+	{
+		return nullptr;
+	}
+};
+
+/** Editor-wide registry of the graph-panel node factories. */
+class FEdGraphUtilities
+{
+public:
+	/** Adds a factory; it is asked before every factory registered earlier. Called by modules at start-up. */
+	UNREALED_API static void RegisterVisualNodeFactory(TSharedPtr<FGraphPanelNodeFactory> NewFactory);
+
+	/** Removes a factory registered before; unknown factories are ignored. Called by modules at shut-down. */
+	UNREALED_API static void UnregisterVisualNodeFactory(TSharedPtr<FGraphPanelNodeFactory> OldFactory);
+
+	/**
+	 * Asks the registered factories, newest first, for a widget for Node; the first non-null answer
+	 * wins. Null when no factory claims the node. Called by graph panels (host helper).
+	 */
+	UNREALED_API static TSharedPtr<SGraphNode> CreateVisualNodeFromFactories(UEdGraphNode* Node);
+
+	/** The registered factories in registration order (host helper, for tests). */
+	UNREALED_API static const TArray<TSharedPtr<FGraphPanelNodeFactory>>& GetVisualNodeFactories();
+};

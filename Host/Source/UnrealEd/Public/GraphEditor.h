@@ -1,0 +1,105 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Widgets/SCompoundWidget.h"
+#include "Widgets/DeclarativeSyntaxSupport.h"
+#include "Layout/SlateRect.h"
+
+class UEdGraph;
+class UEdGraphNode;
+class UObject;
+class SGraphPanel;
+class SGraphEditor;
+struct FGraphEditorArguments;
+
+/** The objects selected in a graph panel. */
+typedef TSet<UObject*> FGraphPanelSelectionSet;
+
+/**
+ * A graph editor: one graph shown in a graph panel. The widget lives in UnrealEd so that any editor
+ * can make one, but its behaviour is implemented by the GraphEditor module, which registers an
+ * implementation factory at start-up; every call here forwards to that implementation.
+ */
+class SGraphEditor : public SCompoundWidget
+{
+public:
+	/** Called with the new selection whenever the panel's selection changes. */
+	DECLARE_DELEGATE_OneParam(FOnSelectionChanged, const FGraphPanelSelectionSet&);
+
+	/** Makes the implementation of a graph editor; registered by the GraphEditor module. */
+	DECLARE_DELEGATE_RetVal_OneParam(TSharedRef<SGraphEditor>, FMakeImplementation, const FGraphEditorArguments&);
+
+	SLATE_BEGIN_ARGS(SGraphEditor)
+		: _GraphToEdit(nullptr)
+		, _IsEditable(true)
+		{
+		}
+		/** The graph to show and edit. */
+		SLATE_ARGUMENT(UEdGraph*, GraphToEdit)
+		/** Whether the user may change the graph. */
+		SLATE_ATTRIBUTE(bool, IsEditable)
+		/** Called when the selection changes. */
+		SLATE_EVENT(FOnSelectionChanged, OnSelectionChanged)
+	SLATE_END_ARGS()
+
+	virtual ~SGraphEditor() override;
+
+	/** Builds the editor through the registered implementation (loading the GraphEditor module if needed). */
+	void Construct(const FArguments& InArgs);
+
+	/** The open graph editor that shows Graph, or null. The first one opened wins when several show it. */
+	static TSharedPtr<SGraphEditor> FindGraphEditorForGraph(const UEdGraph* Graph);
+
+	/** The graph this editor shows. */
+	virtual UEdGraph* GetCurrentGraph() const;
+
+	/** Where pasted or spawned nodes go, in graph space: the last right-click on empty graph, else the view's centre. */
+	virtual FVector2D GetPasteLocation() const;
+
+	/** GetPasteLocation as floats. */
+	virtual FVector2f GetPasteLocation2f() const;
+
+	/**
+	 * Fills Rect with the graph-space bounds of the selected nodes grown by Padding on every side.
+	 * Returns false, leaving Rect alone, when nothing is selected.
+	 */
+	virtual bool GetBoundsForSelectedNodes(FSlateRect& Rect, float Padding);
+
+	/** The graph panel inside this editor. */
+	virtual SGraphPanel* GetGraphPanel() const;
+
+	/** The selected objects. */
+	virtual FGraphPanelSelectionSet GetSelectedNodes() const;
+
+	/** Empties the selection. */
+	virtual void ClearSelectionSet();
+
+	/** Selects or deselects one node. */
+	virtual void SetNodeSelection(UEdGraphNode* Node, bool bSelect);
+
+	/** Moves the view so that Location (graph space) is the panel's top-left corner, at the zoom level nearest ZoomAmount. */
+	virtual void SetViewLocation(const FVector2D& Location, float ZoomAmount);
+
+	/** The graph-space position of the panel's top-left corner and the zoom amount. */
+	virtual void GetViewLocation(FVector2D& OutLocation, float& OutZoomAmount);
+
+	/** The node a context menu was last opened on, or null. */
+	virtual UEdGraphNode* GetGraphNodeForMenu();
+
+	/** Installs the factory that makes implementations. Called by the GraphEditor module at start-up; unset with an unbound delegate. */
+	static void RegisterImplementationFactory(const FMakeImplementation& InFactory);
+
+protected:
+	/** The implementation this wrapper forwards to; null inside an implementation itself. */
+	TSharedPtr<SGraphEditor> Implementation;
+};
+
+/** The construction arguments an implementation is made from (SGraphEditor::FArguments, without the slate plumbing). */
+struct FGraphEditorArguments
+{
+	UEdGraph* GraphToEdit = nullptr;
+	TAttribute<bool> IsEditable = true;
+	SGraphEditor::FOnSelectionChanged OnSelectionChanged;
+};

@@ -1,0 +1,26 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#pragma once
+
+#include "CoreMinimal.h"
+#include "EdGraph/EdGraphSchema.h"
+#include "MaterialGraphSchema.generated.h"
+
+/** Schema of material-like graphs: data pins only, and an action menu that asks every node class for its entries. */
+UCLASS(MinimalAPI)
+class UMaterialGraphSchema : public UEdGraphSchema
+{
+	GENERATED_BODY()
+
+public:
+	UMaterialGraphSchema(const FObjectInitializer& ObjectInitializer);
+
+	/** Pin category of material value pins. */
+	UNREALED_API static const FName PC_Mask;
+
+	/** Collects the entries of every node class. Called by the graph editor when the action menu opens. */
+	UNREALED_API virtual void GetGraphContextActions(FGraphContextMenuBuilder& ContextMenuBuilder) const override;
+
+	/** Colours pins by category. */
+	UNREALED_API virtual FLinearColor GetPinTypeColor(const FEdGraphPinType& PinType) const override;
+};

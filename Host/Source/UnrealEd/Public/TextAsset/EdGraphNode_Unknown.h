@@ -1,0 +1,51 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#pragma once
+
+#include "CoreMinimal.h"
+#include "EdGraph/EdGraphNode.h"
+#include "TextAsset/ExportTextDocument.h"
+#include "EdGraphNode_Unknown.generated.h"
+
+/**
+ * Stands in for a node whose class is not registered (a Blueprint node class of a module the
+ * host does not have, or a plug-in's node after the plug-in was unloaded). It keeps the block it
+ * was read from, so saving writes the same lines back; meanwhile it shows the position, size,
+ * comment bubble and pins the text gives it, so a graph editor can draw it with its wires.
+ */
+UCLASS()
+class UEdGraphNode_Unknown : public UEdGraphNode
+{
+	GENERATED_BODY()
+
+public:
+	UEdGraphNode_Unknown(const FObjectInitializer& ObjectInitializer);
+
+	/** The title derived from the block (member name, event name, or the class name without its prefix). */
+	UNREALED_API virtual FText GetNodeTitle(ENodeTitleType::Type TitleType) const override;
+
+	/** "Unknown node class" and the original class path. */
+	UNREALED_API virtual FText GetTooltipText() const override;
+
+	/** The class path the block named, e.g. "/Script/BlueprintGraph.K2Node_CallFunction". */
+	UNREALED_API const FString& GetOriginalClassPath() const;
+
+	/** The object name the block named. */
+	UNREALED_API FString GetOriginalObjectName() const;
+
+	/** The block as read. Never null on a node made by the text reader. */
+	UNREALED_API TSharedPtr<const FExportTextObject> GetSourceObject() const;
+
+	/** Called by the text reader once, right after it made the node, with the block it read. */
+	UNREALED_API void InitFromSourceObject(TSharedPtr<const FExportTextObject> InSourceObject);
+
+private:
+	/** The block as read (header, every line, every sub-object block). */
+	TSharedPtr<const FExportTextObject> SourceObject;
+
+	/** The class path from the header. */
+	FString OriginalClassPath;
+
+	/** Title computed from the block when it was read. */
+	FText Title;
+};

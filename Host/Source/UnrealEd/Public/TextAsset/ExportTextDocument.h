@@ -1,0 +1,114 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#pragma once
+
+#include "CoreMinimal.h"
+
+/**
+ * The syntax tree of text in the engine's object export format: a sequence of
+ * `Begin Object ... End Object` blocks holding property lines, `CustomProperties` lines and
+ * nested sub-object blocks. Nothing here knows about classes or objects; binding the tree to
+ * reflected objects is FGraphTextAsset's job.
+ */
+
+/** What one body line of an object block is. */
+enum class EExportTextEntryKind : uint8
+{
+	/** `Name=Value` or `Name(Index)=Value`, the name optionally in double quotes. */
+	Property,
+	/** `CustomProperties <Kind> <Payload>`: node-specific data such as pins. */
+	CustomProperties,
+	/** A nested `Begin Object ... End Object` block (sub-object declaration or definition). */
+	Object,
+};
+
+/** One `Key=Value` of a `Begin Object` line. */
+struct FExportTextHeaderKey
+{
+	/** The key as written (`Class`, `Name`, `ExportPath`, ...). */
+	FString Key;
+
+	/** The value with surrounding double quotes removed and escapes resolved. */
+	FString Value;
+
+	/** True when the value was written in double quotes. */
+	bool bQuoted = false;
+};
+
+struct FExportTextObject;
+
+/** One body entry of an object block, in the order it was read. */
+struct FExportTextEntry
+{
+	EExportTextEntryKind Kind = EExportTextEntryKind::Property;
+
+	/** 1-based number of the line this entry starts on. */
+	int32 LineNumber = 0;
+
+	/** The line as read, without its indentation and line terminator (for Object: empty). */
+	FString Text;
+
+	/** The property name without quotes (Property) or the kind, e.g. `Pin` (CustomProperties). */
+	FString Name;
+
+	/** True when the property name was written in double quotes (`"NodePosX"=768`). */
+	bool bQuotedName = false;
+
+	/** The element index of `Name(Index)=Value`, INDEX_NONE for `Name=Value`. */
+	int32 ArrayIndex = INDEX_NONE;
+
+	/** Everything after the first `=` (Property) or after the kind and one space (CustomProperties). */
+	FString Value;
+
+	/** The nested block (Object only). */
+	TSharedPtr<FExportTextObject> Object;
+};
+
+/** One `Begin Object ... End Object` block. */
+struct FExportTextObject
+{
+	/** The header keys in the order written. */
+	TArray<FExportTextHeaderKey> HeaderKeys;
+
+	/** Line number and text (without indentation) of the `Begin Object` line. */
+	int32 BeginLineNumber = 0;
+	FString BeginText;
+
+	/** Line number and text (without indentation) of the `End Object` line. */
+	int32 EndLineNumber = 0;
+	FString EndText;
+
+	/** Body entries in the order read. */
+	TArray<FExportTextEntry> Entries;
+
+	/** The value of a header key (case-insensitive), or nullptr when the header has no such key. */
+	UNREALED_API const FString* FindHeaderValue(const TCHAR* Key) const;
+
+	/** The `Class` header value, empty for a sub-object definition block. */
+	UNREALED_API FString GetClassPath() const;
+
+	/** The `Name` header value, empty when the header has none. */
+	UNREALED_API FString GetObjectName() const;
+
+	/** True for a second-pass block: a `Name` but no `Class` (it defines a declared sub-object). */
+	UNREALED_API bool IsDefinition() const;
+};
+
+/** A whole text: its top-level blocks in order. */
+struct FExportTextDocument
+{
+	TArray<TSharedPtr<FExportTextObject>> Objects;
+};
+
+/** A refusal: what was wrong and on which line. */
+struct FTextAssetError
+{
+	/** 1-based line number, 0 when the problem is not tied to a line (e.g. a missing file). */
+	int32 LineNumber = 0;
+
+	/** What was wrong, without the line number. */
+	FString Message;
+
+	/** "line N: message", or the message alone when there is no line. */
+	UNREALED_API FString ToString() const;
+};

@@ -1,0 +1,27 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#pragma once
+
+#include "CoreMinimal.h"
+#include "TextAsset/ExportTextDocument.h"
+
+/**
+ * Reads object export text into a syntax tree. Accepts LF, CRLF and lone CR line ends, any
+ * indentation, blank lines, quoted header values with spaces inside (ExportPath), quoted
+ * property names and raw non-ASCII text. Refuses, naming the line: text outside a block, a
+ * `Begin Object` line that is not a list of `Key=Value`, an `End Object` without a block, a block
+ * left open at the end, a top-level block without a Class, and a body line that is none of
+ * property, `CustomProperties`, `Begin Object` or `End Object`.
+ */
+class FExportTextReader
+{
+public:
+	/** Parses Text; on failure fills OutError, leaves OutDocument empty and returns false. */
+	static UNREALED_API bool Parse(const FString& Text, FExportTextDocument& OutDocument, FTextAssetError& OutError);
+
+	/**
+	 * Turns file bytes into text: UTF-8 with or without a byte-order mark, or UTF-16 (either byte
+	 * order) when it starts with its byte-order mark. Invalid UTF-8 sequences become U+FFFD.
+	 */
+	static UNREALED_API FString DecodeBytes(const uint8* Bytes, int64 Count);
+};

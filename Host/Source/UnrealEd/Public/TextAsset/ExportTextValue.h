@@ -1,0 +1,53 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#pragma once
+
+#include "CoreMinimal.h"
+
+/**
+ * Helpers for values in export-text form that the graph text reader takes apart itself (pin
+ * lines, the member references an unknown node's title comes from). Ordinary property values
+ * are read and written by the properties themselves.
+ */
+struct FExportTextValue
+{
+	/** Quotes Value with the export escapes: backslash, double quote, apostrophe, line break, carriage return, tab. */
+	static UNREALED_API FString QuoteString(const FString& Value);
+
+	/**
+	 * Reads a double-quoted string at Cursor (after any blanks), resolving escapes (`\n`, `\r`,
+	 * `\t`; `\x` is x for any other x). Advances Cursor past the closing quote. False when Cursor
+	 * is not at a quote or the string is not terminated.
+	 */
+	static UNREALED_API bool ReadQuotedString(const TCHAR*& Cursor, FString& OutValue);
+
+	/**
+	 * Reads one value at Cursor up to the next top-level Terminator character or `)` and advances
+	 * Cursor to it. Parentheses nest; quotes and object paths (`Class'"/Script/X"'`) are skipped
+	 * whole. The value is returned as written. False on unbalanced quotes or parentheses.
+	 */
+	static UNREALED_API bool ReadRawValue(const TCHAR*& Cursor, TCHAR Terminator, FString& OutValue);
+
+	/**
+	 * Splits `(Key=Value,Key=Value,...)` (a trailing comma allowed) into its keys and raw values,
+	 * in order. Keys may be quoted (`"Direction"=...`). False when Text is not such a list.
+	 */
+	static UNREALED_API bool SplitStruct(const FString& Text, TArray<TPair<FString, FString>>& OutFields);
+
+	/** Splits `(a,b,c,)` into its raw items. False when Text is not a parenthesised list. */
+	static UNREALED_API bool SplitList(const FString& Text, TArray<FString>& OutItems);
+
+	/** The raw value of Key in a struct list as SplitStruct returns it, or nullptr. */
+	static UNREALED_API const FString* FindField(const TArray<TPair<FString, FString>>& Fields, const TCHAR* Key);
+
+	/** A quoted string's content, or Text itself when it is not quoted (`None` becomes empty). */
+	static UNREALED_API FString Unquote(const FString& Text);
+
+	/**
+	 * Reads a text literal: NSLOCTEXT(ns, key, source), LOCTEXT(key, source), INVTEXT(source),
+	 * LOCTABLE(table, key) (shown as its key), LOCGEN_FORMAT_NAMED / LOCGEN_FORMAT_ORDERED
+	 * (formatted from their arguments), a bare quoted string, or a number. False when Text is none
+	 * of these or has text after it.
+	 */
+	static UNREALED_API bool ParseTextLiteral(const FString& Text, FText& OutText);
+};

@@ -1,0 +1,54 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#pragma once
+
+#include "CoreMinimal.h"
+#include "TextAsset/ExportTextDocument.h"
+
+/**
+ * Writes object export text: three spaces of indentation per nesting level, LF line ends, one
+ * entry per line. Blocks must be closed in the order they were opened (checked).
+ */
+class FExportTextWriter
+{
+public:
+	/** Opens a block with the header `Begin Object Class=<ClassPath> Name="<ObjectName>"`. */
+	UNREALED_API void BeginObject(const FString& ClassPath, const FString& ObjectName);
+
+	/** Opens a block whose `Begin Object` line is HeaderText exactly (kept from a read text). */
+	UNREALED_API void BeginObjectRaw(const FString& HeaderText);
+
+	/** Closes the innermost block with `End Object`. */
+	UNREALED_API void EndObject();
+
+	/** Writes `Name=Value`, or `Name(ArrayIndex)=Value` when ArrayIndex is not INDEX_NONE. */
+	UNREALED_API void WriteProperty(const FString& Name, const FString& Value, int32 ArrayIndex = INDEX_NONE);
+
+	/** Writes `CustomProperties <Kind> <Payload>`. */
+	UNREALED_API void WriteCustomProperties(const FString& Kind, const FString& Payload);
+
+	/** Writes Text as one line at the current indentation (Text must not hold a line break). */
+	UNREALED_API void WriteLine(const FString& Text);
+
+	/** Writes a block read earlier exactly as read (header, lines, nested blocks, end line), re-indented. */
+	UNREALED_API void WriteObjectAsRead(const FExportTextObject& Object);
+
+	/** Writes one body entry read earlier exactly as read. */
+	UNREALED_API void WriteEntryAsRead(const FExportTextEntry& Entry);
+
+	/** The number of blocks currently open. */
+	int32 GetDepth() const
+	{
+		return Depth;
+	}
+
+	/** The text written so far. */
+	const FString& GetText() const
+	{
+		return Text;
+	}
+
+private:
+	FString Text;
+	int32 Depth = 0;
+};

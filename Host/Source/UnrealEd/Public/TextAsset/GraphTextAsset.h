@@ -1,0 +1,65 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#pragma once
+
+#include "CoreMinimal.h"
+#include "TextAsset/ExportTextDocument.h"
+
+class UObject;
+class UEdGraph;
+
+/**
+ * Graph assets as text in the engine's object export format.
+ *
+ * A saved graph is one outer block for the graph holding one nested block per node:
+ *
+ *     Begin Object Class=/Script/Engine.EdGraph Name="EventGraph"
+ *        Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name="EdGraphNode_Comment_0"
+ *           CommentColor=(R=1.000000,G=0.000000,B=0.000000,A=1.000000)
+ *           NodePosX=144
+ *           NodeComment="Invalid XML data"
+ *           NodeGuid=9865DA5A40AB440DE9F9DEA803D13597
+ *        End Object
+ *        Schema=/Script/CoreUObject.Class'/Script/Engine.EdGraphSchema_K2'
+ *     End Object
+ *
+ * Nodes come first (sub-objects precede their owner's properties, as the engine writes them),
+ * then the graph's own saved properties; the graph's node list is given by the nested blocks, so
+ * it is not written as a property. A node block holds its saved properties that differ from the
+ * class defaults (own class first, then base classes), then its pins as `CustomProperties Pin`.
+ *
+ * Loading also accepts clipboard text, a flat sequence of node blocks; it makes a graph with the
+ * Blueprint-like schema. Nodes of classes that are not registered load as UEdGraphNode_Unknown,
+ * which writes its text back as read. A load either succeeds completely or makes nothing: bad
+ * input is refused with the line and the problem, and every object made on the way is marked as
+ * garbage.
+ */
+class FGraphTextAsset
+{
+public:
+	/** Graph and its nodes as text in the saved form above. */
+	static UNREALED_API FString SaveGraphToText(const UEdGraph* Graph);
+
+	/**
+	 * Saves Graph to Filename as UTF-8: writes a new file next to it and renames that over the
+	 * old one, so a failed save leaves the old file as it was. False with OutError on failure.
+	 */
+	static UNREALED_API bool SaveGraphToFile(const UEdGraph* Graph, const FString& Filename, FTextAssetError& OutError);
+
+	/**
+	 * Makes a new graph in Outer from saved or clipboard text. The graph is named after its block
+	 * in saved text; clipboard text has none, so it takes DefaultGraphName ("EventGraph" when
+	 * None). An existing object of that name in Outer makes the name unique. Returns null and
+	 * fills OutError when the text is refused.
+	 */
+	static UNREALED_API UEdGraph* LoadGraphFromText(const FString& Text, UObject* Outer, FTextAssetError& OutError, FName DefaultGraphName = NAME_None);
+
+	/** Reads Filename (UTF-8 with or without BOM, or UTF-16 with BOM) and loads it as LoadGraphFromText does. */
+	static UNREALED_API UEdGraph* LoadGraphFromFile(const FString& Filename, UObject* Outer, FTextAssetError& OutError, FName DefaultGraphName = NAME_None);
+
+	/**
+	 * The export-text form of one saved or transient property of Object, found by name (`FontSize`
+	 * gives `24`, `NoteText` gives `NSLOCTEXT(...)`). False when the class has no such property.
+	 */
+	static UNREALED_API bool ExportPropertyText(const UObject* Object, FName PropertyName, FString& OutValue);
+};

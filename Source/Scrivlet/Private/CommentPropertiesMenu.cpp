@@ -1,0 +1,239 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#include "CommentPropertiesMenu.h"
+
+#include "EdGraphNode_CommentNote.h"
+#include "Framework/Commands/UIAction.h"
+#include "ScopedTransaction.h"
+#include "Styling/AppStyle.h"
+#include "Textures/SlateIcon.h"
+#include "ToolMenu.h"
+#include "ToolMenuEntry.h"
+#include "ToolMenuSection.h"
+#include "Widgets/Colors/SColorPicker.h"
+#include "Widgets/Input/SSpinBox.h"
+#include "Widgets/Layout/SBox.h"
+
+#define LOCTEXT_NAMESPACE "Scrivlet"
+
+namespace UE::Scrivlet::Private
+{
+	constexpr int32 MinCommentFontSize = 1;
+	constexpr int32 MaxCommentFontSize = 1000;
+
+	/** Shown when the node is gone: the class default. */
+	constexpr int32 FallbackCommentFontSize = 18;
+
+	void SetCommentColor(FLinearColor NewColor, TWeakObjectPtr<UEdGraphNode_CommentNote> WeakNode)
+	{
+		if (UEdGraphNode_CommentNote* Node = WeakNode.Get())
+		{
+			Node->CommentColor = NewColor;
+		}
+	}
+
+	void OpenCommentColorPicker(TWeakObjectPtr<UEdGraphNode_CommentNote> WeakNode)
+	{
+		UEdGraphNode_CommentNote* Node = WeakNode.Get();
+		if (Node == nullptr)
+		{
+			return;
+		}
+
+		// One transaction spans the whole time the picker is open, so however many colours the user
+		// tries, undo goes back to the colour from before the picker opened.
+		TSharedPtr<FScopedTransaction> Transaction = MakeShared<FScopedTransaction>(LOCTEXT("EditCommentColorTransaction", "Edit Comment Color"));
+		Node->Modify();
+
+		FColorPickerArgs PickerArgs;
+		PickerArgs.bIsModal = false;
+		PickerArgs.ParentWidget = nullptr;
+		PickerArgs.bUseAlpha = true;
+		PickerArgs.bOnlyRefreshOnMouseUp = false;
+		PickerArgs.bOnlyRefreshOnOk = false;
+		PickerArgs.InitialColor = Node->CommentColor;
+		PickerArgs.OnColorCommitted = FOnLinearColorValueChanged::CreateStatic(&SetCommentColor, WeakNode);
+
+		// Once this function returns, the handler holds the only reference, so the transaction ends
+		// when the window closes, or when the picker drops its handlers without ever opening.
+		PickerArgs.OnColorPickerWindowClosed = FOnWindowClosed::CreateLambda([Transaction](const TSharedRef<SWindow>& Window) mutable
+		{
+			Transaction.Reset();
+		});
+
+		OpenColorPicker(PickerArgs);
+	}
+
+	int32 GetCommentFontSize(TWeakObjectPtr<UEdGraphNode_CommentNote> WeakNode)
+	{
+		const UEdGraphNode_CommentNote* Node = WeakNode.Get();
+		return Node != nullptr ? Node->FontSize : FallbackCommentFontSize;
+	}
+
+	void SetCommentFontSize(int32 NewValue, TWeakObjectPtr<UEdGraphNode_CommentNote> WeakNode)
+	{
+		UEdGraphNode_CommentNote* Node = WeakNode.Get();
+		if (Node == nullptr)
+		{
+			return;
+		}
+
+		// Compare the value that would be stored, so typing 2000 into a box already at 1000 leaves no
+		// empty undo step. The second report of a finished slider drag lands here as well.
+		const int32 ClampedValue = FMath::Clamp(NewValue, MinCommentFontSize, MaxCommentFontSize);
+		if (ClampedValue == Node->FontSize)
+		{
+			return;
+		}
+
+		const FScopedTransaction Transaction(LOCTEXT("EditCommentFontSizeTransaction", "Edit Comment Font Size"));
+		Node->Modify();
+		Node->FontSize = ClampedValue;
+	}
+
+	void CommitCommentFontSize(int32 NewValue, ETextCommit::Type CommitType, TWeakObjectPtr<UEdGraphNode_CommentNote> WeakNode)
+	{
+		SetCommentFontSize(NewValue, WeakNode);
+	}
+
+	void ToggleCommentBubbleVisible(TWeakObjectPtr<UEdGraphNode_CommentNote> WeakNode)
+	{
+		UEdGraphNode_CommentNote* Node = WeakNode.Get();
+		if (Node == nullptr)
+		{
+			return;
+		}
+
+		const FScopedTransaction Transaction(LOCTEXT("ToggleCommentBubbleTransaction", "Toggle Comment Bubble Visibility"));
+		Node->Modify();
+		Node->bCommentBubbleVisible_InDetailsPanel = !Node->bCommentBubbleVisible_InDetailsPanel;
+		// The graph editor's bubble reads the inherited flags; keep them in step as a details-panel edit would.
+		Node->bCommentBubbleVisible = Node->bCommentBubbleVisible_InDetailsPanel;
+		Node->bCommentBubblePinned = Node->bCommentBubbleVisible_InDetailsPanel;
+	}
+
+	bool IsCommentBubbleVisible(TWeakObjectPtr<UEdGraphNode_CommentNote> WeakNode)
+	{
+		const UEdGraphNode_CommentNote* Node = WeakNode.Get();
+		return Node != nullptr && Node->bCommentBubbleVisible_InDetailsPanel;
+	}
+
+	void ToggleCommentBubbleColor(TWeakObjectPtr<UEdGraphNode_CommentNote> WeakNode)
+	{
+		UEdGraphNode_CommentNote* Node = WeakNode.Get();
+		if (Node == nullptr)
+		{
+			return;
+		}
+
+		const FScopedTransaction Transaction(LOCTEXT("ToggleCommentBubbleColorTransaction", "Toggle Comment Bubble Color"));
+		Node->Modify();
+		Node->bColorCommentBubble = !Node->bColorCommentBubble;
+	}
+
+	bool IsCommentBubbleColored(TWeakObjectPtr<UEdGraphNode_CommentNote> WeakNode)
+	{
+		const UEdGraphNode_CommentNote* Node = WeakNode.Get();
+		return Node != nullptr && Node->bColorCommentBubble;
+	}
+
+	void ToggleCommentGroupMovement(TWeakObjectPtr<UEdGraphNode_CommentNote> WeakNode)
+	{
+		UEdGraphNode_CommentNote* Node = WeakNode.Get();
+		if (Node == nullptr)
+		{
+			return;
+		}
+
+		const FScopedTransaction Transaction(LOCTEXT("ToggleCommentGroupMovementTransaction", "Toggle Comment Group Movement"));
+		Node->Modify();
+		Node->MoveMode = (Node->MoveMode == ECommentBoxMode::GroupMovement) ? ECommentBoxMode::NoGroupMovement : ECommentBoxMode::GroupMovement;
+	}
+
+	bool IsCommentGroupMovement(TWeakObjectPtr<UEdGraphNode_CommentNote> WeakNode)
+	{
+		const UEdGraphNode_CommentNote* Node = WeakNode.Get();
+		return Node != nullptr && Node->MoveMode == ECommentBoxMode::GroupMovement;
+	}
+
+	/** A toggle entry whose ticked state is read from the node each time the menu draws. */
+	FUIAction MakeToggleAction(void (*Toggle)(TWeakObjectPtr<UEdGraphNode_CommentNote>), bool (*IsChecked)(TWeakObjectPtr<UEdGraphNode_CommentNote>), TWeakObjectPtr<UEdGraphNode_CommentNote> WeakNode)
+	{
+		return FUIAction(
+			FExecuteAction::CreateStatic(Toggle, WeakNode),
+			FCanExecuteAction(),
+			FIsActionChecked::CreateStatic(IsChecked, WeakNode),
+			EUIActionRepeatMode::RepeatDisabled);
+	}
+}
+
+void BuildCommentPropertiesMenu(UToolMenu* Menu, TWeakObjectPtr<UEdGraphNode_CommentNote> WeakNode)
+{
+	using namespace UE::Scrivlet::Private;
+
+	const FSlateIcon CommentIcon(FAppStyle::GetAppStyleSetName(), TEXT("Icons.Comment"), NAME_None, NAME_None);
+
+	FToolMenuSection& Section = Menu->FindOrAddSection(TEXT("NoteCommentProperties"));
+
+	Section.AddMenuEntry(
+		TEXT("EditNoteCommentColor"),
+		LOCTEXT("EditNoteCommentColor_Label", "Comment Color..."),
+		LOCTEXT("EditNoteCommentColor_Tooltip", "Change this comment box's color."),
+		CommentIcon,
+		FUIAction(FExecuteAction::CreateStatic(&OpenCommentColorPicker, WeakNode), EUIActionRepeatMode::RepeatDisabled),
+		EUserInterfaceActionType::Button,
+		NAME_None);
+
+	// No value-changed handler: a slider drag edits the node once, when it ends.
+	const TSharedRef<SWidget> FontSizeWidget =
+		SNew(SBox)
+		.MinDesiredWidth(100.0f)
+		[
+			SNew(SSpinBox<int32>)
+			.Value_Static(&GetCommentFontSize, WeakNode)
+			.MinValue(MinCommentFontSize)
+			.MaxValue(MaxCommentFontSize)
+			.OnValueCommitted_Static(&CommitCommentFontSize, WeakNode)
+			.OnEndSliderMovement_Static(&SetCommentFontSize, WeakNode)
+		];
+
+	FToolMenuEntry FontSizeEntry = FToolMenuEntry::InitWidget(
+		TEXT("NoteCommentFontSize"),
+		FontSizeWidget,
+		LOCTEXT("NoteCommentFontSize_Label", "Font Size"),
+		false,
+		true,
+		false,
+		FText::GetEmpty());
+	FontSizeEntry.Icon = CommentIcon;
+	Section.AddEntry(FontSizeEntry);
+
+	Section.AddMenuEntry(
+		TEXT("ToggleNoteCommentBubbleVisible"),
+		LOCTEXT("ToggleNoteCommentBubbleVisible_Label", "Show Bubble When Zoomed"),
+		LOCTEXT("ToggleNoteCommentBubbleVisible_Tooltip", "Show a zoom-invariant bubble with the title when zoomed out."),
+		FSlateIcon(),
+		MakeToggleAction(&ToggleCommentBubbleVisible, &IsCommentBubbleVisible, WeakNode),
+		EUserInterfaceActionType::ToggleButton,
+		NAME_None);
+
+	Section.AddMenuEntry(
+		TEXT("ToggleNoteCommentBubbleColor"),
+		LOCTEXT("ToggleNoteCommentBubbleColor_Label", "Color Bubble"),
+		LOCTEXT("ToggleNoteCommentBubbleColor_Tooltip", "Use the comment color to tint the zoomed-out bubble."),
+		FSlateIcon(),
+		MakeToggleAction(&ToggleCommentBubbleColor, &IsCommentBubbleColored, WeakNode),
+		EUserInterfaceActionType::ToggleButton,
+		NAME_None);
+
+	Section.AddMenuEntry(
+		TEXT("ToggleNoteCommentGroupMovement"),
+		LOCTEXT("ToggleNoteCommentGroupMovement_Label", "Group Movement"),
+		LOCTEXT("ToggleNoteCommentGroupMovement_Tooltip", "Move fully enclosed nodes along with the comment box."),
+		FSlateIcon(),
+		MakeToggleAction(&ToggleCommentGroupMovement, &IsCommentGroupMovement, WeakNode),
+		EUserInterfaceActionType::ToggleButton,
+		NAME_None);
+}
+
+#undef LOCTEXT_NAMESPACE

@@ -1,0 +1,591 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#include "SGraphNodeCommentNote.h"
+
+#include "EdGraphNode_CommentNote.h"
+#include "Framework/Application/SlateApplication.h"
+#include "GraphEditorSettings.h"
+#include "SCommentBubble.h"
+#include "SGraphPanel.h"
+#include "ScopedTransaction.h"
+#include "Styling/AppStyle.h"
+#include "TutorialMetaData.h"
+#include "Widgets/Layout/SBorder.h"
+#include "Widgets/SBoxPanel.h"
+#include "Widgets/Text/SInlineEditableTextBlock.h"
+#include "Widgets/Text/SMultiLineEditableText.h"
+
+#define LOCTEXT_NAMESPACE "Scrivlet"
+
+namespace UE::Scrivlet::Private
+{
+	/** How much darker the title bar (and a coloured bubble) is than the body. */
+	constexpr float TitleBarShade = 0.6f;
+
+	/** The title wraps this far inside the box's width, leaving room for the title bar's padding. */
+	constexpr float TitleWrapInset = 32.0f;
+
+	/** Width of the resize bands along each edge. */
+	constexpr float ResizeBandWidth = 10.0f;
+
+	/** How much a single resize step may grow the box in each dimension. */
+	constexpr float ResizeGrowthLimit = 100.0f;
+
+	/** The handle's lower right corner sits this far inside the widget's lower right corner. */
+	constexpr float HandleInset = 3.0f;
+
+	/** Offsets from the title bar's edges to the title's rectangle. */
+	constexpr float TitleRectLeftOffset = 13.0f;
+	constexpr float TitleRectTopOffset = 8.0f;
+	constexpr float TitleRectRightOffset = -3.0f;
+	constexpr float TitleRectBottomOffset = 0.0f;
+
+	/** Whether a widget's rectangle has been laid out; a widget that never was has no size at all. */
+	bool HasLayout(const FVector2f& DesiredSize)
+	{
+		return !(DesiredSize.X == 0.0f && DesiredSize.Y == 0.0f);
+	}
+
+	/** The type name with which SNew records note-comment widgets. */
+	const FName& GetNoteWidgetTypeName()
+	{
+		static const FName TypeName(TEXT("SGraphNodeCommentNote"));
+		return TypeName;
+	}
+}
+
+void SGraphNodeCommentNote::Construct(const FArguments& InArgs, UEdGraphNode_CommentNote* InNode)
+{
+	GraphNode = InNode;
+	bWasSelected = false;
+
+	SpawnAnim = FCurveSequence();
+	ZoomCurve = SpawnAnim.AddCurve(0.0f, 0.1f, ECurveEaseFunction::Linear);
+	FadeCurve = SpawnAnim.AddCurve(0.15f, 0.15f, ECurveEaseFunction::Linear);
+
+	LastSeenWidth = InNode->NodeWidth;
+
+	UpdateGraphNode();
+
+	UserSize.X = static_cast<float>(InNode->NodeWidth);
+	UserSize.Y = static_cast<float>(InNode->NodeHeight);
+
+	CacheDesiredSize(1.0f);
+
+	MouseZone = CRWZ_NotInWindow;
+	bUserIsDragging = false;
+}
+
+SGraphNodeCommentNote::~SGraphNodeCommentNote()
+{
+}
+
+void SGraphNodeCommentNote::Tick(const FGeometry& AllottedGeometry, const double InCurrentTime, const float InDeltaTime)
+{
+	SGraphNode::Tick(AllottedGeometry, InCurrentTime, InDeltaTime);
+
+	LastSeenWidth = static_cast<int32>(UserSize.X);
+
+	const UEdGraphNode_CommentNote* NoteNode = CastChecked<UEdGraphNode_CommentNote>(GraphNode);
+	const bool bBubbleVisible = NoteNode->bCommentBubbleVisible_InDetailsPanel;
+	if (bBubbleVisible != bLastBubbleVisible)
+	{
+		// The bubble caches the node's bubble flags; it only looks again when told to.
+		BubbleWidget->UpdateBubble();
+		bLastBubbleVisible = bBubbleVisible;
+	}
+
+	if (NoteNode->FontSize != BuiltFontSize)
+	{
+		// The font size is baked into the title style, so a new size needs a new tree.
+		UpdateGraphNode();
+	}
+}
+
+FReply SGraphNodeCommentNote::OnMouseButtonUp(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
+{
+	if (MouseEvent.GetEffectingButton() != EKeys::LeftMouseButton || !bUserIsDragging)
+	{
+		return FReply::Unhandled();
+	}
+
+	bUserIsDragging = false;
+
+	// Round halves upward so the stored size does not depend on the direction of the last drag step.
+	UserSize.X = FMath::FloorToFloat(static_cast<float>(UserSize.X) + 0.5f);
+	UserSize.Y = FMath::FloorToFloat(static_cast<float>(UserSize.Y) + 0.5f);
+	GetNodeObj()->ResizeNode(FVector2f(static_cast<float>(UserSize.X), static_cast<float>(UserSize.Y)));
+
+	Invalidate(EInvalidateWidgetReason::Prepass);
+
+	// Releasing the base's transaction closes the one undo step of the whole resize.
+	ResizeTransactionPtr.Reset();
+
+	UpdateEnclosedNodes(bWasSelected, true);
+
+	return FReply::Handled().ReleaseMouseCapture();
+}
+
+FReply SGraphNodeCommentNote::OnMouseButtonDoubleClick(const FGeometry& InMyGeometry, const FPointerEvent& InMouseEvent)
+{
+	const FVector2f LocalPosition(InMyGeometry.AbsoluteToLocal(InMouseEvent.GetScreenSpacePosition()));
+	if (FindMouseZone(LocalPosition) == CRWZ_TitleBar && IsEditable.Get())
+	{
+		RequestRename();
+		if (!HasKeyboardFocus())
+		{
+			FSlateApplication::Get().SetKeyboardFocus(SharedThis(this), EFocusCause::SetDirectly);
+		}
+		return FReply::Handled();
+	}
+
+	// Leave double-clicks elsewhere in the box to the graph panel.
+	return FReply::Unhandled();
+}
+
+FVector2D SGraphNodeCommentNote::ComputeDesiredSize(float LayoutScaleMultiplier) const
+{
+	return FVector2D(UserSize.X, UserSize.Y);
+}
+
+void SGraphNodeCommentNote::MoveTo(const FVector2f& NewPosition, FNodeSet& NodeFilter, bool bMarkDirty)
+{
+	const FVector2f PositionDelta = NewPosition - GetPosition2f();
+
+	SGraphNode::MoveTo(NewPosition, NodeFilter, bMarkDirty);
+
+	if (FSlateApplication::Get().GetModifierKeys().IsShiftDown())
+	{
+		// Shift detaches the box from its contents for this drag.
+		return;
+	}
+
+	const UEdGraphNode_CommentNote* NoteNode = Cast<UEdGraphNode_CommentNote>(GraphNode);
+	if (NoteNode == nullptr || NoteNode->MoveMode != ECommentBoxMode::GroupMovement)
+	{
+		return;
+	}
+
+	const TSharedPtr<SGraphPanel> Panel = GetOwnerPanel();
+	for (UObject* EnclosedObject : NoteNode->GetNodesUnderComment())
+	{
+		UEdGraphNode* EnclosedNode = Cast<UEdGraphNode>(EnclosedObject);
+		if (EnclosedNode == nullptr)
+		{
+			continue;
+		}
+
+		// The panel moves selected nodes itself.
+		if (Panel->SelectionManager.IsNodeSelected(EnclosedNode))
+		{
+			continue;
+		}
+
+		// Another box may already have carried this node in the current drag step.
+		const TWeakPtr<SNodePanel::SNode> EnclosedWidget = EnclosedNode->DEPRECATED_NodeWidget;
+		if (NodeFilter.Contains(EnclosedWidget))
+		{
+			continue;
+		}
+		NodeFilter.Add(EnclosedWidget);
+
+		EnclosedNode->Modify(bMarkDirty);
+		EnclosedNode->NodePosX = static_cast<int32>(static_cast<float>(EnclosedNode->NodePosX) + PositionDelta.X);
+		EnclosedNode->NodePosY = static_cast<int32>(static_cast<float>(EnclosedNode->NodePosY) + PositionDelta.Y);
+	}
+}
+
+FString SGraphNodeCommentNote::GetNodeComment() const
+{
+	return GetEditableNodeTitle();
+}
+
+const FSlateBrush* SGraphNodeCommentNote::ChooseShadowBrush(bool bSelected) const
+{
+	UpdateEnclosedNodes(bSelected, false);
+	return bSelected ? FAppStyle::GetBrush(TEXT("Graph.Node.ShadowSelected")) : FAppStyle::GetBrush(TEXT("Graph.Node.Shadow"));
+}
+
+void SGraphNodeCommentNote::CollectOverlayBrushes(bool bSelected, const FVector2f& WidgetSize, TArray<FOverlayBrushInfo>& Brushes) const
+{
+	UpdateEnclosedNodes(bSelected, false);
+
+	const FSlateBrush* HandleBrush = FAppStyle::GetBrush(TEXT("Graph.Node.Comment.Handle"));
+	const FVector2f HandleSize(HandleBrush->ImageSize);
+
+	FOverlayBrushInfo HandleInfo(HandleBrush);
+	HandleInfo.OverlayOffset = FVector2f(
+		WidgetSize.X - HandleSize.X - UE::Scrivlet::Private::HandleInset,
+		WidgetSize.Y - HandleSize.Y - UE::Scrivlet::Private::HandleInset);
+	Brushes.Add(HandleInfo);
+}
+
+bool SGraphNodeCommentNote::IsSelectableAt(const FVector2f& LocalPosition) const
+{
+	return FindMouseZone(LocalPosition) == CRWZ_TitleBar;
+}
+
+void SGraphNodeCommentNote::EndUserInteraction() const
+{
+	const FVector2f BoxSize(GetDesiredSize());
+	if (!UE::Scrivlet::Private::HasLayout(BoxSize))
+	{
+		return;
+	}
+
+	const FVector2f BoxPosition = GetPosition2f();
+	const float BoxLeft = BoxPosition.X;
+	const float BoxTop = BoxPosition.Y;
+	const float BoxRight = BoxPosition.X + BoxSize.X;
+	const float BoxBottom = BoxPosition.Y + BoxSize.Y;
+
+	const TSharedPtr<SGraphPanel> Panel = GetOwnerPanel();
+	FChildren* PanelChildren = Panel->GetManagedChildren();
+	const int32 NumChildren = PanelChildren->Num();
+	for (int32 ChildIndex = 0; ChildIndex < NumChildren; ++ChildIndex)
+	{
+		const TSharedRef<SWidget> ChildWidget = PanelChildren->GetChildAt(ChildIndex);
+
+		// Another factory may have made the widget of a note comment; only our own widget can be
+		// asked to refresh, so anything else is left alone rather than mis-cast.
+		if (ChildWidget->GetType() != UE::Scrivlet::Private::GetNoteWidgetTypeName())
+		{
+			continue;
+		}
+
+		const TSharedRef<SGraphNodeCommentNote> ChildNote = StaticCastSharedRef<SGraphNodeCommentNote>(ChildWidget);
+		if (Cast<UEdGraphNode_CommentNote>(ChildNote->GetObjectBeingDisplayed()) == nullptr)
+		{
+			continue;
+		}
+
+		const FVector2f ChildPosition = ChildNote->GetPosition2f();
+		const FVector2f ChildSize(ChildNote->GetDesiredSize());
+		const float ChildLeft = ChildPosition.X;
+		const float ChildTop = ChildPosition.Y;
+		const float ChildRight = ChildPosition.X + ChildSize.X;
+		const float ChildBottom = ChildPosition.Y + ChildSize.Y;
+
+		// Touching edges count as overlapping, so a box dropped against another refreshes both.
+		const bool bSeparate = BoxLeft > ChildRight || ChildLeft > BoxRight || BoxTop > ChildBottom || ChildTop > BoxBottom;
+		if (!bSeparate)
+		{
+			ChildNote->UpdateEnclosedNodes(ChildNote->bWasSelected, true);
+		}
+	}
+}
+
+FVector2f SGraphNodeCommentNote::GetDesiredSizeForMarquee2f() const
+{
+	return FVector2f(static_cast<float>(UserSize.X), GetTitleBarHeight());
+}
+
+int32 SGraphNodeCommentNote::GetDrawingDepth() const
+{
+	if (const UEdGraphNode_CommentNote* NoteNode = Cast<UEdGraphNode_CommentNote>(GraphNode))
+	{
+		return NoteNode->CommentDepth;
+	}
+	return -1;
+}
+
+void SGraphNodeCommentNote::UpdateGraphNode()
+{
+	// A comment box has no pins.
+	InputPins.Empty();
+	OutputPins.Empty();
+	RightNodeBox.Reset();
+	LeftNodeBox.Reset();
+
+	const UEdGraphNode_CommentNote* NoteNode = CastChecked<UEdGraphNode_CommentNote>(GraphNode);
+	bLastBubbleVisible = NoteNode->bCommentBubbleVisible_InDetailsPanel;
+
+	SetupErrorReporting();
+
+	FGraphNodeMetaData TagMeta(TEXT("Graphnode"));
+	PopulateMetaTag(&TagMeta);
+
+	BuiltFontSize = NoteNode->FontSize;
+
+	TitleTextStyle = FAppStyle::GetWidgetStyle<FInlineEditableTextBlockStyle>(TEXT("Graph.CommentBlock.TitleInlineEditableText"));
+	const float FontSize = static_cast<float>(BuiltFontSize);
+	TitleTextStyle.EditableTextBoxStyle.TextStyle.Font.Size = FontSize;
+	TitleTextStyle.TextStyle.Font.Size = FontSize;
+
+	GetOrAddSlot(ENodeZone::Center)
+	.HAlign(HAlign_Fill)
+	.VAlign(VAlign_Fill)
+	[
+		SNew(SBorder)
+		.BorderImage(FAppStyle::GetBrush(TEXT("Kismet.Comment.Background")))
+		.ColorAndOpacity(FLinearColor::White)
+		.BorderBackgroundColor(this, &SGraphNodeCommentNote::GetBodyColor)
+		.Padding(3.0f)
+		.AddMetaData<FGraphNodeMetaData>(TagMeta)
+		[
+			SNew(SVerticalBox)
+			+ SVerticalBox::Slot()
+			.AutoHeight()
+			.HAlign(HAlign_Fill)
+			.VAlign(VAlign_Top)
+			[
+				SAssignNew(TitleBarBorder, SBorder)
+				.BorderImage(FAppStyle::GetBrush(TEXT("Graph.Node.TitleBackground")))
+				.BorderBackgroundColor(this, &SGraphNodeCommentNote::GetTitleBarColor)
+				.Padding(FMargin(10.0f, 5.0f, 5.0f, 3.0f))
+				.HAlign(HAlign_Fill)
+				.VAlign(VAlign_Center)
+				[
+					SAssignNew(InlineEditableText, SInlineEditableTextBlock)
+					.Style(&TitleTextStyle)
+					.Text(this, &SGraphNodeCommentNote::GetEditableNodeTitleAsText)
+					.OnVerifyTextChanged(this, &SGraphNodeCommentNote::VerifyTitleText)
+					.OnTextCommitted(this, &SGraphNodeCommentNote::OnTitleTextCommitted)
+					.IsReadOnly(this, &SGraphNodeCommentNote::IsNameReadOnly)
+					.IsSelected(this, &SGraphNodeCommentNote::IsSelectedExclusively)
+					.WrapTextAt(this, &SGraphNodeCommentNote::GetTitleWrapWidth)
+					.MultiLine(true)
+					.ModiferKeyForNewLine(EModifierKey::Shift)
+				]
+			]
+			+ SVerticalBox::Slot()
+			.AutoHeight()
+			.Padding(1.0f)
+			[
+				ErrorReporting->AsWidget()
+			]
+			+ SVerticalBox::Slot()
+			.FillHeight(1.0f)
+			.HAlign(HAlign_Fill)
+			.VAlign(VAlign_Fill)
+			.Padding(FMargin(6.0f, 4.0f, 6.0f, 4.0f))
+			[
+				SNew(SMultiLineEditableText)
+				.Text(this, &SGraphNodeCommentNote::GetNoteText)
+				.HintText(LOCTEXT("NoteTextHint", "Click to add notes..."))
+				.Font(TitleTextStyle.TextStyle.Font)
+				.AutoWrapText(true)
+				.Justification(ETextJustify::Left)
+				.OnTextCommitted(this, &SGraphNodeCommentNote::OnNoteTextCommitted)
+				.IsReadOnly(this, &SGraphNodeCommentNote::IsNameReadOnly)
+			]
+		]
+	];
+
+	SAssignNew(BubbleWidget, SCommentBubble)
+	.GraphNode(GraphNode)
+	.Text(this, &SGraphNodeCommentNote::GetNodeComment)
+	.OnTextCommitted(this, &SGraphNodeCommentNote::OnTitleTextCommitted)
+	.ColorAndOpacity(this, &SGraphNodeCommentNote::GetBubbleColor)
+	.AllowPinning(true)
+	.EnableTitleBarBubble(false)
+	.EnableBubbleCtrls(false)
+	.InvertLODCulling(true)
+	.GraphLOD(this, &SGraphNodeCommentNote::GetCurrentLOD)
+	.IsGraphNodeHovered(this, &SGraphNodeCommentNote::IsHovered);
+
+	GetOrAddSlot(ENodeZone::TopCenter)
+	.SlotOffset(TAttribute<FVector2f>(BubbleWidget.ToSharedRef(), &SCommentBubble::GetOffset2f))
+	.SlotSize(TAttribute<FVector2f>(BubbleWidget.ToSharedRef(), &SCommentBubble::GetSize2f))
+	.AllowScaling(TAttribute<bool>(BubbleWidget.ToSharedRef(), &SCommentBubble::IsScalingAllowed))
+	.VAlign(VAlign_Top)
+	[
+		BubbleWidget.ToSharedRef()
+	];
+}
+
+void SGraphNodeCommentNote::HandleRenameRequest()
+{
+	// The base only applies a requested rename later; a new box should be titled straight away.
+	RequestRename();
+	ApplyRename();
+}
+
+FSlateRect SGraphNodeCommentNote::GetTitleRect() const
+{
+	const FVector2f NodePosition = GetPosition2f();
+	const FVector2f TitleSize = TitleBarBorder.IsValid() ? FVector2f(TitleBarBorder->GetDesiredSize()) : FVector2f(GetDesiredSize());
+	return FSlateRect(
+		NodePosition.X + UE::Scrivlet::Private::TitleRectLeftOffset,
+		NodePosition.Y + UE::Scrivlet::Private::TitleRectTopOffset,
+		(TitleSize.X + NodePosition.X) + UE::Scrivlet::Private::TitleRectRightOffset,
+		(TitleSize.Y + NodePosition.Y) + UE::Scrivlet::Private::TitleRectBottomOffset);
+}
+
+bool SGraphNodeCommentNote::IsNameReadOnly() const
+{
+	return !IsEditable.Get() || SGraphNodeResizable::IsNameReadOnly();
+}
+
+FSlateColor SGraphNodeCommentNote::GetCommentTint() const
+{
+	return GetBodyColor();
+}
+
+void SGraphNodeCommentNote::PopulateMetaTag(FGraphNodeMetaData* TagMeta) const
+{
+	if (GraphNode == nullptr)
+	{
+		return;
+	}
+
+	const UObject* Outermost = GraphNode->GetOutermostObject();
+	FString GuidString;
+	GraphNode->NodeGuid.AppendString(GuidString, EGuidFormats::Digits);
+
+	TagMeta->Tag = FName(*FString::Printf(TEXT("GraphNode_%s_%s"), *Outermost->GetFullName(), *GuidString));
+	TagMeta->OuterName = Outermost->GetFullName();
+	TagMeta->GUID = GraphNode->NodeGuid;
+	TagMeta->FriendlyName = FString::Printf(TEXT("%s in %s"), *GraphNode->GetNodeTitle(ENodeTitleType::FullTitle).ToString(), *TagMeta->OuterName);
+}
+
+float SGraphNodeCommentNote::GetTitleBarHeight() const
+{
+	return TitleBarBorder.IsValid() ? static_cast<float>(TitleBarBorder->GetDesiredSize().Y) : 0.0f;
+}
+
+FVector2f SGraphNodeCommentNote::GetNodeMaximumSize2f() const
+{
+	return FVector2f(
+		static_cast<float>(UserSize.X) + UE::Scrivlet::Private::ResizeGrowthLimit,
+		static_cast<float>(UserSize.Y) + UE::Scrivlet::Private::ResizeGrowthLimit);
+}
+
+FSlateRect SGraphNodeCommentNote::GetHitTestingBorder() const
+{
+	using namespace UE::Scrivlet::Private;
+	return FSlateRect(ResizeBandWidth, ResizeBandWidth, ResizeBandWidth, ResizeBandWidth);
+}
+
+bool SGraphNodeCommentNote::IsNodeEnclosed(UEdGraphNode_CommentNote* CommentNode, TSharedRef<SGraphNode> NodeWidget) const
+{
+	const FVector2f BoxPosition = GetPosition2f();
+	const FVector2f BoxSize(GetDesiredSize());
+	const FVector2f NodePosition = NodeWidget->GetPosition2f();
+	const FVector2f NodeSize(NodeWidget->GetDesiredSize());
+
+	// Written as four inclusive comparisons so that any NaN makes the test fail.
+	return BoxPosition.X <= NodePosition.X
+		&& BoxPosition.X + BoxSize.X >= NodePosition.X + NodeSize.X
+		&& BoxPosition.Y <= NodePosition.Y
+		&& BoxPosition.Y + BoxSize.Y >= NodePosition.Y + NodeSize.Y;
+}
+
+void SGraphNodeCommentNote::UpdateEnclosedNodes(bool bSelected, bool bForceRefresh) const
+{
+	if (!UE::Scrivlet::Private::HasLayout(FVector2f(GetDesiredSize())))
+	{
+		// Positions and sizes mean nothing before the first layout.
+		return;
+	}
+
+	UEdGraphNode_CommentNote* NoteNode = Cast<UEdGraphNode_CommentNote>(GraphNode);
+	const bool bJustSelected = !bWasSelected && bSelected;
+	if (NoteNode != nullptr && (bForceRefresh || bJustSelected))
+	{
+		const TSharedPtr<SGraphPanel> Panel = GetOwnerPanel();
+		FChildren* PanelChildren = Panel->GetManagedChildren();
+		const int32 NumChildren = PanelChildren->Num();
+
+		NoteNode->ClearNodesUnderComment();
+		for (int32 ChildIndex = 0; ChildIndex < NumChildren; ++ChildIndex)
+		{
+			const TSharedRef<SGraphNode> ChildNode = StaticCastSharedRef<SGraphNode>(PanelChildren->GetChildAt(ChildIndex));
+			UObject* ChildObject = ChildNode->GetObjectBeingDisplayed();
+			if (ChildObject != NoteNode && IsNodeEnclosed(NoteNode, ChildNode))
+			{
+				NoteNode->AddNodeUnderComment(ChildObject);
+			}
+		}
+	}
+
+	bWasSelected = bSelected;
+}
+
+FSlateColor SGraphNodeCommentNote::GetBodyColor() const
+{
+	if (const UEdGraphNode_CommentNote* NoteNode = Cast<UEdGraphNode_CommentNote>(GraphNode))
+	{
+		return FSlateColor(NoteNode->CommentColor);
+	}
+	return FSlateColor(FLinearColor::White);
+}
+
+FSlateColor SGraphNodeCommentNote::GetTitleBarColor() const
+{
+	using namespace UE::Scrivlet::Private;
+	if (const UEdGraphNode_CommentNote* NoteNode = Cast<UEdGraphNode_CommentNote>(GraphNode))
+	{
+		const FLinearColor& Color = NoteNode->CommentColor;
+		return FSlateColor(FLinearColor(Color.R * TitleBarShade, Color.G * TitleBarShade, Color.B * TitleBarShade, 1.0f));
+	}
+	return FSlateColor(FLinearColor(TitleBarShade, TitleBarShade, TitleBarShade, 1.0f));
+}
+
+FSlateColor SGraphNodeCommentNote::GetBubbleColor() const
+{
+	using namespace UE::Scrivlet::Private;
+	if (const UEdGraphNode_CommentNote* NoteNode = Cast<UEdGraphNode_CommentNote>(GraphNode))
+	{
+		if (NoteNode->bColorCommentBubble)
+		{
+			const FLinearColor& Color = NoteNode->CommentColor;
+			return FSlateColor(FLinearColor(Color.R * TitleBarShade, Color.G * TitleBarShade, Color.B * TitleBarShade, 1.0f));
+		}
+
+		const FLinearColor& DefaultColor = GetDefault<UGraphEditorSettings>()->DefaultCommentNodeTitleColor;
+		return FSlateColor(FLinearColor(DefaultColor.R, DefaultColor.G, DefaultColor.B, 1.0f));
+	}
+	return FSlateColor(FLinearColor(TitleBarShade, TitleBarShade, TitleBarShade, 1.0f));
+}
+
+float SGraphNodeCommentNote::GetTitleWrapWidth() const
+{
+	return static_cast<float>(LastSeenWidth) - UE::Scrivlet::Private::TitleWrapInset;
+}
+
+bool SGraphNodeCommentNote::VerifyTitleText(const FText& InText, FText& OutErrorMessage)
+{
+	// A title is free text: nothing is ever rejected.
+	return true;
+}
+
+FText SGraphNodeCommentNote::GetNoteText() const
+{
+	return CastChecked<UEdGraphNode_CommentNote>(GraphNode)->NoteText;
+}
+
+void SGraphNodeCommentNote::OnTitleTextCommitted(const FText& CommittedText, ETextCommit::Type CommitType)
+{
+	UEdGraphNode_CommentNote* NoteNode = CastChecked<UEdGraphNode_CommentNote>(GraphNode);
+	const FString NewTitle = CommittedText.ToString();
+
+	// Case matters: correcting "loop" to "Loop" is a real edit.
+	if (!GetEditableNodeTitle().Equals(NewTitle, ESearchCase::CaseSensitive))
+	{
+		const FScopedTransaction Transaction(LOCTEXT("EditCommentTitleTransaction", "Edit Comment Title"));
+		NoteNode->Modify();
+		NoteNode->OnRenameNode(NewTitle);
+	}
+
+	UpdateErrorInfo();
+	if (ErrorReporting.IsValid())
+	{
+		ErrorReporting->SetError(ErrorMsg);
+	}
+}
+
+void SGraphNodeCommentNote::OnNoteTextCommitted(const FText& CommittedText, ETextCommit::Type CommitType)
+{
+	UEdGraphNode_CommentNote* NoteNode = CastChecked<UEdGraphNode_CommentNote>(GraphNode);
+	if (NoteNode->NoteText.EqualTo(CommittedText))
+	{
+		return;
+	}
+
+	const FScopedTransaction Transaction(LOCTEXT("EditNoteTextTransaction", "Edit Comment Note Text"));
+	NoteNode->Modify();
+	NoteNode->NoteText = CommittedText;
+}
+
+#undef LOCTEXT_NAMESPACE

@@ -1,0 +1,160 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#pragma once
+
+#include "CoreMinimal.h"
+#include "SGraphNodeResizable.h"
+#include "Styling/SlateTypes.h"
+
+class SBorder;
+class SCommentBubble;
+class UEdGraphNode_CommentNote;
+
+/**
+ * The graph-panel widget of a note comment: a coloured box with an editable multi-line title bar,
+ * an editable note filling the body, a comment bubble for the zoomed-out levels, resizing by the
+ * border bands and group movement of the nodes that lie fully inside it.
+ */
+class SGraphNodeCommentNote : public SGraphNodeResizable
+{
+public:
+	SLATE_BEGIN_ARGS(SGraphNodeCommentNote)
+	{
+	}
+	SLATE_END_ARGS()
+
+	/**
+	 * Builds the widget for a note comment. Called once by the node factory.
+	 * @param InArgs	the common widget arguments
+	 * @param InNode	the note comment to show; the widget never shows another node
+	 */
+	void Construct(const FArguments& InArgs, UEdGraphNode_CommentNote* InNode);
+
+	virtual ~SGraphNodeCommentNote() override;
+
+	//~ Begin SWidget Interface
+	/** Called by the application once per frame: follows width, bubble-setting and font-size changes. */
+	virtual void Tick(const FGeometry& AllottedGeometry, const double InCurrentTime, const float InDeltaTime) override;
+
+	/** Called by the application on a button release: finishes a resize begun by the base. */
+	virtual FReply OnMouseButtonUp(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
+
+	/** Called by the application on a double-click: renames when the title bar was double-clicked. */
+	virtual FReply OnMouseButtonDoubleClick(const FGeometry& InMyGeometry, const FPointerEvent& InMouseEvent) override;
+
+protected:
+	/** Called by the layout prepass: the box is always its user size, whatever its content. */
+	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+
+public:
+	//~ End SWidget Interface
+
+	//~ Begin SNodePanel::SNode Interface
+	/** Called by the panel for each drag step: moves the box, then the enclosed nodes by the same offset. */
+	virtual void MoveTo(const FVector2f& NewPosition, FNodeSet& NodeFilter, bool bMarkDirty = true) override;
+
+	/** Read by the bubble's text attribute: the bubble always shows the box's title. */
+	virtual FString GetNodeComment() const override;
+
+	/** Called by the panel at every paint: the comment shadow; also notices a change to selected. */
+	virtual const FSlateBrush* ChooseShadowBrush(bool bSelected) const override;
+
+	/** Called by the panel at every paint: the resize handle in the lower right corner. */
+	virtual void CollectOverlayBrushes(bool bSelected, const FVector2f& WidgetSize, TArray<FOverlayBrushInfo>& Brushes) const override;
+
+	/** Called by the panel on a click: only the title bar selects the box. */
+	virtual bool IsSelectableAt(const FVector2f& LocalPosition) const override;
+
+	/** Called by the panel when an interaction ends: refreshes every note comment overlapping this one. */
+	virtual void EndUserInteraction() const override;
+
+	/** Called by the panel's marquee selection: the title-bar strip at the top of the box. */
+	virtual FVector2f GetDesiredSizeForMarquee2f() const override;
+
+	/** Called by the panel when it sorts its nodes: the node's comment depth. */
+	virtual int32 GetDrawingDepth() const override;
+	//~ End SNodePanel::SNode Interface
+
+	//~ Begin SGraphNode Interface
+	/** Called by Construct, by Tick when the font size changed, and by the panel: rebuilds the widget tree. */
+	virtual void UpdateGraphNode() override;
+
+	/** Called by the graph editor when it asks for a rename: starts editing the title at once. */
+	virtual void HandleRenameRequest() override;
+
+	/** The title's rectangle in graph coordinates. */
+	virtual FSlateRect GetTitleRect() const override;
+
+	/** Whether the title and the note refuse editing. */
+	virtual bool IsNameReadOnly() const override;
+
+	/** The box's colour, as the panel tints the comment with it. */
+	virtual FSlateColor GetCommentTint() const override;
+
+	/** Fills the metadata record by which editor tools find this node. */
+	virtual void PopulateMetaTag(FGraphNodeMetaData* TagMeta) const override;
+	//~ End SGraphNode Interface
+
+	//~ Begin SGraphNodeResizable Interface
+	/** Height of the title bar as last laid out; 0 before the first build. */
+	virtual float GetTitleBarHeight() const override;
+
+	/** A resize step may grow the box by at most 100 units in each dimension. */
+	virtual FVector2f GetNodeMaximumSize2f() const override;
+
+	/** Widths of the resize bands along the edges. */
+	virtual FSlateRect GetHitTestingBorder() const override;
+	//~ End SGraphNodeResizable Interface
+
+	/**
+	 * Whether a node widget lies fully inside this box; coinciding edges count as inside.
+	 * @param CommentNode	this widget's node (not needed by the test itself)
+	 * @param NodeWidget	the widget of the node to test
+	 */
+	virtual bool IsNodeEnclosed(UEdGraphNode_CommentNote* CommentNode, TSharedRef<SGraphNode> NodeWidget) const;
+
+	/**
+	 * Rebuilds the node's enclosed-node list from the panel's widgets when the box has just become
+	 * selected, or always when forced.
+	 * @param bSelected		the box's selection state now
+	 * @param bForceRefresh	rebuild whatever the selection did
+	 */
+	void UpdateEnclosedNodes(bool bSelected, bool bForceRefresh) const;
+
+	/** The body's background colour: the node's comment colour. */
+	FSlateColor GetBodyColor() const;
+
+	/** The title bar's background colour: the comment colour darkened, always opaque. */
+	FSlateColor GetTitleBarColor() const;
+
+	/** The bubble's colour: the title-bar shade when the bubble is coloured, else the editor's default. */
+	FSlateColor GetBubbleColor() const;
+
+private:
+	float GetTitleWrapWidth() const;
+	bool VerifyTitleText(const FText& InText, FText& OutErrorMessage);
+	FText GetNoteText() const;
+	void OnTitleTextCommitted(const FText& CommittedText, ETextCommit::Type CommitType);
+	void OnNoteTextCommitted(const FText& CommittedText, ETextCommit::Type CommitType);
+
+	/** The comment bubble; replaced by every rebuild. */
+	TSharedPtr<SCommentBubble> BubbleWidget;
+
+	/** The selection state seen by the last enclosed-node check; mutable because paint queries update it. */
+	mutable bool bWasSelected = false;
+
+	/** The border around the title; its desired size gives the title-bar height. */
+	TSharedPtr<SBorder> TitleBarBorder;
+
+	/** The font size the current tree was built with. */
+	int32 BuiltFontSize = 0;
+
+	/** The node's bubble setting as last seen. */
+	bool bLastBubbleVisible = false;
+
+	/** The box's width in whole graph units as last seen; the title wraps 32 units inside it. */
+	int32 LastSeenWidth = 0;
+
+	/** The title style with the node's font size applied; the title block refers to it by address. */
+	FInlineEditableTextBlockStyle TitleTextStyle;
+};

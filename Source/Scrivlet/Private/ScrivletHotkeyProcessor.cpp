@@ -1,0 +1,120 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#include "ScrivletHotkeyProcessor.h"
+
+#include "EdGraph/EdGraph.h"
+#include "Framework/Application/SlateApplication.h"
+#include "Framework/Commands/InputChord.h"
+#include "Framework/Commands/UICommandInfo.h"
+#include "Input/Events.h"
+#include "NoteCommentSpawning.h"
+#include "SGraphPanel.h"
+#include "ScrivletCommands.h"
+
+#define LOCTEXT_NAMESPACE "Scrivlet"
+
+namespace UE::Scrivlet::Private
+{
+	/** The type name of the graph editor's panel widget. */
+	const FName& GetGraphPanelTypeName()
+	{
+		static const FName TypeName(TEXT("SGraphPanel"));
+		return TypeName;
+	}
+
+	/** Whether a chord is one of the command's chords in force right now (the user may have rebound it). */
+	bool IsCreateNoteChord(const FInputChord& Chord)
+	{
+		const FUICommandInfo& Command = *FScrivletCommands::Get().CreateNoteComment;
+		return *Command.GetActiveChord(EMultipleKeyBindingIndex::Primary) == Chord
+			|| *Command.GetActiveChord(EMultipleKeyBindingIndex::Secondary) == Chord;
+	}
+}
+
+FScrivletHotkeyProcessor::~FScrivletHotkeyProcessor()
+{
+}
+
+void FScrivletHotkeyProcessor::Tick(const float DeltaTime, FSlateApplication& SlateApp, TSharedRef<ICursor> Cursor)
+{
+}
+
+bool FScrivletHotkeyProcessor::HandleKeyDownEvent(FSlateApplication& SlateApp, const FKeyEvent& InKeyEvent)
+{
+	using namespace UE::Scrivlet::Private;
+
+	const FModifierKeysState& Modifiers = InKeyEvent.GetModifierKeys();
+	const FInputChord Chord(InKeyEvent.GetKey(), Modifiers.IsShiftDown(), Modifiers.IsControlDown(), Modifiers.IsAltDown(), Modifiers.IsCommandDown());
+	if (!IsCreateNoteChord(Chord))
+	{
+		return false;
+	}
+
+	// Test the type name itself: a widget that merely derives from the panel is not a graph panel.
+	TSharedPtr<SWidget> Widget = SlateApp.GetUserFocusedWidget(0);
+	while (Widget.IsValid() && Widget->GetType() != GetGraphPanelTypeName())
+	{
+		Widget = Widget->GetParentWidget();
+	}
+	if (!Widget.IsValid())
+	{
+		return false;
+	}
+
+	UEdGraph* Graph = StaticCastSharedPtr<SGraphPanel>(Widget)->GetGraphObj();
+	if (Graph == nullptr)
+	{
+		return false;
+	}
+
+	// The press was meant for us even if no graph editor shows the graph and nothing is created.
+	SpawnNoteCommentInGraph(Graph);
+	return true;
+}
+
+bool FScrivletHotkeyProcessor::HandleKeyUpEvent(FSlateApplication& SlateApp, const FKeyEvent& InKeyEvent)
+{
+	return false;
+}
+
+bool FScrivletHotkeyProcessor::HandleAnalogInputEvent(FSlateApplication& SlateApp, const FAnalogInputEvent& InAnalogInputEvent)
+{
+	return false;
+}
+
+bool FScrivletHotkeyProcessor::HandleMouseMoveEvent(FSlateApplication& SlateApp, const FPointerEvent& MouseEvent)
+{
+	return false;
+}
+
+bool FScrivletHotkeyProcessor::HandleMouseButtonDownEvent(FSlateApplication& SlateApp, const FPointerEvent& MouseEvent)
+{
+	return false;
+}
+
+bool FScrivletHotkeyProcessor::HandleMouseButtonUpEvent(FSlateApplication& SlateApp, const FPointerEvent& MouseEvent)
+{
+	return false;
+}
+
+bool FScrivletHotkeyProcessor::HandleMouseButtonDoubleClickEvent(FSlateApplication& SlateApp, const FPointerEvent& MouseEvent)
+{
+	return false;
+}
+
+bool FScrivletHotkeyProcessor::HandleMouseWheelOrGestureEvent(FSlateApplication& SlateApp, const FPointerEvent& InWheelEvent, const FPointerEvent* InGestureEvent)
+{
+	return false;
+}
+
+bool FScrivletHotkeyProcessor::HandleMotionDetectedEvent(FSlateApplication& SlateApp, const FMotionEvent& MotionEvent)
+{
+	return false;
+}
+
+const TCHAR* FScrivletHotkeyProcessor::GetDebugName() const
+{
+	return TEXT("ScrivletHotkey");
+}
+
+#undef LOCTEXT_NAMESPACE
