@@ -6,6 +6,9 @@
 #include "UObject/Class.h"
 #include "UObject/Field.h"
 
+#include <new>
+#include <type_traits>
+
 class UEnum;
 class UScriptStruct;
 class FReferenceCollector;

@@ -373,6 +373,14 @@ namespace GraphTextAssetPrivate
 		return true;
 	}
 
+	/** The export text of Property's value in Object. */
+	FString ExportValue(const FProperty* Property, const UObject* Object)
+	{
+		FString Text;
+		Property->ExportTextItem_Direct(Text, Property->ContainerPtrToValuePtr<void>(Object), nullptr, const_cast<UObject*>(Object), PPF_None);
+		return Text;
+	}
+
 	bool IsSavedProperty(const FProperty* Property)
 	{
 		return !Property->HasAnyPropertyFlags(CPF_Transient);
@@ -449,15 +457,20 @@ namespace GraphTextAssetPrivate
 		Context.Created.Add(Node);
 		Context.NodesByName.Add(Block->GetObjectName(), Node);
 		UClass* Class = Node->GetClass();
+		TArray<FProperty*> Imported;
 		for (const FExportTextEntry& Entry : Block->Entries)
 		{
 			if (Entry.Kind == EExportTextEntryKind::Property && Entry.ArrayIndex == INDEX_NONE)
 			{
 				// The base node's own fields mean the same on every node class, so the editor can show them.
 				FProperty* Property = Class->FindPropertyByName(FName(*Entry.Name));
-				if (Property && IsSavedProperty(Property) && !ImportPropertyLine(Context, Node, Property, Entry))
+				if (Property && IsSavedProperty(Property))
 				{
-					return false;
+					if (!ImportPropertyLine(Context, Node, Property, Entry))
+					{
+						return false;
+					}
+					Imported.AddUnique(Property);
 				}
 			}
 			else if (Entry.Kind == EExportTextEntryKind::CustomProperties && Entry.Name == TEXT("Pin"))
@@ -469,6 +482,11 @@ namespace GraphTextAssetPrivate
 			}
 		}
 		Node->InitFromSourceObject(Block);
+		// Saving writes a line back as read while the node still holds the value read from it.
+		for (const FProperty* Property : Imported)
+		{
+			Node->SetValueAsRead(Property->GetFName(), ExportValue(Property, Node));
+		}
 		Context.Graph->AddNode(Node, false, false);
 		return true;
 	}
@@ -605,7 +623,7 @@ namespace GraphTextAssetPrivate
 		}
 		else
 		{
-			const FName GraphName = DefaultGraphName.IsNone() ? FName(DefaultGraphName) : DefaultGraphName;
+			const FName GraphName = DefaultGraphName;
 			Context.Graph = NewObject<UEdGraph>(Outer, UEdGraph::StaticClass(), UniqueName(Outer, UEdGraph::StaticClass(), GraphName), RF_Transactional);
 			Context.Created.Add(Context.Graph);
 			Context.Graph->Schema = UEdGraphSchema_K2::StaticClass();
@@ -701,14 +719,6 @@ namespace GraphTextAssetPrivate
 			}
 		}
 		Writer.EndObject();
-	}
-
-	/** The export text of Property's value in Object. */
-	FString ExportValue(const FProperty* Property, const UObject* Object)
-	{
-		FString Text;
-		Property->ExportTextItem_Direct(Text, Property->ContainerPtrToValuePtr<void>(Object), nullptr, const_cast<UObject*>(Object), PPF_None);
-		return Text;
 	}
 
 	bool IsDefaultValue(const FProperty* Property, const UObject* Object)
@@ -828,9 +838,6 @@ namespace GraphTextAssetPrivate
 				Written.Add(Property);
 			}
 		};
-		// A scratch copy tells whether a line still holds the node's value: the value read from it.
-		const UObject* Defaults = Class->GetDefaultObject();
-
 		Writer.BeginObjectRaw(Source->BeginText);
 		bool bAddedFields = false;
 		for (const FExportTextEntry& Entry : Source->Entries)
@@ -841,7 +848,8 @@ namespace GraphTextAssetPrivate
 				if (Property && IsSavedProperty(Property))
 				{
 					Written.AddUnique(Property);
-					if (Node->IsValueAsRead(Property))
+					const FString* AsRead = Node->FindValueAsRead(Property->GetFName());
+					if (AsRead && AsRead->Equals(ExportValue(Property, Node), ESearchCase::CaseSensitive))
 					{
 						Writer.WriteEntryAsRead(Entry);
 					}
@@ -870,7 +878,6 @@ namespace GraphTextAssetPrivate
 		{
 			WriteAddedFields();
 		}
-		(void)Defaults;
 		check(Writer.GetDepth() > 0);
 		Writer.EndObjectRaw(Source->EndText);
 	}
