@@ -8,16 +8,17 @@ public class Scrivlet : ModuleRules
 	{
 		PCHUsage = PCHUsageMode.UseExplicitOrSharedPCHs;
 
+		// The node's public header names ECommentBoxMode, which UnrealEd declares.
 		PublicDependencyModuleNames.AddRange(new string[]
 		{
 			"Core",
 			"CoreUObject",
 			"Engine",
+			"UnrealEd",
 		});
 
 		PrivateDependencyModuleNames.AddRange(new string[]
 		{
-			"UnrealEd",
 			"GraphEditor",
 			"Kismet",
 			"Slate",
@@ -25,6 +26,8 @@ public class Scrivlet : ModuleRules
 			"InputCore",
 			"ToolMenus",
 			"AppFramework",
+			// FGraphNodeMetaData, the tag the node widget puts on its body.
+			"Documentation",
 		});
 	}
 }

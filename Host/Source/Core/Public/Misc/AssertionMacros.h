@@ -40,3 +40,21 @@ namespace UE::Core::Private
 #define ensureMsgf(expr, format, ...) ((expr) || ::UE::Core::Private::EnsureFailed(#expr, __FILE__, __LINE__, format, ##__VA_ARGS__))
 #define ensureAlways(expr) ensure(expr)
 #define ensureAlwaysMsgf(expr, format, ...) ensureMsgf(expr, format, ##__VA_ARGS__)
+
+namespace UE::Core::Private
+{
+	template <typename T>
+	bool GetMemberNameCheckedJunk(const T&);
+	template <typename T>
+	bool GetMemberNameCheckedJunk(const volatile T&);
+	template <typename R, typename... Args>
+	bool GetMemberNameCheckedJunk(R (*)(Args...));
+}
+
+/** The name of a member, checked at compile time to exist (works on bit-field members too). */
+#define GET_MEMBER_NAME_CHECKED(ClassName, MemberName) \
+	((void)sizeof(::UE::Core::Private::GetMemberNameCheckedJunk(((ClassName*)0)->MemberName)), FName(TEXT(#MemberName)))
+#define GET_MEMBER_NAME_STRING_CHECKED(ClassName, MemberName) \
+	((void)sizeof(::UE::Core::Private::GetMemberNameCheckedJunk(((ClassName*)0)->MemberName)), TEXT(#MemberName))
+#define GET_FUNCTION_NAME_CHECKED(ClassName, FunctionName) \
+	((void)sizeof(&ClassName::FunctionName), FName(TEXT(#FunctionName)))

@@ -148,4 +148,14 @@ void UEdGraphNode_Unknown::InitFromSourceObject(TSharedPtr<const FExportTextObje
 	Title = FText::FromString(EdGraphNodeUnknownPrivate::MakeTitle(*SourceObject, OriginalClassPath));
 }
 
+void UEdGraphNode_Unknown::SetValueAsRead(FName PropertyName, const FString& ExportedValue)
+{
+	ValuesAsRead.Add(PropertyName, ExportedValue);
+}
+
+const FString* UEdGraphNode_Unknown::FindValueAsRead(FName PropertyName) const
+{
+	return ValuesAsRead.Find(PropertyName);
+}
+
 #undef LOCTEXT_NAMESPACE

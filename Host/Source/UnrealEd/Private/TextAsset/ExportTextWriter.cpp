@@ -20,6 +20,13 @@ void FExportTextWriter::EndObject()
 	WriteLine(TEXT("End Object"));
 }
 
+void FExportTextWriter::EndObjectRaw(const FString& EndText)
+{
+	check(Depth > 0);
+	--Depth;
+	WriteLine(EndText.IsEmpty() ? FString(TEXT("End Object")) : EndText);
+}
+
 void FExportTextWriter::WriteProperty(const FString& Name, const FString& Value, int32 ArrayIndex)
 {
 	if (ArrayIndex == INDEX_NONE)
@@ -54,9 +61,7 @@ void FExportTextWriter::WriteObjectAsRead(const FExportTextObject& Object)
 	{
 		WriteEntryAsRead(Entry);
 	}
-	check(Depth > 0);
-	--Depth;
-	WriteLine(Object.EndText.IsEmpty() ? FString(TEXT("End Object")) : Object.EndText);
+	EndObjectRaw(Object.EndText);
 }
 
 void FExportTextWriter::WriteEntryAsRead(const FExportTextEntry& Entry)

@@ -39,7 +39,16 @@ public:
 	/** Called by the text reader once, right after it made the node, with the block it read. */
 	UNREALED_API void InitFromSourceObject(TSharedPtr<const FExportTextObject> InSourceObject);
 
+	/** Called by the text reader: the export text of a base-node field right after it was read from its line. */
+	UNREALED_API void SetValueAsRead(FName PropertyName, const FString& ExportedValue);
+
+	/** The export text a base-node field had when it was read, or null when no line gave it. */
+	UNREALED_API const FString* FindValueAsRead(FName PropertyName) const;
+
 private:
+	/** Base-node fields read from the block, with their values as read, so unchanged lines are written back as read. */
+	TMap<FName, FString> ValuesAsRead;
+
 	/** The block as read (header, every line, every sub-object block). */
 	TSharedPtr<const FExportTextObject> SourceObject;
 

@@ -21,6 +21,9 @@ public:
 	/** Closes the innermost block with `End Object`. */
 	UNREALED_API void EndObject();
 
+	/** Closes the innermost block with EndText exactly (kept from a read text; `End Object` when empty). */
+	UNREALED_API void EndObjectRaw(const FString& EndText);
+
 	/** Writes `Name=Value`, or `Name(ArrayIndex)=Value` when ArrayIndex is not INDEX_NONE. */
 	UNREALED_API void WriteProperty(const FString& Name, const FString& Value, int32 ArrayIndex = INDEX_NONE);
 

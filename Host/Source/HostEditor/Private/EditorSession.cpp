@@ -1,0 +1,911 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#include "EditorSession.h"
+
+#include "AssetEditors/MaterialEditor.h"
+#include "BlueprintEditor.h"
+#include "EdGraph/EdGraph.h"
+#include "EdGraph/EdGraphNode.h"
+#include "EdGraph/EdGraphSchema.h"
+#include "Editor/EditorEngine.h"
+#include "Editor/TransBuffer.h"
+#include "Framework/Application/SlateApplication.h"
+#include "GraphEditor.h"
+#include "Harness/GraphEditorHarness.h"
+#include "InputCoreTypes.h"
+#include "MaterialGraph/MaterialGraphSchema.h"
+#include "Misc/FileHelper.h"
+#include "Misc/Paths.h"
+#include "Modules/ModuleManager.h"
+#include "NotesOutline.h"
+#include "SGraphNode.h"
+#include "SGraphPanel.h"
+#include "SvgWriter.h"
+#include "TextAsset/GraphTextAsset.h"
+#include "ToolMenu.h"
+#include "ToolMenuDriver.h"
+#include "ToolMenus.h"
+#include "UObject/Package.h"
+#include "Widgets/Colors/ColorPickerHost.h"
+
+#include <memory>
+
+namespace EditorSessionPrivate
+{
+	/** Height of the toolbar strip drawn above the graph panel in pictures. */
+	constexpr float ToolbarHeight = 40.0f;
+
+	/** Distance, in graph units, of border targets from the box's edge (inside the resize band). */
+	constexpr float BorderInset = 4.0f;
+
+	/** Distance, in graph units, of title targets from the box's top (below the top resize band). */
+	constexpr float TitleInset = 18.0f;
+
+	const FName PluginModuleName(TEXT("Scrivlet"));
+
+	FKey KeyFromName(const FString& Name)
+	{
+		if (Name.Len() == 1)
+		{
+			return FKey(FName(*Name.ToUpper()));
+		}
+		static const TCHAR* Names[] = {
+			TEXT("Enter"), TEXT("Escape"), TEXT("Tab"), TEXT("BackSpace"), TEXT("Delete"), TEXT("SpaceBar"),
+			TEXT("Left"), TEXT("Right"), TEXT("Up"), TEXT("Down"), TEXT("Home"), TEXT("End"),
+			TEXT("F1"), TEXT("F2"), TEXT("F3"), TEXT("F4"), TEXT("F5"), TEXT("F6"), TEXT("F7"), TEXT("F8"), TEXT("F9"), TEXT("F10"), TEXT("F11"), TEXT("F12"),
+		};
+		for (const TCHAR* Known : Names)
+		{
+			if (Name.Equals(Known, ESearchCase::IgnoreCase))
+			{
+				return FKey(FName(Known));
+			}
+		}
+		// Digits are named by the engine as words.
+		return FKey();
+	}
+
+	FKey DigitKey(TCHAR Digit)
+	{
+		static const TCHAR* Words[] = { TEXT("Zero"), TEXT("One"), TEXT("Two"), TEXT("Three"), TEXT("Four"), TEXT("Five"), TEXT("Six"), TEXT("Seven"), TEXT("Eight"), TEXT("Nine") };
+		return FKey(FName(Words[Digit - TEXT('0')]));
+	}
+}
+
+struct FEditorSession::FImpl
+{
+	FEditorSessionOptions Options;
+	std::unique_ptr<FGraphEditorHarness> Harness;
+	bool bStarted = false;
+	bool bPluginLoaded = false;
+	bool bToolMenusStarted = false;
+
+	TSharedPtr<FBlueprintEditor> BlueprintEditor;
+	TSharedPtr<FMaterialEditor> MaterialEditor;
+
+	struct FOpenGraph
+	{
+		UEdGraph* Graph = nullptr;
+		FString Path;
+		TSharedPtr<FGraphDocumentEditor> Editor;
+		TSharedPtr<SGraphEditor> GraphEditor;
+	};
+	TArray<FOpenGraph> OpenGraphs;
+	int32 FrontIndex = INDEX_NONE;
+
+	/** Graphs loaded by this session, rooted so garbage collection keeps them while the session runs. */
+	TArray<UEdGraph*> LoadedGraphs;
+
+	/** The toolbar model last generated, rooted while it is shown. */
+	UToolMenu* Toolbar = nullptr;
+
+	const FOpenGraph* GetFront() const
+	{
+		return OpenGraphs.IsValidIndex(FrontIndex) ? &OpenGraphs[FrontIndex] : nullptr;
+	}
+
+	SGraphPanel* GetPanel() const
+	{
+		const FOpenGraph* Front = GetFront();
+		return Front && Front->GraphEditor.IsValid() ? Front->GraphEditor->GetGraphPanel() : nullptr;
+	}
+
+	void ReleaseToolbar()
+	{
+		if (Toolbar != nullptr)
+		{
+			Toolbar->RemoveFromRoot();
+			Toolbar = nullptr;
+		}
+	}
+
+	UToolMenu* RegenerateToolbar()
+	{
+		ReleaseToolbar();
+		const FOpenGraph* Front = GetFront();
+		if (Front == nullptr || !Front->Editor.IsValid())
+		{
+			return nullptr;
+		}
+		Toolbar = Front->Editor->GenerateToolbar();
+		if (Toolbar != nullptr)
+		{
+			Toolbar->AddToRoot();
+		}
+		return Toolbar;
+	}
+};
+
+FEditorSession::FEditorSession()
+	: Impl(new FImpl())
+{
+}
+
+FEditorSession::~FEditorSession()
+{
+	Shutdown();
+	delete Impl;
+}
+
+bool FEditorSession::Start(const FEditorSessionOptions& Options, FString& OutError)
+{
+	using namespace EditorSessionPrivate;
+
+	if (Impl->bStarted)
+	{
+		return true;
+	}
+	Impl->Options = Options;
+	// The UI application first: the tool-menu UI and the plug-in's start-up expect it running.
+	Impl->Harness = std::make_unique<FGraphEditorHarness>(Options.WindowSize);
+	UEditorEngine::InitializeHostEditor();
+	if (Options.bLoadPlugin)
+	{
+		FModuleManager::Get().AddBinariesDirectory(TEXT(SCRIVLET_PLUGIN_BINARIES_DIR));
+		if (FModuleManager::Get().LoadModule(PluginModuleName) == nullptr)
+		{
+			OutError = FString::Printf(TEXT("cannot load the plug-in module Scrivlet from %s"), TEXT(SCRIVLET_PLUGIN_BINARIES_DIR));
+			return false;
+		}
+		Impl->bPluginLoaded = true;
+	}
+	UToolMenus::StartToolMenuUI();
+	Impl->bToolMenusStarted = true;
+	Impl->BlueprintEditor = MakeShared<FBlueprintEditor>();
+	Impl->MaterialEditor = MakeShared<FMaterialEditor>();
+	Impl->bStarted = true;
+	return true;
+}
+
+void FEditorSession::Shutdown()
+{
+	if (!Impl->bStarted)
+	{
+		return;
+	}
+	Impl->bStarted = false;
+	Impl->ReleaseToolbar();
+	if (FColorPickerWindowModel* Picker = FColorPickerHost::GetOpenPicker())
+	{
+		Picker->CloseWindow();
+	}
+	if (SGraphPanel* Panel = Impl->GetPanel())
+	{
+		Panel->DismissContextMenus();
+	}
+	// Widgets of the plug-in must be gone before its library is unloaded.
+	if (Impl->BlueprintEditor.IsValid())
+	{
+		Impl->BlueprintEditor->CloseAllDocuments();
+	}
+	if (Impl->MaterialEditor.IsValid())
+	{
+		Impl->MaterialEditor->CloseAllDocuments();
+	}
+	Impl->OpenGraphs.Empty();
+	Impl->FrontIndex = INDEX_NONE;
+	Impl->Harness.reset();
+	Impl->BlueprintEditor.Reset();
+	Impl->MaterialEditor.Reset();
+	if (Impl->bToolMenusStarted)
+	{
+		UToolMenus::ShutdownToolMenuUI();
+		Impl->bToolMenusStarted = false;
+	}
+	if (Impl->bPluginLoaded)
+	{
+		FModuleManager::Get().UnloadModule(EditorSessionPrivate::PluginModuleName);
+		Impl->bPluginLoaded = false;
+	}
+	for (UEdGraph* Graph : Impl->LoadedGraphs)
+	{
+		Graph->RemoveFromRoot();
+	}
+	Impl->LoadedGraphs.Empty();
+}
+
+UEdGraph* FEditorSession::LoadGraph(const FString& Path, FString& OutError)
+{
+	if (!FPaths::FileExists(Path))
+	{
+		OutError = FString::Printf(TEXT("no such file: %s"), *Path);
+		return nullptr;
+	}
+	FTextAssetError Error;
+	UEdGraph* Graph = FGraphTextAsset::LoadGraphFromFile(Path, GetTransientPackage(), Error, FName(*FPaths::GetBaseFilename(Path)));
+	if (Graph == nullptr)
+	{
+		OutError = FString::Printf(TEXT("%s: %s"), *Path, *Error.ToString());
+		return nullptr;
+	}
+	Graph->AddToRoot();
+	// The editor edits loaded assets under undo, which requires every edited object to be transactional.
+	Graph->SetFlags(RF_Transactional);
+	for (UEdGraphNode* Node : Graph->Nodes)
+	{
+		if (Node != nullptr)
+		{
+			Node->SetFlags(RF_Transactional);
+		}
+	}
+	Impl->LoadedGraphs.Add(Graph);
+	return Graph;
+}
+
+bool FEditorSession::OpenAsset(const FString& Path, FString& OutError)
+{
+	UEdGraph* Graph = LoadGraph(Path, OutError);
+	if (Graph == nullptr)
+	{
+		return false;
+	}
+	if (SGraphPanel* Panel = Impl->GetPanel())
+	{
+		Panel->DismissContextMenus();
+	}
+	const UEdGraphSchema* Schema = Graph->GetSchema();
+	TSharedPtr<FGraphDocumentEditor> Editor;
+	if (Schema != nullptr && Schema->IsA<UMaterialGraphSchema>())
+	{
+		Editor = Impl->MaterialEditor;
+	}
+	else
+	{
+		Editor = Impl->BlueprintEditor;
+	}
+	const FVector2f PanelSize = Impl->Options.WindowSize;
+	TSharedRef<SGraphEditor> GraphEditor = Impl->Harness->OpenGraph(Graph, PanelSize, FVector2f(0.0f, 0.0f), 1.0f);
+	Editor->AddDocument(Graph, GraphEditor);
+
+	FImpl::FOpenGraph Open;
+	Open.Graph = Graph;
+	Open.Path = Path;
+	Open.Editor = Editor;
+	Open.GraphEditor = GraphEditor;
+	Impl->OpenGraphs.Add(Open);
+	Impl->FrontIndex = Impl->OpenGraphs.Num() - 1;
+	FrameWholeGraph();
+	return true;
+}
+
+bool FEditorSession::FocusGraph(const FString& GraphName, FString& OutError)
+{
+	for (int32 Index = 0; Index < Impl->OpenGraphs.Num(); ++Index)
+	{
+		const FImpl::FOpenGraph& Open = Impl->OpenGraphs[Index];
+		if (Open.Graph->GetName() == GraphName)
+		{
+			Impl->FrontIndex = Index;
+			Open.Editor->FocusDocument(Open.Graph);
+			Impl->Harness->SetWindowContent(Open.GraphEditor.ToSharedRef());
+			return true;
+		}
+	}
+	OutError = FString::Printf(TEXT("no open graph is named '%s'"), *GraphName);
+	return false;
+}
+
+UEdGraph* FEditorSession::GetGraph() const
+{
+	const FImpl::FOpenGraph* Front = Impl->GetFront();
+	return Front ? Front->Graph : nullptr;
+}
+
+TSharedPtr<SGraphEditor> FEditorSession::GetGraphEditor() const
+{
+	const FImpl::FOpenGraph* Front = Impl->GetFront();
+	return Front ? Front->GraphEditor : TSharedPtr<SGraphEditor>();
+}
+
+TSharedPtr<FGraphDocumentEditor> FEditorSession::GetAssetEditor() const
+{
+	const FImpl::FOpenGraph* Front = Impl->GetFront();
+	return Front ? Front->Editor : TSharedPtr<FGraphDocumentEditor>();
+}
+
+FString FEditorSession::GetAssetPath() const
+{
+	const FImpl::FOpenGraph* Front = Impl->GetFront();
+	return Front ? Front->Path : FString();
+}
+
+void FEditorSession::SetView(const FVector2f& GraphOrigin, float Zoom)
+{
+	if (Impl->Harness && GetGraph() != nullptr)
+	{
+		Impl->Harness->SetView(GraphOrigin, Zoom);
+		Impl->Harness->RunFrames(1);
+	}
+}
+
+void FEditorSession::FrameWholeGraph()
+{
+	const UEdGraph* Graph = GetGraph();
+	if (Graph == nullptr)
+	{
+		return;
+	}
+	// Node sizes come from their widgets (ordinary nodes size themselves to their pins), read at zoom 1.
+	Impl->Harness->SetView(FVector2f(0.0f, 0.0f), 1.0f);
+	Impl->Harness->RunFrames(1);
+	bool bAny = false;
+	float Left = 0.0f;
+	float Top = 0.0f;
+	float Right = 0.0f;
+	float Bottom = 0.0f;
+	for (const UEdGraphNode* Node : Graph->Nodes)
+	{
+		if (Node == nullptr)
+		{
+			continue;
+		}
+		const FSlateRect ScreenRect = Impl->Harness->GetNodeScreenRect(Node);
+		const FVector2f TopLeft = Impl->Harness->ScreenToGraph(FVector2f(ScreenRect.Left, ScreenRect.Top));
+		const FVector2f BottomRight = Impl->Harness->ScreenToGraph(FVector2f(ScreenRect.Right, ScreenRect.Bottom));
+		if (!bAny)
+		{
+			Left = TopLeft.X;
+			Top = TopLeft.Y;
+			Right = BottomRight.X;
+			Bottom = BottomRight.Y;
+			bAny = true;
+		}
+		else
+		{
+			Left = FMath::Min(Left, TopLeft.X);
+			Top = FMath::Min(Top, TopLeft.Y);
+			Right = FMath::Max(Right, BottomRight.X);
+			Bottom = FMath::Max(Bottom, BottomRight.Y);
+		}
+	}
+	if (!bAny)
+	{
+		return;
+	}
+	const float Margin = 60.0f;
+	const FVector2f PanelSize = Impl->Options.WindowSize;
+	const float Width = (Right - Left) + 2.0f * Margin;
+	const float Height = (Bottom - Top) + 2.0f * Margin;
+	const float Zoom = FMath::Min(1.0f, FMath::Min(PanelSize.X / Width, PanelSize.Y / Height));
+	// Centre the graph in the panel at that zoom.
+	const FVector2f Origin(
+		(Left + Right) * 0.5f - PanelSize.X * 0.5f / Zoom,
+		(Top + Bottom) * 0.5f - PanelSize.Y * 0.5f / Zoom);
+	Impl->Harness->SetView(Origin, Zoom);
+	Impl->Harness->RunFrames(1);
+}
+
+void FEditorSession::RunFrames(int32 Count)
+{
+	if (Impl->Harness)
+	{
+		Impl->Harness->RunFrames(Count);
+	}
+}
+
+FString FEditorSession::GetNodeTitleForScript(const UEdGraphNode* Node)
+{
+	if (Node == nullptr)
+	{
+		return FString();
+	}
+	if (FNotesOutline::IsCommentBox(Node))
+	{
+		return Node->NodeComment;
+	}
+	FString Title = Node->GetNodeTitle(ENodeTitleType::FullTitle).ToString();
+	int32 LineBreak = INDEX_NONE;
+	if (Title.FindChar(TEXT('\n'), LineBreak))
+	{
+		Title = Title.Left(LineBreak);
+	}
+	return Title;
+}
+
+UEdGraphNode* FEditorSession::FindNode(const FScriptTarget& Target, FString& OutError) const
+{
+	const UEdGraph* Graph = GetGraph();
+	if (Graph == nullptr)
+	{
+		OutError = TEXT("no graph is open");
+		return nullptr;
+	}
+	if (Target.bNewest)
+	{
+		if (Graph->Nodes.Num() == 0 || Graph->Nodes.Last() == nullptr)
+		{
+			OutError = TEXT("the graph has no nodes");
+			return nullptr;
+		}
+		return Graph->Nodes.Last();
+	}
+	for (UEdGraphNode* Node : Graph->Nodes)
+	{
+		if (Node != nullptr && GetNodeTitleForScript(Node).Equals(Target.NodeTitle, ESearchCase::CaseSensitive))
+		{
+			return Node;
+		}
+	}
+	FString Titles;
+	for (const UEdGraphNode* Node : Graph->Nodes)
+	{
+		if (Node != nullptr)
+		{
+			Titles += FString::Printf(TEXT("%s\"%s\""), Titles.IsEmpty() ? TEXT("") : TEXT(", "), *GetNodeTitleForScript(Node));
+		}
+	}
+	OutError = FString::Printf(TEXT("no node titled \"%s\" (the graph has %s)"), *Target.NodeTitle, *Titles);
+	return nullptr;
+}
+
+FVector2f FEditorSession::GraphToAbsolute(const FVector2f& GraphPosition) const
+{
+	return Impl->Harness ? Impl->Harness->GraphToScreen(GraphPosition) : GraphPosition;
+}
+
+bool FEditorSession::ResolveTarget(const FScriptTarget& Target, FVector2f& OutAbsolutePosition, FString& OutError)
+{
+	using namespace EditorSessionPrivate;
+
+	if (!Target.bIsNode)
+	{
+		OutAbsolutePosition = GraphToAbsolute(Target.GraphPosition);
+		return true;
+	}
+	UEdGraphNode* Node = FindNode(Target, OutError);
+	if (Node == nullptr)
+	{
+		return false;
+	}
+	if (!Impl->Harness->FindNodeWidget(Node).IsValid())
+	{
+		OutError = FString::Printf(TEXT("%s has no widget in the panel"), *Target.Describe());
+		return false;
+	}
+	const FSlateRect Rect = Impl->Harness->GetNodeScreenRect(Node);
+	// Graph units to pixels at the current zoom.
+	const float Scale = (GraphToAbsolute(FVector2f(100.0f, 0.0f)).X - GraphToAbsolute(FVector2f(0.0f, 0.0f)).X) / 100.0f;
+	const float Inset = BorderInset * Scale;
+	const float CenterX = (Rect.Left + Rect.Right) * 0.5f;
+	const float CenterY = (Rect.Top + Rect.Bottom) * 0.5f;
+	const bool bBox = FNotesOutline::IsCommentBox(Node);
+	switch (Target.Part)
+	{
+	case ENodePart::Title:
+		// Left of centre, so a box's title text (not the bubble or the handle) is hit.
+		OutAbsolutePosition = FVector2f(Rect.Left + (Rect.Right - Rect.Left) * 0.3f, Rect.Top + (bBox ? TitleInset : 12.0f) * Scale);
+		break;
+	case ENodePart::Body:
+		OutAbsolutePosition = FVector2f(CenterX, Rect.Top + (Rect.Bottom - Rect.Top) * 0.6f);
+		break;
+	case ENodePart::Center:
+		OutAbsolutePosition = FVector2f(CenterX, CenterY);
+		break;
+	case ENodePart::Left:
+		OutAbsolutePosition = FVector2f(Rect.Left + Inset, CenterY);
+		break;
+	case ENodePart::Right:
+		OutAbsolutePosition = FVector2f(Rect.Right - Inset, CenterY);
+		break;
+	case ENodePart::Top:
+		OutAbsolutePosition = FVector2f(CenterX, Rect.Top + Inset);
+		break;
+	case ENodePart::Bottom:
+		OutAbsolutePosition = FVector2f(CenterX, Rect.Bottom - Inset);
+		break;
+	case ENodePart::TopLeft:
+		OutAbsolutePosition = FVector2f(Rect.Left + Inset, Rect.Top + Inset);
+		break;
+	case ENodePart::TopRight:
+		OutAbsolutePosition = FVector2f(Rect.Right - Inset, Rect.Top + Inset);
+		break;
+	case ENodePart::BottomLeft:
+		OutAbsolutePosition = FVector2f(Rect.Left + Inset, Rect.Bottom - Inset);
+		break;
+	case ENodePart::BottomRight:
+		OutAbsolutePosition = FVector2f(Rect.Right - Inset, Rect.Bottom - Inset);
+		break;
+	}
+	return true;
+}
+
+void FEditorSession::Click(const FVector2f& AbsolutePosition, bool bRightButton, const FScriptModifiers& Modifiers)
+{
+	FGraphEditorHarness& Harness = *Impl->Harness;
+	if (!bRightButton)
+	{
+		// A left click anywhere but on a menu closes the open menu, as clicking outside a popup does.
+		if (SGraphPanel* Panel = Impl->GetPanel())
+		{
+			Panel->DismissContextMenus();
+		}
+	}
+	Harness.HoldModifiers(Modifiers.bShift, Modifiers.bCtrl, Modifiers.bAlt);
+	Harness.ClickAt(AbsolutePosition, bRightButton ? EKeys::RightMouseButton : EKeys::LeftMouseButton);
+	Harness.HoldModifiers(false, false, false);
+	Harness.RunFrames(1);
+}
+
+void FEditorSession::DoubleClick(const FVector2f& AbsolutePosition, const FScriptModifiers& Modifiers)
+{
+	FGraphEditorHarness& Harness = *Impl->Harness;
+	if (SGraphPanel* Panel = Impl->GetPanel())
+	{
+		Panel->DismissContextMenus();
+	}
+	Harness.HoldModifiers(Modifiers.bShift, Modifiers.bCtrl, Modifiers.bAlt);
+	Harness.DoubleClickAt(AbsolutePosition);
+	Harness.HoldModifiers(false, false, false);
+	Harness.RunFrames(1);
+}
+
+void FEditorSession::Drag(const FVector2f& From, const FVector2f& To, const FScriptModifiers& Modifiers)
+{
+	FGraphEditorHarness& Harness = *Impl->Harness;
+	if (SGraphPanel* Panel = Impl->GetPanel())
+	{
+		Panel->DismissContextMenus();
+	}
+	Harness.HoldModifiers(Modifiers.bShift, Modifiers.bCtrl, Modifiers.bAlt);
+	Harness.DragFromTo(From, To, 8);
+	Harness.HoldModifiers(false, false, false);
+	Harness.RunFrames(1);
+}
+
+bool FEditorSession::PressKey(const FString& KeyName, const FScriptModifiers& Modifiers)
+{
+	using namespace EditorSessionPrivate;
+
+	FKey Key = KeyFromName(KeyName);
+	if (!Key.IsValid() && KeyName.Len() == 1 && KeyName[0] >= TEXT('0') && KeyName[0] <= TEXT('9'))
+	{
+		Key = DigitKey(KeyName[0]);
+	}
+	if (!Key.IsValid())
+	{
+		return false;
+	}
+	if (Key == EKeys::Escape)
+	{
+		// Escape closes an open menu before anything else sees it, as popups do.
+		if (SGraphPanel* Panel = Impl->GetPanel())
+		{
+			if (Panel->GetOpenNodeContextMenu() != nullptr || Panel->IsGraphActionMenuOpen())
+			{
+				Panel->DismissContextMenus();
+				return true;
+			}
+		}
+	}
+	Impl->Harness->PressChord(Key, Modifiers.bCtrl, Modifiers.bAlt, Modifiers.bShift);
+	Impl->Harness->RunFrames(1);
+	return true;
+}
+
+void FEditorSession::TypeText(const FString& Text)
+{
+	Impl->Harness->TypeText(Text);
+	Impl->Harness->RunFrames(1);
+}
+
+bool FEditorSession::HasOpenMenu() const
+{
+	const SGraphPanel* Panel = Impl->GetPanel();
+	return Panel != nullptr && (Panel->GetOpenNodeContextMenu() != nullptr || Panel->IsGraphActionMenuOpen());
+}
+
+bool FEditorSession::OpenMenuHasEntry(const FString& LabelPath) const
+{
+	SGraphPanel* Panel = Impl->GetPanel();
+	if (Panel == nullptr)
+	{
+		return false;
+	}
+	if (UToolMenu* Menu = Panel->GetOpenNodeContextMenu())
+	{
+		return FToolMenuDriver::FindEntryByLabelPath(Menu, LabelPath) != nullptr;
+	}
+	if (Panel->IsGraphActionMenuOpen())
+	{
+		for (const TSharedPtr<FEdGraphSchemaAction>& Action : Panel->GetOpenGraphActions())
+		{
+			if (!Action.IsValid())
+			{
+				continue;
+			}
+			const FString Description = Action->GetMenuDescription().ToString();
+			const FString Category = Action->GetCategory().ToString();
+			if (Description == LabelPath || (!Category.IsEmpty() && Category + TEXT("/") + Description == LabelPath))
+			{
+				return true;
+			}
+		}
+	}
+	return false;
+}
+
+bool FEditorSession::PickMenuEntry(const FString& LabelPath, FString& OutError)
+{
+	SGraphPanel* Panel = Impl->GetPanel();
+	if (Panel == nullptr || !HasOpenMenu())
+	{
+		OutError = TEXT("no menu is open (right-click first)");
+		return false;
+	}
+	if (UToolMenu* Menu = Panel->GetOpenNodeContextMenu())
+	{
+		UToolMenu* HoldingMenu = nullptr;
+		const FToolMenuEntry* Entry = FToolMenuDriver::FindEntryByLabelPath(Menu, LabelPath, &HoldingMenu);
+		if (Entry == nullptr)
+		{
+			OutError = FString::Printf(TEXT("the open menu has no entry \"%s\"; it shows:\n%s"), *LabelPath, *FToolMenuDriver::Describe(Menu));
+			return false;
+		}
+		if (FToolMenuDriver::GetKind(*Entry) == EToolMenuEntryKind::Widget)
+		{
+			OutError = FString::Printf(TEXT("\"%s\" is a widget entry: set it with `type` after picking is not supported; use its own command"), *LabelPath);
+			return false;
+		}
+		// Choosing an entry closes the menu first, as the editor does before running the action.
+		const FToolMenuEntry EntryCopy = *Entry;
+		const bool bRan = FToolMenuDriver::Execute(EntryCopy);
+		Panel->DismissContextMenus();
+		Impl->Harness->RunFrames(1);
+		if (!bRan)
+		{
+			OutError = FString::Printf(TEXT("menu entry \"%s\" is disabled"), *LabelPath);
+			return false;
+		}
+		return true;
+	}
+	// The graph action menu: entries are named by their menu text, optionally after their category.
+	FString Description = LabelPath;
+	int32 Slash = INDEX_NONE;
+	if (LabelPath.FindLastChar(TEXT('/'), Slash))
+	{
+		Description = LabelPath.RightChop(Slash + 1);
+	}
+	if (Panel->PickGraphAction(FText::FromString(Description)) == nullptr)
+	{
+		FString Listed;
+		for (const TSharedPtr<FEdGraphSchemaAction>& Action : Panel->GetOpenGraphActions())
+		{
+			if (Action.IsValid())
+			{
+				Listed += FString::Printf(TEXT("\n  %s"), *Action->GetMenuDescription().ToString());
+			}
+		}
+		OutError = FString::Printf(TEXT("the action menu has no entry \"%s\"; it lists:%s"), *LabelPath, *Listed);
+		return false;
+	}
+	Impl->Harness->RunFrames(1);
+	return true;
+}
+
+TArray<FString> FEditorSession::GetToolbarLabels()
+{
+	TArray<FString> Labels;
+	if (UToolMenu* Toolbar = Impl->RegenerateToolbar())
+	{
+		Labels = FToolMenuDriver::GetEntryLabels(Toolbar);
+	}
+	return Labels;
+}
+
+bool FEditorSession::ClickToolbarButton(const FString& Label, FString& OutError)
+{
+	UToolMenu* Toolbar = Impl->RegenerateToolbar();
+	if (Toolbar == nullptr)
+	{
+		OutError = TEXT("the asset editor has no toolbar");
+		return false;
+	}
+	const FToolMenuEntry* Entry = FToolMenuDriver::FindEntryByLabel(Toolbar, Label);
+	if (Entry == nullptr)
+	{
+		OutError = FString::Printf(TEXT("the toolbar has no button \"%s\"; it shows:\n%s"), *Label, *FToolMenuDriver::Describe(Toolbar));
+		return false;
+	}
+	if (SGraphPanel* Panel = Impl->GetPanel())
+	{
+		Panel->DismissContextMenus();
+	}
+	const FToolMenuEntry EntryCopy = *Entry;
+	if (!FToolMenuDriver::Execute(EntryCopy))
+	{
+		OutError = FString::Printf(TEXT("toolbar button \"%s\" is disabled"), *Label);
+		return false;
+	}
+	Impl->Harness->RunFrames(1);
+	return true;
+}
+
+bool FEditorSession::DriveColorPicker(const FString& Word, const FLinearColor& Color, FString& OutError)
+{
+	FColorPickerWindowModel* Picker = FColorPickerHost::GetOpenPicker();
+	if (Picker == nullptr)
+	{
+		OutError = TEXT("no colour picker is open");
+		return false;
+	}
+	if (Word == TEXT("ok"))
+	{
+		Picker->PressOk();
+	}
+	else if (Word == TEXT("cancel"))
+	{
+		Picker->PressCancel();
+	}
+	else if (Word == TEXT("close"))
+	{
+		Picker->CloseWindow();
+	}
+	else
+	{
+		Picker->PickColor(Color);
+	}
+	Impl->Harness->RunFrames(1);
+	return true;
+}
+
+bool FEditorSession::Undo()
+{
+	if (GEditor == nullptr || !GEditor->UndoTransaction())
+	{
+		return false;
+	}
+	Impl->Harness->RunFrames(1);
+	return true;
+}
+
+bool FEditorSession::Redo()
+{
+	if (GEditor == nullptr || !GEditor->RedoTransaction())
+	{
+		return false;
+	}
+	Impl->Harness->RunFrames(1);
+	return true;
+}
+
+TArray<FString> FEditorSession::GetUndoHistory() const
+{
+	TArray<FString> History;
+	if (GEditor != nullptr && GEditor->Trans != nullptr)
+	{
+		for (const FText& Title : GEditor->Trans->GetUndoTitles())
+		{
+			History.Add(Title.ToString());
+		}
+	}
+	return History;
+}
+
+FString FEditorSession::GetNextRedo() const
+{
+	if (GEditor != nullptr && GEditor->Trans != nullptr)
+	{
+		const TArray<FText> Titles = GEditor->Trans->GetRedoTitles();
+		if (Titles.Num() > 0)
+		{
+			return Titles[0].ToString();
+		}
+	}
+	return FString();
+}
+
+TArray<FString> FEditorSession::GetSelectionTitles() const
+{
+	TArray<FString> Titles;
+	TSharedPtr<SGraphEditor> GraphEditor = GetGraphEditor();
+	const UEdGraph* Graph = GetGraph();
+	if (!GraphEditor.IsValid() || Graph == nullptr)
+	{
+		return Titles;
+	}
+	const FGraphPanelSelectionSet Selection = GraphEditor->GetSelectedNodes();
+	for (UEdGraphNode* Node : Graph->Nodes)
+	{
+		if (Node != nullptr && Selection.Contains(Node))
+		{
+			Titles.Add(GetNodeTitleForScript(Node));
+		}
+	}
+	return Titles;
+}
+
+FString FEditorSession::RenderSvg(const FString& Caption)
+{
+	using namespace EditorSessionPrivate;
+
+	Impl->Harness->RunFrames(1);
+	FSvgPicture Picture;
+	Picture.Size = FVector2f(Impl->Options.WindowSize.X, Impl->Options.WindowSize.Y + ToolbarHeight);
+	Picture.Caption = Caption;
+	const FImpl::FOpenGraph* Front = Impl->GetFront();
+	if (Front != nullptr)
+	{
+		Picture.Title = FString::Printf(TEXT("%s - %s"), *Front->Editor->GetToolkitName().ToString(), *FPaths::GetCleanFilename(Front->Path));
+	}
+	Picture.Toolbar = Impl->RegenerateToolbar();
+	Picture.ToolbarHeight = ToolbarHeight;
+	Picture.Frame = &Impl->Harness->GetPaintedElements();
+	if (SGraphPanel* Panel = Impl->GetPanel())
+	{
+		Picture.OpenMenu = Panel->GetOpenNodeContextMenu();
+		if (Panel->IsGraphActionMenuOpen())
+		{
+			for (const TSharedPtr<FEdGraphSchemaAction>& Action : Panel->GetOpenGraphActions())
+			{
+				if (Action.IsValid())
+				{
+					Picture.ActionMenuLabels.Add(Action->GetMenuDescription().ToString());
+				}
+			}
+		}
+		if (Picture.OpenMenu != nullptr || Picture.ActionMenuLabels.Num() > 0)
+		{
+			Picture.MenuPosition = Impl->Harness->GetMousePosition();
+		}
+	}
+	if (FColorPickerWindowModel* Picker = FColorPickerHost::GetOpenPicker())
+	{
+		Picture.bColorPickerOpen = true;
+		Picture.ColorPickerColor = Picker->GetCurrentColor();
+	}
+	return FSvgWriter::Write(Picture);
+}
+
+bool FEditorSession::WriteSnapshot(const FString& Path, const FString& Caption, FString& OutError)
+{
+	if (GetGraph() == nullptr)
+	{
+		OutError = TEXT("no graph is open");
+		return false;
+	}
+	const FString Svg = RenderSvg(Caption);
+	if (!FFileHelper::SaveStringToFile(Svg, *Path))
+	{
+		OutError = FString::Printf(TEXT("cannot write %s"), *Path);
+		return false;
+	}
+	return true;
+}
+
+bool FEditorSession::SaveGraph(const FString& Path, FString& OutError)
+{
+	const UEdGraph* Graph = GetGraph();
+	if (Graph == nullptr)
+	{
+		OutError = TEXT("no graph is open");
+		return false;
+	}
+	const FString Target = Path.IsEmpty() ? GetAssetPath() : Path;
+	FTextAssetError Error;
+	if (!FGraphTextAsset::SaveGraphToFile(Graph, Target, Error))
+	{
+		OutError = FString::Printf(TEXT("cannot save %s: %s"), *Target, *Error.ToString());
+		return false;
+	}
+	return true;
+}
