@@ -92,6 +92,9 @@ public:
 	/** Stores a new size, truncated to whole graph units, while the node is resizable. */
 	SCRIVLET_API virtual void ResizeNode(const FVector2f& NewSize) override;
 
+	// Keeps the base's FVector2D form, which forwards to the override above, visible on this class.
+	using UEdGraphNode::ResizeNode;
+
 	/** Offers "Add Note Comment..." in every graph action menu that asks node classes for entries. */
 	SCRIVLET_API virtual void GetMenuEntries(FGraphContextMenuBuilder& ContextMenuBuilder) const override;
 

@@ -13,6 +13,7 @@ class SGraphPanel;
 class SGraphPin;
 class SInlineEditableTextBlock;
 class SVerticalBox;
+class UEdGraphPin;
 class UEdGraphNode;
 class FGraphNodeMetaData;
 
@@ -117,8 +118,17 @@ public:
 	/** Starts the spawn animation. */
 	GRAPHEDITOR_API void PlaySpawnEffect();
 
-	/** The pin widgets, inputs then outputs. */
+	/** Appends the pin widgets, inputs then outputs. */
 	GRAPHEDITOR_API void GetPins(TArray<TSharedRef<SGraphPin>>& OutPins) const;
+
+	/** The output pin widgets. */
+	const TArray<TSharedRef<SGraphPin>>& GetOutputPins() const
+	{
+		return OutputPins;
+	}
+
+	/** The widget of Pin among this node's pin widgets, or null. */
+	GRAPHEDITOR_API TSharedPtr<SGraphPin> FindWidgetForPin(const UEdGraphPin* Pin) const;
 
 	// SNode interface
 	GRAPHEDITOR_API virtual void MoveTo(const FVector2f& NewPosition, FNodeSet& NodeFilter, bool bMarkDirty = true) override;

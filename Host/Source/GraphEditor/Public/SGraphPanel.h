@@ -6,6 +6,7 @@
 #include "SNodePanel.h"
 #include "UObject/GCObject.h"
 #include "UObject/ObjectPtr.h"
+#include "UObject/WeakObjectPtrTemplates.h"
 
 class SGraphNode;
 class SGraphPin;
@@ -14,6 +15,8 @@ class UEdGraphNode;
 class UToolMenu;
 struct FEdGraphEditAction;
 struct FEdGraphSchemaAction;
+struct FGraphContextMenuBuilder;
+class UGraphNodeContextMenuContext;
 
 /**
  * The node panel of one UEdGraph. Update() makes a widget for every node of the graph: the first
@@ -48,6 +51,9 @@ public:
 
 	/** The graph shown. */
 	GRAPHEDITOR_API UEdGraph* GetGraphObj() const;
+
+	/** Whether the user may change the graph (the IsEditable argument). */
+	GRAPHEDITOR_API bool IsGraphEditable() const;
 
 	/** Drops every node widget and makes them again from the graph. */
 	GRAPHEDITOR_API void Update();
@@ -117,11 +123,16 @@ protected:
 	FDelegateHandle GraphChangedHandle;
 	TWeakObjectPtr<UEdGraph> ListenedGraph;
 
-	TWeakObjectPtr<UToolMenu> OpenNodeMenu;
+	/** The open node context menu and its context object; referenced so they stay alive while shown. */
+	TObjectPtr<UToolMenu> OpenNodeMenu;
+	TObjectPtr<UGraphNodeContextMenuContext> OpenNodeMenuContext;
 	TWeakObjectPtr<UEdGraphNode> NodeForMenu;
+
+	/** The open graph action menu: the builder owns the actions' template nodes, so it lives as long as the menu. */
+	TSharedPtr<FGraphContextMenuBuilder> OpenGraphActionBuilder;
 	TArray<TSharedPtr<FEdGraphSchemaAction>> OpenGraphActions;
 	bool bGraphActionMenuOpen;
 
-	/** Scratch list of pin widgets reused by every paint for the wires. */
-	mutable TArray<TSharedRef<SGraphPin>> PinScratch;
+	/** Scratch point list reused by every paint for the wires. */
+	mutable TArray<FVector2f> WirePoints;
 };

@@ -166,6 +166,8 @@ public:
 		/** The node widgets already moved in one drag step. */
 		typedef TSet<TWeakPtr<SNodePanel::SNode>> FNodeSet;
 
+		class FZoneChildren;
+
 		/** One place of the node's zone overlay with its content and layout attributes. */
 		class FNodeSlot
 		{
@@ -210,7 +212,7 @@ public:
 				FNodeSlot* Slot;
 			};
 
-			explicit FNodeSlot(ENodeZone::Type InZone);
+			FNodeSlot(ENodeZone::Type InZone, FZoneChildren& InOwner);
 
 			/** Which zone this slot fills. */
 			ENodeZone::Type GetZone() const
@@ -241,6 +243,7 @@ public:
 			TAttribute<FVector2f> Size;
 			TAttribute<bool> bAllowScale;
 			TSharedPtr<SWidget> Content;
+			FZoneChildren* Owner;
 		};
 
 		GRAPHEDITOR_API SNode();
@@ -315,7 +318,6 @@ public:
 		GRAPHEDITOR_API virtual void OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const override;
 		GRAPHEDITOR_API virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
 		GRAPHEDITOR_API virtual FChildren* GetChildren() override;
-		GRAPHEDITOR_API virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
 
 	protected:
 		/** The zone slots, exposed to the framework as this widget's children. */
@@ -330,6 +332,12 @@ public:
 			virtual int32 Num() const override;
 			virtual TSharedRef<SWidget> GetChildAt(int32 Index) override;
 			virtual TSharedRef<const SWidget> GetChildAt(int32 Index) const override;
+
+			/** Sets a slot's content, parenting it to the node. */
+			void SetContent(FNodeSlot& Slot, const TSharedRef<SWidget>& InWidget);
+
+			/** Removes the slots of a zone, unparenting their content. */
+			void RemoveZone(ENodeZone::Type Zone);
 
 			TArray<TSharedRef<FNodeSlot>> Slots;
 		};
@@ -350,10 +358,10 @@ public:
 	GRAPHEDITOR_API virtual FReply OnMouseButtonUp(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
 	GRAPHEDITOR_API virtual FReply OnMouseMove(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
 	GRAPHEDITOR_API virtual FReply OnMouseWheel(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
-	GRAPHEDITOR_API virtual void OnMouseCaptureLost(const FCaptureLostEvent& CaptureLostEvent) override;
+	GRAPHEDITOR_API virtual void OnMouseCaptureLost() override;
 	GRAPHEDITOR_API virtual bool SupportsKeyboardFocus() const override;
 
-	/** The node widgets, in the panel's child order (not depth order): Num() and GetChildAt(Index). */
+	/** The node widgets, in the panel's child order (not depth order): Num() and GetChildAt(Index), each an SNode. */
 	GRAPHEDITOR_API FChildren* GetManagedChildren();
 
 	/** The node widgets sorted by drawing depth, back to front, as of the last arrange or paint. */
@@ -457,22 +465,7 @@ protected:
 	void FinishMarquee(bool bAdd);
 
 	/** The node widgets, exposed to the framework as this widget's children (child order). */
-	class FNodeChildren : public FChildren
-	{
-	public:
-		explicit FNodeChildren(SWidget* InOwner)
-			: FChildren(InOwner)
-		{
-		}
-
-		virtual int32 Num() const override;
-		virtual TSharedRef<SWidget> GetChildAt(int32 Index) override;
-		virtual TSharedRef<const SWidget> GetChildAt(int32 Index) const override;
-
-		TArray<TSharedRef<SNode>> Nodes;
-	};
-
-	FNodeChildren Children;
+	TSlotlessChildren<SNode> Children;
 
 	/** Children sorted back to front; rebuilt in place (no allocation once it has grown). */
 	mutable TArray<TSharedRef<SNode>> DrawOrder;

@@ -275,7 +275,15 @@ namespace ActionScriptPrivate
 	bool ParseChord(const FString& Chord, FScriptModifiers& OutModifiers, FString& OutKey, bool bModifiersOnly, FString& OutReason)
 	{
 		TArray<FString> Parts;
-		Chord.ParseIntoArray(Parts, TEXT("+"), true);
+		Chord.ParseIntoArray(Parts, TEXT("+"), false);
+		for (const FString& Part : Parts)
+		{
+			if (Part.IsEmpty())
+			{
+				OutReason = FString::Printf(TEXT("malformed key chord '%s'"), *Chord);
+				return false;
+			}
+		}
 		if (Parts.Num() == 0)
 		{
 			OutReason = TEXT("empty key chord");

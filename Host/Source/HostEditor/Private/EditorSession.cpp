@@ -99,6 +99,25 @@ struct FEditorSession::FImpl
 	/** The toolbar model last generated, rooted while it is shown. */
 	UToolMenu* Toolbar = nullptr;
 
+	/** A submenu of the open context menu that the user is hovering (shown in pictures), rooted while open. */
+	UToolMenu* OpenSubMenu = nullptr;
+	FString OpenSubMenuLabel;
+
+	/** Closes every open popup menu, as a click outside them does. */
+	void DismissMenus()
+	{
+		if (OpenSubMenu != nullptr)
+		{
+			OpenSubMenu->RemoveFromRoot();
+			OpenSubMenu = nullptr;
+		}
+		OpenSubMenuLabel.Empty();
+		if (SGraphPanel* Panel = GetPanel())
+		{
+			Panel->DismissContextMenus();
+		}
+	}
+
 	const FOpenGraph* GetFront() const
 	{
 		return OpenGraphs.IsValidIndex(FrontIndex) ? &OpenGraphs[FrontIndex] : nullptr;
@@ -189,10 +208,7 @@ void FEditorSession::Shutdown()
 	{
 		Picker->CloseWindow();
 	}
-	if (SGraphPanel* Panel = Impl->GetPanel())
-	{
-		Panel->DismissContextMenus();
-	}
+	Impl->DismissMenus();
 	// Widgets of the plug-in must be gone before its library is unloaded.
 	if (Impl->BlueprintEditor.IsValid())
 	{
@@ -259,10 +275,7 @@ bool FEditorSession::OpenAsset(const FString& Path, FString& OutError)
 	{
 		return false;
 	}
-	if (SGraphPanel* Panel = Impl->GetPanel())
-	{
-		Panel->DismissContextMenus();
-	}
+	Impl->DismissMenus();
 	const UEdGraphSchema* Schema = Graph->GetSchema();
 	TSharedPtr<FGraphDocumentEditor> Editor;
 	if (Schema != nullptr && Schema->IsA<UMaterialGraphSchema>())
@@ -532,14 +545,8 @@ bool FEditorSession::ResolveTarget(const FScriptTarget& Target, FVector2f& OutAb
 void FEditorSession::Click(const FVector2f& AbsolutePosition, bool bRightButton, const FScriptModifiers& Modifiers)
 {
 	FGraphEditorHarness& Harness = *Impl->Harness;
-	if (!bRightButton)
-	{
-		// A left click anywhere but on a menu closes the open menu, as clicking outside a popup does.
-		if (SGraphPanel* Panel = Impl->GetPanel())
-		{
-			Panel->DismissContextMenus();
-		}
-	}
+	// Any click outside a popup closes it first; a right-click then opens a new one.
+	Impl->DismissMenus();
 	Harness.HoldModifiers(Modifiers.bShift, Modifiers.bCtrl, Modifiers.bAlt);
 	Harness.ClickAt(AbsolutePosition, bRightButton ? EKeys::RightMouseButton : EKeys::LeftMouseButton);
 	Harness.HoldModifiers(false, false, false);
@@ -549,10 +556,7 @@ void FEditorSession::Click(const FVector2f& AbsolutePosition, bool bRightButton,
 void FEditorSession::DoubleClick(const FVector2f& AbsolutePosition, const FScriptModifiers& Modifiers)
 {
 	FGraphEditorHarness& Harness = *Impl->Harness;
-	if (SGraphPanel* Panel = Impl->GetPanel())
-	{
-		Panel->DismissContextMenus();
-	}
+	Impl->DismissMenus();
 	Harness.HoldModifiers(Modifiers.bShift, Modifiers.bCtrl, Modifiers.bAlt);
 	Harness.DoubleClickAt(AbsolutePosition);
 	Harness.HoldModifiers(false, false, false);
@@ -562,10 +566,7 @@ void FEditorSession::DoubleClick(const FVector2f& AbsolutePosition, const FScrip
 void FEditorSession::Drag(const FVector2f& From, const FVector2f& To, const FScriptModifiers& Modifiers)
 {
 	FGraphEditorHarness& Harness = *Impl->Harness;
-	if (SGraphPanel* Panel = Impl->GetPanel())
-	{
-		Panel->DismissContextMenus();
-	}
+	Impl->DismissMenus();
 	Harness.HoldModifiers(Modifiers.bShift, Modifiers.bCtrl, Modifiers.bAlt);
 	Harness.DragFromTo(From, To, 8);
 	Harness.HoldModifiers(false, false, false);
@@ -666,10 +667,26 @@ bool FEditorSession::PickMenuEntry(const FString& LabelPath, FString& OutError)
 			OutError = FString::Printf(TEXT("\"%s\" is a widget entry: set it with `type` after picking is not supported; use its own command"), *LabelPath);
 			return false;
 		}
-		// Choosing an entry closes the menu first, as the editor does before running the action.
+		if (FToolMenuDriver::GetKind(*Entry) == EToolMenuEntryKind::SubMenu)
+		{
+			// Hovering a submenu opens it; the menu stays open.
+			if (Impl->OpenSubMenu != nullptr)
+			{
+				Impl->OpenSubMenu->RemoveFromRoot();
+			}
+			Impl->OpenSubMenu = FToolMenuDriver::OpenSubMenu(HoldingMenu, Entry->Name);
+			if (Impl->OpenSubMenu != nullptr)
+			{
+				Impl->OpenSubMenu->AddToRoot();
+			}
+			Impl->OpenSubMenuLabel = FToolMenuDriver::GetLabel(*Entry).ToString();
+			Impl->Harness->RunFrames(1);
+			return true;
+		}
+		// Choosing an entry closes the menu, as the editor does after running the action.
 		const FToolMenuEntry EntryCopy = *Entry;
 		const bool bRan = FToolMenuDriver::Execute(EntryCopy);
-		Panel->DismissContextMenus();
+		Impl->DismissMenus();
 		Impl->Harness->RunFrames(1);
 		if (!bRan)
 		{
@@ -726,10 +743,7 @@ bool FEditorSession::ClickToolbarButton(const FString& Label, FString& OutError)
 		OutError = FString::Printf(TEXT("the toolbar has no button \"%s\"; it shows:\n%s"), *Label, *FToolMenuDriver::Describe(Toolbar));
 		return false;
 	}
-	if (SGraphPanel* Panel = Impl->GetPanel())
-	{
-		Panel->DismissContextMenus();
-	}
+	Impl->DismissMenus();
 	const FToolMenuEntry EntryCopy = *Entry;
 	if (!FToolMenuDriver::Execute(EntryCopy))
 	{
@@ -853,6 +867,11 @@ FString FEditorSession::RenderSvg(const FString& Caption)
 	if (SGraphPanel* Panel = Impl->GetPanel())
 	{
 		Picture.OpenMenu = Panel->GetOpenNodeContextMenu();
+		if (Picture.OpenMenu != nullptr)
+		{
+			Picture.OpenSubMenu = Impl->OpenSubMenu;
+			Picture.OpenSubMenuLabel = Impl->OpenSubMenuLabel;
+		}
 		if (Panel->IsGraphActionMenuOpen())
 		{
 			for (const TSharedPtr<FEdGraphSchemaAction>& Action : Panel->GetOpenGraphActions())

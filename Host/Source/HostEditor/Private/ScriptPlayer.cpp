@@ -116,14 +116,14 @@ void FScriptPlayer::SetOutputDirectory(const FString& InDirectory)
 
 FString FScriptPlayer::ResolveInputPath(const FString& Path) const
 {
-	if (Path.StartsWith(TEXT("/")) || BaseDirectory.IsEmpty())
-	{
-		return Path;
-	}
-	// Sample content is addressed from the repository root by scripts that say so.
+	// Sample content can be addressed from the repository root, wherever the script lives.
 	if (Path.StartsWith(TEXT("$SOURCE/")))
 	{
 		return FPaths::Combine(FString(TEXT(SCRIVLET_SOURCE_DIR)), Path.RightChop(8));
+	}
+	if (Path.StartsWith(TEXT("/")) || BaseDirectory.IsEmpty())
+	{
+		return Path;
 	}
 	return FPaths::Combine(BaseDirectory, Path);
 }

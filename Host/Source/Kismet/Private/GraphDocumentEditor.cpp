@@ -34,6 +34,20 @@ TSharedRef<SGraphEditor> FGraphDocumentEditor::OpenDocument(UEdGraph* Graph)
 	return Document.GraphEditor.ToSharedRef();
 }
 
+void FGraphDocumentEditor::AddDocument(UEdGraph* Graph, const TSharedRef<SGraphEditor>& GraphEditor)
+{
+	check(Graph != nullptr);
+	if (FocusDocument(Graph))
+	{
+		return;
+	}
+	FDocument Document;
+	Document.Graph = Graph;
+	Document.GraphEditor = GraphEditor;
+	Documents.Add(Document);
+	FrontIndex = Documents.Num() - 1;
+}
+
 void FGraphDocumentEditor::CloseDocument(const UEdGraph* Graph)
 {
 	for (int32 Index = 0; Index < Documents.Num(); ++Index)

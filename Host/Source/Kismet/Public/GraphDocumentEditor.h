@@ -34,6 +34,12 @@ public:
 	 */
 	TSharedRef<SGraphEditor> OpenDocument(UEdGraph* Graph);
 
+	/**
+	 * Adds Graph as a document shown by a graph editor made elsewhere (the editor program's window
+	 * makes it) and brings it to the front; a graph already open is only brought to the front.
+	 */
+	void AddDocument(UEdGraph* Graph, const TSharedRef<SGraphEditor>& GraphEditor);
+
 	/** Closes the document showing Graph; the next open document (if any) comes to the front. */
 	void CloseDocument(const UEdGraph* Graph);
 

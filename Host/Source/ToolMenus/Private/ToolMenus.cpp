@@ -3,6 +3,7 @@
 #include "ToolMenus.h"
 #include "ToolMenuInsertion.h"
 #include "UObject/Class.h"
+#include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 
 namespace

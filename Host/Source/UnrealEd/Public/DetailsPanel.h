@@ -37,7 +37,7 @@ class FDetailsPanel
 public:
 	/**
 	 * Edits Object's property PropertyName to the value ValueText (export-text form; numbers as
-	 * typed). Only properties with the Edit flag are edited, only while their "EditCondition" (a
+	 * typed; integers must be whole numbers). Only properties with the Edit flag are edited, only while their "EditCondition" (a
 	 * bool property, "!" negates) holds; numbers are clamped to "ClampMin"/"ClampMax". An applied
 	 * edit opens the transaction "Edit <display name>", calls PreEditChange, Modify, sets the value
 	 * and calls PostEditChangeProperty with an event naming the property (ValueSet).
@@ -50,6 +50,6 @@ public:
 	/** The property's value in export-text form, as the panel shows it; false without such a property. */
 	UNREALED_API static bool GetPropertyValueText(const UObject* Object, FName PropertyName, FString& OutValueText);
 
-	/** The name the panel shows: the "DisplayName" metadata, or the property name. */
-	UNREALED_API static FString GetPropertyDisplayName(const FProperty* Property);
+	/** The name the panel shows: the "DisplayName" metadata, or the property name made readable ("FontSize" -> "Font Size"). */
+	UNREALED_API static FText GetPropertyDisplayName(const FProperty* Property);
 };

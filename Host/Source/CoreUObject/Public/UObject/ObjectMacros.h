@@ -32,6 +32,19 @@
 
 #define NO_API
 
+/** Constructor hooks the header tool puts into GENERATED_BODY. */
+#define DEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(TClass) \
+	static void __DefaultConstructor(const FObjectInitializer& X) \
+	{ \
+		::new ((void*)X.GetObj()) TClass(X); \
+	}
+
+#define DEFINE_DEFAULT_CONSTRUCTOR_CALL(TClass) \
+	static void __DefaultConstructor(const FObjectInitializer& X) \
+	{ \
+		::new ((void*)X.GetObj()) TClass(); \
+	}
+
 /** Object flags (values as in the engine). */
 enum EObjectFlags : uint32
 {

@@ -2,6 +2,7 @@
 
 #include "TextAsset/GraphTextAsset.h"
 
+#include "Containers/StringConv.h"
 #include "EdGraph/EdGraph.h"
 #include "EdGraph/EdGraphNode.h"
 #include "EdGraph/EdGraphPin.h"
@@ -12,7 +13,9 @@
 #include "TextAsset/ExportTextValue.h"
 #include "TextAsset/ExportTextWriter.h"
 #include "TextAsset/TextAssetPreservedEntries.h"
+#include "Templates/Casts.h"
 #include "UObject/Class.h"
+#include "UObject/Package.h"
 #include "UObject/UnrealType.h"
 #include "UObject/UObjectGlobals.h"
 
@@ -542,15 +545,15 @@ namespace GraphTextAssetPrivate
 				Node->BreakAllNodeLinks();
 			}
 		}
+		if (Context.Graph)
+		{
+			// Frees the graph's name in the caller's outer right away; the collector destroys the rest.
+			Context.Graph->Rename(nullptr, GetTransientPackage(), REN_DontCreateRedirectors | REN_DoNotDirty);
+		}
 		for (UObject* Object : Context.Created)
 		{
 			FTextAssetPreservedEntries::Remove(Object);
 			Object->MarkAsGarbage();
-		}
-		if (Context.Graph)
-		{
-			// Frees the graph's name in the caller's outer right away; the collector destroys the rest.
-			Context.Graph->Rename(nullptr, GetTransientPackage(), REN_DontCreateRedirectors);
 		}
 		Context.Created.Empty();
 		Context.Graph = nullptr;

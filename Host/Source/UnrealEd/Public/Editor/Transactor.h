@@ -5,9 +5,9 @@
 #include "CoreMinimal.h"
 #include "Misc/ITransaction.h"
 #include "UObject/GCObject.h"
+#include "UObject/ObjectSnapshot.h"
 
 class UObject;
-class FProperty;
 
 /**
  * One undo step. While it is open it is GUndo: UObject::Modify hands it each object, and it copies
@@ -52,6 +52,12 @@ public:
 		return PrimaryObject;
 	}
 
+	/**
+	 * Forgets the objects whose state equals the recorded one, so a step whose changes cancelled out
+	 * leaves no undo entry. Called by the transaction buffer when the outermost scope ends.
+	 */
+	UNREALED_API void RemoveUnchangedRecords();
+
 	/** Number of objects recorded. */
 	UNREALED_API int32 GetRecordCount() const;
 
@@ -62,24 +68,17 @@ public:
 	UNREALED_API virtual FString GetReferencerName() const override;
 
 private:
-	/** One property's value, copied out of an object. */
-	struct FPropertyValue
-	{
-		const FProperty* Property = nullptr;
-		TArray<uint8> Storage;
-	};
-
-	/** One recorded object and the copies of its properties. */
+	/** One recorded object and the copy of its reflected state. */
 	struct FObjectRecord
 	{
 		UObject* Object = nullptr;
-		TArray<FPropertyValue> Values;
+		FObjectSnapshot Snapshot;
 	};
-
-	void DestroyRecords();
 
 	FString Context;
 	FText Title;
 	UObject* PrimaryObject;
 	TArray<FObjectRecord> Records;
+	/** The recorded objects, so Modify on an object already held costs one lookup. */
+	TSet<const UObject*> RecordedObjects;
 };

@@ -10,9 +10,10 @@
  * drive it; OpenColorPicker creates it and closing destroys it (the args and their delegates are
  * released on close, so whatever a handler holds is let go then).
  */
-class FColorPickerWindowModel
+class APPFRAMEWORK_API FColorPickerWindowModel
 {
 public:
+	/** Made by OpenColorPicker. */
 	explicit FColorPickerWindowModel(const FColorPickerArgs& InArgs);
 
 	/** The arguments the picker was opened with. */
@@ -62,7 +63,7 @@ private:
 };
 
 /** Host: access to the one open colour picker. */
-class FColorPickerHost
+class APPFRAMEWORK_API FColorPickerHost
 {
 public:
 	/** The open picker, or null. Valid until it closes. */

@@ -19,9 +19,9 @@ DECLARE_DELEGATE_OneParam(FOnLinearColorValueChanged, FLinearColor);
 DECLARE_DELEGATE_OneParam(FOnColorPickerCancelled, FLinearColor);
 
 /** How to open the colour picker and whom it tells what the user does. */
-struct FColorPickerArgs
+struct APPFRAMEWORK_API FColorPickerArgs
 {
-	/** Defaults: non-modal, alpha editable, colours reported as they change. */
+	/** Defaults: non-modal, no alpha editing, colours reported as they change, opens on white. */
 	FColorPickerArgs();
 
 	/** Opens on InInitialColor and reports colours to InOnColorCommitted. */
@@ -77,7 +77,7 @@ struct FColorPickerArgs
  * Opens the colour picker. At most one is open: an open one is closed first (which fires its close
  * notification). Returns whether a picker opened.
  */
-bool OpenColorPicker(const FColorPickerArgs& Args);
+APPFRAMEWORK_API bool OpenColorPicker(const FColorPickerArgs& Args);
 
 /** Closes the open colour picker, if any (its close notification fires). */
-void DestroyColorPicker();
+APPFRAMEWORK_API void DestroyColorPicker();

@@ -1,0 +1,365 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#include "SGraphNode.h"
+#include "SGraphPanel.h"
+#include "SGraphPin.h"
+#include "TutorialMetaData.h"
+#include "EdGraph/EdGraph.h"
+#include "EdGraph/EdGraphNode.h"
+#include "EdGraph/EdGraphPin.h"
+#include "ScopedTransaction.h"
+#include "Styling/AppStyle.h"
+#include "Widgets/Layout/SBorder.h"
+#include "Widgets/SBoxPanel.h"
+#include "Widgets/Text/SInlineEditableTextBlock.h"
+
+SGraphNode::SGraphNode()
+	: GraphNode(nullptr)
+	, IsEditable(true)
+	, ErrorColor(FLinearColor(1.0f, 0.1f, 0.1f, 1.0f))
+	, bRenameIsPending(false)
+{
+}
+
+SGraphNode::~SGraphNode()
+{
+}
+
+void SGraphNode::Construct(const FArguments& InArgs, UEdGraphNode* InNode)
+{
+	GraphNode = InNode;
+	UpdateGraphNode();
+}
+
+void SGraphNode::UpdateGraphNode()
+{
+	InputPins.Empty();
+	OutputPins.Empty();
+	RemoveSlot(ENodeZone::TopCenter);
+	SetupErrorReporting();
+
+	const FInlineEditableTextBlockStyle* TitleStyle = &FAppStyle::Get().GetWidgetStyle<FInlineEditableTextBlockStyle>(TEXT("Graph.Node.NodeTitleInlineEditableText"));
+
+	GetOrAddSlot(ENodeZone::Center)
+		.HAlign(HAlign_Fill)
+		.VAlign(VAlign_Fill)
+	[
+		SNew(SBorder)
+		.BorderImage(FAppStyle::GetBrush(TEXT("Graph.Node.Body")))
+		.Padding(0.0f)
+		[
+			SNew(SVerticalBox)
+			+ SVerticalBox::Slot()
+			.AutoHeight()
+			[
+				SNew(SBorder)
+				.BorderImage(FAppStyle::GetBrush(TEXT("Graph.Node.TitleBackground")))
+				.Padding(FMargin(10.0f, 5.0f, 10.0f, 5.0f))
+				[
+					SAssignNew(InlineEditableText, SInlineEditableTextBlock)
+					.Style(TitleStyle)
+					.Text(this, &SGraphNode::GetEditableNodeTitleAsText)
+					.IsReadOnly(this, &SGraphNode::IsNameReadOnly)
+					.IsSelected(this, &SGraphNode::IsSelectedExclusively)
+					.OnTextCommitted(this, &SGraphNode::OnNameTextCommited)
+				]
+			]
+			+ SVerticalBox::Slot()
+			.AutoHeight()
+			.Padding(1.0f)
+			[
+				ErrorReporting->AsWidget()
+			]
+			+ SVerticalBox::Slot()
+			.AutoHeight()
+			.Padding(FMargin(0.0f, 3.0f, 0.0f, 3.0f))
+			[
+				SNew(SHorizontalBox)
+				+ SHorizontalBox::Slot()
+				.AutoWidth()
+				.HAlign(HAlign_Left)
+				[
+					SAssignNew(LeftNodeBox, SVerticalBox)
+				]
+				+ SHorizontalBox::Slot()
+				.FillWidth(1.0f)
+				.HAlign(HAlign_Right)
+				[
+					SAssignNew(RightNodeBox, SVerticalBox)
+				]
+			]
+		]
+	];
+
+	CreatePinWidgets();
+}
+
+void SGraphNode::CreatePinWidgets()
+{
+	if (GraphNode == nullptr)
+	{
+		return;
+	}
+	for (UEdGraphPin* Pin : GraphNode->Pins)
+	{
+		if (Pin == nullptr || Pin->bHidden)
+		{
+			continue;
+		}
+		TSharedRef<SGraphPin> PinWidget = SNew(SGraphPin, Pin);
+		const bool bInput = Pin->Direction == EGPD_Input;
+		(bInput ? InputPins : OutputPins).Add(PinWidget);
+		TSharedPtr<SVerticalBox> Box = bInput ? LeftNodeBox : RightNodeBox;
+		if (Box.IsValid())
+		{
+			Box->AddSlot()
+			.AutoHeight()
+			.HAlign(bInput ? HAlign_Left : HAlign_Right)
+			[
+				PinWidget
+			];
+		}
+	}
+}
+
+void SGraphNode::SetOwner(const TSharedRef<SGraphPanel>& OwnerPanel)
+{
+	check(!OwnerGraphPanelPtr.IsValid());
+	OwnerGraphPanelPtr = OwnerPanel;
+	SetParentPanel(OwnerPanel);
+}
+
+TSharedPtr<SGraphPanel> SGraphNode::GetOwnerPanel() const
+{
+	return OwnerGraphPanelPtr.Pin();
+}
+
+UEdGraphNode* SGraphNode::GetNodeObj() const
+{
+	return GraphNode;
+}
+
+FString SGraphNode::GetEditableNodeTitle() const
+{
+	return GraphNode != nullptr ? GraphNode->GetNodeTitle(ENodeTitleType::EditableTitle).ToString() : FString();
+}
+
+FText SGraphNode::GetEditableNodeTitleAsText() const
+{
+	return FText::FromString(GetEditableNodeTitle());
+}
+
+void SGraphNode::OnNameTextCommited(const FText& InText, ETextCommit::Type CommitInfo)
+{
+	if (GraphNode == nullptr)
+	{
+		return;
+	}
+	const FString NewName = InText.ToString();
+	if (!NewName.Equals(GetEditableNodeTitle(), ESearchCase::CaseSensitive))
+	{
+		const FScopedTransaction Transaction(NSLOCTEXT("GraphEditor", "RenameNodeTransaction", "Rename Node"));
+		GraphNode->Modify();
+		GraphNode->OnRenameNode(NewName);
+	}
+	RefreshErrorInfo();
+}
+
+bool SGraphNode::IsNameReadOnly() const
+{
+	return !IsNodeEditable() || GraphNode == nullptr || !GraphNode->GetCanRenameNode();
+}
+
+bool SGraphNode::IsNodeEditable() const
+{
+	const TSharedPtr<SGraphPanel> Panel = GetOwnerPanel();
+	const bool bPanelEditable = !Panel.IsValid() || Panel->IsGraphEditable();
+	return IsEditable.Get() && bPanelEditable;
+}
+
+void SGraphNode::SetIsEditable(TAttribute<bool> InIsEditable)
+{
+	IsEditable = MoveTemp(InIsEditable);
+}
+
+bool SGraphNode::IsSelectedExclusively() const
+{
+	const TSharedPtr<SGraphPanel> Panel = GetOwnerPanel();
+	if (!Panel.IsValid() || GraphNode == nullptr)
+	{
+		return false;
+	}
+	const FGraphPanelSelectionSet& Selected = Panel->SelectionManager.GetSelectedNodes();
+	return Selected.Num() == 1 && Selected.Contains(GraphNode);
+}
+
+void SGraphNode::RequestRename()
+{
+	if (GraphNode != nullptr && GraphNode->GetCanRenameNode())
+	{
+		bRenameIsPending = true;
+	}
+}
+
+void SGraphNode::ApplyRename()
+{
+	if (!bRenameIsPending)
+	{
+		return;
+	}
+	bRenameIsPending = false;
+	if (InlineEditableText.IsValid() && !IsNameReadOnly())
+	{
+		InlineEditableText->EnterEditingMode();
+	}
+}
+
+void SGraphNode::CancelRename()
+{
+	bRenameIsPending = false;
+}
+
+bool SGraphNode::IsRenamePending() const
+{
+	return bRenameIsPending;
+}
+
+void SGraphNode::HandleRenameRequest()
+{
+	RequestRename();
+}
+
+void SGraphNode::SetupErrorReporting()
+{
+	// A fresh display each build: the previous one belongs to the tree being replaced.
+	TSharedRef<SErrorText> ErrorText = SNew(SErrorText);
+	ErrorReporting = ErrorText;
+	UpdateErrorInfo();
+	ErrorReporting->SetError(ErrorMsg);
+}
+
+void SGraphNode::UpdateErrorInfo()
+{
+	ErrorMsg = GraphNode != nullptr ? GraphNode->ErrorMsg : FString();
+}
+
+void SGraphNode::RefreshErrorInfo()
+{
+	UpdateErrorInfo();
+	if (ErrorReporting.IsValid())
+	{
+		ErrorReporting->SetError(ErrorMsg);
+	}
+}
+
+EGraphRenderingLOD::Type SGraphNode::GetCurrentLOD() const
+{
+	const TSharedPtr<SGraphPanel> Panel = GetOwnerPanel();
+	return Panel.IsValid() ? Panel->GetCurrentLOD() : EGraphRenderingLOD::DefaultDetail;
+}
+
+FSlateRect SGraphNode::GetTitleRect() const
+{
+	const FVector2f Position = GetPosition2f();
+	const FVector2f NodeSize = FVector2f(GetDesiredSize());
+	const float TitleHeight = InlineEditableText.IsValid() ? float(InlineEditableText->GetDesiredSize().Y) + 10.0f : NodeSize.Y;
+	return FSlateRect(Position.X, Position.Y, Position.X + NodeSize.X, Position.Y + FMath::Min(TitleHeight, NodeSize.Y));
+}
+
+void SGraphNode::PopulateMetaTag(FGraphNodeMetaData* TagMeta) const
+{
+	if (TagMeta == nullptr || GraphNode == nullptr)
+	{
+		return;
+	}
+	const UObject* Outermost = GraphNode->GetOutermostObject();
+	const FString OuterName = Outermost != nullptr ? Outermost->GetFullName() : FString();
+	TagMeta->Tag = FName(*FString::Printf(TEXT("GraphNode_%s_%s"), *OuterName, *GraphNode->NodeGuid.ToString(EGuidFormats::Digits)));
+	TagMeta->OuterName = OuterName;
+	TagMeta->GUID = GraphNode->NodeGuid;
+	TagMeta->FriendlyName = FString::Printf(TEXT("%s in %s"), *GraphNode->GetNodeTitle(ENodeTitleType::FullTitle).ToString(), *OuterName);
+}
+
+FSlateColor SGraphNode::GetCommentTint() const
+{
+	return FSlateColor(FLinearColor::White);
+}
+
+void SGraphNode::PlaySpawnEffect()
+{
+	// The host does not animate: the curves are set up so that subclasses can read them, and their
+	// values stay at the start.
+}
+
+void SGraphNode::GetPins(TArray<TSharedRef<SGraphPin>>& OutPins) const
+{
+	OutPins.Append(InputPins);
+	OutPins.Append(OutputPins);
+}
+
+TSharedPtr<SGraphPin> SGraphNode::FindWidgetForPin(const UEdGraphPin* Pin) const
+{
+	for (const TSharedRef<SGraphPin>& PinWidget : InputPins)
+	{
+		if (PinWidget->GetPinObj() == Pin)
+		{
+			return PinWidget;
+		}
+	}
+	for (const TSharedRef<SGraphPin>& PinWidget : OutputPins)
+	{
+		if (PinWidget->GetPinObj() == Pin)
+		{
+			return PinWidget;
+		}
+	}
+	return nullptr;
+}
+
+void SGraphNode::MoveTo(const FVector2f& NewPosition, FNodeSet& NodeFilter, bool bMarkDirty)
+{
+	const TWeakPtr<SNodePanel::SNode> Self = StaticCastSharedRef<SNodePanel::SNode>(AsShared());
+	if (NodeFilter.Contains(Self) || GraphNode == nullptr)
+	{
+		return;
+	}
+	NodeFilter.Add(Self);
+	GraphNode->Modify(bMarkDirty);
+	// Graph positions are whole units; the float position truncates toward zero.
+	GraphNode->NodePosX = int32(NewPosition.X);
+	GraphNode->NodePosY = int32(NewPosition.Y);
+}
+
+FVector2f SGraphNode::GetPosition2f() const
+{
+	return GraphNode != nullptr ? FVector2f(float(GraphNode->NodePosX), float(GraphNode->NodePosY)) : FVector2f::ZeroVector;
+}
+
+FString SGraphNode::GetNodeComment() const
+{
+	return GraphNode != nullptr ? GraphNode->NodeComment : FString();
+}
+
+UObject* SGraphNode::GetObjectBeingDisplayed() const
+{
+	return GraphNode;
+}
+
+const FSlateBrush* SGraphNode::ChooseShadowBrush(bool bSelected) const
+{
+	return FAppStyle::GetBrush(bSelected ? TEXT("Graph.Node.ShadowSelected") : TEXT("Graph.Node.Shadow"));
+}
+
+void SGraphNode::Tick(const FGeometry& AllottedGeometry, const double InCurrentTime, const float InDeltaTime)
+{
+	SNode::Tick(AllottedGeometry, InCurrentTime, InDeltaTime);
+	if (bRenameIsPending)
+	{
+		ApplyRename();
+	}
+}
+
+FReply SGraphNode::OnMouseButtonDoubleClick(const FGeometry& InMyGeometry, const FPointerEvent& InMouseEvent)
+{
+	return FReply::Unhandled();
+}

@@ -1,0 +1,403 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#include "SGraphPanel.h"
+#include "EdGraph/EdGraph.h"
+#include "EdGraph/EdGraphNode.h"
+#include "EdGraph/EdGraphPin.h"
+#include "EdGraph/EdGraphSchema.h"
+#include "EdGraphNode_Comment.h"
+#include "EdGraphUtilities.h"
+#include "Rendering/DrawElements.h"
+#include "SGraphNode.h"
+#include "SGraphNodeComment.h"
+#include "SGraphPin.h"
+#include "ToolMenus.h"
+#include "UObject/UObjectGlobals.h"
+
+namespace UE::GraphPanel::Private
+{
+	/**
+	 * Registers the node context menu of SchemaClass and of each schema class above it, each menu the
+	 * child of its super class's, so that an extension of the base schema's menu reaches every graph.
+	 */
+	void RegisterSchemaContextMenus(UClass* SchemaClass)
+	{
+		UToolMenus* ToolMenus = UToolMenus::Get();
+		for (UClass* Class = SchemaClass; Class != nullptr && Class->IsChildOf(UEdGraphSchema::StaticClass()); Class = Class->GetSuperClass())
+		{
+			const FName MenuName = UEdGraphSchema::GetContextMenuName(Class);
+			UClass* SuperClass = Class->GetSuperClass();
+			const bool bIsBase = Class == UEdGraphSchema::StaticClass() || SuperClass == nullptr;
+			const FName ParentName = bIsBase ? NAME_None : UEdGraphSchema::GetContextMenuName(SuperClass);
+			if (!ToolMenus->IsMenuRegistered(MenuName))
+			{
+				ToolMenus->RegisterMenu(MenuName, ParentName, EMultiBoxType::Menu, false);
+			}
+			if (bIsBase)
+			{
+				break;
+			}
+		}
+	}
+}
+
+SGraphPanel::SGraphPanel()
+	: GraphObj(nullptr)
+	, bGraphActionMenuOpen(false)
+{
+}
+
+SGraphPanel::~SGraphPanel()
+{
+	if (UEdGraph* Graph = ListenedGraph.Get())
+	{
+		Graph->RemoveOnGraphChangedHandler(GraphChangedHandle);
+	}
+}
+
+void SGraphPanel::Construct(const FArguments& InArgs)
+{
+	GraphObj = InArgs._GraphObj;
+	IsEditable = InArgs._IsEditable;
+	if (GraphObj != nullptr)
+	{
+		ListenedGraph = GraphObj.Get();
+		GraphChangedHandle = GraphObj->AddOnGraphChangedHandler(FOnGraphChanged::FDelegate::CreateSP(this, &SGraphPanel::OnGraphChanged));
+	}
+	Update();
+}
+
+UEdGraph* SGraphPanel::GetGraphObj() const
+{
+	return GraphObj;
+}
+
+bool SGraphPanel::IsGraphEditable() const
+{
+	return IsEditable.Get(true) && (GraphObj == nullptr || GraphObj->bEditable);
+}
+
+bool SGraphPanel::IsPanelEditable() const
+{
+	return IsGraphEditable();
+}
+
+void SGraphPanel::Update()
+{
+	RemoveAllNodes();
+	if (GraphObj == nullptr)
+	{
+		return;
+	}
+	for (UEdGraphNode* Node : GraphObj->Nodes)
+	{
+		if (Node != nullptr)
+		{
+			AddNode(Node, false);
+		}
+	}
+}
+
+TSharedPtr<SGraphNode> SGraphPanel::AddNode(UEdGraphNode* Node, bool bSelectAndRename)
+{
+	TSharedPtr<SGraphNode> Widget = FEdGraphUtilities::CreateVisualNodeFromFactories(Node);
+	if (!Widget.IsValid())
+	{
+		if (UEdGraphNode_Comment* CommentNode = Cast<UEdGraphNode_Comment>(Node))
+		{
+			Widget = SNew(SGraphNodeComment, CommentNode);
+		}
+		else
+		{
+			Widget = SNew(SGraphNode, Node);
+		}
+	}
+	const TSharedRef<SGraphNode> WidgetRef = Widget.ToSharedRef();
+	WidgetRef->SetOwner(SharedThis(this));
+	Node->DEPRECATED_NodeWidget = Widget;
+	AddGraphNode(WidgetRef);
+
+	if (bSelectAndRename)
+	{
+		// As the editor does for new comment boxes: the placed node is the selection, and its widget
+		// gets the chance to start title editing at once.
+		SelectionManager.SelectSingleNode(Node);
+		WidgetRef->HandleRenameRequest();
+	}
+	return Widget;
+}
+
+void SGraphPanel::RemoveNode(const UEdGraphNode* Node)
+{
+	const TSharedPtr<SNode> Widget = GetNodeWidgetFromObject(Node);
+	if (Widget.IsValid())
+	{
+		RemoveGraphNode(Widget.ToSharedRef());
+	}
+	if (NodeForMenu.Get() == Node)
+	{
+		DismissContextMenus();
+	}
+}
+
+void SGraphPanel::OnGraphChanged(const FEdGraphEditAction& Action)
+{
+	const bool bAdd = (Action.Action & GRAPHACTION_AddNode) != 0;
+	const bool bRemove = (Action.Action & GRAPHACTION_RemoveNode) != 0;
+	const bool bSelect = (Action.Action & GRAPHACTION_SelectNode) != 0;
+
+	if (bRemove)
+	{
+		for (const UEdGraphNode* Node : Action.Nodes)
+		{
+			RemoveNode(Node);
+		}
+	}
+	if (bAdd)
+	{
+		if (bSelect)
+		{
+			SelectionManager.ClearSelectionSet();
+		}
+		for (const UEdGraphNode* Node : Action.Nodes)
+		{
+			UEdGraphNode* MutableNode = const_cast<UEdGraphNode*>(Node);
+			if (!GetNodeWidgetFromObject(Node).IsValid() && MutableNode != nullptr)
+			{
+				const TSharedPtr<SGraphNode> Widget = AddNode(MutableNode, false);
+				if (bSelect && Widget.IsValid())
+				{
+					SelectionManager.SetNodeSelection(MutableNode, true);
+					Widget->HandleRenameRequest();
+				}
+			}
+		}
+	}
+	if (!bAdd && !bRemove && (Action.Action & GRAPHACTION_EditNode) == 0)
+	{
+		// Anything may have changed (undo, redo, bulk edits): bring the widgets in line with the nodes.
+		SyncWithGraph();
+	}
+}
+
+void SGraphPanel::SyncWithGraph()
+{
+	if (GraphObj == nullptr)
+	{
+		RemoveAllNodes();
+		return;
+	}
+	TArray<TSharedRef<SNode>> Stale;
+	for (const TSharedRef<SNode>& Widget : Children)
+	{
+		const UEdGraphNode* Node = Cast<UEdGraphNode>(Widget->GetObjectBeingDisplayed());
+		if (Node == nullptr || !GraphObj->Nodes.Contains(Node))
+		{
+			Stale.Add(Widget);
+		}
+	}
+	for (const TSharedRef<SNode>& Widget : Stale)
+	{
+		RemoveGraphNode(Widget);
+	}
+	for (UEdGraphNode* Node : GraphObj->Nodes)
+	{
+		if (Node != nullptr && !GetNodeWidgetFromObject(Node).IsValid())
+		{
+			AddNode(Node, false);
+		}
+	}
+	// Objects that left the graph must not stay selected.
+	TArray<UObject*> Gone;
+	for (UObject* Selected : SelectionManager.SelectedNodes)
+	{
+		if (!GetNodeWidgetFromObject(Selected).IsValid())
+		{
+			Gone.Add(Selected);
+		}
+	}
+	for (UObject* Selected : Gone)
+	{
+		SelectionManager.SetNodeSelection(Selected, false);
+	}
+}
+
+TSharedPtr<SGraphNode> SGraphPanel::GetNodeWidgetFromNode(const UEdGraphNode* Node) const
+{
+	return StaticCastSharedPtr<SGraphNode>(GetNodeWidgetFromObject(Node));
+}
+
+TSharedPtr<SGraphNode> SGraphPanel::GetNodeWidgetFromGuid(const FGuid& NodeGuid) const
+{
+	for (const TSharedRef<SNode>& Widget : Children)
+	{
+		const UEdGraphNode* Node = Cast<UEdGraphNode>(Widget->GetObjectBeingDisplayed());
+		if (Node != nullptr && Node->NodeGuid == NodeGuid)
+		{
+			return StaticCastSharedRef<SGraphNode>(Widget);
+		}
+	}
+	return nullptr;
+}
+
+TSharedRef<SGraphNode> SGraphPanel::GetChild(int32 ChildIndex)
+{
+	return StaticCastSharedRef<SGraphNode>(Children[ChildIndex]);
+}
+
+UToolMenu* SGraphPanel::GetOpenNodeContextMenu() const
+{
+	return OpenNodeMenu;
+}
+
+const TArray<TSharedPtr<FEdGraphSchemaAction>>& SGraphPanel::GetOpenGraphActions() const
+{
+	return OpenGraphActions;
+}
+
+bool SGraphPanel::IsGraphActionMenuOpen() const
+{
+	return bGraphActionMenuOpen;
+}
+
+UEdGraphNode* SGraphPanel::PickGraphAction(const FText& MenuText)
+{
+	if (!bGraphActionMenuOpen || GraphObj == nullptr)
+	{
+		return nullptr;
+	}
+	TSharedPtr<FEdGraphSchemaAction> Chosen;
+	for (const TSharedPtr<FEdGraphSchemaAction>& Action : OpenGraphActions)
+	{
+		if (Action.IsValid() && Action->GetMenuDescription().ToString().Equals(MenuText.ToString(), ESearchCase::CaseSensitive))
+		{
+			Chosen = Action;
+			break;
+		}
+	}
+	if (!Chosen.IsValid())
+	{
+		return nullptr;
+	}
+	// The builder owns the template nodes; keep it until the action has run.
+	const TSharedPtr<FGraphContextMenuBuilder> KeepBuilder = OpenGraphActionBuilder;
+	DismissContextMenus();
+	return Chosen->PerformAction(GraphObj, nullptr, GetPastePosition(), true);
+}
+
+void SGraphPanel::DismissContextMenus()
+{
+	OpenNodeMenu = nullptr;
+	OpenNodeMenuContext = nullptr;
+	OpenGraphActionBuilder.Reset();
+	OpenGraphActions.Empty();
+	bGraphActionMenuOpen = false;
+}
+
+UEdGraphNode* SGraphPanel::GetGraphNodeForMenu() const
+{
+	return NodeForMenu.Get();
+}
+
+UToolMenu* SGraphPanel::OpenNodeContextMenuFor(const TSharedRef<SGraphNode>& NodeWidget)
+{
+	OpenNodeContextMenu(NodeWidget, NodeWidget->GetPosition2f());
+	return OpenNodeMenu;
+}
+
+void SGraphPanel::OpenNodeContextMenu(const TSharedRef<SNode>& Node, const FVector2f& GraphPosition)
+{
+	DismissContextMenus();
+	UEdGraphNode* EdNode = Cast<UEdGraphNode>(Node->GetObjectBeingDisplayed());
+	const UEdGraphSchema* Schema = GraphObj != nullptr ? GraphObj->GetSchema() : nullptr;
+	if (EdNode == nullptr || Schema == nullptr)
+	{
+		return;
+	}
+	UE::GraphPanel::Private::RegisterSchemaContextMenus(Schema->GetClass());
+
+	UGraphNodeContextMenuContext* Context = NewObject<UGraphNodeContextMenuContext>(GetTransientPackage());
+	Context->Init(GraphObj, EdNode, nullptr, false);
+	UToolMenu* Menu = UToolMenus::Get()->GenerateMenu(Schema->GetContextMenuName(), FToolMenuContext(Context));
+	if (Menu != nullptr)
+	{
+		// The schema's entries, then the node's own, after what menu extensions added.
+		Schema->GetContextMenuActions(Menu, Context);
+		EdNode->GetNodeContextMenuActions(Menu, Context);
+	}
+	OpenNodeMenu = Menu;
+	OpenNodeMenuContext = Context;
+	NodeForMenu = EdNode;
+}
+
+void SGraphPanel::OpenGraphContextMenu(const FVector2f& GraphPosition)
+{
+	DismissContextMenus();
+	const UEdGraphSchema* Schema = GraphObj != nullptr ? GraphObj->GetSchema() : nullptr;
+	if (Schema == nullptr)
+	{
+		return;
+	}
+	OpenGraphActionBuilder = MakeShared<FGraphContextMenuBuilder>(GraphObj);
+	for (UObject* Selected : SelectionManager.SelectedNodes)
+	{
+		OpenGraphActionBuilder->SelectedObjects.Add(Selected);
+	}
+	Schema->GetGraphContextActions(*OpenGraphActionBuilder);
+	for (int32 Index = 0; Index < OpenGraphActionBuilder->GetNumActions(); ++Index)
+	{
+		for (const TSharedPtr<FEdGraphSchemaAction>& Action : OpenGraphActionBuilder->GetAction(Index).Actions)
+		{
+			OpenGraphActions.Add(Action);
+		}
+	}
+	bGraphActionMenuOpen = true;
+	NodeForMenu = nullptr;
+}
+
+void SGraphPanel::AddReferencedObjects(FReferenceCollector& Collector)
+{
+	Collector.AddReferencedObject(GraphObj);
+	Collector.AddReferencedObject(OpenNodeMenu);
+	Collector.AddReferencedObject(OpenNodeMenuContext);
+}
+
+FString SGraphPanel::GetReferencerName() const
+{
+	return TEXT("SGraphPanel");
+}
+
+int32 SGraphPanel::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const
+{
+	const int32 TopLayer = SNodePanel::OnPaint(Args, AllottedGeometry, MyCullingRect, OutDrawElements, LayerId, InWidgetStyle, bParentEnabled);
+
+	// Wires go on the layer the base keeps free behind the nodes; the pins' positions are those the
+	// nodes were just painted at.
+	const int32 WireLayer = LayerId + 1;
+	for (const TSharedRef<SNode>& Widget : Children)
+	{
+		const SGraphNode& NodeWidget = static_cast<const SGraphNode&>(Widget.Get());
+		for (const TSharedRef<SGraphPin>& PinWidget : NodeWidget.GetOutputPins())
+		{
+			const UEdGraphPin* Pin = PinWidget->GetPinObj();
+			if (Pin == nullptr)
+			{
+				continue;
+			}
+			for (const UEdGraphPin* Linked : Pin->LinkedTo)
+			{
+				const TSharedPtr<SGraphNode> OtherNode = Linked != nullptr ? GetNodeWidgetFromNode(Linked->GetOwningNode()) : nullptr;
+				const TSharedPtr<SGraphPin> OtherPin = OtherNode.IsValid() ? OtherNode->FindWidgetForPin(Linked) : nullptr;
+				if (!OtherPin.IsValid())
+				{
+					continue;
+				}
+				WirePoints.Reset();
+				WirePoints.Add(FVector2f(AllottedGeometry.AbsoluteToLocal(PinWidget->GetConnectionPointAbsolute())));
+				WirePoints.Add(FVector2f(AllottedGeometry.AbsoluteToLocal(OtherPin->GetConnectionPointAbsolute())));
+				FSlateDrawElement::MakeLines(OutDrawElements, WireLayer, AllottedGeometry.ToPaintGeometry(), WirePoints, ESlateDrawEffect::None, FLinearColor(0.9f, 0.9f, 0.9f, 1.0f), true, 2.0f);
+			}
+		}
+	}
+	return TopLayer;
+}

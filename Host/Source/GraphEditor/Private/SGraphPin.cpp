@@ -1,0 +1,48 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#include "SGraphPin.h"
+#include "EdGraph/EdGraphPin.h"
+#include "Styling/AppStyle.h"
+#include "Widgets/Images/SImage.h"
+#include "Widgets/SBoxPanel.h"
+#include "Widgets/Text/STextBlock.h"
+
+void SGraphPin::Construct(const FArguments& InArgs, UEdGraphPin* InPin)
+{
+	GraphPinObj = InPin;
+	const bool bInput = InPin->Direction == EGPD_Input;
+	const FSlateBrush* Dot = FAppStyle::GetBrush(InPin->HasAnyConnections() ? TEXT("Graph.Pin.Connected") : TEXT("Graph.Pin.Disconnected"));
+
+	TSharedRef<SWidget> Label = SNew(STextBlock)
+		.Text(InPin->GetDisplayName())
+		.TextStyle(FAppStyle::Get(), TEXT("NormalText"));
+	TSharedRef<SWidget> Image = SNew(SImage).Image(Dot);
+
+	// Inputs read dot-then-name from the node's left edge, outputs name-then-dot to its right edge.
+	ChildSlot
+	[
+		SNew(SHorizontalBox)
+		+ SHorizontalBox::Slot()
+		.AutoWidth()
+		.VAlign(VAlign_Center)
+		.Padding(FMargin(4.0f, 2.0f, 4.0f, 2.0f))
+		[
+			bInput ? Image : Label
+		]
+		+ SHorizontalBox::Slot()
+		.AutoWidth()
+		.VAlign(VAlign_Center)
+		.Padding(FMargin(4.0f, 2.0f, 4.0f, 2.0f))
+		[
+			bInput ? Label : Image
+		]
+	];
+}
+
+FVector2f SGraphPin::GetConnectionPointAbsolute() const
+{
+	const FGeometry& Geometry = GetPaintSpaceGeometry();
+	const FVector2f LocalSize = FVector2f(Geometry.GetLocalSize());
+	const bool bInput = GraphPinObj != nullptr && GraphPinObj->Direction == EGPD_Input;
+	return FVector2f(Geometry.LocalToAbsolute(FVector2f(bInput ? 0.0f : LocalSize.X, LocalSize.Y * 0.5f)));
+}

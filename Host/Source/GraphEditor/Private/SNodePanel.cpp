@@ -1,0 +1,703 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#include "SNodePanel.h"
+#include "Framework/Application/SlateApplication.h"
+#include "Layout/ArrangedChildren.h"
+#include "Rendering/DrawElements.h"
+#include "ScopedTransaction.h"
+#include "Styling/AppStyle.h"
+
+namespace UE::NodePanel::Private
+{
+	/** Zoom amounts and levels of detail, low to high; documented on FZoomLevelsContainer. */
+	struct FZoomLevelEntry
+	{
+		float ZoomAmount;
+		EGraphRenderingLOD::Type LOD;
+	};
+
+	const FZoomLevelEntry ZoomLevels[] = {
+		{ 0.100f, EGraphRenderingLOD::LowestDetail },
+		{ 0.125f, EGraphRenderingLOD::LowestDetail },
+		{ 0.150f, EGraphRenderingLOD::LowestDetail },
+		{ 0.200f, EGraphRenderingLOD::LowestDetail },
+		{ 0.250f, EGraphRenderingLOD::LowDetail },
+		{ 0.375f, EGraphRenderingLOD::LowDetail },
+		{ 0.500f, EGraphRenderingLOD::MediumDetail },
+		{ 0.675f, EGraphRenderingLOD::MediumDetail },
+		{ 0.750f, EGraphRenderingLOD::MediumDetail },
+		{ 0.875f, EGraphRenderingLOD::DefaultDetail },
+		{ 1.000f, EGraphRenderingLOD::DefaultDetail },
+		{ 1.250f, EGraphRenderingLOD::FullyZoomedIn },
+		{ 1.500f, EGraphRenderingLOD::FullyZoomedIn },
+		{ 1.750f, EGraphRenderingLOD::FullyZoomedIn },
+		{ 2.000f, EGraphRenderingLOD::FullyZoomedIn },
+	};
+	const int32 NumZoomLevels = UE_ARRAY_COUNT(ZoomLevels);
+	const int32 DefaultZoomLevel = 10;
+
+	/** Screen distance a pressed pointer must travel before a press becomes a drag or a pan. */
+	const float DragThreshold = 2.0f;
+
+	/** How far the drop shadow extends beyond the node on each side, in node units. */
+	const float ShadowInflate = 4.0f;
+
+	FVector2f DesiredSizeOf(const SWidget& Widget)
+	{
+		return FVector2f(Widget.GetDesiredSize());
+	}
+}
+
+// ---------------------------------------------------------------------------------------------
+// FGraphSelectionManager
+
+const FGraphPanelSelectionSet& FGraphSelectionManager::GetSelectedNodes() const
+{
+	return SelectedNodes;
+}
+
+void FGraphSelectionManager::SelectSingleNode(SelectedItemType Node)
+{
+	SelectedNodes.Empty();
+	if (Node != nullptr)
+	{
+		SelectedNodes.Add(Node);
+	}
+	OnSelectionChanged.ExecuteIfBound(SelectedNodes);
+}
+
+void FGraphSelectionManager::ClearSelectionSet()
+{
+	if (SelectedNodes.Num() > 0)
+	{
+		SelectedNodes.Empty();
+		OnSelectionChanged.ExecuteIfBound(SelectedNodes);
+	}
+}
+
+void FGraphSelectionManager::SetNodeSelection(SelectedItemType Node, bool bSelect)
+{
+	if (Node == nullptr)
+	{
+		return;
+	}
+	const bool bWasSelected = SelectedNodes.Contains(Node);
+	if (bSelect && !bWasSelected)
+	{
+		SelectedNodes.Add(Node);
+		OnSelectionChanged.ExecuteIfBound(SelectedNodes);
+	}
+	else if (!bSelect && bWasSelected)
+	{
+		SelectedNodes.Remove(Node);
+		OnSelectionChanged.ExecuteIfBound(SelectedNodes);
+	}
+}
+
+bool FGraphSelectionManager::IsNodeSelected(SelectedItemType Node) const
+{
+	return Node != nullptr && SelectedNodes.Contains(Node);
+}
+
+bool FGraphSelectionManager::AreAnyNodesSelected() const
+{
+	return SelectedNodes.Num() > 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// FZoomLevelsContainer
+
+int32 FZoomLevelsContainer::GetNumZoomLevels()
+{
+	return UE::NodePanel::Private::NumZoomLevels;
+}
+
+float FZoomLevelsContainer::GetZoomAmount(int32 InZoomLevel)
+{
+	check(InZoomLevel >= 0 && InZoomLevel < UE::NodePanel::Private::NumZoomLevels);
+	return UE::NodePanel::Private::ZoomLevels[InZoomLevel].ZoomAmount;
+}
+
+int32 FZoomLevelsContainer::GetNearestZoomLevel(float InZoomAmount)
+{
+	int32 Best = 0;
+	float BestDistance = TNumericLimits<float>::Max();
+	for (int32 Level = 0; Level < UE::NodePanel::Private::NumZoomLevels; ++Level)
+	{
+		const float Distance = FMath::Abs(UE::NodePanel::Private::ZoomLevels[Level].ZoomAmount - InZoomAmount);
+		if (Distance < BestDistance)
+		{
+			BestDistance = Distance;
+			Best = Level;
+		}
+	}
+	return Best;
+}
+
+EGraphRenderingLOD::Type FZoomLevelsContainer::GetLOD(int32 InZoomLevel)
+{
+	check(InZoomLevel >= 0 && InZoomLevel < UE::NodePanel::Private::NumZoomLevels);
+	return UE::NodePanel::Private::ZoomLevels[InZoomLevel].LOD;
+}
+
+int32 FZoomLevelsContainer::GetDefaultZoomLevel()
+{
+	return UE::NodePanel::Private::DefaultZoomLevel;
+}
+
+// ---------------------------------------------------------------------------------------------
+// SNodePanel
+
+SNodePanel::SNodePanel()
+	: Children(this)
+	, ZoomLevel(UE::NodePanel::Private::DefaultZoomLevel)
+	, ViewOffset(FVector2f::ZeroVector)
+	, PastePosition(FVector2f::ZeroVector)
+	, bHasPastePosition(false)
+	, CachedPanelSize(FVector2f::ZeroVector)
+	, CachedAbsoluteOrigin(FVector2f::ZeroVector)
+	, CachedAbsoluteScale(1.0f)
+{
+}
+
+SNodePanel::~SNodePanel()
+{
+}
+
+FChildren* SNodePanel::GetChildren()
+{
+	return &Children;
+}
+
+FChildren* SNodePanel::GetManagedChildren()
+{
+	return &Children;
+}
+
+const TArray<TSharedRef<SNodePanel::SNode>>& SNodePanel::GetNodesInDrawingOrder() const
+{
+	SortNodesByDepth();
+	return DrawOrder;
+}
+
+FVector2D SNodePanel::ComputeDesiredSize(float LayoutScaleMultiplier) const
+{
+	// A panel fills whatever it is given; it wants nothing of its own.
+	return FVector2D(160.0, 120.0);
+}
+
+void SNodePanel::SortNodesByDepth() const
+{
+	DrawOrder.Reset();
+	for (const TSharedRef<SNode>& Node : Children)
+	{
+		DrawOrder.Add(Node);
+	}
+	// Stable insertion sort: equal depths keep child order, and the usual case (few comment boxes
+	// with lower depths) costs little. Sorting in place keeps the per-frame path allocation-free.
+	for (int32 Index = 1; Index < DrawOrder.Num(); ++Index)
+	{
+		const int32 Depth = DrawOrder[Index]->GetDrawingDepth();
+		int32 Hole = Index;
+		while (Hole > 0 && DrawOrder[Hole - 1]->GetDrawingDepth() > Depth)
+		{
+			--Hole;
+		}
+		if (Hole != Index)
+		{
+			TSharedRef<SNode> Moving = DrawOrder[Index];
+			for (int32 Shift = Index; Shift > Hole; --Shift)
+			{
+				DrawOrder[Shift] = DrawOrder[Shift - 1];
+			}
+			DrawOrder[Hole] = Moving;
+		}
+	}
+}
+
+void SNodePanel::OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const
+{
+	CachedPanelSize = FVector2f(AllottedGeometry.GetLocalSize());
+	CachedAbsoluteOrigin = FVector2f(AllottedGeometry.LocalToAbsolute(FVector2f::ZeroVector));
+	CachedAbsoluteScale = AllottedGeometry.Scale;
+
+	SortNodesByDepth();
+	const float Zoom = GetZoomAmount();
+	for (const TSharedRef<SNode>& Node : DrawOrder)
+	{
+		const FVector2f PanelPosition = GraphPositionToPanelPosition(Node->GetPosition2f());
+		const FVector2f Size = UE::NodePanel::Private::DesiredSizeOf(*Node);
+		ArrangedChildren.AddWidget(AllottedGeometry.MakeChild(Node, Size, FSlateLayoutTransform(Zoom, PanelPosition)));
+	}
+}
+
+int32 SNodePanel::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const
+{
+	FSlateDrawElement::MakeBox(OutDrawElements, LayerId, AllottedGeometry.ToPaintGeometry(), FAppStyle::GetBrush(TEXT("Graph.Panel.SolidBackground")));
+
+	// LayerId + 1 is left free for what a subclass draws behind the nodes (wires).
+	int32 CurrentLayer = LayerId + 2;
+
+	FArrangedChildren ArrangedNodes(EVisibility::Visible);
+	ArrangeChildren(AllottedGeometry, ArrangedNodes);
+
+	for (int32 Index = 0; Index < ArrangedNodes.Num(); ++Index)
+	{
+		const FArrangedWidget& Arranged = ArrangedNodes[Index];
+		const SNode& Node = static_cast<const SNode&>(Arranged.Widget.Get());
+		const bool bSelected = SelectionManager.IsNodeSelected(Node.GetObjectBeingDisplayed());
+		const FVector2f NodeSize = FVector2f(Arranged.Geometry.GetLocalSize());
+
+		if (const FSlateBrush* ShadowBrush = Node.ChooseShadowBrush(bSelected))
+		{
+			const float Inflate = UE::NodePanel::Private::ShadowInflate;
+			FSlateDrawElement::MakeBox(OutDrawElements, CurrentLayer,
+				Arranged.Geometry.ToPaintGeometry(NodeSize + FVector2f(2.0f * Inflate, 2.0f * Inflate), FSlateLayoutTransform(FVector2f(-Inflate, -Inflate))),
+				ShadowBrush);
+		}
+
+		const int32 NodeTopLayer = Arranged.Widget->Paint(Args.WithNewParent(this), Arranged.Geometry, MyCullingRect, OutDrawElements, CurrentLayer + 1, InWidgetStyle, bParentEnabled);
+
+		OverlayScratch.Reset();
+		Node.CollectOverlayBrushes(bSelected, NodeSize, OverlayScratch);
+		for (const FOverlayBrushInfo& Overlay : OverlayScratch)
+		{
+			if (Overlay.Brush != nullptr)
+			{
+				FSlateDrawElement::MakeBox(OutDrawElements, NodeTopLayer + 1,
+					Arranged.Geometry.ToPaintGeometry(Overlay.Brush->GetImageSize(), FSlateLayoutTransform(FVector2f(Overlay.OverlayOffset))),
+					Overlay.Brush);
+			}
+		}
+		CurrentLayer = NodeTopLayer + 2;
+	}
+
+	if (Marquee.bActive)
+	{
+		const FVector2f A = GraphPositionToPanelPosition(Marquee.StartGraphPosition);
+		const FVector2f B = GraphPositionToPanelPosition(Marquee.EndGraphPosition);
+		const FVector2f TopLeft(FMath::Min(A.X, B.X), FMath::Min(A.Y, B.Y));
+		const FVector2f Size(FMath::Abs(A.X - B.X), FMath::Abs(A.Y - B.Y));
+		FSlateDrawElement::MakeBox(OutDrawElements, CurrentLayer, AllottedGeometry.ToPaintGeometry(Size, FSlateLayoutTransform(TopLeft)),
+			FAppStyle::GetBrush(TEXT("WhiteBrush")), ESlateDrawEffect::None, FLinearColor(1.0f, 1.0f, 1.0f, 0.15f));
+		++CurrentLayer;
+	}
+	return CurrentLayer;
+}
+
+void SNodePanel::AddGraphNode(const TSharedRef<SNode>& NodeToAdd)
+{
+	NodeToAdd->SetParentPanel(SharedThis(this));
+	Children.Add(NodeToAdd);
+	Invalidate(EInvalidateWidgetReason::ChildOrder);
+}
+
+void SNodePanel::RemoveGraphNode(const TSharedRef<SNode>& NodeToRemove)
+{
+	SelectionManager.SetNodeSelection(NodeToRemove->GetObjectBeingDisplayed(), false);
+	Children.Remove(NodeToRemove);
+	NodeToRemove->SetParentPanel(nullptr);
+	Invalidate(EInvalidateWidgetReason::ChildOrder);
+}
+
+void SNodePanel::RemoveAllNodes()
+{
+	for (const TSharedRef<SNode>& Node : Children)
+	{
+		Node->SetParentPanel(nullptr);
+	}
+	Children.Empty();
+	DrawOrder.Empty();
+	Invalidate(EInvalidateWidgetReason::ChildOrder);
+}
+
+TSharedPtr<SNodePanel::SNode> SNodePanel::GetNodeWidgetFromObject(const UObject* Object) const
+{
+	if (Object == nullptr)
+	{
+		return nullptr;
+	}
+	for (const TSharedRef<SNode>& Node : Children)
+	{
+		if (Node->GetObjectBeingDisplayed() == Object)
+		{
+			return Node;
+		}
+	}
+	return nullptr;
+}
+
+TSharedPtr<SNodePanel::SNode> SNodePanel::FindSelectableNodeAt(const FVector2f& GraphPosition) const
+{
+	SortNodesByDepth();
+	for (int32 Index = DrawOrder.Num() - 1; Index >= 0; --Index)
+	{
+		const TSharedRef<SNode>& Node = DrawOrder[Index];
+		const FVector2f LocalPosition = GraphPosition - Node->GetPosition2f();
+		const FVector2f Size = UE::NodePanel::Private::DesiredSizeOf(*Node);
+		const bool bInside = LocalPosition.X >= 0.0f && LocalPosition.Y >= 0.0f && LocalPosition.X <= Size.X && LocalPosition.Y <= Size.Y;
+		if (bInside && Node->IsSelectableAt(LocalPosition))
+		{
+			return Node;
+		}
+	}
+	return nullptr;
+}
+
+float SNodePanel::GetZoomAmount() const
+{
+	return FZoomLevelsContainer::GetZoomAmount(ZoomLevel);
+}
+
+int32 SNodePanel::GetZoomLevel() const
+{
+	return ZoomLevel;
+}
+
+void SNodePanel::SetZoomLevel(int32 InZoomLevel)
+{
+	ZoomLevel = FMath::Clamp(InZoomLevel, 0, FZoomLevelsContainer::GetNumZoomLevels() - 1);
+	Invalidate(EInvalidateWidgetReason::Layout);
+}
+
+EGraphRenderingLOD::Type SNodePanel::GetCurrentLOD() const
+{
+	return FZoomLevelsContainer::GetLOD(ZoomLevel);
+}
+
+FVector2f SNodePanel::GetViewOffset() const
+{
+	return ViewOffset;
+}
+
+void SNodePanel::SetViewOffset(const FVector2f& GraphPosition)
+{
+	ViewOffset = GraphPosition;
+	Invalidate(EInvalidateWidgetReason::Layout);
+}
+
+void SNodePanel::SetViewLocation(const FVector2f& GraphTopLeft, float InZoomAmount)
+{
+	SetZoomLevel(FZoomLevelsContainer::GetNearestZoomLevel(InZoomAmount));
+	SetViewOffset(GraphTopLeft);
+}
+
+FVector2f SNodePanel::GraphPositionToPanelPosition(const FVector2f& GraphPosition) const
+{
+	return (GraphPosition - ViewOffset) * GetZoomAmount();
+}
+
+FVector2f SNodePanel::PanelPositionToGraphPosition(const FVector2f& PanelPosition) const
+{
+	return PanelPosition / GetZoomAmount() + ViewOffset;
+}
+
+FVector2f SNodePanel::AbsolutePositionToGraphPosition(const FVector2f& AbsolutePosition) const
+{
+	return PanelPositionToGraphPosition((AbsolutePosition - CachedAbsoluteOrigin) / CachedAbsoluteScale);
+}
+
+FVector2f SNodePanel::GraphPositionToAbsolutePosition(const FVector2f& GraphPosition) const
+{
+	return CachedAbsoluteOrigin + GraphPositionToPanelPosition(GraphPosition) * CachedAbsoluteScale;
+}
+
+FVector2f SNodePanel::GetPanelSize() const
+{
+	return CachedPanelSize;
+}
+
+FVector2f SNodePanel::GetPastePosition() const
+{
+	if (bHasPastePosition)
+	{
+		return PastePosition;
+	}
+	return PanelPositionToGraphPosition(CachedPanelSize * 0.5f);
+}
+
+void SNodePanel::SetPastePosition(const FVector2f& GraphPosition)
+{
+	PastePosition = GraphPosition;
+	bHasPastePosition = true;
+}
+
+bool SNodePanel::GetBoundsForSelectedNodes(FSlateRect& Rect, float Padding) const
+{
+	bool bAny = false;
+	FSlateRect Bounds;
+	for (const TSharedRef<SNode>& Node : Children)
+	{
+		if (!SelectionManager.IsNodeSelected(Node->GetObjectBeingDisplayed()))
+		{
+			continue;
+		}
+		const FSlateRect NodeRect = FSlateRect::FromPointAndExtent(Node->GetPosition2f(), UE::NodePanel::Private::DesiredSizeOf(*Node));
+		Bounds = bAny ? Bounds.Expand(NodeRect) : NodeRect;
+		bAny = true;
+	}
+	if (bAny)
+	{
+		Rect = FSlateRect(Bounds.Left - Padding, Bounds.Top - Padding, Bounds.Right + Padding, Bounds.Bottom + Padding);
+	}
+	return bAny;
+}
+
+bool SNodePanel::IsDraggingNodes() const
+{
+	return NodeDrag.bDragging;
+}
+
+bool SNodePanel::IsMarqueeActive() const
+{
+	return Marquee.bActive;
+}
+
+void SNodePanel::OpenNodeContextMenu(const TSharedRef<SNode>& Node, const FVector2f& GraphPosition)
+{
+}
+
+void SNodePanel::OpenGraphContextMenu(const FVector2f& GraphPosition)
+{
+}
+
+bool SNodePanel::IsPanelEditable() const
+{
+	return true;
+}
+
+bool SNodePanel::SupportsKeyboardFocus() const
+{
+	return true;
+}
+
+FReply SNodePanel::OnMouseButtonDown(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
+{
+	const FVector2f ScreenPosition = FVector2f(MouseEvent.GetScreenSpacePosition());
+	const FVector2f GraphPosition = PanelPositionToGraphPosition(FVector2f(MyGeometry.AbsoluteToLocal(ScreenPosition)));
+
+	if (MouseEvent.GetEffectingButton() == EKeys::LeftMouseButton)
+	{
+		const TSharedPtr<SNode> Node = FindSelectableNodeAt(GraphPosition);
+		if (Node.IsValid())
+		{
+			UObject* Object = Node->GetObjectBeingDisplayed();
+			if (MouseEvent.IsControlDown())
+			{
+				SelectionManager.SetNodeSelection(Object, !SelectionManager.IsNodeSelected(Object));
+			}
+			else if (MouseEvent.IsShiftDown())
+			{
+				SelectionManager.SetNodeSelection(Object, true);
+			}
+			else if (!SelectionManager.IsNodeSelected(Object))
+			{
+				SelectionManager.SelectSingleNode(Object);
+			}
+			NodeDrag = FNodeDragGesture();
+			NodeDrag.bPressed = true;
+			NodeDrag.PressGraphPosition = GraphPosition;
+		}
+		else
+		{
+			if (!MouseEvent.IsControlDown() && !MouseEvent.IsShiftDown())
+			{
+				SelectionManager.ClearSelectionSet();
+			}
+			Marquee.bActive = true;
+			Marquee.StartGraphPosition = GraphPosition;
+			Marquee.EndGraphPosition = GraphPosition;
+		}
+		return FReply::Handled().CaptureMouse(SharedThis(this));
+	}
+
+	if (MouseEvent.GetEffectingButton() == EKeys::RightMouseButton)
+	{
+		Pan = FPanGesture();
+		Pan.bPressed = true;
+		Pan.PressAbsolutePosition = ScreenPosition;
+		Pan.LastAbsolutePosition = ScreenPosition;
+		return FReply::Handled().CaptureMouse(SharedThis(this));
+	}
+	return FReply::Unhandled();
+}
+
+FReply SNodePanel::OnMouseMove(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
+{
+	const FVector2f ScreenPosition = FVector2f(MouseEvent.GetScreenSpacePosition());
+	const FVector2f GraphPosition = PanelPositionToGraphPosition(FVector2f(MyGeometry.AbsoluteToLocal(ScreenPosition)));
+
+	if (NodeDrag.bPressed)
+	{
+		if (!NodeDrag.bDragging)
+		{
+			const FVector2f PressScreen = GraphPositionToAbsolutePosition(NodeDrag.PressGraphPosition);
+			if ((ScreenPosition - PressScreen).Size() < UE::NodePanel::Private::DragThreshold || !IsPanelEditable())
+			{
+				return FReply::Handled();
+			}
+			// The drag begins: one transaction for the whole gesture, and the selection as it is now.
+			NodeDrag.bDragging = true;
+			NodeDrag.Transaction = MakeShared<FScopedTransaction>(NSLOCTEXT("GraphEditor", "MoveNodeTransaction", "Move Node"));
+			for (const TSharedRef<SNode>& Node : Children)
+			{
+				if (SelectionManager.IsNodeSelected(Node->GetObjectBeingDisplayed()))
+				{
+					NodeDrag.DraggedNodes.Add(Node);
+					NodeDrag.StartPositions.Add(Node->GetPosition2f());
+				}
+			}
+		}
+		ApplyDragStep(GraphPosition - NodeDrag.PressGraphPosition);
+		return FReply::Handled();
+	}
+
+	if (Marquee.bActive)
+	{
+		Marquee.EndGraphPosition = GraphPosition;
+		return FReply::Handled();
+	}
+
+	if (Pan.bPressed)
+	{
+		if (!Pan.bPanned && (ScreenPosition - Pan.PressAbsolutePosition).Size() >= UE::NodePanel::Private::DragThreshold)
+		{
+			Pan.bPanned = true;
+		}
+		if (Pan.bPanned)
+		{
+			const FVector2f PanelDelta = (ScreenPosition - Pan.LastAbsolutePosition) / MyGeometry.Scale;
+			SetViewOffset(ViewOffset - PanelDelta / GetZoomAmount());
+		}
+		Pan.LastAbsolutePosition = ScreenPosition;
+		return FReply::Handled();
+	}
+	return FReply::Unhandled();
+}
+
+FReply SNodePanel::OnMouseButtonUp(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
+{
+	const FVector2f ScreenPosition = FVector2f(MouseEvent.GetScreenSpacePosition());
+	const FVector2f GraphPosition = PanelPositionToGraphPosition(FVector2f(MyGeometry.AbsoluteToLocal(ScreenPosition)));
+
+	if (MouseEvent.GetEffectingButton() == EKeys::LeftMouseButton)
+	{
+		if (NodeDrag.bPressed)
+		{
+			if (NodeDrag.bDragging)
+			{
+				FinishNodeDrag();
+			}
+			NodeDrag = FNodeDragGesture();
+			return FReply::Handled().ReleaseMouseCapture();
+		}
+		if (Marquee.bActive)
+		{
+			Marquee.EndGraphPosition = GraphPosition;
+			FinishMarquee(MouseEvent.IsControlDown() || MouseEvent.IsShiftDown());
+			return FReply::Handled().ReleaseMouseCapture();
+		}
+	}
+
+	if (MouseEvent.GetEffectingButton() == EKeys::RightMouseButton && Pan.bPressed)
+	{
+		const bool bPanned = Pan.bPanned;
+		Pan = FPanGesture();
+		if (!bPanned)
+		{
+			const TSharedPtr<SNode> Node = FindSelectableNodeAt(GraphPosition);
+			if (Node.IsValid())
+			{
+				// The menu acts on the selection, so a right-clicked node outside it becomes the selection.
+				if (!SelectionManager.IsNodeSelected(Node->GetObjectBeingDisplayed()))
+				{
+					SelectionManager.SelectSingleNode(Node->GetObjectBeingDisplayed());
+				}
+				OpenNodeContextMenu(Node.ToSharedRef(), GraphPosition);
+			}
+			else
+			{
+				SetPastePosition(GraphPosition);
+				OpenGraphContextMenu(GraphPosition);
+			}
+		}
+		return FReply::Handled().ReleaseMouseCapture();
+	}
+	return FReply::Unhandled();
+}
+
+FReply SNodePanel::OnMouseWheel(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
+{
+	const float WheelDelta = MouseEvent.GetWheelDelta();
+	if (WheelDelta == 0.0f)
+	{
+		return FReply::Unhandled();
+	}
+	// Zoom one level per event, keeping the graph point under the pointer where it is.
+	const FVector2f PanelPosition = FVector2f(MyGeometry.AbsoluteToLocal(FVector2f(MouseEvent.GetScreenSpacePosition())));
+	const FVector2f GraphUnderPointer = PanelPositionToGraphPosition(PanelPosition);
+	SetZoomLevel(ZoomLevel + (WheelDelta > 0.0f ? 1 : -1));
+	SetViewOffset(GraphUnderPointer - PanelPosition / GetZoomAmount());
+	return FReply::Handled();
+}
+
+void SNodePanel::OnMouseCaptureLost()
+{
+	if (NodeDrag.bDragging)
+	{
+		FinishNodeDrag();
+	}
+	NodeDrag = FNodeDragGesture();
+	Marquee = FMarqueeGesture();
+	Pan = FPanGesture();
+}
+
+void SNodePanel::ApplyDragStep(const FVector2f& GraphDelta)
+{
+	SNode::FNodeSet NodeFilter;
+	for (int32 Index = 0; Index < NodeDrag.DraggedNodes.Num(); ++Index)
+	{
+		const TSharedPtr<SNode> Node = NodeDrag.DraggedNodes[Index].Pin();
+		if (Node.IsValid())
+		{
+			Node->MoveTo(NodeDrag.StartPositions[Index] + GraphDelta, NodeFilter, true);
+		}
+	}
+	Invalidate(EInvalidateWidgetReason::Layout);
+}
+
+void SNodePanel::FinishNodeDrag()
+{
+	TArray<TWeakPtr<SNode>> Dragged = MoveTemp(NodeDrag.DraggedNodes);
+	// Close the "Move Node" step before the nodes react, so their reactions are not part of it.
+	NodeDrag.Transaction.Reset();
+	NodeDrag.bDragging = false;
+	for (const TWeakPtr<SNode>& WeakNode : Dragged)
+	{
+		if (const TSharedPtr<SNode> Node = WeakNode.Pin())
+		{
+			Node->EndUserInteraction();
+		}
+	}
+}
+
+void SNodePanel::FinishMarquee(bool bAdd)
+{
+	const FVector2f A = Marquee.StartGraphPosition;
+	const FVector2f B = Marquee.EndGraphPosition;
+	const FSlateRect MarqueeRect(FMath::Min(A.X, B.X), FMath::Min(A.Y, B.Y), FMath::Max(A.X, B.X), FMath::Max(A.Y, B.Y));
+	Marquee = FMarqueeGesture();
+	if (MarqueeRect.Right == MarqueeRect.Left && MarqueeRect.Bottom == MarqueeRect.Top)
+	{
+		// A click on empty space, not a marquee.
+		return;
+	}
+	for (const TSharedRef<SNode>& Node : Children)
+	{
+		const FSlateRect NodeRect = FSlateRect::FromPointAndExtent(Node->GetPosition2f(), Node->GetDesiredSizeForMarquee2f());
+		if (FSlateRect::DoRectanglesIntersect(MarqueeRect, NodeRect))
+		{
+			SelectionManager.SetNodeSelection(Node->GetObjectBeingDisplayed(), true);
+		}
+	}
+}

@@ -1,0 +1,458 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#include "SvgWriter.h"
+
+#include "Rendering/DrawElements.h"
+#include "Styling/SlateBrush.h"
+#include "ToolMenu.h"
+#include "ToolMenuDriver.h"
+
+#include <cmath>
+
+namespace SvgWriterPrivate
+{
+	/** Chrome colours of the editor program (menus, toolbar); the graph's colours come from the paint. */
+	const TCHAR* StripColor = TEXT("#1e1e1e");
+	const TCHAR* StripTextColor = TEXT("#d8d8d8");
+	const TCHAR* ButtonColor = TEXT("#383838");
+	const TCHAR* MenuColor = TEXT("#262626");
+	const TCHAR* MenuBorderColor = TEXT("#5a5a5a");
+	const TCHAR* MenuTextColor = TEXT("#e6e6e6");
+	const TCHAR* MenuHeadingColor = TEXT("#9a9a9a");
+
+	/** Row metrics of drawn menus, in pixels. */
+	constexpr float MenuRowHeight = 22.0f;
+	constexpr float MenuHeadingHeight = 20.0f;
+	constexpr float MenuWidth = 240.0f;
+	constexpr float MenuFontSize = 12.0f;
+
+	FString Number(float Value)
+	{
+		// One decimal keeps files small and stable; sub-pixel detail does not show.
+		const float Rounded = FMath::RoundToFloat(Value * 10.0f) / 10.0f;
+		if (FMath::IsNearlyEqual(Rounded, FMath::RoundToFloat(Rounded)))
+		{
+			return FString::FromInt(FMath::RoundToInt(Rounded));
+		}
+		return FString::Printf(TEXT("%.1f"), Rounded);
+	}
+
+	uint8 EncodeChannel(float Linear)
+	{
+		const float Clamped = FMath::Clamp(Linear, 0.0f, 1.0f);
+		const float Encoded = Clamped <= 0.0031308f ? Clamped * 12.92f : 1.055f * std::pow(Clamped, 1.0f / 2.4f) - 0.055f;
+		return (uint8)FMath::Clamp(FMath::RoundToInt(Encoded * 255.0f), 0, 255);
+	}
+
+	struct FMenuRow
+	{
+		FString Label;
+		bool bHeading = false;
+		bool bSeparator = false;
+		bool bSubMenu = false;
+		bool bChecked = false;
+		bool bToggle = false;
+		bool bWidget = false;
+	};
+
+	TArray<FMenuRow> CollectRows(const UToolMenu* Menu)
+	{
+		TArray<FMenuRow> Rows;
+		if (Menu == nullptr)
+		{
+			return Rows;
+		}
+		for (const FToolMenuSection& Section : Menu->GetSections())
+		{
+			const FString Heading = Section.Label.Get().ToString();
+			if (!Heading.IsEmpty())
+			{
+				FMenuRow Row;
+				Row.Label = Heading;
+				Row.bHeading = true;
+				Rows.Add(Row);
+			}
+			for (const FToolMenuEntry& Entry : Section.Blocks)
+			{
+				if (!FToolMenuDriver::IsVisible(Entry))
+				{
+					continue;
+				}
+				FMenuRow Row;
+				const EToolMenuEntryKind Kind = FToolMenuDriver::GetKind(Entry);
+				Row.Label = FToolMenuDriver::GetLabel(Entry).ToString();
+				Row.bSeparator = Kind == EToolMenuEntryKind::Separator;
+				Row.bSubMenu = Kind == EToolMenuEntryKind::SubMenu;
+				Row.bWidget = Kind == EToolMenuEntryKind::Widget;
+				Row.bToggle = Kind == EToolMenuEntryKind::ToggleButton || Kind == EToolMenuEntryKind::Check || Kind == EToolMenuEntryKind::RadioButton;
+				Row.bChecked = Row.bToggle && FToolMenuDriver::GetCheckState(Entry) == ECheckBoxState::Checked;
+				Rows.Add(Row);
+			}
+		}
+		return Rows;
+	}
+
+	float RowHeight(const FMenuRow& Row)
+	{
+		return Row.bSeparator ? 8.0f : Row.bHeading ? MenuHeadingHeight : MenuRowHeight;
+	}
+
+	/** Draws a menu box; returns the top of the row labelled OpenLabel (for placing its submenu), or -1. */
+	float AppendMenu(FString& Out, const TArray<FMenuRow>& Rows, const FVector2f& TopLeft, const FString& OpenLabel)
+	{
+		float Height = 6.0f;
+		for (const FMenuRow& Row : Rows)
+		{
+			Height += RowHeight(Row);
+		}
+		Out += FString::Printf(TEXT("<g class=\"menu\"><rect x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\" rx=\"3\" fill=\"%s\" stroke=\"%s\"/>\n"),
+			*Number(TopLeft.X), *Number(TopLeft.Y), *Number(MenuWidth), *Number(Height), MenuColor, MenuBorderColor);
+		float Y = TopLeft.Y + 3.0f;
+		float OpenRowTop = -1.0f;
+		for (const FMenuRow& Row : Rows)
+		{
+			const float RowTop = Y;
+			Y += RowHeight(Row);
+			if (Row.bSeparator)
+			{
+				Out += FString::Printf(TEXT("<line x1=\"%s\" y1=\"%s\" x2=\"%s\" y2=\"%s\" stroke=\"%s\"/>\n"),
+					*Number(TopLeft.X + 6.0f), *Number(RowTop + 4.0f), *Number(TopLeft.X + MenuWidth - 6.0f), *Number(RowTop + 4.0f), MenuBorderColor);
+				continue;
+			}
+			const float Baseline = RowTop + RowHeight(Row) * 0.5f + MenuFontSize * 0.35f;
+			if (Row.bHeading)
+			{
+				Out += FString::Printf(TEXT("<text x=\"%s\" y=\"%s\" font-size=\"%s\" fill=\"%s\" font-family=\"sans-serif\" font-weight=\"bold\">%s</text>\n"),
+					*Number(TopLeft.X + 8.0f), *Number(Baseline), *Number(MenuFontSize - 1.0f), MenuHeadingColor, *FSvgWriter::EscapeXml(Row.Label.ToUpper()));
+				continue;
+			}
+			if (!OpenLabel.IsEmpty() && Row.Label == OpenLabel)
+			{
+				OpenRowTop = RowTop;
+				Out += FString::Printf(TEXT("<rect x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\" fill=\"#0070e0\"/>\n"),
+					*Number(TopLeft.X + 2.0f), *Number(RowTop), *Number(MenuWidth - 4.0f), *Number(RowHeight(Row)));
+			}
+			if (Row.bToggle)
+			{
+				Out += FString::Printf(TEXT("<rect x=\"%s\" y=\"%s\" width=\"10\" height=\"10\" fill=\"%s\" stroke=\"%s\"/>\n"),
+					*Number(TopLeft.X + 10.0f), *Number(RowTop + 6.0f), Row.bChecked ? TEXT("#0070e0") : TEXT("none"), MenuTextColor);
+			}
+			const FString Label = Row.bWidget ? Row.Label + TEXT("  [ ]") : Row.Label;
+			Out += FString::Printf(TEXT("<text x=\"%s\" y=\"%s\" font-size=\"%s\" fill=\"%s\" font-family=\"sans-serif\">%s</text>\n"),
+				*Number(TopLeft.X + 28.0f), *Number(Baseline), *Number(MenuFontSize), MenuTextColor, *FSvgWriter::EscapeXml(Label));
+			if (Row.bSubMenu)
+			{
+				Out += FString::Printf(TEXT("<text x=\"%s\" y=\"%s\" font-size=\"%s\" fill=\"%s\" font-family=\"sans-serif\">&#9656;</text>\n"),
+					*Number(TopLeft.X + MenuWidth - 16.0f), *Number(Baseline), *Number(MenuFontSize), MenuTextColor);
+			}
+		}
+		Out += TEXT("</g>\n");
+		return OpenRowTop;
+	}
+
+	void AppendToolbar(FString& Out, const FSvgPicture& Picture)
+	{
+		Out += FString::Printf(TEXT("<rect x=\"0\" y=\"0\" width=\"%s\" height=\"%s\" fill=\"%s\"/>\n"), *Number(Picture.Size.X), *Number(Picture.ToolbarHeight), StripColor);
+		float X = 10.0f;
+		const float Baseline = Picture.ToolbarHeight * 0.5f + 4.5f;
+		if (!Picture.Title.IsEmpty())
+		{
+			Out += FString::Printf(TEXT("<text x=\"%s\" y=\"%s\" font-size=\"13\" fill=\"%s\" font-family=\"sans-serif\" font-weight=\"bold\">%s</text>\n"),
+				*Number(X), *Number(Baseline), StripTextColor, *FSvgWriter::EscapeXml(Picture.Title));
+			X += 8.0f * Picture.Title.Len() + 20.0f;
+		}
+		if (Picture.Toolbar != nullptr)
+		{
+			for (const FToolMenuSection& Section : Picture.Toolbar->GetSections())
+			{
+				for (const FToolMenuEntry& Entry : Section.Blocks)
+				{
+					if (!FToolMenuDriver::IsVisible(Entry) || FToolMenuDriver::GetKind(Entry) == EToolMenuEntryKind::Separator)
+					{
+						continue;
+					}
+					const FString Label = FToolMenuDriver::GetLabel(Entry).ToString();
+					const float Width = 7.0f * Label.Len() + 24.0f;
+					Out += FString::Printf(TEXT("<g class=\"toolbar-button\"><rect x=\"%s\" y=\"6\" width=\"%s\" height=\"%s\" rx=\"3\" fill=\"%s\"/>"),
+						*Number(X), *Number(Width), *Number(Picture.ToolbarHeight - 12.0f), ButtonColor);
+					Out += FString::Printf(TEXT("<text x=\"%s\" y=\"%s\" font-size=\"12\" fill=\"%s\" font-family=\"sans-serif\">%s</text></g>\n"),
+						*Number(X + 12.0f), *Number(Baseline), StripTextColor, *FSvgWriter::EscapeXml(Label));
+					X += Width + 6.0f;
+				}
+			}
+		}
+		if (!Picture.Caption.IsEmpty())
+		{
+			Out += FString::Printf(TEXT("<text x=\"%s\" y=\"%s\" font-size=\"12\" fill=\"#ffd24a\" font-family=\"sans-serif\" text-anchor=\"end\">%s</text>\n"),
+				*Number(Picture.Size.X - 10.0f), *Number(Baseline), *FSvgWriter::EscapeXml(Picture.Caption));
+		}
+	}
+}
+
+FString FSvgWriter::WriteElements(const FSlateWindowElementList& Frame, const FVector2f& Offset)
+{
+	using namespace SvgWriterPrivate;
+
+	const TArray<FSlateDrawElement>& Elements = Frame.GetDrawElements();
+	// Layers decide what is on top; within a layer paint order does.
+	TArray<int32> Order;
+	Order.Reserve(Elements.Num());
+	for (int32 Index = 0; Index < Elements.Num(); ++Index)
+	{
+		Order.Add(Index);
+	}
+	Order.StableSort([&Elements](int32 A, int32 B)
+	{
+		return Elements[A].GetLayer() < Elements[B].GetLayer();
+	});
+
+	// One clip path per distinct clipping rectangle.
+	TArray<FSlateRect> ClipRects;
+	auto ClipIdOf = [&ClipRects](const FSlateRect& Rect) -> int32
+	{
+		for (int32 Index = 0; Index < ClipRects.Num(); ++Index)
+		{
+			const FSlateRect& Known = ClipRects[Index];
+			if (Known.Left == Rect.Left && Known.Top == Rect.Top && Known.Right == Rect.Right && Known.Bottom == Rect.Bottom)
+			{
+				return Index;
+			}
+		}
+		return ClipRects.Add(Rect);
+	};
+
+	FString Body;
+	for (int32 Index : Order)
+	{
+		const FSlateDrawElement& Element = Elements[Index];
+		const FLinearColor Tint = Element.GetTint();
+		if (Tint.A <= 0.0f)
+		{
+			continue;
+		}
+		const FVector2f Position = Element.GetPosition() + Offset;
+		const FVector2f Size = Element.GetSize();
+		FString Clip;
+		if (Element.IsClipped())
+		{
+			Clip = FString::Printf(TEXT(" clip-path=\"url(#c%d)\""), ClipIdOf(Element.GetClipRect()));
+		}
+		const FString Fill = FSvgWriter::ToHexColor(Tint);
+		const FString Opacity = Tint.A < 1.0f ? FString::Printf(TEXT(" opacity=\"%s\""), *FString::Printf(TEXT("%.3f"), Tint.A)) : FString();
+
+		switch (Element.GetElementType())
+		{
+		case FSlateDrawElement::EElementType::ET_Box:
+		case FSlateDrawElement::EElementType::ET_Border:
+		case FSlateDrawElement::EElementType::ET_RoundedBox:
+		{
+			if (Size.X <= 0.0f || Size.Y <= 0.0f)
+			{
+				break;
+			}
+			const FSlateBrush* Brush = Element.GetBrush();
+			const FString Name = Element.GetBrushName().ToString();
+			const bool bBorder = Element.GetElementType() == FSlateDrawElement::EElementType::ET_Border || (Brush != nullptr && Brush->GetDrawType() == ESlateBrushDrawType::Border);
+			const bool bRounded = Element.GetElementType() == FSlateDrawElement::EElementType::ET_RoundedBox || (Brush != nullptr && Brush->GetDrawType() == ESlateBrushDrawType::RoundedBox);
+			const FString Attributes = FString::Printf(TEXT("x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\""), *Number(Position.X), *Number(Position.Y), *Number(Size.X), *Number(Size.Y));
+			const FString Class = Name.IsEmpty() ? FString() : FString::Printf(TEXT(" class=\"%s\""), *FSvgWriter::EscapeXml(Name));
+			if (Name.Contains(TEXT("ShadowSelected")))
+			{
+				// The selection glow: an outline around the node.
+				Body += FString::Printf(TEXT("<rect%s %s rx=\"6\" fill=\"none\" stroke=\"%s\" stroke-width=\"%s\"%s%s/>\n"),
+					*Class, *Attributes, *Fill, *Number(FMath::Max(2.0f, 3.0f * Element.GetScale())), *Opacity, *Clip);
+			}
+			else if (Name.Contains(TEXT("Shadow")))
+			{
+				Body += FString::Printf(TEXT("<rect%s %s rx=\"6\" fill=\"#000000\" opacity=\"%s\"%s/>\n"),
+					*Class, *Attributes, *FString::Printf(TEXT("%.3f"), 0.35f * Tint.A), *Clip);
+			}
+			else if (Name.Contains(TEXT("Comment.Handle")))
+			{
+				// The resize handle: a small triangle in the bottom-right corner of its square.
+				Body += FString::Printf(TEXT("<path%s d=\"M%s %s L%s %s L%s %s Z\" fill=\"%s\"%s%s/>\n"), *Class,
+					*Number(Position.X + Size.X), *Number(Position.Y), *Number(Position.X + Size.X), *Number(Position.Y + Size.Y), *Number(Position.X), *Number(Position.Y + Size.Y),
+					*Fill, *Opacity, *Clip);
+			}
+			else if (bBorder)
+			{
+				Body += FString::Printf(TEXT("<rect%s %s fill=\"none\" stroke=\"%s\" stroke-width=\"%s\"%s%s/>\n"),
+					*Class, *Attributes, *Fill, *Number(FMath::Max(1.0f, Element.GetScale())), *Opacity, *Clip);
+			}
+			else
+			{
+				Body += FString::Printf(TEXT("<rect%s %s%s fill=\"%s\"%s%s/>\n"),
+					*Class, *Attributes, bRounded ? TEXT(" rx=\"4\"") : TEXT(""), *Fill, *Opacity, *Clip);
+			}
+			break;
+		}
+		case FSlateDrawElement::EElementType::ET_Text:
+		{
+			const FString Text = Element.GetText();
+			if (Text.IsEmpty())
+			{
+				break;
+			}
+			const float FontSize = Element.GetDrawnFontSize();
+			if (FontSize <= 0.0f)
+			{
+				break;
+			}
+			TArray<FString> Lines;
+			Text.ParseIntoArray(Lines, TEXT("\n"), false);
+			const FString Weight = Element.GetFontInfo().TypefaceFontName.ToString().Contains(TEXT("Bold")) ? FString(TEXT(" font-weight=\"bold\"")) : FString();
+			Body += FString::Printf(TEXT("<text x=\"%s\" y=\"%s\" font-size=\"%s\" font-family=\"sans-serif\"%s fill=\"%s\"%s%s>"),
+				*Number(Position.X), *Number(Position.Y + FontSize), *Number(FontSize), *Weight, *Fill, *Opacity, *Clip);
+			for (int32 Line = 0; Line < Lines.Num(); ++Line)
+			{
+				if (Lines.Num() == 1)
+				{
+					Body += FSvgWriter::EscapeXml(Lines[Line]);
+				}
+				else
+				{
+					Body += FString::Printf(TEXT("<tspan x=\"%s\" dy=\"%s\">%s</tspan>"), *Number(Position.X), Line == 0 ? TEXT("0") : *Number(FontSize * 1.2f), *FSvgWriter::EscapeXml(Lines[Line]));
+				}
+			}
+			Body += TEXT("</text>\n");
+			break;
+		}
+		case FSlateDrawElement::EElementType::ET_Line:
+		case FSlateDrawElement::EElementType::ET_Spline:
+		{
+			const int32 NumPoints = Element.GetNumPoints();
+			if (NumPoints < 2)
+			{
+				break;
+			}
+			FString Points;
+			for (int32 Point = 0; Point < NumPoints; ++Point)
+			{
+				const FVector2f At = Element.GetPoint(Point) + Offset;
+				Points += FString::Printf(TEXT("%s%s,%s"), Point == 0 ? TEXT("") : TEXT(" "), *Number(At.X), *Number(At.Y));
+			}
+			Body += FString::Printf(TEXT("<polyline points=\"%s\" fill=\"none\" stroke=\"%s\" stroke-width=\"%s\"%s%s/>\n"),
+				*Points, *Fill, *Number(FMath::Max(1.0f, Element.GetThickness())), *Opacity, *Clip);
+			break;
+		}
+		}
+	}
+
+	FString Out;
+	if (ClipRects.Num() > 0)
+	{
+		Out += TEXT("<defs>\n");
+		for (int32 Index = 0; Index < ClipRects.Num(); ++Index)
+		{
+			const FSlateRect& Rect = ClipRects[Index];
+			Out += FString::Printf(TEXT("<clipPath id=\"c%d\"><rect x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\"/></clipPath>\n"), Index,
+				*Number(Rect.Left + Offset.X), *Number(Rect.Top + Offset.Y), *Number(FMath::Max(0.0f, Rect.Right - Rect.Left)), *Number(FMath::Max(0.0f, Rect.Bottom - Rect.Top)));
+		}
+		Out += TEXT("</defs>\n");
+	}
+	Out += TEXT("<g class=\"frame\">\n");
+	Out += Body;
+	Out += TEXT("</g>\n");
+	return Out;
+}
+
+FString FSvgWriter::EscapeXml(const FString& Text)
+{
+	FString Out;
+	for (int32 Index = 0; Index < Text.Len(); ++Index)
+	{
+		const TCHAR Char = Text[Index];
+		switch (Char)
+		{
+		case TEXT('&'):
+			Out += TEXT("&amp;");
+			break;
+		case TEXT('<'):
+			Out += TEXT("&lt;");
+			break;
+		case TEXT('>'):
+			Out += TEXT("&gt;");
+			break;
+		case TEXT('"'):
+			Out += TEXT("&quot;");
+			break;
+		default:
+			// Control characters other than tab and line breaks are not allowed in XML.
+			if (Char >= 0x20 || Char == TEXT('\t') || Char == TEXT('\n'))
+			{
+				Out.AppendChar(Char);
+			}
+			break;
+		}
+	}
+	return Out;
+}
+
+FString FSvgWriter::ToHexColor(const FLinearColor& Color)
+{
+	using namespace SvgWriterPrivate;
+	return FString::Printf(TEXT("#%02x%02x%02x"), EncodeChannel(Color.R), EncodeChannel(Color.G), EncodeChannel(Color.B));
+}
+
+FString FSvgWriter::Write(const FSvgPicture& Picture)
+{
+	using namespace SvgWriterPrivate;
+
+	FString Out = FString::Printf(TEXT("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%s\" height=\"%s\" viewBox=\"0 0 %s %s\">\n"),
+		*Number(Picture.Size.X), *Number(Picture.Size.Y), *Number(Picture.Size.X), *Number(Picture.Size.Y));
+	if (!Picture.Caption.IsEmpty())
+	{
+		Out += FString::Printf(TEXT("<title>%s</title>\n"), *EscapeXml(Picture.Caption));
+	}
+	Out += FString::Printf(TEXT("<rect x=\"0\" y=\"0\" width=\"%s\" height=\"%s\" fill=\"#101010\"/>\n"), *Number(Picture.Size.X), *Number(Picture.Size.Y));
+	const FVector2f FrameOffset(0.0f, Picture.ToolbarHeight);
+	if (Picture.Frame != nullptr)
+	{
+		Out += WriteElements(*Picture.Frame, FrameOffset);
+	}
+	if (Picture.ToolbarHeight > 0.0f)
+	{
+		AppendToolbar(Out, Picture);
+	}
+
+	// Popups float over the frame at window positions.
+	const FVector2f MenuTopLeft = Picture.MenuPosition + FrameOffset;
+	if (Picture.OpenMenu != nullptr)
+	{
+		const float OpenRowTop = AppendMenu(Out, CollectRows(Picture.OpenMenu), MenuTopLeft, Picture.OpenSubMenu ? Picture.OpenSubMenuLabel : FString());
+		if (Picture.OpenSubMenu != nullptr && OpenRowTop >= 0.0f)
+		{
+			AppendMenu(Out, CollectRows(Picture.OpenSubMenu), FVector2f(MenuTopLeft.X + MenuWidth - 2.0f, OpenRowTop - 3.0f), FString());
+		}
+	}
+	else if (Picture.ActionMenuLabels.Num() > 0)
+	{
+		TArray<FMenuRow> Rows;
+		FMenuRow Heading;
+		Heading.Label = TEXT("All Actions for this Graph");
+		Heading.bHeading = true;
+		Rows.Add(Heading);
+		for (const FString& Label : Picture.ActionMenuLabels)
+		{
+			FMenuRow Row;
+			Row.Label = Label;
+			Rows.Add(Row);
+		}
+		AppendMenu(Out, Rows, MenuTopLeft, FString());
+	}
+	if (Picture.bColorPickerOpen)
+	{
+		const float X = Picture.Size.X - 230.0f;
+		const float Y = Picture.ToolbarHeight + 20.0f;
+		Out += FString::Printf(TEXT("<g class=\"color-picker\"><rect x=\"%s\" y=\"%s\" width=\"210\" height=\"120\" rx=\"4\" fill=\"%s\" stroke=\"%s\"/>"),
+			*Number(X), *Number(Y), MenuColor, MenuBorderColor);
+		Out += FString::Printf(TEXT("<text x=\"%s\" y=\"%s\" font-size=\"12\" fill=\"%s\" font-family=\"sans-serif\">Color Picker</text>"),
+			*Number(X + 10.0f), *Number(Y + 20.0f), MenuTextColor);
+		Out += FString::Printf(TEXT("<rect x=\"%s\" y=\"%s\" width=\"190\" height=\"50\" fill=\"%s\" fill-opacity=\"%s\" stroke=\"%s\"/>"),
+			*Number(X + 10.0f), *Number(Y + 32.0f), *ToHexColor(Picture.ColorPickerColor), *Number(FMath::Clamp(Picture.ColorPickerColor.A, 0.0f, 1.0f)), MenuBorderColor);
+		Out += FString::Printf(TEXT("<text x=\"%s\" y=\"%s\" font-size=\"11\" fill=\"%s\" font-family=\"monospace\">R %.2f G %.2f B %.2f A %.2f</text></g>\n"),
+			*Number(X + 10.0f), *Number(Y + 104.0f), MenuTextColor, Picture.ColorPickerColor.R, Picture.ColorPickerColor.G, Picture.ColorPickerColor.B, Picture.ColorPickerColor.A);
+	}
+	Out += TEXT("</svg>\n");
+	return Out;
+}

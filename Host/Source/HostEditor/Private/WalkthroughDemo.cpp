@@ -1,0 +1,325 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#include "WalkthroughDemo.h"
+
+#include "ActionScript.h"
+#include "EditorCommands.h"
+#include "EditorSession.h"
+#include "Misc/FileHelper.h"
+#include "Misc/Paths.h"
+#include "ScriptPlayer.h"
+#include "SvgWriter.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace WalkthroughDemoPrivate
+{
+	/** "Drag a box with Shift" -> "drag-a-box-with-shift", for picture file names. */
+	FString Slug(const FString& Caption)
+	{
+		FString Out;
+		bool bDash = false;
+		for (int32 Index = 0; Index < Caption.Len() && Out.Len() < 48; ++Index)
+		{
+			const TCHAR Char = Caption[Index];
+			const bool bAlnum = (Char >= TEXT('a') && Char <= TEXT('z')) || (Char >= TEXT('A') && Char <= TEXT('Z')) || (Char >= TEXT('0') && Char <= TEXT('9'));
+			if (bAlnum)
+			{
+				Out.AppendChar(Char >= TEXT('A') && Char <= TEXT('Z') ? (TCHAR)(Char - TEXT('A') + TEXT('a')) : Char);
+				bDash = false;
+			}
+			else if (!bDash && !Out.IsEmpty())
+			{
+				Out.AppendChar(TEXT('-'));
+				bDash = true;
+			}
+		}
+		while (Out.EndsWith(TEXT("-")))
+		{
+			Out = Out.LeftChop(1);
+		}
+		return Out;
+	}
+
+	struct FPictureEntry
+	{
+		FString File;
+		FString Caption;
+		bool bFailed = false;
+	};
+
+	FString MakeIndexHtml(const TArray<FPictureEntry>& Pictures, const FString& Summary)
+	{
+		FString Html = TEXT(
+			"<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Scrivlet walkthrough</title>\n"
+			"<style>body{font-family:sans-serif;background:#f4f4f4;color:#222;margin:2em auto;max-width:1320px}"
+			"figure{margin:0 0 2.5em 0;background:#fff;padding:12px;border-radius:6px;box-shadow:0 1px 3px #0003}"
+			"img{width:100%;height:auto;display:block}figcaption{font-size:1.05em;margin-top:8px}"
+			".failed figcaption{color:#b00020;font-weight:bold}</style>\n</head>\n<body>\n"
+			"<h1>Scrivlet walkthrough</h1>\n<p>Every picture was painted by the graph panel of the host editor while the walkthrough "
+			"played its steps through the application's input routing.</p>\n");
+		for (int32 Index = 0; Index < Pictures.Num(); ++Index)
+		{
+			const FPictureEntry& Picture = Pictures[Index];
+			Html += FString::Printf(TEXT("<figure%s><img src=\"%s\" alt=\"%s\"><figcaption>%d. %s%s</figcaption></figure>\n"),
+				Picture.bFailed ? TEXT(" class=\"failed\"") : TEXT(""), *FSvgWriter::EscapeXml(Picture.File), *FSvgWriter::EscapeXml(Picture.Caption),
+				Index + 1, *FSvgWriter::EscapeXml(Picture.Caption), Picture.bFailed ? TEXT(" (failed)") : TEXT(""));
+		}
+		Html += FString::Printf(TEXT("<p>%s</p>\n</body>\n</html>\n"), *FSvgWriter::EscapeXml(Summary));
+		return Html;
+	}
+}
+
+FString FWalkthroughDemo::GetScript()
+{
+	// Positions are graph units of the sample assets in Host/Content.
+	return TEXT(
+		"step \"The sample Blueprint graph: ordinary nodes with wires, a stock comment box and two nested note comments\"\n"
+		"open $SOURCE/Host/Content/PlayerCharacter.t3d\n"
+		"expect nodes = 15\n"
+		"\n"
+		"step \"Select three nodes: a click, then Ctrl+click adds to the selection\"\n"
+		"click at 1010 52\n"
+		"click at 1310 12 with Ctrl\n"
+		"click at 1310 212 with Ctrl\n"
+		"\n"
+		"step \"Ctrl+Alt+C wraps the selection in a new note comment, its title ready for typing\"\n"
+		"key Ctrl+Alt+C\n"
+		"expect nodes = 16\n"
+		"expect node newest class = EdGraphNode_CommentNote\n"
+		"\n"
+		"step \"Type the title at once and press Enter\"\n"
+		"type \"Branch on input\"\n"
+		"key Enter\n"
+		"expect node newest NodeComment = \"Branch on input\"\n"
+		"expect undo = \"Edit Comment Title\"\n"
+		"\n"
+		"step \"Click the note area and write a note of two lines\"\n"
+		"click node \"Branch on input\" body\n"
+		"type \"True: print a greeting.\\nFalse: wait, then try again.\"\n"
+		"click at 1150 760\n"
+		"expect node \"Branch on input\" NoteText = \"True: print a greeting.\\nFalse: wait, then try again.\"\n"
+		"expect undo = \"Edit Comment Note Text\"\n"
+		"\n"
+		"step \"Right-click a node: the context menu has the Comment Notes section\"\n"
+		"click at 720 372\n"
+		"rightclick at 720 372\n"
+		"expect menu has \"Add Note Comment\"\n"
+		"expect menu lacks \"Comment Properties\"\n"
+		"\n"
+		"step \"Add Note Comment wraps the right-clicked node; type its title\"\n"
+		"menu \"Add Note Comment\"\n"
+		"type \"Every frame\"\n"
+		"key Enter\n"
+		"expect nodes = 17\n"
+		"\n"
+		"step \"The Blueprint toolbar's Note Comment button adds a box at the paste location\"\n"
+		"click at 1500 640\n"
+		"expect toolbar has \"Note Comment\"\n"
+		"toolbar \"Note Comment\"\n"
+		"type \"From the toolbar\"\n"
+		"key Enter\n"
+		"expect nodes = 18\n"
+		"\n"
+		"step \"Right-click empty graph: the action menu offers Add Note Comment...\"\n"
+		"rightclick at 1000 900\n"
+		"expect menu has \"Add Note Comment...\"\n"
+		"\n"
+		"step \"Add Note Comment... places a box where the menu was opened\"\n"
+		"menu \"Add Note Comment...\"\n"
+		"type \"From the action menu\"\n"
+		"key Enter\n"
+		"expect nodes = 19\n"
+		"\n"
+		"step \"Drag a note comment by its title: the nodes inside move with it\"\n"
+		"drag node \"Player setup\" title by 0 -120\n"
+		"expect node \"Player setup\" position = -60 -200\n"
+		"expect node \"Input mode\" position = 280 -140\n"
+		"expect undo = \"Move Node\"\n"
+		"\n"
+		"step \"Drag with Shift held: the box moves alone\"\n"
+		"drag node \"Player setup\" title by 0 120 with Shift\n"
+		"expect node \"Player setup\" position = -60 -80\n"
+		"expect node \"Input mode\" position = 280 -140\n"
+		"\n"
+		"step \"Resize a box from its right border\"\n"
+		"drag node \"Branch on input\" right by 120 0\n"
+		"\n"
+		"step \"Undo the resize, then redo it\"\n"
+		"undo\n"
+		"redo\n"
+		"\n"
+		"step \"Zoom out: bubbles keep the titles readable\"\n"
+		"view -600 -700 0.25\n"
+		"\n"
+		"step \"Comment Properties: the submenu of a note comment's context menu\"\n"
+		"view 800 -200 1\n"
+		"rightclick node \"Branch on input\" title\n"
+		"expect menu has \"Comment Properties/Color Bubble\"\n"
+		"menu \"Comment Properties\"\n"
+		"\n"
+		"step \"Comment Color... opens the colour picker; every pick shows at once\"\n"
+		"menu \"Comment Properties/Comment Color...\"\n"
+		"picker 0.9 0.45 0.1 1\n"
+		"picker 0.95 0.6 0.1 1\n"
+		"\n"
+		"step \"OK closes the picker: one undo step for the whole colour edit\"\n"
+		"picker ok\n"
+		"expect undo = \"Edit Comment Color\"\n"
+		"\n"
+		"step \"Color Bubble and Group Movement toggles, each one undo step\"\n"
+		"rightclick node \"Branch on input\" title\n"
+		"menu \"Comment Properties/Color Bubble\"\n"
+		"expect node \"Branch on input\" bColorCommentBubble = True\n"
+		"rightclick node \"Branch on input\" title\n"
+		"menu \"Comment Properties/Group Movement\"\n"
+		"expect node \"Branch on input\" MoveMode = NoGroupMovement\n"
+		"\n"
+		"step \"Show Bubble When Zoomed off: zoomed out, this box shows no bubble\"\n"
+		"rightclick node \"Branch on input\" title\n"
+		"menu \"Comment Properties/Show Bubble When Zoomed\"\n"
+		"expect node \"Branch on input\" bCommentBubbleVisible_InDetailsPanel = False\n"
+		"view -600 -700 0.25\n"
+		"\n"
+		"step \"Undo three times: bubble, group movement and bubble colour come back\"\n"
+		"undo\n"
+		"undo\n"
+		"undo\n"
+		"expect node \"Branch on input\" bCommentBubbleVisible_InDetailsPanel = True\n"
+		"expect node \"Branch on input\" MoveMode = GroupMovement\n"
+		"expect undo = \"Edit Comment Color\"\n"
+		"\n"
+		"step \"Redo once: the bubble colour toggle is back; the graph is saved\"\n"
+		"redo\n"
+		"expect node \"Branch on input\" bColorCommentBubble = True\n"
+		"view 800 -200 1\n"
+		"save PlayerCharacter.t3d\n"
+		"\n"
+		"step \"A material-like graph editor: its toolbar has no Note Comment button\"\n"
+		"open $SOURCE/Host/Content/RustyMetal.t3d\n"
+		"expect toolbar lacks \"Note Comment\"\n"
+		"\n"
+		"step \"The hotkey works there too: select a node, Ctrl+Alt+C, type the title\"\n"
+		"click at 320 92\n"
+		"key Ctrl+Alt+C\n"
+		"type \"Roughness\"\n"
+		"key Enter\n"
+		"expect node newest NodeComment = \"Roughness\"\n"
+		"\n"
+		"step \"Without a details panel, Comment Properties still edits the box\"\n"
+		"rightclick node \"Roughness\" title\n"
+		"menu \"Comment Properties/Color Bubble\"\n"
+		"expect node \"Roughness\" bColorCommentBubble = True\n"
+		"rightclick node \"Roughness\" title\n"
+		"menu \"Comment Properties\"\n"
+		"\n"
+		"step \"Undo and redo in the material graph; saved\"\n"
+		"click at 900 700\n"
+		"undo\n"
+		"expect node \"Roughness\" bColorCommentBubble = False\n"
+		"redo\n"
+		"expect node \"Roughness\" bColorCommentBubble = True\n"
+		"save RustyMetal.t3d\n");
+}
+
+int32 FWalkthroughDemo::Run(const FString& OutputDirectory)
+{
+	using namespace WalkthroughDemoPrivate;
+
+	FActionScript Script;
+	FString Error;
+	if (!FActionScriptParser::Parse(GetScript(), Script, Error))
+	{
+		FEditorCommands::PrintError(FString::Printf(TEXT("scrivlet demo: the built-in walkthrough does not parse: %s\n"), *Error));
+		return 1;
+	}
+	std::error_code FileError;
+	std::filesystem::create_directories(std::filesystem::path(FStringToUtf8(OutputDirectory)), FileError);
+	if (FileError)
+	{
+		FEditorCommands::PrintError(FString::Printf(TEXT("scrivlet demo: cannot create %s\n"), *OutputDirectory));
+		return 1;
+	}
+
+	int32 StepCount = 0;
+	for (const FScriptStep& Step : Script.Steps)
+	{
+		StepCount += Step.Command == EScriptCommand::Step ? 1 : 0;
+	}
+
+	FEditorSession Session;
+	FEditorSessionOptions Options;
+	if (!Session.Start(Options, Error))
+	{
+		FEditorCommands::PrintError(FString::Printf(TEXT("scrivlet demo: %s\n"), *Error));
+		return 1;
+	}
+	FEditorCommands::PrintOut(FString::Printf(TEXT("Scrivlet demo: plug-in loaded, %d steps, pictures into %s\n"), StepCount, *OutputDirectory));
+
+	TArray<FPictureEntry> Pictures;
+	FString PendingCaption;
+	int32 PendingNumber = 0;
+	bool bSnapshotFailed = false;
+	auto FinishPendingStep = [&Session, &Pictures, &PendingCaption, &PendingNumber, &OutputDirectory, &bSnapshotFailed](bool bFailed)
+	{
+		if (PendingCaption.IsEmpty())
+		{
+			return;
+		}
+		FPictureEntry Picture;
+		Picture.File = FString::Printf(TEXT("%02d-%s.svg"), PendingNumber, *Slug(PendingCaption));
+		Picture.Caption = PendingCaption;
+		Picture.bFailed = bFailed;
+		FString SnapshotError;
+		if (Session.GetGraph() != nullptr)
+		{
+			if (Session.WriteSnapshot(FPaths::Combine(OutputDirectory, Picture.File), PendingCaption, SnapshotError))
+			{
+				Pictures.Add(Picture);
+			}
+			else
+			{
+				FEditorCommands::PrintError(FString::Printf(TEXT("  cannot write picture: %s\n"), *SnapshotError));
+				bSnapshotFailed = true;
+			}
+		}
+		FEditorCommands::PrintOut(bFailed ? FString(TEXT("      FAILED\n")) : FString::Printf(TEXT("      -> %s\n"), *Picture.File));
+		PendingCaption.Empty();
+	};
+
+	FScriptPlayer Player(Session);
+	Player.SetOutputDirectory(OutputDirectory);
+	Player.OnCaption = [&FinishPendingStep, &PendingCaption, &PendingNumber, StepCount](const FScriptStep& Step)
+	{
+		FinishPendingStep(false);
+		++PendingNumber;
+		PendingCaption = Step.Text;
+		FEditorCommands::PrintOut(FString::Printf(TEXT("[%2d/%d] %s\n"), PendingNumber, StepCount, *Step.Text));
+	};
+	const FScriptRunResult Result = Player.Run(Script);
+	FinishPendingStep(!Result.bSucceeded);
+
+	FString Summary;
+	if (Result.bSucceeded && !bSnapshotFailed)
+	{
+		Summary = FString::Printf(TEXT("demo passed: %d steps, %d pictures, saved PlayerCharacter.t3d and RustyMetal.t3d; open %s"),
+			StepCount, Pictures.Num(), *FPaths::Combine(OutputDirectory, TEXT("index.html")));
+	}
+	else if (!Result.bSucceeded)
+	{
+		Summary = FString::Printf(TEXT("demo FAILED at step %d of %d (walkthrough line %d): %s"), PendingNumber, StepCount, Result.FailedLine, *Result.Message);
+	}
+	else
+	{
+		Summary = TEXT("demo FAILED: a picture could not be written");
+	}
+	FFileHelper::SaveStringToFile(MakeIndexHtml(Pictures, Summary), *FPaths::Combine(OutputDirectory, TEXT("index.html")));
+	if (Result.bSucceeded && !bSnapshotFailed)
+	{
+		FEditorCommands::PrintOut(Summary + TEXT("\n"));
+		return 0;
+	}
+	FEditorCommands::PrintError(Summary + TEXT("\n"));
+	return 1;
+}

@@ -1,0 +1,162 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Layout/BasicLayoutWidgetSlot.h"
+#include "Layout/Children.h"
+#include "Types/SlateEnums.h"
+#include "Widgets/DeclarativeSyntaxSupport.h"
+#include "Widgets/SPanel.h"
+
+/**
+ * Children in a row (SHorizontalBox) or a column (SVerticalBox). Along the box's direction an auto
+ * slot gets its child's desired size plus padding; the space left over is shared among fill slots
+ * by weight. Across the direction each child is aligned in the full extent by its slot.
+ */
+class SBoxPanel : public SPanel
+{
+public:
+	/** A slot of a box: size rule, optional maximum, padding and alignment. */
+	template <typename SlotType>
+	class TSlot : public TBasicLayoutWidgetSlot<SlotType>
+	{
+	public:
+		TSlot()
+			: SizeRule(ESizeRule::SizeRule_Stretch)
+			, SizeValue(1.0f)
+			, MaxSize(0.0f)
+		{
+		}
+
+		ESizeRule::Type GetSizeRule() const { return SizeRule; }
+		float GetSizeValue() const { return SizeValue.Get(); }
+		float GetMaxSize() const { return MaxSize.Get(); }
+		void SetSizeToAuto() { SizeRule = ESizeRule::SizeRule_Auto; }
+		void SetSizeParam(ESizeRule::Type InRule, const TAttribute<float>& InValue)
+		{
+			SizeRule = InRule;
+			SizeValue = InValue;
+		}
+		void SetMaxSize(const TAttribute<float>& InMaxSize) { MaxSize = InMaxSize; }
+
+		ESizeRule::Type SizeRule;
+		TAttribute<float> SizeValue;
+		TAttribute<float> MaxSize;
+	};
+
+	/** The slot type both boxes share. */
+	class FSlot : public TSlot<FSlot>
+	{
+	};
+
+	virtual FChildren* GetChildren() override { return &Children; }
+
+	/** Destroys every slot. */
+	void ClearChildren() { Children.Empty(); }
+	/** Removes the slot that holds a widget; returns its index or INDEX_NONE. */
+	int32 RemoveSlot(const TSharedRef<SWidget>& SlotWidget) { return Children.Remove(SlotWidget); }
+	int32 NumSlots() const { return Children.Num(); }
+
+protected:
+	explicit SBoxPanel(EOrientation InOrientation);
+
+	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	virtual void OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const override;
+
+	/** A slot of either box, as stored. */
+	struct FBoxSlotView
+	{
+		ESizeRule::Type SizeRule;
+		float SizeValue;
+		float MaxSize;
+		FMargin Padding;
+		EHorizontalAlignment HAlign;
+		EVerticalAlignment VAlign;
+	};
+
+	TPanelChildren<FSlot> Children;
+	EOrientation Orientation;
+};
+
+/** Children in a row, left to right. */
+class SHorizontalBox : public SBoxPanel
+{
+public:
+	/** A horizontal box's slot: `+ SHorizontalBox::Slot().AutoWidth().VAlign(VAlign_Center)[ ... ]`. */
+	class FSlot : public SBoxPanel::FSlot
+	{
+	public:
+		FSlot& AutoWidth() { SizeRule = ESizeRule::SizeRule_Auto; return *this; }
+		FSlot& FillWidth(const TAttribute<float>& StretchCoefficient) { SizeRule = ESizeRule::SizeRule_Stretch; SizeValue = StretchCoefficient; return *this; }
+		FSlot& MaxWidth(const TAttribute<float>& InMaxWidth) { MaxSize = InMaxWidth; return *this; }
+		FSlot& HAlign(EHorizontalAlignment InHAlignment) { HAlignment = InHAlignment; return *this; }
+		FSlot& VAlign(EVerticalAlignment InVAlignment) { VAlignment = InVAlignment; return *this; }
+		FSlot& Padding(const TAttribute<FMargin>& InPadding) { SlotPadding = InPadding; return *this; }
+		FSlot& Padding(float Uniform) { return Padding(TAttribute<FMargin>(FMargin(Uniform))); }
+		FSlot& Padding(float Horizontal, float Vertical) { return Padding(TAttribute<FMargin>(FMargin(Horizontal, Vertical))); }
+		FSlot& Padding(float Left, float Top, float Right, float Bottom) { return Padding(TAttribute<FMargin>(FMargin(Left, Top, Right, Bottom))); }
+		FSlot& Padding(const FMargin& InPadding) { return Padding(TAttribute<FMargin>(InPadding)); }
+		FSlot& operator[](const TSharedRef<SWidget>& InWidget) { AttachWidget(InWidget); return *this; }
+		FSlot& Expose(FSlot*& OutVarToInit) { OutVarToInit = this; return *this; }
+	};
+
+	SLATE_BEGIN_ARGS(SHorizontalBox)
+	{
+	}
+		SLATE_SLOT_ARGUMENT(FSlot, Slots)
+	SLATE_END_ARGS()
+
+	SHorizontalBox();
+
+	/** A new slot for the arguments (`+ Slot()`); the box takes ownership in Construct. */
+	static FSlot& Slot() { return *new FSlot(); }
+
+	/** Appends a slot and returns it for setting up. */
+	FSlot& AddSlot();
+	/** Inserts a slot at an index (INDEX_NONE: append). */
+	FSlot& InsertSlot(int32 Index = INDEX_NONE);
+	FSlot& GetSlot(int32 SlotIndex);
+
+	void Construct(const FArguments& InArgs);
+};
+
+/** Children in a column, top to bottom. */
+class SVerticalBox : public SBoxPanel
+{
+public:
+	/** A vertical box's slot: `+ SVerticalBox::Slot().AutoHeight().Padding(2.0f)[ ... ]`. */
+	class FSlot : public SBoxPanel::FSlot
+	{
+	public:
+		FSlot& AutoHeight() { SizeRule = ESizeRule::SizeRule_Auto; return *this; }
+		FSlot& FillHeight(const TAttribute<float>& StretchCoefficient) { SizeRule = ESizeRule::SizeRule_Stretch; SizeValue = StretchCoefficient; return *this; }
+		FSlot& MaxHeight(const TAttribute<float>& InMaxHeight) { MaxSize = InMaxHeight; return *this; }
+		FSlot& HAlign(EHorizontalAlignment InHAlignment) { HAlignment = InHAlignment; return *this; }
+		FSlot& VAlign(EVerticalAlignment InVAlignment) { VAlignment = InVAlignment; return *this; }
+		FSlot& Padding(const TAttribute<FMargin>& InPadding) { SlotPadding = InPadding; return *this; }
+		FSlot& Padding(float Uniform) { return Padding(TAttribute<FMargin>(FMargin(Uniform))); }
+		FSlot& Padding(float Horizontal, float Vertical) { return Padding(TAttribute<FMargin>(FMargin(Horizontal, Vertical))); }
+		FSlot& Padding(float Left, float Top, float Right, float Bottom) { return Padding(TAttribute<FMargin>(FMargin(Left, Top, Right, Bottom))); }
+		FSlot& Padding(const FMargin& InPadding) { return Padding(TAttribute<FMargin>(InPadding)); }
+		FSlot& operator[](const TSharedRef<SWidget>& InWidget) { AttachWidget(InWidget); return *this; }
+		FSlot& Expose(FSlot*& OutVarToInit) { OutVarToInit = this; return *this; }
+	};
+
+	SLATE_BEGIN_ARGS(SVerticalBox)
+	{
+	}
+		SLATE_SLOT_ARGUMENT(FSlot, Slots)
+	SLATE_END_ARGS()
+
+	SVerticalBox();
+
+	/** A new slot for the arguments (`+ Slot()`); the box takes ownership in Construct. */
+	static FSlot& Slot() { return *new FSlot(); }
+
+	FSlot& AddSlot();
+	FSlot& InsertSlot(int32 Index = INDEX_NONE);
+	FSlot& GetSlot(int32 SlotIndex);
+
+	void Construct(const FArguments& InArgs);
+};

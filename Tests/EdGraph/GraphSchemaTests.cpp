@@ -1,0 +1,107 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#include "EdGraph/EdGraphSchema.h"
+#include "EdGraphTestFixture.h"
+#include "MaterialGraph/MaterialGraphSchema.h"
+
+class GraphSchema : public FEdGraphTestFixture
+{
+};
+
+TEST_F(GraphSchema, ContextMenuNamesChainToTheBaseSchemaMenu)
+{
+	struct FCase
+	{
+		UClass* SchemaClass;
+		const TCHAR* MenuName;
+		const TCHAR* ParentName;
+	};
+	const FCase Cases[] = {
+		{ UEdGraphSchema::StaticClass(), TEXT("GraphEditor.GraphContextMenu.EdGraphSchema"), TEXT("None") },
+		{ UEdGraphSchema_K2::StaticClass(), TEXT("GraphEditor.GraphContextMenu.EdGraphSchema_K2"), TEXT("GraphEditor.GraphContextMenu.EdGraphSchema") },
+		{ UMaterialGraphSchema::StaticClass(), TEXT("GraphEditor.GraphContextMenu.MaterialGraphSchema"), TEXT("GraphEditor.GraphContextMenu.EdGraphSchema") },
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(FStringToUtf8(Case.MenuName));
+		const UEdGraphSchema* Schema = GetDefault<UEdGraphSchema>(Case.SchemaClass);
+		EXPECT_EQ(Schema->GetContextMenuName().ToString(), Case.MenuName);
+		EXPECT_EQ(UEdGraphSchema::GetContextMenuName(Case.SchemaClass).ToString(), Case.MenuName);
+		EXPECT_EQ(Schema->GetParentContextMenuName().ToString(), Case.ParentName);
+	}
+}
+
+TEST_F(GraphSchema, ActionMenusAskEveryNodeClassInAStableOrder)
+{
+	for (UClass* SchemaClass : { (UClass*)UEdGraphSchema_K2::StaticClass(), (UClass*)UMaterialGraphSchema::StaticClass() })
+	{
+		SCOPED_TRACE(FStringToUtf8(SchemaClass->GetName()));
+		UEdGraph* SchemaGraph = NewGraph();
+		SchemaGraph->Schema = SchemaClass;
+
+		TArray<FString> FirstMenu;
+		TArray<FString> SecondMenu;
+		for (TArray<FString>* Menu : { &FirstMenu, &SecondMenu })
+		{
+			FGraphContextMenuBuilder Builder(SchemaGraph);
+			SchemaGraph->GetSchema()->GetGraphContextActions(Builder);
+			for (int32 Index = 0; Index < Builder.GetNumActions(); ++Index)
+			{
+				const TSharedPtr<FEdGraphSchemaAction>& Action = Builder.GetAction(Index).Actions[0];
+				Menu->Add(Action->GetMenuDescription().ToString());
+				if (Action->GetTypeId() == FEdGraphSchemaAction_NewNode::StaticGetTypeId())
+				{
+					// Templates live under the builder's temporary owner, never in the graph.
+					const UEdGraphNode* Template = StaticCastSharedPtr<FEdGraphSchemaAction_NewNode>(Action)->NodeTemplate;
+					ASSERT_NE(Template, nullptr);
+					EXPECT_EQ(Template->GetOuter(), Builder.OwnerOfTemporaries);
+				}
+			}
+		}
+		int32 CommentEntries = 0;
+		for (const FString& Entry : FirstMenu)
+		{
+			CommentEntries += Entry == TEXT("Add Comment...") ? 1 : 0;
+		}
+		EXPECT_EQ(CommentEntries, 1);
+		EXPECT_EQ(FirstMenu, SecondMenu);
+		EXPECT_EQ(SchemaGraph->Nodes.Num(), 0);
+	}
+}
+
+TEST_F(GraphSchema, PickingTheCommentEntryPlacesACommentWhereAsked)
+{
+	FGraphContextMenuBuilder Builder(Graph);
+	Graph->GetSchema()->GetGraphContextActions(Builder);
+	TSharedPtr<FEdGraphSchemaAction> CommentAction;
+	for (int32 Index = 0; Index < Builder.GetNumActions(); ++Index)
+	{
+		if (Builder.GetAction(Index).Actions[0]->GetMenuDescription().ToString() == TEXT("Add Comment..."))
+		{
+			CommentAction = Builder.GetAction(Index).Actions[0];
+		}
+	}
+	ASSERT_TRUE(CommentAction.IsValid());
+
+	UEdGraphNode* Placed = CommentAction->PerformAction(Graph, nullptr, FVector2f(300.5f, -40.5f), true);
+	ASSERT_NE(Cast<UEdGraphNode_Comment>(Placed), nullptr);
+	EXPECT_EQ(Placed->NodePosX, 300);
+	EXPECT_EQ(Placed->NodePosY, -40);
+	EXPECT_EQ(Placed->GetNodeTitle(ENodeTitleType::FullTitle).ToString(), TEXT("Comment"));
+}
+
+TEST_F(GraphSchema, RemovedListenersHearNothing)
+{
+	int32 Calls = 0;
+	const FDelegateHandle Handle = Graph->AddOnGraphChangedHandler(FOnGraphChanged::FDelegate::CreateLambda([&Calls](const FEdGraphEditAction&)
+	{
+		++Calls;
+	}));
+	UEdGraphNode_Comment* Comment = AddComment();
+	Graph->NotifyGraphChanged();
+	EXPECT_EQ(Calls, 2);
+	Graph->RemoveOnGraphChangedHandler(Handle);
+	Graph->RemoveNode(Comment);
+	EXPECT_EQ(Calls, 2);
+	EXPECT_EQ(Graph->Nodes.Num(), 0);
+}

@@ -1,0 +1,72 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#include "Fonts/SlateFontInfo.h"
+#include "Layout/PaintGeometry.h"
+#include "Rendering/DrawElements.h"
+#include "Styling/SlateBrush.h"
+#include "SvgWriter.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+	bool Contains(const FString& Haystack, const TCHAR* Needle)
+	{
+		return Haystack.Contains(Needle);
+	}
+
+	/** Index of Needle in Haystack, or INDEX_NONE. */
+	int32 IndexOf(const FString& Haystack, const TCHAR* Needle)
+	{
+		return Haystack.Find(Needle);
+	}
+
+	TEST(SvgWriter, WritesWhatWasPaintedInLayerOrderWithColoursSizesAndClipping)
+	{
+		FSlateWindowElementList Frame;
+		const FSlateBrush Brush(ESlateBrushDrawType::Box, FName(TEXT("Graph.Node.Body")), FMargin(0.0f), FVector2f(16.0f, 16.0f));
+		const FSlateBrush Handle(ESlateBrushDrawType::Image, FName(TEXT("Graph.Node.Comment.Handle")), FMargin(0.0f), FVector2f(16.0f, 16.0f));
+		{
+			FSlateWindowElementList::FScopedPaintPass PaintPass(Frame);
+			// Painted first but on a higher layer: must come out last.
+			FSlateDrawElement::MakeText(Frame, 5, FPaintGeometry(FVector2f(10.0f, 20.0f), FVector2f(100.0f, 20.0f), 2.0f), FString(TEXT("A <b> & \"c\"\nline two")), FSlateFontInfo(FName(TEXT("Bold")), 9.0f), ESlateDrawEffect::None, FLinearColor(1.0f, 0.0f, 0.0f, 1.0f));
+			FSlateDrawElement::MakeBox(Frame, 1, FPaintGeometry(FVector2f(4.0f, 6.0f), FVector2f(200.0f, 100.0f), 1.0f), &Brush, ESlateDrawEffect::None, FLinearColor(0.0f, 0.0f, 1.0f, 0.5f));
+			Frame.PushClip(FSlateClippingZone(FSlateRect(0.0f, 0.0f, 50.0f, 40.0f)));
+			FSlateDrawElement::MakeBox(Frame, 2, FPaintGeometry(FVector2f(30.0f, 30.0f), FVector2f(16.0f, 16.0f), 1.0f), &Handle, ESlateDrawEffect::None, FLinearColor::White);
+			Frame.PopClip();
+			TArray<FVector2f> Points;
+			Points.Add(FVector2f(0.0f, 0.0f));
+			Points.Add(FVector2f(10.0f, 5.0f));
+			FSlateDrawElement::MakeLines(Frame, 3, FPaintGeometry(FVector2f(100.0f, 100.0f), FVector2f(1.0f, 1.0f), 1.0f), Points, ESlateDrawEffect::None, FLinearColor(0.0f, 1.0f, 0.0f, 1.0f), true, 3.0f);
+		}
+
+		const FString Svg = FSvgWriter::WriteElements(Frame, FVector2f(0.0f, 40.0f));
+
+		// The box: its brush name, absolute geometry moved below the toolbar strip, tint and alpha.
+		EXPECT_TRUE(Contains(Svg, TEXT("<rect class=\"Graph.Node.Body\" x=\"4\" y=\"46\" width=\"200\" height=\"100\" fill=\"#0000ff\" opacity=\"0.500\"/>"))) << FStringToUtf8(Svg);
+		// Text: escaped, drawn at its scaled font size, one tspan per line, bold from the typeface.
+		EXPECT_TRUE(Contains(Svg, TEXT("font-size=\"18\""))) << FStringToUtf8(Svg);
+		EXPECT_TRUE(Contains(Svg, TEXT("font-weight=\"bold\" fill=\"#ff0000\"")));
+		EXPECT_TRUE(Contains(Svg, TEXT("A &lt;b&gt; &amp; &quot;c&quot;</tspan>")));
+		EXPECT_TRUE(Contains(Svg, TEXT(">line two</tspan>")));
+		// The handle is a triangle and carries the clip it was painted under.
+		EXPECT_TRUE(Contains(Svg, TEXT("<clipPath id=\"c0\"><rect x=\"0\" y=\"40\" width=\"50\" height=\"40\"/></clipPath>")));
+		EXPECT_TRUE(Contains(Svg, TEXT("<path class=\"Graph.Node.Comment.Handle\" d=\"M46 70 L46 86 L30 86 Z\" fill=\"#ffffff\" clip-path=\"url(#c0)\"/>"))) << FStringToUtf8(Svg);
+		// Lines keep their points and thickness.
+		EXPECT_TRUE(Contains(Svg, TEXT("<polyline points=\"100,140 110,145\" fill=\"none\" stroke=\"#00ff00\" stroke-width=\"3\"/>"))) << FStringToUtf8(Svg);
+
+		const int32 BoxAt = IndexOf(Svg, TEXT("Graph.Node.Body\" x="));
+		const int32 HandleAt = IndexOf(Svg, TEXT("<path class="));
+		const int32 LinesAt = IndexOf(Svg, TEXT("<polyline"));
+		const int32 TextAt = IndexOf(Svg, TEXT("<text"));
+		EXPECT_LT(BoxAt, HandleAt);
+		EXPECT_LT(HandleAt, LinesAt);
+		EXPECT_LT(LinesAt, TextAt);
+	}
+
+	TEST(SvgWriter, LinearColoursAreWrittenSrgbEncoded)
+	{
+		EXPECT_EQ(FSvgWriter::ToHexColor(FLinearColor(0.0f, 1.0f, 0.5f, 1.0f)), FString(TEXT("#00ffbc")));
+		EXPECT_EQ(FSvgWriter::ToHexColor(FLinearColor(2.0f, -1.0f, 0.0031308f, 1.0f)), FString(TEXT("#ff000a")));
+	}
+}

@@ -1,0 +1,546 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+// The note comment's widget in a real graph panel, driven through the application's input routing
+// as a user drives it: clicks, drags, double-clicks and typing.
+
+#include "ScrivletTestSupport.h"
+
+#include "EdGraphNode_Comment.h"
+#include "EdGraphUtilities.h"
+#include "Framework/Application/SlateApplication.h"
+#include "GraphEditor.h"
+#include "GraphEditorSettings.h"
+#include "Harness/GraphEditorHarness.h"
+#include "SCommentBubble.h"
+#include "SGraphNodeResizable.h"
+#include "SGraphPanel.h"
+#include "Styling/AppStyle.h"
+#include "Styling/SlateBrush.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace ScrivletTests;
+
+namespace
+{
+	/** One graph open in a graph editor, with the plug-in's factory registered. */
+	class FNoteWidgetTest : public ::testing::Test
+	{
+	protected:
+		virtual void SetUp() override
+		{
+			StartEditorWithPlugin(false);
+			Harness = std::make_unique<FGraphEditorHarness>();
+			Graph = MakeGraph();
+		}
+
+		virtual void TearDown() override
+		{
+			Harness.reset();
+			Graph->RemoveFromRoot();
+		}
+
+		/** Opens the graph with the panel's top-left at ViewOffset and the given zoom. */
+		void Open(const FVector2f& ViewOffset = FVector2f(-50.0f, -60.0f), float Zoom = 1.0f)
+		{
+			Harness->OpenGraph(Graph, FVector2f(1024.0f, 768.0f), ViewOffset, Zoom);
+			Harness->RunFrames(1);
+		}
+
+		TSharedRef<SGraphNodeResizable> Widget(const UEdGraphNode* Node) const
+		{
+			const TSharedPtr<SGraphNode> NodeWidget = Harness->FindNodeWidget(Node);
+			check(NodeWidget.IsValid());
+			return StaticCastSharedRef<SGraphNodeResizable>(NodeWidget.ToSharedRef());
+		}
+
+		SGraphPanel& Panel() const
+		{
+			return Harness->GetPanel();
+		}
+
+		bool IsSelected(const UEdGraphNode* Node) const
+		{
+			return Panel().SelectionManager.IsNodeSelected(const_cast<UEdGraphNode*>(Node));
+		}
+
+		/** A point inside a box's title bar, clear of the resize bands, in graph space. */
+		FVector2f TitleBarPoint(const UEdGraphNode* Node) const
+		{
+			const float TitleHeight = Widget(Node)->GetTitleBarHeight();
+			return FVector2f(static_cast<float>(Node->NodePosX) + 40.0f, static_cast<float>(Node->NodePosY) + FMath::Max(11.0f, TitleHeight * 0.5f + 5.0f));
+		}
+
+		std::unique_ptr<FGraphEditorHarness> Harness;
+		UEdGraph* Graph = nullptr;
+	};
+
+	TSharedPtr<SCommentBubble> FindBubble(const TSharedRef<SGraphNodeResizable>& NoteWidget)
+	{
+		const SNodePanel::SNode::FNodeSlot* Slot = NoteWidget->GetSlot(ENodeZone::TopCenter);
+		if (Slot == nullptr)
+		{
+			return nullptr;
+		}
+		return StaticCastSharedRef<SCommentBubble>(Slot->GetWidget());
+	}
+}
+
+TEST_F(FNoteWidgetTest, FactoryGivesNoteCommentsTheirOwnWidgetAndLeavesOtherNodesAlone)
+{
+	UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 400, 200);
+	UEdGraphNode_Comment* Stock = NewObject<UEdGraphNode_Comment>(Graph, NAME_None, RF_Transactional);
+	Stock->NodePosX = 600;
+	Graph->AddNode(Stock, false, false);
+	UEdGraphNode* Plain = AddPlainNode(Graph, 0, 400);
+	Open();
+
+	EXPECT_EQ(Widget(Note)->GetType(), FName(TEXT("SGraphNodeCommentNote")));
+	EXPECT_NE(Harness->FindNodeWidget(Stock)->GetType(), FName(TEXT("SGraphNodeCommentNote")));
+	EXPECT_NE(Harness->FindNodeWidget(Plain)->GetType(), FName(TEXT("SGraphNodeCommentNote")));
+
+	// Asked directly, the registered factories make nothing for a null node or another class.
+	EXPECT_FALSE(FEdGraphUtilities::CreateVisualNodeFromFactories(nullptr).IsValid());
+	EXPECT_FALSE(FEdGraphUtilities::CreateVisualNodeFromFactories(Plain).IsValid());
+	const TSharedPtr<SGraphNode> Made = FEdGraphUtilities::CreateVisualNodeFromFactories(Note);
+	ASSERT_TRUE(Made.IsValid());
+	EXPECT_EQ(Made->GetType(), FName(TEXT("SGraphNodeCommentNote")));
+}
+
+TEST_F(FNoteWidgetTest, BoxIsItsUserSizeWithATitleStripForMarqueesAndLimitedGrowth)
+{
+	UEdGraphNode_CommentNote* Note = AddNote(Graph, 100, 200, 400, 200);
+	Note->NoteText = FText::FromString(TEXT("A note long enough to wrap over several lines of the box, which must not make it grow at all."));
+	Open();
+	const TSharedRef<SGraphNodeResizable> NoteWidget = Widget(Note);
+
+	EXPECT_EQ(NoteWidget->GetDesiredSize2f(), FVector2f(400.0f, 200.0f));
+	const float TitleHeight = NoteWidget->GetTitleBarHeight();
+	EXPECT_GT(TitleHeight, 0.0f);
+	EXPECT_LT(TitleHeight, 200.0f);
+	EXPECT_EQ(NoteWidget->GetDesiredSizeForMarquee2f(), FVector2f(400.0f, TitleHeight));
+	EXPECT_EQ(NoteWidget->GetNodeMaximumSize2f(), FVector2f(500.0f, 300.0f));
+
+	const FSlateRect Border = NoteWidget->GetHitTestingBorder();
+	EXPECT_EQ(Border.Left, 10.0f);
+	EXPECT_EQ(Border.Top, 10.0f);
+	EXPECT_EQ(Border.Right, 10.0f);
+	EXPECT_EQ(Border.Bottom, 10.0f);
+
+	// The title rectangle follows the title bar's desired width, inset as the title is drawn.
+	const FSlateRect TitleRect = NoteWidget->GetTitleRect();
+	EXPECT_FLOAT_EQ(TitleRect.Left, 113.0f);
+	EXPECT_FLOAT_EQ(TitleRect.Top, 208.0f);
+	EXPECT_FLOAT_EQ(TitleRect.Bottom, 200.0f + TitleHeight);
+	EXPECT_LE(TitleRect.Right, 100.0f + 400.0f - 3.0f);
+}
+
+TEST_F(FNoteWidgetTest, PaintQueriesGiveTheCommentShadowAndTheCornerHandle)
+{
+	UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 400, 200);
+	Note->CommentColor = FLinearColor(0.2f, 0.4f, 0.8f, 0.5f);
+	Note->CommentDepth = -3;
+	Open();
+	const TSharedRef<SGraphNodeResizable> NoteWidget = Widget(Note);
+
+	EXPECT_EQ(NoteWidget->ChooseShadowBrush(false), FAppStyle::GetBrush(TEXT("Graph.Node.Shadow")));
+	EXPECT_EQ(NoteWidget->ChooseShadowBrush(true), FAppStyle::GetBrush(TEXT("Graph.Node.ShadowSelected")));
+
+	const FSlateBrush* Handle = FAppStyle::GetBrush(TEXT("Graph.Node.Comment.Handle"));
+	const FVector2f HandleSize = Handle->ImageSize;
+	TArray<FOverlayBrushInfo> Brushes;
+	NoteWidget->CollectOverlayBrushes(false, FVector2f(400.0f, 200.0f), Brushes);
+	ASSERT_EQ(Brushes.Num(), 1);
+	EXPECT_EQ(Brushes[0].Brush, Handle);
+	EXPECT_EQ(FVector2f(Brushes[0].OverlayOffset), FVector2f(400.0f - HandleSize.X - 3.0f, 200.0f - HandleSize.Y - 3.0f));
+
+	// A handle larger than the widget is placed as computed, at negative coordinates.
+	Brushes.Reset();
+	NoteWidget->CollectOverlayBrushes(false, FVector2f(4.0f, 4.0f), Brushes);
+	ASSERT_EQ(Brushes.Num(), 1);
+	EXPECT_EQ(FVector2f(Brushes[0].OverlayOffset), FVector2f(1.0f - HandleSize.X, 1.0f - HandleSize.Y));
+
+	EXPECT_EQ(NoteWidget->GetDrawingDepth(), -3);
+	EXPECT_EQ(NoteWidget->GetCommentTint().GetSpecifiedColor(), FLinearColor(0.2f, 0.4f, 0.8f, 0.5f));
+}
+
+TEST_F(FNoteWidgetTest, TitleBarAndBubbleAreDarkerShadesOfTheCommentColour)
+{
+	UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 400, 200);
+	Note->CommentColor = FLinearColor(1.0f, 0.5f, 0.0f, 0.25f);
+	Open();
+	const TSharedPtr<SCommentBubble> Bubble = FindBubble(Widget(Note));
+	ASSERT_TRUE(Bubble.IsValid());
+
+	const FLinearColor DefaultColor = GetDefault<UGraphEditorSettings>()->DefaultCommentNodeTitleColor;
+	EXPECT_EQ(Bubble->GetBubbleColor().GetSpecifiedColor(), FLinearColor(DefaultColor.R, DefaultColor.G, DefaultColor.B, 1.0f));
+
+	Note->bColorCommentBubble = true;
+	const FLinearColor Colored = Bubble->GetBubbleColor().GetSpecifiedColor();
+	EXPECT_FLOAT_EQ(Colored.R, 0.6f);
+	EXPECT_FLOAT_EQ(Colored.G, 0.3f);
+	EXPECT_FLOAT_EQ(Colored.B, 0.0f);
+	EXPECT_FLOAT_EQ(Colored.A, 1.0f);
+
+	// The bubble shows the title, never the note, and follows a rename without a rebuild.
+	Note->NoteText = FText::FromString(TEXT("the note"));
+	Note->NodeComment = TEXT("Renamed");
+	EXPECT_EQ(Narrow(Bubble->GetCommentText()), "Renamed");
+}
+
+TEST_F(FNoteWidgetTest, ClicksSelectTheBoxOnlyInItsTitleBar)
+{
+	UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 400, 200);
+	Open();
+
+	Harness->ClickAtGraph(FVector2f(200.0f, 150.0f));
+	EXPECT_FALSE(IsSelected(Note)) << "body";
+	Harness->ClickAtGraph(FVector2f(395.0f, 100.0f));
+	EXPECT_FALSE(IsSelected(Note)) << "right resize band";
+
+	Harness->ClickAtGraph(TitleBarPoint(Note));
+	EXPECT_TRUE(IsSelected(Note)) << "title bar";
+}
+
+TEST_F(FNoteWidgetTest, FinishedResizeIsRoundedHalvesUpStoredAndOneUndoStep)
+{
+	UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 400, 200);
+	Open();
+	const TSharedRef<SGraphNodeResizable> NoteWidget = Widget(Note);
+	const int32 StepsBefore = GEditor->Trans->GetQueueLength();
+
+	// The bottom-right corner band, dragged so the size ends at (450.5, 99.49).
+	Harness->DragGraph(FVector2f(395.0f, 195.0f), FVector2f(445.5f, 94.49f), 4);
+
+	EXPECT_FALSE(NoteWidget->IsUserResizing());
+	EXPECT_EQ(NoteWidget->GetUserSize(), FVector2f(451.0f, 99.0f));
+	EXPECT_EQ(Note->NodeWidth, 451);
+	EXPECT_EQ(Note->NodeHeight, 99);
+	EXPECT_EQ(GEditor->Trans->GetQueueLength(), StepsBefore + 1);
+
+	ASSERT_TRUE(GEditor->UndoTransaction());
+	EXPECT_EQ(Note->NodeWidth, 400);
+	EXPECT_EQ(Note->NodeHeight, 200);
+}
+
+TEST_F(FNoteWidgetTest, ResizeRoundsHalvesUpNotToEven)
+{
+	UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 120, 80);
+	Open();
+	Harness->DragGraph(FVector2f(115.0f, 75.0f), FVector2f(115.5f, 75.5f), 1);
+	EXPECT_EQ(Note->NodeWidth, 121);
+	EXPECT_EQ(Note->NodeHeight, 81);
+}
+
+TEST_F(FNoteWidgetTest, OtherButtonsDoNotEndAResize)
+{
+	UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 400, 200);
+	Open();
+	const TSharedRef<SGraphNodeResizable> NoteWidget = Widget(Note);
+
+	Harness->MoveMouseToGraph(FVector2f(395.0f, 100.0f));
+	Harness->PressMouse(EKeys::LeftMouseButton);
+	Harness->MoveMouseToGraph(FVector2f(440.0f, 100.0f));
+	ASSERT_TRUE(NoteWidget->IsUserResizing());
+
+	Harness->PressMouse(EKeys::RightMouseButton);
+	Harness->ReleaseMouse(EKeys::RightMouseButton);
+	EXPECT_TRUE(NoteWidget->IsUserResizing());
+	EXPECT_EQ(Note->NodeWidth, 400);
+
+	Harness->ReleaseMouse(EKeys::LeftMouseButton);
+	EXPECT_FALSE(NoteWidget->IsUserResizing());
+	EXPECT_EQ(Note->NodeWidth, 445);
+}
+
+TEST_F(FNoteWidgetTest, SelectingTheBoxCollectsTheNodesFullyInsideIt)
+{
+	UEdGraphNode_CommentNote* Box = AddNote(Graph, 0, 0, 400, 200, TEXT("Outer"));
+	UEdGraphNode_CommentNote* EdgeToEdge = AddNote(Graph, 100, 50, 300, 150, TEXT("Exact"));
+	UEdGraphNode_CommentNote* OneUnitOut = AddNote(Graph, 101, 60, 300, 100, TEXT("Out by one"));
+	UEdGraphNode* Overlapping = AddPlainNode(Graph, 350, 20);
+	Open();
+
+	Harness->ClickAtGraph(TitleBarPoint(Box));
+	ASSERT_TRUE(IsSelected(Box));
+
+	const TArray<TObjectPtr<UObject>>& Enclosed = Box->GetNodesUnderComment();
+	EXPECT_TRUE(Enclosed.Contains(EdgeToEdge)) << "coinciding right and bottom edges count as inside";
+	EXPECT_FALSE(Enclosed.Contains(OneUnitOut));
+	EXPECT_FALSE(Enclosed.Contains(Overlapping));
+	EXPECT_FALSE(Enclosed.Contains(Box));
+	EXPECT_EQ(Box->CommentDepth, -2);
+	EXPECT_EQ(Widget(Box)->GetDrawingDepth(), -2);
+}
+
+TEST_F(FNoteWidgetTest, ListIsTakenWhenTheBoxBecomesSelectedAndNotWhileItStaysSelected)
+{
+	UEdGraphNode_CommentNote* Box = AddNote(Graph, 0, 0, 400, 200);
+	UEdGraphNode* Inside = AddPlainNode(Graph, 40, 80);
+	UEdGraphNode* Outside = AddPlainNode(Graph, 800, 80);
+	Open();
+
+	Harness->ClickAtGraph(TitleBarPoint(Box));
+	ASSERT_TRUE(Box->GetNodesUnderComment().Contains(Inside));
+
+	// A node moved in while the box stays selected is not picked up by the paint hooks...
+	Outside->NodePosX = 60;
+	Harness->RunFrames(2);
+	EXPECT_FALSE(Box->GetNodesUnderComment().Contains(Outside));
+
+	// ...but selecting the box anew takes a fresh list.
+	Harness->ClickAtGraph(FVector2f(900.0f, 600.0f));
+	Harness->ClickAtGraph(TitleBarPoint(Box));
+	EXPECT_TRUE(Box->GetNodesUnderComment().Contains(Outside));
+}
+
+TEST_F(FNoteWidgetTest, DraggingTheBoxCarriesItsNodesUnlessShiftOrGroupMovementIsOff)
+{
+	const struct
+	{
+		const char* Label;
+		bool bShift;
+		ECommentBoxMode::Type Mode;
+		bool bCarries;
+	} Rows[] = {
+		{ "group movement", false, ECommentBoxMode::GroupMovement, true },
+		{ "shift held", true, ECommentBoxMode::GroupMovement, false },
+		{ "move mode 1", false, ECommentBoxMode::NoGroupMovement, false },
+	};
+	for (const auto& Row : Rows)
+	{
+		SCOPED_TRACE(Row.Label);
+		Graph->RemoveFromRoot();
+		Graph = MakeGraph();
+		UEdGraphNode_CommentNote* Box = AddNote(Graph, 0, 0, 400, 200);
+		Box->MoveMode = Row.Mode;
+		UEdGraphNode* Inside = AddPlainNode(Graph, 40, 80);
+		UEdGraphNode* Overlapping = AddPlainNode(Graph, 380, 80);
+		Open();
+
+		const FVector2f Grab = TitleBarPoint(Box);
+		Harness->ClickAtGraph(Grab);
+		Harness->HoldModifiers(Row.bShift, false, false);
+		Harness->DragGraph(Grab, Grab + FVector2f(30.0f, 20.0f), 1);
+		Harness->HoldModifiers(false, false, false);
+
+		EXPECT_EQ(Box->NodePosX, 30);
+		EXPECT_EQ(Box->NodePosY, 20);
+		EXPECT_EQ(Inside->NodePosX, Row.bCarries ? 70 : 40);
+		EXPECT_EQ(Inside->NodePosY, Row.bCarries ? 100 : 80);
+		EXPECT_EQ(Overlapping->NodePosX, 380) << "a node only partly inside stays put";
+	}
+}
+
+TEST_F(FNoteWidgetTest, CarriedNodesTruncateTowardZero)
+{
+	const struct
+	{
+		int32 StartX;
+		float Delta;
+		int32 ExpectedX;
+	} Rows[] = {
+		{ 10, 2.7f, 12 },
+		{ -10, -2.7f, -12 },
+		{ 10, 0.4f, 10 },
+	};
+	for (const auto& Row : Rows)
+	{
+		SCOPED_TRACE(::testing::Message() << Row.StartX << " by " << Row.Delta);
+		Graph->RemoveFromRoot();
+		Graph = MakeGraph();
+		UEdGraphNode_CommentNote* Box = AddNote(Graph, -100, 0, 400, 200);
+		UEdGraphNode* Inside = AddPlainNode(Graph, Row.StartX, 80);
+		Open();
+
+		const FVector2f Grab = TitleBarPoint(Box);
+		Harness->ClickAtGraph(Grab);
+		Harness->DragGraph(Grab, Grab + FVector2f(Row.Delta, 0.0f), 1);
+		EXPECT_EQ(Inside->NodePosX, Row.ExpectedX);
+	}
+}
+
+TEST_F(FNoteWidgetTest, ANodeCarriedByTwoBoxesOrAlsoSelectedMovesOnce)
+{
+	UEdGraphNode_CommentNote* Left = AddNote(Graph, 0, 0, 400, 300, TEXT("Left"));
+	UEdGraphNode_CommentNote* Right = AddNote(Graph, 0, 0, 500, 300, TEXT("Right"));
+	UEdGraphNode* Shared = AddPlainNode(Graph, 40, 120);
+	UEdGraphNode* Selected = AddPlainNode(Graph, 40, 200);
+	Open();
+
+	// Select both boxes and one enclosed node, then drag them all together.
+	Harness->ClickAtGraph(TitleBarPoint(Left));
+	Harness->HoldModifiers(false, true, false);
+	Harness->ClickAtGraph(FVector2f(450.0f, 15.0f));
+	Harness->ClickAtGraph(FVector2f(static_cast<float>(Selected->NodePosX) + 5.0f, static_cast<float>(Selected->NodePosY) + 5.0f));
+	Harness->HoldModifiers(false, false, false);
+	ASSERT_TRUE(IsSelected(Left));
+	ASSERT_TRUE(IsSelected(Right));
+	ASSERT_TRUE(IsSelected(Selected));
+
+	const FVector2f Grab = TitleBarPoint(Left);
+	Harness->DragGraph(Grab, Grab + FVector2f(25.0f, 10.0f), 1);
+	EXPECT_EQ(Shared->NodePosX, 65);
+	EXPECT_EQ(Shared->NodePosY, 130);
+	EXPECT_EQ(Selected->NodePosX, 65);
+	EXPECT_EQ(Selected->NodePosY, 210);
+}
+
+TEST_F(FNoteWidgetTest, NestedBoxesSortOuterBehindInnerAndCarryEverything)
+{
+	UEdGraphNode_CommentNote* Outer = AddNote(Graph, 0, 0, 600, 400, TEXT("Outer"));
+	UEdGraphNode_CommentNote* Inner = AddNote(Graph, 50, 80, 300, 200, TEXT("Inner"));
+	UEdGraphNode* Deep = AddPlainNode(Graph, 80, 150);
+	Open();
+
+	Harness->ClickAtGraph(TitleBarPoint(Outer));
+	EXPECT_TRUE(Outer->GetNodesUnderComment().Contains(Inner));
+	EXPECT_TRUE(Outer->GetNodesUnderComment().Contains(Deep));
+	EXPECT_LT(Outer->CommentDepth, Inner->CommentDepth);
+	EXPECT_LT(Widget(Outer)->GetDrawingDepth(), Widget(Inner)->GetDrawingDepth());
+
+	const FVector2f Grab = TitleBarPoint(Outer);
+	Harness->DragGraph(Grab, Grab + FVector2f(10.0f, 10.0f), 1);
+	EXPECT_EQ(Inner->NodePosX, 60);
+	EXPECT_EQ(Deep->NodePosX, 90);
+
+	// The inner box sits in front, so a click on its title bar selects it, not the outer box.
+	Harness->ClickAtGraph(TitleBarPoint(Inner));
+	EXPECT_TRUE(IsSelected(Inner));
+	EXPECT_FALSE(IsSelected(Outer));
+}
+
+TEST_F(FNoteWidgetTest, EndOfADragRefreshesEveryTouchingBox)
+{
+	UEdGraphNode_CommentNote* Dragged = AddNote(Graph, 0, 0, 200, 200, TEXT("Dragged"));
+	UEdGraphNode_CommentNote* Touching = AddNote(Graph, 200, 0, 200, 200, TEXT("Touching"));
+	UEdGraphNode_CommentNote* Apart = AddNote(Graph, 600, 0, 200, 200, TEXT("Apart"));
+	UEdGraphNode* InTouching = AddPlainNode(Graph, 240, 100);
+	UEdGraphNode* InApart = AddPlainNode(Graph, 640, 100);
+	Open();
+
+	const FVector2f Grab = TitleBarPoint(Dragged);
+	Harness->ClickAtGraph(Grab);
+	Harness->DragGraph(Grab, Grab + FVector2f(0.0f, 10.0f), 1);
+
+	EXPECT_TRUE(Touching->GetNodesUnderComment().Contains(InTouching));
+	EXPECT_FALSE(Apart->GetNodesUnderComment().Contains(InApart));
+}
+
+TEST_F(FNoteWidgetTest, StockAndNoteCommentsOverlappingCanEachBeDraggedSafely)
+{
+	UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 400, 300, TEXT("Note"));
+	UEdGraphNode_Comment* Stock = NewObject<UEdGraphNode_Comment>(Graph, NAME_None, RF_Transactional);
+	Stock->CreateNewGuid();
+	Stock->NodePosX = 100;
+	Stock->NodePosY = 100;
+	Stock->NodeWidth = 400;
+	Stock->NodeHeight = 300;
+	Stock->NodeComment = TEXT("Stock");
+	Graph->AddNode(Stock, false, false);
+	Open();
+
+	const FVector2f NoteGrab = TitleBarPoint(Note);
+	Harness->ClickAtGraph(NoteGrab);
+	Harness->DragGraph(NoteGrab, NoteGrab + FVector2f(15.0f, 0.0f), 2);
+	EXPECT_EQ(Note->NodePosX, 15);
+
+	const FVector2f StockGrab(static_cast<float>(Stock->NodePosX) + 60.0f, static_cast<float>(Stock->NodePosY) + 14.0f);
+	Harness->ClickAtGraph(StockGrab);
+	Harness->DragGraph(StockGrab, StockGrab + FVector2f(-20.0f, 0.0f), 2);
+	EXPECT_EQ(Stock->NodePosX, 80);
+	Harness->RunFrames(2);
+}
+
+TEST_F(FNoteWidgetTest, TitleWrapsInsideTheBoxWidthWithoutAClamp)
+{
+	const struct
+	{
+		int32 Width;
+		float ExpectedWrap;
+	} Rows[] = {
+		{ 400, 368.0f },
+		{ 20, -12.0f },
+	};
+	for (const auto& Row : Rows)
+	{
+		SCOPED_TRACE(Row.Width);
+		Graph->RemoveFromRoot();
+		Graph = MakeGraph();
+		UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, Row.Width, 200);
+		Open();
+		const TSharedPtr<SWidget> Title = FindWidgetOfType(Widget(Note), TEXT("SInlineEditableTextBlock"));
+		ASSERT_TRUE(Title.IsValid());
+		EXPECT_FLOAT_EQ(StaticCastSharedPtr<SInlineEditableTextBlock>(Title)->GetWrapTextAt(), Row.ExpectedWrap);
+	}
+}
+
+TEST_F(FNoteWidgetTest, FontSizeChangeRebuildsTheBoxOnceAtTheNextFrame)
+{
+	UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 400, 200);
+	Open();
+	const TSharedRef<SGraphNodeResizable> NoteWidget = Widget(Note);
+
+	auto TitleFontSize = [&NoteWidget]() -> float
+	{
+		const TSharedPtr<SWidget> Title = FindWidgetOfType(NoteWidget, TEXT("SInlineEditableTextBlock"));
+		return StaticCastSharedPtr<SInlineEditableTextBlock>(Title)->GetStyle().TextStyle.Font.Size;
+	};
+	auto NoteFontSize = [&NoteWidget]() -> float
+	{
+		const TSharedPtr<SWidget> NoteArea = FindWidgetOfType(NoteWidget, TEXT("SMultiLineEditableText"));
+		return StaticCastSharedPtr<SMultiLineEditableText>(NoteArea)->GetFont().Size;
+	};
+	auto BodyWidget = [&NoteWidget]() -> TSharedRef<SWidget>
+	{
+		return NoteWidget->GetSlot(ENodeZone::Center)->GetWidget();
+	};
+
+	EXPECT_EQ(TitleFontSize(), 18.0f);
+	EXPECT_EQ(NoteFontSize(), 18.0f);
+
+	const TSharedRef<SWidget> BodyBefore = BodyWidget();
+	Note->FontSize = 24;
+	Harness->RunFrames(1);
+	const TSharedRef<SWidget> BodyAfterChange = BodyWidget();
+	EXPECT_NE(BodyAfterChange, BodyBefore);
+	EXPECT_EQ(TitleFontSize(), 24.0f);
+	EXPECT_EQ(NoteFontSize(), 24.0f);
+	EXPECT_EQ(NoteWidget->GetNumSlots(), 2) << "one body and one bubble after the rebuild";
+
+	Harness->RunFrames(3);
+	EXPECT_EQ(BodyWidget(), BodyAfterChange) << "no further rebuilds";
+}
+
+TEST_F(FNoteWidgetTest, BubbleFollowsTheBubbleSettingAtTheNextFrameWhenZoomedOut)
+{
+	UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 400, 200, TEXT("Far away"));
+	Open(FVector2f(-50.0f, -200.0f), 0.2f);
+	const TSharedPtr<SCommentBubble> Bubble = FindBubble(Widget(Note));
+	ASSERT_TRUE(Bubble.IsValid());
+	EXPECT_TRUE(Bubble->IsBubbleVisible());
+	EXPECT_EQ(Narrow(Bubble->GetCommentText()), "Far away");
+
+	Note->bCommentBubbleVisible_InDetailsPanel = false;
+	Note->bCommentBubbleVisible = false;
+	Note->bCommentBubblePinned = false;
+	Harness->RunFrames(1);
+	EXPECT_FALSE(Bubble->IsBubbleVisible());
+
+	Note->bCommentBubbleVisible_InDetailsPanel = true;
+	Note->bCommentBubbleVisible = true;
+	Note->bCommentBubblePinned = true;
+	Harness->RunFrames(1);
+	EXPECT_TRUE(Bubble->IsBubbleVisible());
+}
+
+TEST_F(FNoteWidgetTest, EmptyNoteShowsTheHint)
+{
+	UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 400, 200);
+	Open();
+	const TSharedPtr<SWidget> NoteArea = FindWidgetOfType(Widget(Note), TEXT("SMultiLineEditableText"));
+	ASSERT_TRUE(NoteArea.IsValid());
+	EXPECT_EQ(Narrow(StaticCastSharedPtr<SMultiLineEditableText>(NoteArea)->GetHintText()), "Click to add notes...");
+}

@@ -1,0 +1,631 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#include "TextAssetTestData.h"
+
+#include "EdGraph/EdGraph.h"
+#include "EdGraph/EdGraphNode.h"
+#include "EdGraph/EdGraphPin.h"
+#include "EdGraphNode_Comment.h"
+#include "EdGraphSchema_K2.h"
+#include "MaterialGraph/MaterialGraphSchema.h"
+#include "TextAsset/EdGraphNode_Unknown.h"
+#include "TextAsset/ExportTextReader.h"
+#include "TextAsset/GraphTextAsset.h"
+#include "UObject/Package.h"
+#include "UObject/UObjectHash.h"
+#include "UObject/UnrealType.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace
+{
+	std::string Utf8(const FString& Text)
+	{
+		return FStringToUtf8(Text);
+	}
+
+	/** A fresh package per test, so names and leftovers of one test never meet another's. */
+	class TextAssetFormat : public ::testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			static int32 Counter = 0;
+			Package = CreatePackage(*FString::Printf(TEXT("/Game/TextAssetFormat_%d"), ++Counter));
+			Package->AddToRoot();
+		}
+
+		void TearDown() override
+		{
+			Package->RemoveFromRoot();
+		}
+
+		UEdGraph* LoadOrFail(const FString& Text, FName GraphName = NAME_None)
+		{
+			FTextAssetError Error;
+			UEdGraph* Graph = FGraphTextAsset::LoadGraphFromText(Text, Package, Error, GraphName);
+			EXPECT_NE(Graph, nullptr) << Utf8(Error.ToString());
+			return Graph;
+		}
+
+		/** Adds a node of Class to Graph the way a loader does: outer = graph, transactional. */
+		template <typename T>
+		T* AddNode(UEdGraph* Graph, const TCHAR* Name)
+		{
+			T* Node = NewObject<T>(Graph, T::StaticClass(), FName(Name), RF_Transactional);
+			Graph->AddNode(Node, false, false);
+			return Node;
+		}
+
+		UEdGraph* NewGraph(const TCHAR* Name)
+		{
+			UEdGraph* Graph = NewObject<UEdGraph>(Package, UEdGraph::StaticClass(), FName(Name), RF_Transactional);
+			Graph->Schema = UEdGraphSchema_K2::StaticClass();
+			return Graph;
+		}
+
+		UEdGraphNode* FindNode(const UEdGraph* Graph, const TCHAR* Name)
+		{
+			for (UEdGraphNode* Node : Graph->Nodes)
+			{
+				if (Node->GetName() == Name)
+				{
+					return Node;
+				}
+			}
+			return nullptr;
+		}
+
+		UPackage* Package = nullptr;
+	};
+
+	/**
+	 * Every saved reflected value, every pin (fields and links by name) and, for unknown nodes, the
+	 * block as read: two graphs that agree here are the same asset.
+	 */
+	void ExpectSameGraphs(const UEdGraph* Expected, const UEdGraph* Actual, bool bCompareKeptLines = true)
+	{
+		ASSERT_EQ(Expected->Nodes.Num(), Actual->Nodes.Num());
+		EXPECT_EQ(Expected->GetClass(), Actual->GetClass());
+		EXPECT_EQ(Expected->Schema.Get(), Actual->Schema.Get());
+		for (int32 Index = 0; Index < Expected->Nodes.Num(); ++Index)
+		{
+			const UEdGraphNode* A = Expected->Nodes[Index];
+			const UEdGraphNode* B = Actual->Nodes[Index];
+			SCOPED_TRACE(Utf8(A->GetName()));
+			EXPECT_EQ(A->GetClass(), B->GetClass());
+			EXPECT_EQ(Utf8(A->GetName()), Utf8(B->GetName()));
+			for (TFieldIterator<FProperty> It(A->GetClass()); It; ++It)
+			{
+				if (!It->HasAnyPropertyFlags(CPF_Transient))
+				{
+					EXPECT_TRUE(It->Identical(It->ContainerPtrToValuePtr<void>(A), It->ContainerPtrToValuePtr<void>(B))) << Utf8(It->GetName());
+				}
+			}
+			ASSERT_EQ(A->Pins.Num(), B->Pins.Num());
+			for (int32 PinIndex = 0; PinIndex < A->Pins.Num(); ++PinIndex)
+			{
+				const UEdGraphPin* PinA = A->Pins[PinIndex];
+				const UEdGraphPin* PinB = B->Pins[PinIndex];
+				EXPECT_EQ(PinA->PinId, PinB->PinId);
+				EXPECT_EQ(PinA->PinName, PinB->PinName);
+				EXPECT_EQ(PinA->Direction, PinB->Direction);
+				EXPECT_TRUE(PinA->PinFriendlyName.ToString().Equals(PinB->PinFriendlyName.ToString(), ESearchCase::CaseSensitive));
+				EXPECT_TRUE(PinA->PinType == PinB->PinType);
+				EXPECT_TRUE(PinA->DefaultValue.Equals(PinB->DefaultValue, ESearchCase::CaseSensitive));
+				ASSERT_EQ(PinA->LinkedTo.Num(), PinB->LinkedTo.Num());
+				for (int32 LinkIndex = 0; LinkIndex < PinA->LinkedTo.Num(); ++LinkIndex)
+				{
+					EXPECT_EQ(PinA->LinkedTo[LinkIndex]->PinId, PinB->LinkedTo[LinkIndex]->PinId);
+					EXPECT_EQ(Utf8(PinA->LinkedTo[LinkIndex]->GetOwningNode()->GetName()), Utf8(PinB->LinkedTo[LinkIndex]->GetOwningNode()->GetName()));
+				}
+			}
+			const UEdGraphNode_Unknown* UnknownA = Cast<UEdGraphNode_Unknown>(A);
+			const UEdGraphNode_Unknown* UnknownB = Cast<UEdGraphNode_Unknown>(B);
+			if (UnknownA && UnknownB && bCompareKeptLines)
+			{
+				EXPECT_EQ(Utf8(UnknownA->GetOriginalClassPath()), Utf8(UnknownB->GetOriginalClassPath()));
+				const TArray<FExportTextEntry>& EntriesA = UnknownA->GetSourceObject()->Entries;
+				const TArray<FExportTextEntry>& EntriesB = UnknownB->GetSourceObject()->Entries;
+				ASSERT_EQ(EntriesA.Num(), EntriesB.Num());
+				for (int32 Entry = 0; Entry < EntriesA.Num(); ++Entry)
+				{
+					EXPECT_EQ(Utf8(EntriesA[Entry].Text), Utf8(EntriesB[Entry].Text));
+				}
+			}
+		}
+	}
+
+	/** The body lines of the block named Name in Text, without indentation. */
+	TArray<FString> BlockLines(const FString& Text, const TCHAR* Name)
+	{
+		FExportTextDocument Document;
+		FTextAssetError Error;
+		TArray<FString> Lines;
+		if (!FExportTextReader::Parse(Text, Document, Error))
+		{
+			return Lines;
+		}
+		TArray<TSharedPtr<FExportTextObject>> Pending = Document.Objects;
+		while (!Pending.IsEmpty())
+		{
+			const TSharedPtr<FExportTextObject> Object = Pending.Pop();
+			if (Object->GetObjectName() == Name)
+			{
+				for (const FExportTextEntry& Entry : Object->Entries)
+				{
+					Lines.Add(Entry.Kind == EExportTextEntryKind::Object ? FString(TEXT("<object>")) : Entry.Text);
+				}
+				return Lines;
+			}
+			for (const FExportTextEntry& Entry : Object->Entries)
+			{
+				if (Entry.Object)
+				{
+					Pending.Add(Entry.Object);
+				}
+			}
+		}
+		return Lines;
+	}
+
+	std::string Joined(const TArray<FString>& Lines)
+	{
+		std::string Result;
+		for (const FString& Line : Lines)
+		{
+			Result += Utf8(Line) + "\n";
+		}
+		return Result;
+	}
+}
+
+TEST_F(TextAssetFormat, SaveLoadSaveIsByteIdentical)
+{
+	UEdGraph* Graph = NewGraph(TEXT("EventGraph"));
+	UEdGraphNode_Comment* Comment = AddNode<UEdGraphNode_Comment>(Graph, TEXT("EdGraphNode_Comment_0"));
+	Comment->CommentColor = FLinearColor(0.25f, 0.5f, 0.125f, 0.75f);
+	Comment->FontSize = 24;
+	Comment->bCommentBubbleVisible_InDetailsPanel = 0;
+	Comment->bColorCommentBubble = 1;
+	Comment->MoveMode = ECommentBoxMode::NoGroupMovement;
+	Comment->CommentDepth = -3;
+	Comment->NodePosX = -464;
+	Comment->NodePosY = 32;
+	Comment->NodeWidth = 288;
+	Comment->NodeHeight = 112;
+	Comment->NodeComment = TEXT("Couldn't \"say\"\nsecond line \\ done");
+	Comment->EnabledState = ENodeEnabledState::DevelopmentOnly;
+	Comment->CreateNewGuid();
+
+	// Pins are generic: any node can carry them, and links are written on both ends.
+	UEdGraphNode_Comment* Other = AddNode<UEdGraphNode_Comment>(Graph, TEXT("EdGraphNode_Comment_1"));
+	Other->CreateNewGuid();
+	UEdGraphPin* Out = Comment->CreatePin(EGPD_Output, UEdGraphSchema_K2::PC_Exec, FName(TEXT("then")));
+	Out->PinFriendlyName = NSLOCTEXT("K2Node", "true", "true");
+	Out->PinToolTip = TEXT("Tip\nTwo");
+	UEdGraphPin* In = Other->CreatePin(EGPD_Input, UEdGraphSchema_K2::PC_Boolean, FName(TEXT("Condition")));
+	In->DefaultValue = TEXT("true");
+	In->AutogeneratedDefaultValue = TEXT("false");
+	In->PinType.ContainerType = EPinContainerType::Array;
+	In->PinType.bIsReference = true;
+	In->bAdvancedView = 1;
+	In->PinFriendlyName = INVTEXT("Cond");
+	Out->MakeLinkTo(In);
+
+	const FString First = FGraphTextAsset::SaveGraphToText(Graph);
+	UEdGraph* Loaded = LoadOrFail(First, FName(TEXT("Ignored")));
+	ASSERT_NE(Loaded, nullptr);
+	// Saved text names its graph (the name passed is only for clipboard text); the first graph still
+	// holds that name in the package, so the loaded one gets a unique variant of it.
+	EXPECT_TRUE(Loaded->GetName().StartsWith(TEXT("EventGraph")));
+	EXPECT_NE(Utf8(Loaded->GetName()), "EventGraph");
+	ExpectSameGraphs(Graph, Loaded);
+	EXPECT_TRUE(Loaded->HasAnyFlags(RF_Transactional));
+	EXPECT_TRUE(Loaded->Nodes[0]->HasAnyFlags(RF_Transactional));
+	EXPECT_EQ(Loaded->Nodes[0]->Pins[0]->LinkedTo[0]->GetOwningNode(), Loaded->Nodes[1]);
+
+	const FString Second = FGraphTextAsset::SaveGraphToText(Loaded);
+	// Only the graph's own name may differ between the two texts.
+	EXPECT_EQ(Utf8(First.Replace(TEXT("Name=\"EventGraph\""), *(TEXT("Name=\"") + Loaded->GetName() + TEXT("\"")), ESearchCase::CaseSensitive)), Utf8(Second));
+}
+
+TEST_F(TextAssetFormat, WritesOnlyChangedSavedPropertiesOwnClassFirst)
+{
+	UEdGraph* Graph = NewGraph(TEXT("EventGraph"));
+	UEdGraphNode_Comment* Comment = AddNode<UEdGraphNode_Comment>(Graph, TEXT("EdGraphNode_Comment_0"));
+	UEdGraphNode_Comment* Enclosed = AddNode<UEdGraphNode_Comment>(Graph, TEXT("EdGraphNode_Comment_1"));
+	Comment->AddNodeUnderComment(Enclosed);
+	Comment->FontSize = 14;
+	Comment->NodePosY = 16;
+	Comment->MoveMode = ECommentBoxMode::NoGroupMovement;
+	Comment->NodeComment = TEXT("Title");
+
+	const FString Text = FGraphTextAsset::SaveGraphToText(Graph);
+	EXPECT_EQ(Joined(BlockLines(Text, TEXT("EdGraphNode_Comment_0"))),
+		"FontSize=14\n"
+		"MoveMode=NoGroupMovement\n"
+		"NodePosY=16\n"
+		"NodeComment=\"Title\"\n");
+	// A node at its class defaults writes no lines at all; nothing transient is ever written.
+	EXPECT_TRUE(BlockLines(Text, TEXT("EdGraphNode_Comment_1")).IsEmpty());
+	EXPECT_FALSE(Text.Contains(TEXT("NodesUnderComment")));
+
+	// The graph block holds the node blocks first, then the graph's own properties, never its node list.
+	const TArray<FString> GraphLines = BlockLines(Text, TEXT("EventGraph"));
+	ASSERT_GE(GraphLines.Num(), 3);
+	EXPECT_EQ(Utf8(GraphLines[0]), "<object>");
+	EXPECT_EQ(Utf8(GraphLines[1]), "<object>");
+	EXPECT_TRUE(GraphLines[2].StartsWith(TEXT("Schema=")));
+	EXPECT_TRUE(GraphLines[2].Contains(TEXT("EdGraphSchema_K2")));
+	EXPECT_FALSE(Text.Contains(TEXT("Nodes(")));
+	EXPECT_TRUE(Text.StartsWith(TEXT("Begin Object Class=/Script/Engine.EdGraph Name=\"EventGraph\"\n   Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"EdGraphNode_Comment_0\"\n      FontSize=14\n")));
+
+	// The loaded node gets defaults for what the text leaves out, and no enclosed nodes.
+	UEdGraph* Loaded = LoadOrFail(Text);
+	ASSERT_NE(Loaded, nullptr);
+	const UEdGraphNode_Comment* LoadedComment = Cast<UEdGraphNode_Comment>(Loaded->Nodes[0]);
+	ASSERT_NE(LoadedComment, nullptr);
+	const UEdGraphNode_Comment* Defaults = GetDefault<UEdGraphNode_Comment>();
+	EXPECT_EQ(LoadedComment->FontSize, 14);
+	EXPECT_EQ(LoadedComment->NodeWidth, Defaults->NodeWidth);
+	EXPECT_EQ(LoadedComment->bCommentBubbleVisible_InDetailsPanel, Defaults->bCommentBubbleVisible_InDetailsPanel);
+	EXPECT_TRUE(LoadedComment->CommentColor == Defaults->CommentColor);
+	EXPECT_TRUE(LoadedComment->GetNodesUnderComment().IsEmpty());
+}
+
+TEST_F(TextAssetFormat, UnknownLinesOnKnownClassesAreKept)
+{
+	const FString Text = TEXT(
+		"Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"EdGraphNode_Comment_3\"\n"
+		"   Begin Object Class=/Script/Missing.Thing Name=\"Thing_0\"\n"
+		"   End Object\n"
+		"   FontSize=16\n"
+		"   bFromAFutureVersion=True\n"
+		"   \"NodePosX\"=768\n"
+		"   NodeComment=\"Kept\"\n"
+		"   CustomProperties Future (A=1)\n"
+		"End Object\n");
+	UEdGraph* Graph = LoadOrFail(Text, FName(TEXT("Pasted")));
+	ASSERT_NE(Graph, nullptr);
+	EXPECT_EQ(Utf8(Graph->GetName()), "Pasted");
+	EXPECT_EQ(Graph->Schema.Get(), UEdGraphSchema_K2::StaticClass());
+	const UEdGraphNode_Comment* Comment = Cast<UEdGraphNode_Comment>(Graph->Nodes[0]);
+	ASSERT_NE(Comment, nullptr);
+	EXPECT_EQ(Comment->NodePosX, 768);
+	EXPECT_EQ(Comment->FontSize, 16);
+
+	const FString Saved = FGraphTextAsset::SaveGraphToText(Graph);
+	EXPECT_EQ(Joined(BlockLines(Saved, TEXT("EdGraphNode_Comment_3"))),
+		"<object>\n"
+		"FontSize=16\n"
+		"NodePosX=768\n"
+		"NodeComment=\"Kept\"\n"
+		"bFromAFutureVersion=True\n"
+		"CustomProperties Future (A=1)\n");
+	// And they survive further rounds unchanged.
+	UEdGraph* Again = LoadOrFail(Saved);
+	ASSERT_NE(Again, nullptr);
+	EXPECT_EQ(Utf8(FGraphTextAsset::SaveGraphToText(Again)), Utf8(Saved.Replace(TEXT("Name=\"Pasted\""), *(TEXT("Name=\"") + Again->GetName() + TEXT("\"")), ESearchCase::CaseSensitive)));
+}
+
+TEST_F(TextAssetFormat, EachSampleLoadsAndItsResaveLoadsBackTheSame)
+{
+	for (const FString& Name : TextAssetTestData::SampleNames())
+	{
+		SCOPED_TRACE(Utf8(Name));
+		const FString Text = TextAssetTestData::LoadSample(Name);
+		UEdGraph* Graph = LoadOrFail(Text);
+		ASSERT_NE(Graph, nullptr);
+
+		// Every block became a node; the comments are real comment nodes, the rest keep their text.
+		FExportTextDocument Document;
+		FTextAssetError Error;
+		ASSERT_TRUE(FExportTextReader::Parse(Text, Document, Error));
+		ASSERT_EQ(Graph->Nodes.Num(), Document.Objects.Num());
+		for (int32 Index = 0; Index < Document.Objects.Num(); ++Index)
+		{
+			const FExportTextObject& Block = *Document.Objects[Index];
+			const UEdGraphNode* Node = Graph->Nodes[Index];
+			EXPECT_EQ(Utf8(Node->GetName()), Utf8(Block.GetObjectName()));
+			if (Block.GetClassPath() == TEXT("/Script/UnrealEd.EdGraphNode_Comment"))
+			{
+				EXPECT_TRUE(Node->IsA<UEdGraphNode_Comment>());
+			}
+			else
+			{
+				const UEdGraphNode_Unknown* Unknown = Cast<UEdGraphNode_Unknown>(Node);
+				ASSERT_NE(Unknown, nullptr);
+				EXPECT_EQ(Utf8(Unknown->GetOriginalClassPath()), Utf8(Block.GetClassPath()));
+				EXPECT_EQ(Unknown->GetSourceObject()->Entries.Num(), Block.Entries.Num());
+			}
+		}
+
+		const FString Saved = FGraphTextAsset::SaveGraphToText(Graph);
+		UEdGraph* Reloaded = LoadOrFail(Saved);
+		ASSERT_NE(Reloaded, nullptr);
+		ExpectSameGraphs(Graph, Reloaded);
+		// Unknown nodes' blocks come back exactly as read (one nesting level deeper).
+		for (const TSharedPtr<FExportTextObject>& Block : Document.Objects)
+		{
+			if (Block->GetClassPath() != TEXT("/Script/UnrealEd.EdGraphNode_Comment"))
+			{
+				TArray<FString> Expected;
+				for (const FExportTextEntry& Entry : Block->Entries)
+				{
+					Expected.Add(Entry.Kind == EExportTextEntryKind::Object ? FString(TEXT("<object>")) : Entry.Text);
+				}
+				EXPECT_EQ(Joined(BlockLines(Saved, *Block->GetObjectName())), Joined(Expected));
+			}
+		}
+	}
+}
+
+TEST_F(TextAssetFormat, SampleValuesLoadAsRealValues)
+{
+	UEdGraph* Graph = LoadOrFail(TextAssetTestData::LoadSample(TEXT("sample-02.txt")));
+	ASSERT_NE(Graph, nullptr);
+	const UEdGraphNode_Comment* Green = Cast<UEdGraphNode_Comment>(FindNode(Graph, TEXT("EdGraphNode_Comment_1")));
+	ASSERT_NE(Green, nullptr);
+	EXPECT_FLOAT_EQ(Green->CommentColor.R, 0.248122f);
+	EXPECT_FLOAT_EQ(Green->CommentColor.G, 1.0f);
+	EXPECT_EQ(Green->NodePosX, 208);
+	EXPECT_EQ(Green->NodePosY, -4336);
+	EXPECT_EQ(Green->NodeWidth, 272);
+	EXPECT_EQ(Utf8(Green->NodeComment), "User logged in");
+	EXPECT_EQ(Utf8(Green->NodeGuid.ToString(EGuidFormats::Digits)), "9BE326D74AF9133AE19943AD32AA4C10");
+
+	// Unknown nodes still have positions, titles and wired pins.
+	const UEdGraphNode* Event = FindNode(Graph, TEXT("K2Node_CustomEvent_9"));
+	const UEdGraphNode* Branch = FindNode(Graph, TEXT("K2Node_IfThenElse_0"));
+	ASSERT_NE(Event, nullptr);
+	ASSERT_NE(Branch, nullptr);
+	EXPECT_EQ(Event->NodePosX, -160);
+	EXPECT_EQ(Utf8(Event->GetNodeTitle(ENodeTitleType::FullTitle).ToString()), "OnLoginResult");
+	EXPECT_EQ(Utf8(Branch->GetNodeTitle(ENodeTitleType::FullTitle).ToString()), "IfThenElse");
+	ASSERT_EQ(Event->Pins.Num(), 6);
+	const UEdGraphPin* Then = Event->FindPin(FName(TEXT("then")));
+	ASSERT_NE(Then, nullptr);
+	EXPECT_EQ(Then->Direction, EGPD_Output);
+	ASSERT_EQ(Then->LinkedTo.Num(), 1);
+	EXPECT_EQ(Then->LinkedTo[0]->GetOwningNode(), Branch);
+	EXPECT_EQ(Utf8(Then->LinkedTo[0]->PinName.ToString()), "execute");
+	EXPECT_EQ(Then->LinkedTo[0]->LinkedTo[0], Then);
+	const UEdGraphPin* TrueExec = Branch->FindPin(FName(TEXT("then")));
+	ASSERT_NE(TrueExec, nullptr);
+	EXPECT_EQ(Utf8(TrueExec->GetDisplayName().ToString()), "true");
+
+	UEdGraph* Sample01 = LoadOrFail(TextAssetTestData::LoadSample(TEXT("sample-01.txt")));
+	ASSERT_NE(Sample01, nullptr);
+	const UEdGraphNode_Comment* Apostrophe = Cast<UEdGraphNode_Comment>(FindNode(Sample01, TEXT("EdGraphNode_Comment_0")));
+	ASSERT_NE(Apostrophe, nullptr);
+	EXPECT_EQ(Utf8(Apostrophe->NodeComment), "Couldn't determine type");
+	EXPECT_EQ(Apostrophe->bCommentBubbleVisible_InDetailsPanel, 0u);
+	EXPECT_EQ(Apostrophe->bCommentBubbleVisible, 0);
+
+	// Links to nodes that are not in the text are dropped; the pin stays.
+	UEdGraph* Sample04 = LoadOrFail(TextAssetTestData::LoadSample(TEXT("sample-04.txt")));
+	ASSERT_NE(Sample04, nullptr);
+	const UEdGraphNode* And = FindNode(Sample04, TEXT("EventGraphNode_CP_And_2"));
+	ASSERT_NE(And, nullptr);
+	ASSERT_EQ(And->Pins.Num(), 3);
+	EXPECT_TRUE(And->Pins[0]->LinkedTo.IsEmpty());
+	EXPECT_EQ(And->Pins[1]->LinkedTo.Num(), 1);
+}
+
+TEST_F(TextAssetFormat, UnknownNodeTitles)
+{
+	struct FCase
+	{
+		const char* Label;
+		const TCHAR* Block;
+		const char* Title;
+	};
+	const FCase Cases[] = {
+		{"function call", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_CallFunction Name=\"N\"\n   FunctionReference=(MemberParent=Class'\"/Script/AdsPro.ConsentLibrary\"',MemberName=\"GetConsentType\")\nEnd Object\n"), "GetConsentType"},
+		{"event", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_Event Name=\"N\"\n   EventReference=(MemberParent=Class'\"/Script/Engine.Actor\"',MemberName=\"ReceiveBeginPlay\")\nEnd Object\n"), "ReceiveBeginPlay"},
+		{"custom event", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_CustomEvent Name=\"N\"\n   CustomFunctionName=\"OnQRReady_Event_0\"\nEnd Object\n"), "OnQRReady_Event_0"},
+		{"variable get", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_VariableGet Name=\"N\"\n   VariableReference=(MemberName=\"Notification\",bSelfContext=True)\nEnd Object\n"), "Get Notification"},
+		{"class name only", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_ExecutionSequence Name=\"N\"\nEnd Object\n"), "ExecutionSequence"},
+		{"Blueprint class", TEXT("Begin Object Class=/Game/E/EI_GetFilterActor.EI_GetFilterActor_C Name=\"N\"\nEnd Object\n"), "EI_GetFilterActor"},
+		{"unloaded plug-in node", TEXT("Begin Object Class=/Script/Scrivlet.EdGraphNode_CommentNote Name=\"N\"\n   NodeWidth=500\nEnd Object\n"), "EdGraphNode_CommentNote"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Label);
+		UEdGraph* Graph = LoadOrFail(Case.Block);
+		ASSERT_NE(Graph, nullptr);
+		ASSERT_EQ(Graph->Nodes.Num(), 1);
+		EXPECT_EQ(Utf8(Graph->Nodes[0]->GetNodeTitle(ENodeTitleType::FullTitle).ToString()), Case.Title);
+	}
+}
+
+TEST_F(TextAssetFormat, UnknownNodeWritesUserChangesIntoItsKeptLines)
+{
+	UEdGraph* Graph = LoadOrFail(TextAssetTestData::LoadSample(TEXT("sample-02.txt")));
+	ASSERT_NE(Graph, nullptr);
+	UEdGraphNode* Knot = FindNode(Graph, TEXT("K2Node_Knot_4"));
+	UEdGraphNode* Branch = FindNode(Graph, TEXT("K2Node_IfThenElse_0"));
+	ASSERT_NE(Knot, nullptr);
+	ASSERT_NE(Branch, nullptr);
+	const TArray<FString> Before = BlockLines(FGraphTextAsset::SaveGraphToText(Graph), TEXT("K2Node_Knot_4"));
+
+	// A move changes the position line in place; a new comment bubble is added before the pins.
+	Knot->NodePosX = 400;
+	Knot->NodeComment = TEXT("moved");
+	// Rewiring: the knot's input now comes from the branch's else pin instead of its then pin.
+	UEdGraphPin* KnotIn = Knot->FindPin(FName(TEXT("InputPin")));
+	UEdGraphPin* Else = Branch->FindPin(FName(TEXT("else")));
+	ASSERT_NE(KnotIn, nullptr);
+	ASSERT_NE(Else, nullptr);
+	KnotIn->BreakAllPinLinks();
+	KnotIn->MakeLinkTo(Else);
+
+	const FString Saved = FGraphTextAsset::SaveGraphToText(Graph);
+	const TArray<FString> After = BlockLines(Saved, TEXT("K2Node_Knot_4"));
+	ASSERT_EQ(After.Num(), Before.Num() + 1);
+	EXPECT_EQ(Utf8(After[0]), "NodePosX=400");
+	EXPECT_EQ(Utf8(After[1]), Utf8(Before[1]));
+	EXPECT_EQ(Utf8(After[3]), "NodeComment=\"moved\"");
+	EXPECT_TRUE(After[4].Contains(TEXT("LinkedTo=(K2Node_IfThenElse_0 9D5A0D6E4DA2ACFADB2F38BB2F41E7B0,),PersistentGuid=")));
+	EXPECT_EQ(Utf8(After[5]), Utf8(Before[4]));
+
+	UEdGraph* Reloaded = LoadOrFail(Saved);
+	ASSERT_NE(Reloaded, nullptr);
+	// The reloaded node's kept lines are the rewritten ones; everything else is the same.
+	ExpectSameGraphs(Graph, Reloaded, false);
+	EXPECT_EQ(FindNode(Reloaded, TEXT("K2Node_Knot_4"))->NodePosX, 400);
+}
+
+TEST_F(TextAssetFormat, RefusesBadInputNamingTheLineAndLoadsNothing)
+{
+	struct FCase
+	{
+		const char* Label;
+		const TCHAR* Text;
+		int32 Line;
+		const char* MessagePart;
+	};
+	const FCase Cases[] = {
+		{"unbalanced blocks", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   NodePosX=1\n"), 1, "no matching 'End Object'"},
+		{"garbled header", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\nEnd Object\nBegin Object Class=/Script/X.Y Name=\"D\" ExportPath=\"oops\nEnd Object\n"), 3, "garbled"},
+		{"malformed int", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   NodePosX=12\n   NodeWidth=wide\nEnd Object\n"), 3, "malformed value for NodeWidth"},
+		{"int with trailing text", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   FontSize=14 px\nEnd Object\n"), 2, "malformed value for FontSize"},
+		{"malformed struct", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   CommentColor=(R=1.0,G=\nEnd Object\n"), 2, "malformed value for CommentColor"},
+		{"unknown enumerator", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   MoveMode=Sideways\nEnd Object\n"), 2, "malformed value for MoveMode"},
+		{"malformed GUID", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   NodeGuid=XYZ\nEnd Object\n"), 2, "malformed value for NodeGuid"},
+		{"unterminated string", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   NodeComment=\"open\nEnd Object\n"), 2, "malformed value for NodeComment"},
+		{"index on a scalar", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   FontSize(2)=3\nEnd Object\n"), 2, "not an array"},
+		{"base field of an unknown node", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=\"K\"\n   NodePosY=high\nEnd Object\n"), 2, "malformed value for NodePosY"},
+		{"duplicate names", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\nEnd Object\nBegin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=\"C\"\nEnd Object\n"), 3, "second object named \"C\""},
+		{"malformed pin", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=\"K\"\n   CustomProperties Pin (PinId=12,PinName=\"x\",)\nEnd Object\n"), 2, "malformed PinId"},
+		{"malformed link", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=\"K\"\n   CustomProperties Pin (PinName=\"x\",LinkedTo=(K2Node_Knot_1,),)\nEnd Object\n"), 2, "malformed LinkedTo entry"},
+		{"node block without class in a graph", TEXT("Begin Object Class=/Script/Engine.EdGraph Name=\"G\"\n   Begin Object Name=\"N\"\n   End Object\nEnd Object\n"), 2, "has no Class"},
+		{"second graph", TEXT("Begin Object Class=/Script/Engine.EdGraph Name=\"G\"\nEnd Object\nBegin Object Class=/Script/Engine.EdGraph Name=\"H\"\nEnd Object\n"), 3, "one graph block"},
+		{"malformed graph property", TEXT("Begin Object Class=/Script/Engine.EdGraph Name=\"G\"\n   Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   End Object\n   bEditable=Maybe\nEnd Object\n"), 4, "malformed value for bEditable"},
+		{"empty text", TEXT("\n\n"), 0, "no objects"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Label);
+		FTextAssetError Error;
+		UEdGraph* Graph = FGraphTextAsset::LoadGraphFromText(Case.Text, Package, Error, FName(TEXT("Refused")));
+		EXPECT_EQ(Graph, nullptr);
+		EXPECT_EQ(Error.LineNumber, Case.Line);
+		EXPECT_NE(Utf8(Error.Message).find(Case.MessagePart), std::string::npos) << Utf8(Error.ToString());
+		if (Case.Line > 0)
+		{
+			EXPECT_EQ(Utf8(Error.ToString()).rfind("line " + std::to_string(Case.Line) + ": ", 0), 0u);
+		}
+		// Nothing is left in the package, and whatever was made on the way is garbage.
+		TArray<UObject*> Leftovers;
+		GetObjectsWithOuter(Package, Leftovers, true);
+		EXPECT_TRUE(Leftovers.IsEmpty());
+		TArray<UObject*> Nodes;
+		GetObjectsOfClass(UEdGraphNode::StaticClass(), Nodes, true);
+		for (const UObject* Node : Nodes)
+		{
+			EXPECT_FALSE(IsValid(Node) && Node->IsIn(GetTransientPackage())) << Utf8(Node->GetPathName());
+		}
+	}
+}
+
+TEST_F(TextAssetFormat, AnyLineEndsAndIndentationLoadTheSameObjects)
+{
+	const FString Text = TextAssetTestData::LoadSample(TEXT("sample-05.txt"));
+	UEdGraph* Reference = LoadOrFail(Text);
+	ASSERT_NE(Reference, nullptr);
+	struct FCase
+	{
+		const char* Label;
+		FString Variant;
+	};
+	FString Flat;
+	FString Tabbed;
+	TArray<FString> Lines;
+	Text.ParseIntoArrayLines(Lines, false);
+	for (const FString& Line : Lines)
+	{
+		Flat += Line.TrimStart() + TEXT("\r\n");
+		Tabbed += TEXT("\t ") + Line + TEXT("\r");
+	}
+	const FCase Cases[] = {
+		{"CRLF without indentation", Flat},
+		{"lone CR with tabs", Tabbed},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Label);
+		UEdGraph* Graph = LoadOrFail(Case.Variant);
+		ASSERT_NE(Graph, nullptr);
+		ExpectSameGraphs(Reference, Graph);
+	}
+}
+
+TEST_F(TextAssetFormat, FilesSaveAtomicallyAndLoadBack)
+{
+	const std::filesystem::path Folder = std::filesystem::temp_directory_path() / ("TextAssetFormat_" + Utf8(Package->GetName().Replace(TEXT("/"), TEXT("_"))));
+	std::filesystem::remove_all(Folder);
+	std::filesystem::create_directories(Folder);
+	const std::filesystem::path File = Folder / "Graph.t3d";
+	{
+		std::ofstream Old(File, std::ios::binary);
+		Old << "old contents";
+	}
+
+	UEdGraph* Graph = LoadOrFail(TextAssetTestData::LoadSample(TEXT("sample-05.txt")));
+	ASSERT_NE(Graph, nullptr);
+	FTextAssetError Error;
+	ASSERT_TRUE(FGraphTextAsset::SaveGraphToFile(Graph, Utf8ToFString(File.string()), Error)) << Utf8(Error.ToString());
+	EXPECT_EQ(TextAssetTestData::ReadBytes(File.string()), Utf8(FGraphTextAsset::SaveGraphToText(Graph)));
+	// The file was replaced, not written in place: no temporary file remains beside it.
+	int32 Files = 0;
+	for (const auto& Entry : std::filesystem::directory_iterator(Folder))
+	{
+		++Files;
+		(void)Entry;
+	}
+	EXPECT_EQ(Files, 1);
+
+	UEdGraph* Loaded = FGraphTextAsset::LoadGraphFromFile(Utf8ToFString(File.string()), Package, Error);
+	ASSERT_NE(Loaded, nullptr) << Utf8(Error.ToString());
+	ExpectSameGraphs(Graph, Loaded);
+
+	// A save that cannot write leaves the old file as it was and says why.
+	const std::filesystem::path Blocked = Folder / "Blocked.t3d";
+	{
+		std::ofstream Old(Blocked, std::ios::binary);
+		Old << "keep me";
+	}
+	std::filesystem::create_directory(Folder / "Blocked.t3d.saving");
+	std::filesystem::create_directory(Folder / "Blocked.t3d.saving" / "x");
+	EXPECT_FALSE(FGraphTextAsset::SaveGraphToFile(Graph, Utf8ToFString(Blocked.string()), Error));
+	EXPECT_NE(Utf8(Error.Message).find("cannot"), std::string::npos);
+	EXPECT_EQ(TextAssetTestData::ReadBytes(Blocked.string()), "keep me");
+
+	EXPECT_EQ(FGraphTextAsset::LoadGraphFromFile(Utf8ToFString((Folder / "Missing.t3d").string()), Package, Error), nullptr);
+	EXPECT_EQ(Error.LineNumber, 0);
+	std::filesystem::remove_all(Folder);
+}
+
+TEST_F(TextAssetFormat, ExportsOnePropertyByName)
+{
+	UEdGraph* Graph = NewGraph(TEXT("EventGraph"));
+	UEdGraphNode_Comment* Comment = AddNode<UEdGraphNode_Comment>(Graph, TEXT("C"));
+	Comment->FontSize = 24;
+	Comment->bColorCommentBubble = 1;
+	Comment->MoveMode = ECommentBoxMode::NoGroupMovement;
+	FString Value;
+	ASSERT_TRUE(FGraphTextAsset::ExportPropertyText(Comment, FName(TEXT("FontSize")), Value));
+	EXPECT_EQ(Utf8(Value), "24");
+	ASSERT_TRUE(FGraphTextAsset::ExportPropertyText(Comment, FName(TEXT("bColorCommentBubble")), Value));
+	EXPECT_EQ(Utf8(Value), "True");
+	ASSERT_TRUE(FGraphTextAsset::ExportPropertyText(Comment, FName(TEXT("MoveMode")), Value));
+	EXPECT_EQ(Utf8(Value), "NoGroupMovement");
+	EXPECT_FALSE(FGraphTextAsset::ExportPropertyText(Comment, FName(TEXT("NoSuchProperty")), Value));
+}
