@@ -2,6 +2,7 @@
 
 #include "DetailsPanel.h"
 #include "EdGraphTestFixture.h"
+#include "EdGraphTestNodes.h"
 
 class DetailsPanelEdit : public FEdGraphTestFixture
 {
@@ -90,4 +91,51 @@ TEST_F(DetailsPanelEdit, StructsAndEnumsEditFromExportText)
 	ASSERT_TRUE(FDetailsPanel::GetPropertyValueText(Comment, TEXT("MoveMode"), Text));
 	EXPECT_EQ(Text, TEXT("NoGroupMovement"));
 	EXPECT_EQ(History().GetQueueLength(), 2);
+}
+
+TEST_F(DetailsPanelEdit, EditTellsTheObjectBeforeAndAfterInsideOneStep)
+{
+	URecordingTestNode* Node = NewObject<URecordingTestNode>(Graph, NAME_None, RF_Transactional);
+	URecordingTestNode::Log.Empty();
+
+	ASSERT_EQ(FDetailsPanel::SetPropertyValueFromText(Node, TEXT("Count"), TEXT("5")), EDetailsPanelEditResult::Applied);
+	EXPECT_EQ(URecordingTestNode::Log, TArray<FString>({
+		TEXT("PreEditChange Count open"),
+		TEXT("Modify open"),
+		TEXT("PostEditChangeProperty Count ValueSet open"),
+	}));
+	EXPECT_EQ(Node->Count, 5);
+	EXPECT_EQ(UndoTitles(), TArray<FString>({ TEXT("Edit Count") }));
+
+	// Nothing is called for an edit that is refused or changes nothing.
+	URecordingTestNode::Log.Empty();
+	EXPECT_EQ(FDetailsPanel::SetPropertyValueFromText(Node, TEXT("Count"), TEXT("5")), EDetailsPanelEditResult::Unchanged);
+	Node->bLocked = true;
+	EXPECT_EQ(FDetailsPanel::SetPropertyValueFromText(Node, TEXT("Count"), TEXT("6")), EDetailsPanelEditResult::EditConditionFalse);
+	EXPECT_TRUE(URecordingTestNode::Log.IsEmpty());
+	EXPECT_EQ(Node->Count, 5);
+	EXPECT_EQ(History().GetQueueLength(), 1);
+}
+
+TEST_F(DetailsPanelEdit, FloatsAreClampedToFractionalLimits)
+{
+	struct FCase
+	{
+		const TCHAR* Text;
+		EDetailsPanelEditResult Result;
+		float Ratio;
+	};
+	const FCase Cases[] = {
+		{ TEXT("0.25"), EDetailsPanelEditResult::Applied, 0.25f },
+		{ TEXT("100"), EDetailsPanelEditResult::Applied, 10.5f },
+		{ TEXT("-11"), EDetailsPanelEditResult::Applied, -10.0f },
+		{ TEXT("ten"), EDetailsPanelEditResult::InvalidValue, 0.0f },
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(FStringToUtf8(Case.Text));
+		URecordingTestNode* Node = NewObject<URecordingTestNode>(Graph, NAME_None, RF_Transactional);
+		EXPECT_EQ(FDetailsPanel::SetPropertyValueFromText(Node, TEXT("Ratio"), Case.Text), Case.Result);
+		EXPECT_EQ(Node->Ratio, Case.Ratio);
+	}
 }

@@ -11,7 +11,10 @@
 #include "Editor/TransBuffer.h"
 #include "Editor/Transactor.h"
 #include "ScopedTransaction.h"
+#include "Containers/StringConv.h"
+#include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
+#include "UObject/WeakObjectPtrTemplates.h"
 
 #include <gtest/gtest.h>
 

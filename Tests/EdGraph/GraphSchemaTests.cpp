@@ -2,6 +2,7 @@
 
 #include "EdGraph/EdGraphSchema.h"
 #include "EdGraphTestFixture.h"
+#include "EdGraphTestNodes.h"
 #include "MaterialGraph/MaterialGraphSchema.h"
 
 class GraphSchema : public FEdGraphTestFixture
@@ -67,6 +68,25 @@ TEST_F(GraphSchema, ActionMenusAskEveryNodeClassInAStableOrder)
 		EXPECT_EQ(FirstMenu, SecondMenu);
 		EXPECT_EQ(SchemaGraph->Nodes.Num(), 0);
 	}
+}
+
+TEST_F(GraphSchema, EachNodeClassIsAskedOncePerMenu)
+{
+	URecordingTestNode::Log.Empty();
+	FGraphContextMenuBuilder Builder(Graph);
+	Graph->GetSchema()->GetGraphContextActions(Builder);
+	EXPECT_EQ(URecordingTestNode::Log, TArray<FString>({ TEXT("GetMenuEntries") }));
+
+	int32 Found = 0;
+	for (int32 Index = 0; Index < Builder.GetNumActions(); ++Index)
+	{
+		if (Builder.GetAction(Index).Actions[0]->GetMenuDescription().ToString() == TEXT("Recording Node"))
+		{
+			++Found;
+			EXPECT_EQ(Builder.GetAction(Index).GetCategoryPath(), TEXT("Testing"));
+		}
+	}
+	EXPECT_EQ(Found, 1);
 }
 
 TEST_F(GraphSchema, PickingTheCommentEntryPlacesACommentWhereAsked)

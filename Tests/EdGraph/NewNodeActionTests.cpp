@@ -2,6 +2,7 @@
 
 #include "EdGraph/EdGraphSchema.h"
 #include "EdGraphTestFixture.h"
+#include "EdGraphTestNodes.h"
 
 namespace
 {
@@ -160,4 +161,21 @@ TEST_F(NewNodeAction, InsideAnOpenTransactionJoinsIt)
 		Action->PerformAction(Graph, nullptr, FVector2f(0.0f, 0.0f), true);
 	}
 	EXPECT_EQ(UndoTitles(), TArray<FString>({ TEXT("Spawn Comment") }));
+}
+
+TEST_F(NewNodeAction, PlacedCopyIsToldAfterItJoinedTheGraphThenMakesItsPins)
+{
+	TSharedPtr<FEdGraphSchemaAction_NewNode> Action = MakeShared<FEdGraphSchemaAction_NewNode>(FText::GetEmpty(), INVTEXT("Add"), FText::GetEmpty(), 0);
+	URecordingTestNode* Template = NewObject<URecordingTestNode>(GetTransientPackage());
+	Template->Label = TEXT("from template");
+	Action->NodeTemplate = Template;
+	URecordingTestNode::Log.Empty();
+
+	URecordingTestNode* Placed = CastChecked<URecordingTestNode>(Action->PerformAction(Graph, nullptr, FVector2f(12.7f, -7.2f), true));
+
+	EXPECT_EQ(URecordingTestNode::Log, TArray<FString>({ TEXT("PostPlacedNewNode in graph at 12,-7 open"), TEXT("AllocateDefaultPins") }));
+	EXPECT_EQ(Placed->Label, TEXT("from template"));
+	EXPECT_EQ(Placed->Pins.Num(), 2);
+	EXPECT_EQ(Template->Pins.Num(), 0);
+	EXPECT_EQ(Template->NodePosX, 0);
 }

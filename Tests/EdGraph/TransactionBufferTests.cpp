@@ -1,6 +1,7 @@
 // Copyright 2026 Scrivlet. All Rights Reserved.
 
 #include "EdGraphTestFixture.h"
+#include "EdGraphTestNodes.h"
 #include "ScopedTransaction.h"
 
 namespace
@@ -231,6 +232,27 @@ TEST_F(TransactionBuffer, HistoryKeepsObjectsThatOnlyUndoStateReferencesAlive)
 	ASSERT_EQ(Graph->Nodes.Num(), 1);
 	EXPECT_EQ(Graph->Nodes[0], Comment);
 	EXPECT_EQ(Comment->FontSize, 33);
+}
+
+TEST_F(TransactionBuffer, RestoredObjectsHearOfUndoRedoAndCancel)
+{
+	URecordingTestNode* Node = NewObject<URecordingTestNode>(Graph, NAME_None, RF_Transactional);
+	{
+		FScopedTransaction Transaction(INVTEXT("Label"));
+		Node->Modify();
+		Node->Label = TEXT("after");
+	}
+	URecordingTestNode::Log.Empty();
+	ASSERT_TRUE(GEditor->UndoTransaction());
+	ASSERT_TRUE(GEditor->RedoTransaction());
+	{
+		FScopedTransaction Transaction(INVTEXT("Cancelled"));
+		Node->Modify();
+		Node->Label = TEXT("cancelled");
+		Transaction.Cancel();
+	}
+	// Each notification sees the state already restored.
+	EXPECT_EQ(URecordingTestNode::Log, TArray<FString>({ TEXT("PostEditUndo "), TEXT("PostEditUndo after"), TEXT("Modify open"), TEXT("PostEditUndo after") }));
 }
 
 using TransactionBufferDeathTest = TransactionBuffer;

@@ -1,5 +1,6 @@
 // Copyright 2026 Scrivlet. All Rights Reserved.
 
+#include "Containers/StringConv.h"
 #include "ActionScript.h"
 
 #include <gtest/gtest.h>

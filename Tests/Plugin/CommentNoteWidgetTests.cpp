@@ -16,6 +16,10 @@
 #include "SGraphPanel.h"
 #include "Styling/AppStyle.h"
 #include "Styling/SlateBrush.h"
+#include "Widgets/Layout/SBorder.h"
+#include "Widgets/Text/SInlineEditableTextBlock.h"
+#include "Widgets/Text/SMultiLineEditableText.h"
+#include "Widgets/Text/STextBlock.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +80,33 @@ namespace
 		std::unique_ptr<FGraphEditorHarness> Harness;
 		UEdGraph* Graph = nullptr;
 	};
+
+	/** The box's body: the content of the node's centre zone. */
+	TSharedRef<SWidget> GetBody(const TSharedRef<SGraphNodeResizable>& NoteWidget)
+	{
+		return NoteWidget->GetSlot(ENodeZone::Center)->GetWidget();
+	}
+
+	TSharedPtr<SInlineEditableTextBlock> FindTitleBlock(const TSharedRef<SGraphNodeResizable>& NoteWidget)
+	{
+		return StaticCastSharedPtr<SInlineEditableTextBlock>(FindWidgetOfType(GetBody(NoteWidget), TEXT("SInlineEditableTextBlock")));
+	}
+
+	/** The note area: the body's multi-line editor that is not the title's own editor. */
+	TSharedPtr<SMultiLineEditableText> FindNoteArea(const TSharedRef<SGraphNodeResizable>& NoteWidget)
+	{
+		const TSharedPtr<SInlineEditableTextBlock> Title = FindTitleBlock(NoteWidget);
+		TArray<TSharedRef<SWidget>> Editors;
+		FindWidgetsOfType(GetBody(NoteWidget), TEXT("SMultiLineEditableText"), Editors);
+		for (const TSharedRef<SWidget>& Editor : Editors)
+		{
+			if (!IsWidgetInside(Editor, Title))
+			{
+				return StaticCastSharedRef<SMultiLineEditableText>(Editor);
+			}
+		}
+		return nullptr;
+	}
 
 	TSharedPtr<SCommentBubble> FindBubble(const TSharedRef<SGraphNodeResizable>& NoteWidget)
 	{
@@ -364,8 +395,9 @@ TEST_F(FNoteWidgetTest, CarriedNodesTruncateTowardZero)
 
 TEST_F(FNoteWidgetTest, ANodeCarriedByTwoBoxesOrAlsoSelectedMovesOnce)
 {
+	// Two overlapping boxes, neither inside the other, both around the same two nodes.
 	UEdGraphNode_CommentNote* Left = AddNote(Graph, 0, 0, 400, 300, TEXT("Left"));
-	UEdGraphNode_CommentNote* Right = AddNote(Graph, 0, 0, 500, 300, TEXT("Right"));
+	UEdGraphNode_CommentNote* Right = AddNote(Graph, 10, -60, 500, 400, TEXT("Right"));
 	UEdGraphNode* Shared = AddPlainNode(Graph, 40, 120);
 	UEdGraphNode* Selected = AddPlainNode(Graph, 40, 200);
 	Open();
@@ -373,15 +405,19 @@ TEST_F(FNoteWidgetTest, ANodeCarriedByTwoBoxesOrAlsoSelectedMovesOnce)
 	// Select both boxes and one enclosed node, then drag them all together.
 	Harness->ClickAtGraph(TitleBarPoint(Left));
 	Harness->HoldModifiers(false, true, false);
-	Harness->ClickAtGraph(FVector2f(450.0f, 15.0f));
+	Harness->ClickAtGraph(TitleBarPoint(Right));
 	Harness->ClickAtGraph(FVector2f(static_cast<float>(Selected->NodePosX) + 5.0f, static_cast<float>(Selected->NodePosY) + 5.0f));
 	Harness->HoldModifiers(false, false, false);
 	ASSERT_TRUE(IsSelected(Left));
 	ASSERT_TRUE(IsSelected(Right));
 	ASSERT_TRUE(IsSelected(Selected));
+	ASSERT_TRUE(Left->GetNodesUnderComment().Contains(Shared));
+	ASSERT_TRUE(Right->GetNodesUnderComment().Contains(Shared));
 
 	const FVector2f Grab = TitleBarPoint(Left);
 	Harness->DragGraph(Grab, Grab + FVector2f(25.0f, 10.0f), 1);
+	EXPECT_EQ(Left->NodePosX, 25);
+	EXPECT_EQ(Right->NodePosX, 35);
 	EXPECT_EQ(Shared->NodePosX, 65);
 	EXPECT_EQ(Shared->NodePosY, 130);
 	EXPECT_EQ(Selected->NodePosX, 65);
@@ -471,9 +507,9 @@ TEST_F(FNoteWidgetTest, TitleWrapsInsideTheBoxWidthWithoutAClamp)
 		Graph = MakeGraph();
 		UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, Row.Width, 200);
 		Open();
-		const TSharedPtr<SWidget> Title = FindWidgetOfType(Widget(Note), TEXT("SInlineEditableTextBlock"));
+		const TSharedPtr<SInlineEditableTextBlock> Title = FindTitleBlock(Widget(Note));
 		ASSERT_TRUE(Title.IsValid());
-		EXPECT_FLOAT_EQ(StaticCastSharedPtr<SInlineEditableTextBlock>(Title)->GetWrapTextAt(), Row.ExpectedWrap);
+		EXPECT_FLOAT_EQ(Title->GetWrapTextAt(), Row.ExpectedWrap);
 	}
 }
 
@@ -483,35 +519,58 @@ TEST_F(FNoteWidgetTest, FontSizeChangeRebuildsTheBoxOnceAtTheNextFrame)
 	Open();
 	const TSharedRef<SGraphNodeResizable> NoteWidget = Widget(Note);
 
-	auto TitleFontSize = [&NoteWidget]() -> float
+	// The shown title, the title while it is edited, and the note all use the node's font size.
+	auto ExpectFontSizes = [this, &NoteWidget](float Expected)
 	{
-		const TSharedPtr<SWidget> Title = FindWidgetOfType(NoteWidget, TEXT("SInlineEditableTextBlock"));
-		return StaticCastSharedPtr<SInlineEditableTextBlock>(Title)->GetStyle().TextStyle.Font.Size;
-	};
-	auto NoteFontSize = [&NoteWidget]() -> float
-	{
-		const TSharedPtr<SWidget> NoteArea = FindWidgetOfType(NoteWidget, TEXT("SMultiLineEditableText"));
-		return StaticCastSharedPtr<SMultiLineEditableText>(NoteArea)->GetFont().Size;
-	};
-	auto BodyWidget = [&NoteWidget]() -> TSharedRef<SWidget>
-	{
-		return NoteWidget->GetSlot(ENodeZone::Center)->GetWidget();
+		const TSharedPtr<SInlineEditableTextBlock> Title = FindTitleBlock(NoteWidget);
+		ASSERT_TRUE(Title.IsValid());
+		EXPECT_EQ(Title->GetTextBlock()->GetFont().Size, Expected);
+		Title->EnterEditingMode();
+		Harness->RunFrames(1);
+		ASSERT_TRUE(Title->GetEditableText().IsValid());
+		EXPECT_EQ(Title->GetEditableText()->GetFont().Size, Expected);
+		Title->ExitEditingMode();
+		EXPECT_EQ(FindNoteArea(NoteWidget)->GetFont().Size, Expected);
 	};
 
-	EXPECT_EQ(TitleFontSize(), 18.0f);
-	EXPECT_EQ(NoteFontSize(), 18.0f);
+	ExpectFontSizes(18.0f);
 
-	const TSharedRef<SWidget> BodyBefore = BodyWidget();
+	const TSharedRef<SWidget> BodyBefore = GetBody(NoteWidget);
 	Note->FontSize = 24;
 	Harness->RunFrames(1);
-	const TSharedRef<SWidget> BodyAfterChange = BodyWidget();
+	const TSharedRef<SWidget> BodyAfterChange = GetBody(NoteWidget);
 	EXPECT_NE(BodyAfterChange, BodyBefore);
-	EXPECT_EQ(TitleFontSize(), 24.0f);
-	EXPECT_EQ(NoteFontSize(), 24.0f);
 	EXPECT_EQ(NoteWidget->GetNumSlots(), 2) << "one body and one bubble after the rebuild";
+	ExpectFontSizes(24.0f);
 
 	Harness->RunFrames(3);
-	EXPECT_EQ(BodyWidget(), BodyAfterChange) << "no further rebuilds";
+	EXPECT_EQ(GetBody(NoteWidget), BodyAfterChange) << "no further rebuilds";
+}
+
+TEST_F(FNoteWidgetTest, BodyAndTitleBarTakeTheirColoursFromTheNode)
+{
+	UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 400, 200);
+	Note->CommentColor = FLinearColor(0.2f, 0.4f, 0.8f, 0.5f);
+	Open();
+
+	TArray<TSharedRef<SWidget>> Borders;
+	FindWidgetsOfType(GetBody(Widget(Note)), TEXT("SBorder"), Borders);
+	ASSERT_GE(Borders.Num(), 2);
+	const TSharedRef<SBorder> Body = StaticCastSharedRef<SBorder>(Borders[0]);
+	const TSharedRef<SBorder> TitleBar = StaticCastSharedRef<SBorder>(Borders[1]);
+	EXPECT_EQ(Body->GetBorderImage(), FAppStyle::GetBrush(TEXT("Kismet.Comment.Background")));
+	EXPECT_EQ(TitleBar->GetBorderImage(), FAppStyle::GetBrush(TEXT("Graph.Node.TitleBackground")));
+
+	EXPECT_EQ(Body->GetBorderBackgroundColor().GetSpecifiedColor(), FLinearColor(0.2f, 0.4f, 0.8f, 0.5f));
+	const FLinearColor TitleColor = TitleBar->GetBorderBackgroundColor().GetSpecifiedColor();
+	EXPECT_FLOAT_EQ(TitleColor.R, 0.12f);
+	EXPECT_FLOAT_EQ(TitleColor.G, 0.24f);
+	EXPECT_FLOAT_EQ(TitleColor.B, 0.48f);
+	EXPECT_FLOAT_EQ(TitleColor.A, 1.0f);
+
+	// Attributes read the node each time: a new colour shows without a rebuild.
+	Note->CommentColor = FLinearColor(1.0f, 0.0f, 0.0f, 1.0f);
+	EXPECT_EQ(Body->GetBorderBackgroundColor().GetSpecifiedColor(), FLinearColor(1.0f, 0.0f, 0.0f, 1.0f));
 }
 
 TEST_F(FNoteWidgetTest, BubbleFollowsTheBubbleSettingAtTheNextFrameWhenZoomedOut)
@@ -540,7 +599,8 @@ TEST_F(FNoteWidgetTest, EmptyNoteShowsTheHint)
 {
 	UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 400, 200);
 	Open();
-	const TSharedPtr<SWidget> NoteArea = FindWidgetOfType(Widget(Note), TEXT("SMultiLineEditableText"));
+	const TSharedPtr<SMultiLineEditableText> NoteArea = FindNoteArea(Widget(Note));
 	ASSERT_TRUE(NoteArea.IsValid());
-	EXPECT_EQ(Narrow(StaticCastSharedPtr<SMultiLineEditableText>(NoteArea)->GetHintText()), "Click to add notes...");
+	EXPECT_TRUE(NoteArea->GetText().IsEmpty());
+	EXPECT_EQ(Narrow(NoteArea->GetHintText()), "Click to add notes...");
 }

@@ -1,6 +1,7 @@
 // Copyright 2026 Scrivlet. All Rights Reserved.
 
 #include "TextAssetTestData.h"
+#include "TextAssetTestNode.h"
 
 #include "EdGraph/EdGraph.h"
 #include "EdGraph/EdGraphNode.h"
@@ -13,6 +14,7 @@
 #include "TextAsset/GraphTextAsset.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectHash.h"
+#include "Templates/Casts.h"
 #include "UObject/UnrealType.h"
 
 #include <gtest/gtest.h>
@@ -277,6 +279,81 @@ TEST_F(TextAssetFormat, WritesOnlyChangedSavedPropertiesOwnClassFirst)
 	EXPECT_EQ(LoadedComment->bCommentBubbleVisible_InDetailsPanel, Defaults->bCommentBubbleVisible_InDetailsPanel);
 	EXPECT_TRUE(LoadedComment->CommentColor == Defaults->CommentColor);
 	EXPECT_TRUE(LoadedComment->GetNodesUnderComment().IsEmpty());
+}
+
+TEST_F(TextAssetFormat, NoteLikePropertiesRoundTripAndTransientOnesNeverDo)
+{
+	UEdGraph* Graph = NewGraph(TEXT("NoteGraph"));
+	UTextAssetTestNode* Note = AddNode<UTextAssetTestNode>(Graph, TEXT("Note_0"));
+	Note->NoteText = NSLOCTEXT("", "F8338243455B41BD9066159D9A506B0F", "Line one\nLine \"two\"");
+	Note->Tint = FLinearColor::White;
+	// Zero differs from this class's default, so it must be written: absent never means zero.
+	Note->TitleSize = 0;
+	Note->bShowBubble = 0;
+	Note->bColorBubble = 1;
+	Note->Shape = ETextAssetTestShape::Circle;
+	Note->Weight = 0.05098f;
+	Note->Tag = FName(TEXT("Jump"));
+	Note->Labels = {TEXT("a"), TEXT("b,c")};
+	Note->NodeHeight = 260;
+	Note->HoverCount = 7;
+	Note->Related.Add(Graph);
+	UTextAssetTestNode* Invariant = AddNode<UTextAssetTestNode>(Graph, TEXT("Note_1"));
+	Invariant->NoteText = INVTEXT("Invariant");
+
+	const FString Text = FGraphTextAsset::SaveGraphToText(Graph);
+	EXPECT_EQ(Joined(BlockLines(Text, TEXT("Note_0"))),
+		"NoteText=NSLOCTEXT(\"\", \"F8338243455B41BD9066159D9A506B0F\", \"Line one\\nLine \\\"two\\\"\")\n"
+		"Tint=(R=1.000000,G=1.000000,B=1.000000,A=1.000000)\n"
+		"TitleSize=0\n"
+		"bShowBubble=False\n"
+		"bColorBubble=True\n"
+		"Shape=Circle\n"
+		"Weight=0.050980\n"
+		"Tag=\"Jump\"\n"
+		"Labels(0)=\"a\"\n"
+		"Labels(1)=\"b,c\"\n"
+		"NodeHeight=260\n");
+	EXPECT_EQ(Joined(BlockLines(Text, TEXT("Note_1"))), "NoteText=INVTEXT(\"Invariant\")\n");
+	EXPECT_FALSE(Text.Contains(TEXT("HoverCount")));
+	EXPECT_FALSE(Text.Contains(TEXT("Related")));
+	EXPECT_TRUE(Text.Contains(TEXT("Class=/Script/TextAssetTests.TextAssetTestNode Name=\"Note_0\"")));
+
+	UEdGraph* Loaded = LoadOrFail(Text);
+	ASSERT_NE(Loaded, nullptr);
+	ExpectSameGraphs(Graph, Loaded);
+	const UTextAssetTestNode* LoadedNote = Cast<UTextAssetTestNode>(Loaded->Nodes[0]);
+	ASSERT_NE(LoadedNote, nullptr);
+	EXPECT_EQ(Utf8(FTextInspector::GetKey(LoadedNote->NoteText)), "F8338243455B41BD9066159D9A506B0F");
+	EXPECT_EQ(Utf8(LoadedNote->NoteText.ToString()), "Line one\nLine \"two\"");
+	EXPECT_TRUE(Cast<UTextAssetTestNode>(Loaded->Nodes[1])->NoteText.IsCultureInvariant());
+	EXPECT_EQ(LoadedNote->NodeWidth, 400);
+	EXPECT_EQ(LoadedNote->HoverCount, 0);
+	EXPECT_TRUE(LoadedNote->Related.IsEmpty());
+	EXPECT_EQ(Utf8(FGraphTextAsset::SaveGraphToText(Loaded)),
+		Utf8(Text.Replace(TEXT("Name=\"NoteGraph\""), *(TEXT("Name=\"") + Loaded->GetName() + TEXT("\"")), ESearchCase::CaseSensitive)));
+}
+
+TEST_F(TextAssetFormat, SparseArrayLinesLoadIntoTheirIndex)
+{
+	const FString Text = TEXT(
+		"Begin Object Class=/Script/TextAssetTests.TextAssetTestNode Name=\"Note_0\"\n"
+		"   Labels(2)=\"third\"\n"
+		"   \"Labels\"(0)=\"first\"\n"
+		"   Shape=Box\n"
+		"   bShowBubble=false\n"
+		"End Object\n");
+	UEdGraph* Graph = LoadOrFail(Text);
+	ASSERT_NE(Graph, nullptr);
+	const UTextAssetTestNode* Note = Cast<UTextAssetTestNode>(Graph->Nodes[0]);
+	ASSERT_NE(Note, nullptr);
+	ASSERT_EQ(Note->Labels.Num(), 3);
+	EXPECT_EQ(Utf8(Note->Labels[0]), "first");
+	EXPECT_TRUE(Note->Labels[1].IsEmpty());
+	EXPECT_EQ(Utf8(Note->Labels[2]), "third");
+	EXPECT_EQ(Note->Shape, ETextAssetTestShape::Box);
+	EXPECT_EQ(Note->bShowBubble, 0);
+	EXPECT_EQ(Note->TitleSize, 18);
 }
 
 TEST_F(TextAssetFormat, UnknownLinesOnKnownClassesAreKept)

@@ -29,7 +29,7 @@ class UEdGraphNode_CommentNote : public UEdGraphNode
 
 public:
 	// Free-form note text shown in the body of the comment box.
-	UPROPERTY(EditAnywhere, Category = Comment, meta = (MultiLine = "true"))
+	UPROPERTY(EditAnywhere, Category = Comment, meta = (MultiLine = "TRUE"))
 	FText NoteText;
 
 	// Color to style the comment with.

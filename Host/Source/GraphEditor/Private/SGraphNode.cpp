@@ -363,3 +363,8 @@ FReply SGraphNode::OnMouseButtonDoubleClick(const FGeometry& InMyGeometry, const
 {
 	return FReply::Unhandled();
 }
+
+bool SGraphNode::SupportsKeyboardFocus() const
+{
+	return true;
+}

@@ -32,8 +32,13 @@ void SGraphNodeComment::UpdateGraphNode()
 
 	const UEdGraphNode_Comment* CommentNode = CastChecked<UEdGraphNode_Comment>(GraphNode);
 	CommentStyle = FAppStyle::Get().GetWidgetStyle<FInlineEditableTextBlockStyle>(TEXT("Graph.CommentBlock.TitleInlineEditableText"));
-	CommentStyle.EditableTextBoxStyle.SetFont(FSlateFontInfo(CommentStyle.EditableTextBoxStyle.TextStyle.Font.FontObject, CommentNode->FontSize));
-	CommentStyle.TextStyle.SetFont(FSlateFontInfo(CommentStyle.TextStyle.Font.FontObject, CommentNode->FontSize));
+	// The title takes the box's font size, both shown and while editing.
+	FSlateFontInfo TitleFont = CommentStyle.TextStyle.Font;
+	TitleFont.Size = float(CommentNode->FontSize);
+	CommentStyle.TextStyle.SetFont(TitleFont);
+	FSlateFontInfo EditFont = CommentStyle.EditableTextBoxStyle.TextStyle.Font;
+	EditFont.Size = float(CommentNode->FontSize);
+	CommentStyle.EditableTextBoxStyle.SetFont(EditFont);
 
 	GetOrAddSlot(ENodeZone::Center)
 		.HAlign(HAlign_Fill)

@@ -2,7 +2,6 @@
 
 #include "SGraphNodeResizable.h"
 #include "EdGraph/EdGraphNode.h"
-#include "Framework/Application/SlateApplication.h"
 #include "ScopedTransaction.h"
 
 SGraphNodeResizable::SGraphNodeResizable()

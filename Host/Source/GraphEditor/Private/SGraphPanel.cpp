@@ -12,6 +12,7 @@
 #include "SGraphNodeComment.h"
 #include "SGraphPin.h"
 #include "ToolMenus.h"
+#include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 
 namespace UE::GraphPanel::Private
@@ -191,7 +192,11 @@ void SGraphPanel::SyncWithGraph()
 	for (const TSharedRef<SNode>& Widget : Children)
 	{
 		const UEdGraphNode* Node = Cast<UEdGraphNode>(Widget->GetObjectBeingDisplayed());
-		if (Node == nullptr || !GraphObj->Nodes.Contains(Node))
+		const bool bInGraph = Node != nullptr && GraphObj->Nodes.ContainsByPredicate([Node](const TObjectPtr<UEdGraphNode>& GraphNode)
+		{
+			return GraphNode.Get() == Node;
+		});
+		if (!bInGraph)
 		{
 			Stale.Add(Widget);
 		}

@@ -15,7 +15,7 @@ void SGraphPin::Construct(const FArguments& InArgs, UEdGraphPin* InPin)
 
 	TSharedRef<SWidget> Label = SNew(STextBlock)
 		.Text(InPin->GetDisplayName())
-		.TextStyle(FAppStyle::Get(), TEXT("NormalText"));
+		.TextStyle(&FAppStyle::Get().GetWidgetStyle<FTextBlockStyle>(TEXT("NormalText")));
 	TSharedRef<SWidget> Image = SNew(SImage).Image(Dot);
 
 	// Inputs read dot-then-name from the node's left edge, outputs name-then-dot to its right edge.

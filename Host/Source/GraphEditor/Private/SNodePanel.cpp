@@ -36,9 +36,6 @@ namespace UE::NodePanel::Private
 	const int32 NumZoomLevels = UE_ARRAY_COUNT(ZoomLevels);
 	const int32 DefaultZoomLevel = 10;
 
-	/** Screen distance a pressed pointer must travel before a press becomes a drag or a pan. */
-	const float DragThreshold = 2.0f;
-
 	/** How far the drop shadow extends beyond the node on each side, in node units. */
 	const float ShadowInflate = 4.0f;
 
@@ -482,6 +479,7 @@ FReply SNodePanel::OnMouseButtonDown(const FGeometry& MyGeometry, const FPointer
 		if (Node.IsValid())
 		{
 			UObject* Object = Node->GetObjectBeingDisplayed();
+			const bool bWasSelected = SelectionManager.IsNodeSelected(Object);
 			if (MouseEvent.IsControlDown())
 			{
 				SelectionManager.SetNodeSelection(Object, !SelectionManager.IsNodeSelected(Object));
@@ -497,6 +495,9 @@ FReply SNodePanel::OnMouseButtonDown(const FGeometry& MyGeometry, const FPointer
 			NodeDrag = FNodeDragGesture();
 			NodeDrag.bPressed = true;
 			NodeDrag.PressGraphPosition = GraphPosition;
+			NodeDrag.PressedNode = Node;
+			// Pressing one of several selected nodes keeps the group for a drag; a plain click picks it alone.
+			NodeDrag.bSelectOnlyPressedOnRelease = bWasSelected && !MouseEvent.IsControlDown() && !MouseEvent.IsShiftDown();
 		}
 		else
 		{
@@ -532,7 +533,7 @@ FReply SNodePanel::OnMouseMove(const FGeometry& MyGeometry, const FPointerEvent&
 		if (!NodeDrag.bDragging)
 		{
 			const FVector2f PressScreen = GraphPositionToAbsolutePosition(NodeDrag.PressGraphPosition);
-			if ((ScreenPosition - PressScreen).Size() < UE::NodePanel::Private::DragThreshold || !IsPanelEditable())
+			if ((ScreenPosition - PressScreen).Size() < FSlateApplication::Get().GetDragTriggerDistance() || !IsPanelEditable())
 			{
 				return FReply::Handled();
 			}
@@ -560,7 +561,7 @@ FReply SNodePanel::OnMouseMove(const FGeometry& MyGeometry, const FPointerEvent&
 
 	if (Pan.bPressed)
 	{
-		if (!Pan.bPanned && (ScreenPosition - Pan.PressAbsolutePosition).Size() >= UE::NodePanel::Private::DragThreshold)
+		if (!Pan.bPanned && (ScreenPosition - Pan.PressAbsolutePosition).Size() >= FSlateApplication::Get().GetDragTriggerDistance())
 		{
 			Pan.bPanned = true;
 		}
@@ -587,6 +588,13 @@ FReply SNodePanel::OnMouseButtonUp(const FGeometry& MyGeometry, const FPointerEv
 			if (NodeDrag.bDragging)
 			{
 				FinishNodeDrag();
+			}
+			else if (NodeDrag.bSelectOnlyPressedOnRelease)
+			{
+				if (const TSharedPtr<SNode> Pressed = NodeDrag.PressedNode.Pin())
+				{
+					SelectionManager.SelectSingleNode(Pressed->GetObjectBeingDisplayed());
+				}
 			}
 			NodeDrag = FNodeDragGesture();
 			return FReply::Handled().ReleaseMouseCapture();

@@ -141,6 +141,9 @@ public:
 	GRAPHEDITOR_API virtual void Tick(const FGeometry& AllottedGeometry, const double InCurrentTime, const float InDeltaTime) override;
 	GRAPHEDITOR_API virtual FReply OnMouseButtonDoubleClick(const FGeometry& InMyGeometry, const FPointerEvent& InMouseEvent) override;
 
+	/** Node widgets take keyboard focus (a click on a node focuses it; keys then bubble to the panel). */
+	GRAPHEDITOR_API virtual bool SupportsKeyboardFocus() const override;
+
 protected:
 	/** The node shown. */
 	UEdGraphNode* GraphNode;

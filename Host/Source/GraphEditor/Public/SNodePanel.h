@@ -202,6 +202,18 @@ public:
 				/** FVector2D form of SlotSize. */
 				GRAPHEDITOR_API FSlotArguments& SlotSize(const TAttribute<FVector2D>& InSize);
 
+				/** Same as SlotOffset with a float attribute. */
+				FSlotArguments& SlotOffset2f(const TAttribute<FVector2f>& InOffset)
+				{
+					return SlotOffset(InOffset);
+				}
+
+				/** Same as SlotSize with a float attribute. */
+				FSlotArguments& SlotSize2f(const TAttribute<FVector2f>& InSize)
+				{
+					return SlotSize(InSize);
+				}
+
 				/** Whether the content scales with the panel's zoom (true by default). */
 				GRAPHEDITOR_API FSlotArguments& AllowScaling(const TAttribute<bool>& InAllowScaling);
 
@@ -319,7 +331,6 @@ public:
 		GRAPHEDITOR_API virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
 		GRAPHEDITOR_API virtual FChildren* GetChildren() override;
 
-	protected:
 		/** The zone slots, exposed to the framework as this widget's children. */
 		class FZoneChildren : public FChildren
 		{
@@ -342,6 +353,7 @@ public:
 			TArray<TSharedRef<FNodeSlot>> Slots;
 		};
 
+	protected:
 		FZoneChildren Children;
 		TWeakPtr<SNodePanel> ParentPanelPtr;
 	};
@@ -485,6 +497,9 @@ protected:
 	{
 		bool bPressed = false;
 		bool bDragging = false;
+		/** Pressed on a node that was already selected: a release without a drag makes it the only selection. */
+		bool bSelectOnlyPressedOnRelease = false;
+		TWeakPtr<SNode> PressedNode;
 		FVector2f PressGraphPosition = FVector2f::ZeroVector;
 		TArray<TWeakPtr<SNode>> DraggedNodes;
 		TArray<FVector2f> StartPositions;

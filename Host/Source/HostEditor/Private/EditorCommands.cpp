@@ -1,6 +1,7 @@
 // Copyright 2026 Scrivlet. All Rights Reserved.
 
 #include "EditorCommands.h"
+#include "Containers/StringConv.h"
 
 #include "ActionScript.h"
 #include "EditorSession.h"
@@ -328,7 +329,7 @@ int32 FEditorCommands::Play(const TArray<FString>& Args)
 	}
 	FScriptPlayer Player(Session);
 	Player.SetBaseDirectory(FPaths::GetPath(Args[0]));
-	Player.SetOutputDirectory(FPaths::GetPath(Args[0]).IsEmpty() ? FString(TEXT(".")) : FString(TEXT(".")));
+	// Pictures and saved assets go to the working directory, so playing a script never writes into the tree it lives in.
 	FScriptRunResult Result = Player.Run(Script);
 	if (!Result.bSucceeded)
 	{

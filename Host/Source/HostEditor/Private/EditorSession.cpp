@@ -223,15 +223,17 @@ void FEditorSession::Shutdown()
 	Impl->Harness.reset();
 	Impl->BlueprintEditor.Reset();
 	Impl->MaterialEditor.Reset();
-	if (Impl->bToolMenusStarted)
-	{
-		UToolMenus::ShutdownToolMenuUI();
-		Impl->bToolMenusStarted = false;
-	}
+	// The plug-in shuts down while the menu system still exists, as editor modules do before the
+	// menu system goes, so it can take its menu extensions back.
 	if (Impl->bPluginLoaded)
 	{
 		FModuleManager::Get().UnloadModule(EditorSessionPrivate::PluginModuleName);
 		Impl->bPluginLoaded = false;
+	}
+	if (Impl->bToolMenusStarted)
+	{
+		UToolMenus::ShutdownToolMenuUI();
+		Impl->bToolMenusStarted = false;
 	}
 	for (UEdGraph* Graph : Impl->LoadedGraphs)
 	{
@@ -400,11 +402,22 @@ void FEditorSession::FrameWholeGraph()
 	const float Width = (Right - Left) + 2.0f * Margin;
 	const float Height = (Bottom - Top) + 2.0f * Margin;
 	const float Zoom = FMath::Min(1.0f, FMath::Min(PanelSize.X / Width, PanelSize.Y / Height));
-	// Centre the graph in the panel at that zoom.
-	const FVector2f Origin(
-		(Left + Right) * 0.5f - PanelSize.X * 0.5f / Zoom,
-		(Top + Bottom) * 0.5f - PanelSize.Y * 0.5f / Zoom);
-	Impl->Harness->SetView(Origin, Zoom);
+	// Centre the graph in the panel; the panel snaps to its nearest zoom level, so centre again at that level.
+	auto CentreAt = [&](float AtZoom)
+	{
+		const FVector2f Origin(
+			(Left + Right) * 0.5f - PanelSize.X * 0.5f / AtZoom,
+			(Top + Bottom) * 0.5f - PanelSize.Y * 0.5f / AtZoom);
+		Impl->Harness->SetView(Origin, AtZoom);
+	};
+	CentreAt(Zoom);
+	FVector2D ActualOrigin;
+	float ActualZoom = Zoom;
+	GetGraphEditor()->GetViewLocation(ActualOrigin, ActualZoom);
+	if (ActualZoom > 0.0f && !FMath::IsNearlyEqual(ActualZoom, Zoom))
+	{
+		CentreAt(ActualZoom);
+	}
 	Impl->Harness->RunFrames(1);
 }
 
@@ -509,8 +522,53 @@ bool FEditorSession::ResolveTarget(const FScriptTarget& Target, FVector2f& OutAb
 		OutAbsolutePosition = FVector2f(Rect.Left + (Rect.Right - Rect.Left) * 0.3f, Rect.Top + (bBox ? TitleInset : 12.0f) * Scale);
 		break;
 	case ENodePart::Body:
+	{
 		OutAbsolutePosition = FVector2f(CenterX, Rect.Top + (Rect.Bottom - Rect.Top) * 0.6f);
+		if (!bBox)
+		{
+			break;
+		}
+		// A box's body usually holds other nodes, drawn over it; aim at a spot of the body they leave free.
+		TArray<FSlateRect> Covered;
+		for (const UEdGraphNode* Other : GetGraph()->Nodes)
+		{
+			if (Other == nullptr || Other == Node || !Impl->Harness->FindNodeWidget(Other).IsValid())
+			{
+				continue;
+			}
+			const FSlateRect OtherRect = Impl->Harness->GetNodeScreenRect(Other);
+			// Boxes around this one are drawn below it.
+			const bool bEnclosesThis = OtherRect.Left <= Rect.Left && OtherRect.Top <= Rect.Top && OtherRect.Right >= Rect.Right && OtherRect.Bottom >= Rect.Bottom;
+			if (!bEnclosesThis)
+			{
+				Covered.Add(OtherRect);
+			}
+		}
+		bool bFound = false;
+		for (int32 Row = 0; Row < 9 && !bFound; ++Row)
+		{
+			const float Y = Rect.Top + (Rect.Bottom - Rect.Top) * (0.5f + 0.05f * Row);
+			for (int32 Column = 0; Column < 9 && !bFound; ++Column)
+			{
+				const float X = Rect.Left + (Rect.Right - Rect.Left) * (0.1f + 0.1f * Column);
+				bool bFree = true;
+				for (const FSlateRect& Other : Covered)
+				{
+					if (X >= Other.Left && X <= Other.Right && Y >= Other.Top && Y <= Other.Bottom)
+					{
+						bFree = false;
+						break;
+					}
+				}
+				if (bFree)
+				{
+					OutAbsolutePosition = FVector2f(X, Y);
+					bFound = true;
+				}
+			}
+		}
 		break;
+	}
 	case ENodePart::Center:
 		OutAbsolutePosition = FVector2f(CenterX, CenterY);
 		break;
@@ -903,7 +961,7 @@ bool FEditorSession::WriteSnapshot(const FString& Path, const FString& Caption, 
 		return false;
 	}
 	const FString Svg = RenderSvg(Caption);
-	if (!FFileHelper::SaveStringToFile(Svg, *Path))
+	if (!FFileHelper::SaveStringToFile(Svg, *Path, FFileHelper::EEncodingOptions::ForceUTF8WithoutBOM))
 	{
 		OutError = FString::Printf(TEXT("cannot write %s"), *Path);
 		return false;

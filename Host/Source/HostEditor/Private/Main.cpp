@@ -1,6 +1,7 @@
 // Copyright 2026 Scrivlet. All Rights Reserved.
 
 #include "CoreMinimal.h"
+#include "Containers/StringConv.h"
 #include "EditorCommands.h"
 
 #include <string_view>

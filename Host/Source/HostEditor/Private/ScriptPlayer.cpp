@@ -60,7 +60,7 @@ namespace ScriptPlayerPrivate
 			const bool bBothNumbers = (Actual.IsNumeric() || Actual.StartsWith(TEXT("-"))) && (Expected.IsNumeric() || Expected.StartsWith(TEXT("-")));
 			if (bBothNumbers)
 			{
-				return FMath::IsNearlyEqual(FCString::Atof(*Actual), FCString::Atof(*Expected), 0.0005);
+				return FMath::IsNearlyEqual((double)FCString::Atof(*Actual), (double)FCString::Atof(*Expected), 0.0005);
 			}
 		}
 		if (Actual.Equals(Expected, ESearchCase::IgnoreCase) && (Expected == TEXT("true") || Expected == TEXT("false")))

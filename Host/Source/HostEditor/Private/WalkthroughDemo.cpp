@@ -1,6 +1,7 @@
 // Copyright 2026 Scrivlet. All Rights Reserved.
 
 #include "WalkthroughDemo.h"
+#include "Containers/StringConv.h"
 
 #include "ActionScript.h"
 #include "EditorCommands.h"
@@ -151,7 +152,7 @@ FString FWalkthroughDemo::GetScript()
 		"redo\n"
 		"\n"
 		"step \"Zoom out: bubbles keep the titles readable\"\n"
-		"view -600 -700 0.25\n"
+		"view -1760 -1150 0.25\n"
 		"\n"
 		"step \"Comment Properties: the submenu of a note comment's context menu\"\n"
 		"view 800 -200 1\n"
@@ -180,7 +181,7 @@ FString FWalkthroughDemo::GetScript()
 		"rightclick node \"Branch on input\" title\n"
 		"menu \"Comment Properties/Show Bubble When Zoomed\"\n"
 		"expect node \"Branch on input\" bCommentBubbleVisible_InDetailsPanel = False\n"
-		"view -600 -700 0.25\n"
+		"view -1760 -1150 0.25\n"
 		"\n"
 		"step \"Undo three times: bubble, group movement and bubble colour come back\"\n"
 		"undo\n"
@@ -314,7 +315,7 @@ int32 FWalkthroughDemo::Run(const FString& OutputDirectory)
 	{
 		Summary = TEXT("demo FAILED: a picture could not be written");
 	}
-	FFileHelper::SaveStringToFile(MakeIndexHtml(Pictures, Summary), *FPaths::Combine(OutputDirectory, TEXT("index.html")));
+	FFileHelper::SaveStringToFile(MakeIndexHtml(Pictures, Summary), *FPaths::Combine(OutputDirectory, TEXT("index.html")), FFileHelper::EEncodingOptions::ForceUTF8WithoutBOM);
 	if (Result.bSucceeded && !bSnapshotFailed)
 	{
 		FEditorCommands::PrintOut(Summary + TEXT("\n"));

@@ -7,6 +7,7 @@
 #include "Layout/SlateRect.h"
 #include "Styling/AppStyle.h"
 #include "UObject/Class.h"
+#include "UObject/Package.h"
 #include "UObject/UnrealType.h"
 #include "UObject/UObjectGlobals.h"
 

@@ -4,6 +4,7 @@
 
 #include "CoreMinimal.h"
 #include "EdGraph/EdGraphNode.h"
+#include "UObject/ObjectPtr.h"
 #include "EdGraphNode_Comment.generated.h"
 
 struct FSlateRect;
@@ -30,15 +31,15 @@ class UEdGraphNode_Comment : public UEdGraphNode
 public:
 	UEdGraphNode_Comment(const FObjectInitializer& ObjectInitializer);
 
-	/** Color to style the comment with. */
+	/** Color to style comment with */
 	UPROPERTY(EditAnywhere, Category = Comment)
 	FLinearColor CommentColor;
 
-	/** Size of the text in the comment box. */
+	/** Size of the text in the comment box */
 	UPROPERTY(EditAnywhere, Category = Comment, meta = (ClampMin = "1", ClampMax = "1000"))
 	int32 FontSize;
 
-	/** Whether to show a zoom-invariant comment bubble when zoomed out. */
+	/** Whether to show a zoom-invariant comment bubble when zoomed out (making the comment readable at any distance). */
 	UPROPERTY(EditAnywhere, Category = Comment, meta = (DisplayName = "Show Bubble When Zoomed"))
 	uint32 bCommentBubbleVisible_InDetailsPanel:1;
 
@@ -46,11 +47,11 @@ public:
 	UPROPERTY(EditAnywhere, Category = Comment, meta = (DisplayName = "Color Bubble", EditCondition = "bCommentBubbleVisible_InDetailsPanel"))
 	uint32 bColorCommentBubble:1;
 
-	/** Whether the comment should move any fully enclosed nodes around when it is moved. */
+	/** Whether the comment should move any fully enclosed nodes around when it is moved */
 	UPROPERTY(EditAnywhere, Category = Comment)
 	TEnumAsByte<ECommentBoxMode::Type> MoveMode;
 
-	/** Sort depth: a box that encloses another comment box sorts below it. */
+	/** Comment Depth */
 	UPROPERTY()
 	int32 CommentDepth;
 

@@ -169,6 +169,9 @@ public:
 
 	/** Set by the object system when the default object exists. */
 	mutable UObject* ClassDefaultObject = nullptr;
+
+	/** Counter for unique object names of this class ("<Class>_<N>"). */
+	int32 ClassUnique = 0;
 };
 
 /** A reflected struct (USTRUCT) with the C++ operations to make, copy and destroy instances. */

@@ -20,6 +20,7 @@
 #include "Templates/SubclassOf.h"
 
 #include <new>
+#include <type_traits>
 
 namespace UECodeGen_Private
 {
@@ -166,6 +167,43 @@ namespace UECodeGen_Private
 	UScriptStruct::ICppStructOps* MakeCppStructOps()
 	{
 		return new TCppStructOps<T>();
+	}
+
+	/** The underlying integer kind of an enum class, for its FEnumProperty. */
+	template <class E>
+	constexpr EPropertyGenFlags UnderlyingKindOf()
+	{
+		using U = std::underlying_type_t<E>;
+		if constexpr (sizeof(U) == 1)
+		{
+			return std::is_signed_v<U> ? EPropertyGenFlags::Int8 : EPropertyGenFlags::Byte;
+		}
+		else if constexpr (sizeof(U) == 2)
+		{
+			return std::is_signed_v<U> ? EPropertyGenFlags::Int16 : EPropertyGenFlags::UInt16;
+		}
+		else if constexpr (sizeof(U) == 4)
+		{
+			return std::is_signed_v<U> ? EPropertyGenFlags::Int : EPropertyGenFlags::UInt32;
+		}
+		else
+		{
+			return std::is_signed_v<U> ? EPropertyGenFlags::Int64 : EPropertyGenFlags::UInt64;
+		}
+	}
+
+	/** The reflected struct a USTRUCT derives from, or null when its base is a plain struct. */
+	template <class T>
+	UScriptStruct* SuperStructOf()
+	{
+		if constexpr (requires { T::StaticStruct(); })
+		{
+			return T::StaticStruct();
+		}
+		else
+		{
+			return nullptr;
+		}
 	}
 
 	/** The class's default constructor hook, made from its object-initializer or default constructor. */

@@ -6,6 +6,7 @@
 #include "UObject/ObjectMacros.h"
 #include "UObject/UObjectBaseUtility.h"
 #include "UObject/UObjectGlobals.h"
+#include "UObject/ObjectPtr.h"
 
 class FProperty;
 class FReferenceCollector;
@@ -20,7 +21,7 @@ public:
 
 	/** The reflected class of UObject ("/Script/CoreUObject.Object"). */
 	static UClass* StaticClass();
-	static constexpr EClassFlags StaticClassFlags = CLASS_Abstract;
+	static constexpr EClassFlags StaticClassFlags = CLASS_None;
 	static const TCHAR* StaticPackage()
 	{
 		return TEXT("/Script/CoreUObject");

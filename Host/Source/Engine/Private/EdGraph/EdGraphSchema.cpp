@@ -6,6 +6,7 @@
 #include "EdGraph/EdGraphNode.h"
 #include "Misc/EngineTransactionHook.h"
 #include "UObject/Class.h"
+#include "UObject/Package.h"
 #include "UObject/UObjectHash.h"
 
 #define LOCTEXT_NAMESPACE "EdGraphSchema"

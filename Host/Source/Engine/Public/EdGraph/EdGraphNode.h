@@ -4,6 +4,8 @@
 
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
+#include "UObject/ObjectPtr.h"
+#include "Templates/Casts.h"
 #include "UObject/ObjectMacros.h"
 #include "Textures/SlateIcon.h"
 #include "EdGraph/EdGraphPin.h"

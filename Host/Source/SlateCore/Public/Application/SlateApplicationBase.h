@@ -43,6 +43,8 @@ public:
 	virtual double GetCurrentTime() const = 0;
 	/** The fixed frame time, seconds. */
 	virtual float GetDeltaTime() const = 0;
+	/** Closes a window: runs its closed notification and drops it from the application. */
+	virtual void RequestDestroyWindow(TSharedRef<SWindow> WindowToDestroy) = 0;
 	/** The pointer position, screen space. */
 	virtual UE::Slate::FDeprecateVector2DResult GetCursorPos() const = 0;
 

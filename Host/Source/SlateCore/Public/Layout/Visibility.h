@@ -20,7 +20,7 @@ struct EVisibility
 	/** Every state: the filter that accepts all widgets. */
 	static const EVisibility All;
 
-	EVisibility()
+	constexpr EVisibility()
 		: Value(VIS_Visible)
 	{
 	}
@@ -55,7 +55,7 @@ struct EVisibility
 	uint8 Value;
 
 private:
-	explicit EVisibility(Private InValue)
+	explicit constexpr EVisibility(Private InValue)
 		: Value(static_cast<uint8>(InValue))
 	{
 	}

@@ -262,6 +262,7 @@ protected:
 
 private:
 	TWeakPtr<SWidget> ParentWidgetPtr;
+	const SWidget* ParentWidgetRaw = nullptr;
 	TAttribute<EVisibility> Visibility;
 	TAttribute<bool> EnabledState;
 	TAttribute<FText> ToolTipText;

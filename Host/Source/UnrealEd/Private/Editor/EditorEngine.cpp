@@ -6,6 +6,7 @@
 #include "Misc/EngineTransactionHook.h"
 #include "Misc/ITransaction.h"
 #include "UObject/UObjectGlobals.h"
+#include "UObject/Package.h"
 
 UEditorEngine* GEditor = nullptr;
 

@@ -33,7 +33,7 @@ FColorPickerArgs::FColorPickerArgs(FLinearColor InInitialColor, FOnLinearColorVa
 FColorPickerWindowModel::FColorPickerWindowModel(const FColorPickerArgs& InArgs)
 	: Args(InArgs)
 	, CurrentColor(InArgs.InitialColor)
-	, Window(SNew(SWindow))
+	, Window(SNew(SWindow).Title(FText::AsCultureInvariant(FString(TEXT("Color Picker")))).ClientSize(FVector2D(480.0, 420.0)))
 {
 }
 

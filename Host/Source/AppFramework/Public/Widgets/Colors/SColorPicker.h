@@ -3,17 +3,10 @@
 #pragma once
 
 #include "CoreMinimal.h"
-#include "Widgets/SWindow.h"
-#if __has_include("Framework/SlateDelegates.h")
 #include "Framework/SlateDelegates.h"
-#endif
+#include "Widgets/SWindow.h"
 
 class SWidget;
-
-#ifndef UE_HOST_HAS_ON_LINEAR_COLOR_VALUE_CHANGED
-/** Reports a colour. */
-DECLARE_DELEGATE_OneParam(FOnLinearColorValueChanged, FLinearColor);
-#endif
 
 /** Reports that the user cancelled the picker, with the colour it was opened with. */
 DECLARE_DELEGATE_OneParam(FOnColorPickerCancelled, FLinearColor);

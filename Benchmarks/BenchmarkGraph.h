@@ -1,0 +1,59 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#pragma once
+
+// Builds the graph assets the benchmarks open, as export text, and opens them in an editor session.
+
+#include "CoreMinimal.h"
+#include "Containers/StringConv.h"
+#include "EditorSession.h"
+#include "Misc/FileHelper.h"
+
+#include <cstdio>
+#include <string>
+
+namespace ScrivletBenchmark
+{
+	/** One note comment block of the saved asset format. */
+	inline FString NoteCommentBlock(const TCHAR* Name, int32 X, int32 Y, int32 Width, int32 Height)
+	{
+		return FString::Printf(TEXT(
+			"   Begin Object Class=/Script/Scrivlet.EdGraphNode_CommentNote Name=\"%s\"\n"
+			"      NodePosX=%d\n      NodePosY=%d\n      NodeWidth=%d\n      NodeHeight=%d\n"
+			"      NodeComment=\"%s\"\n"
+			"   End Object\n"), Name, X, Y, Width, Height, Name);
+	}
+
+	/** One ordinary node without pins (an engine node class the host does not know, shown by the default widget). */
+	inline FString OrdinaryNodeBlock(int32 Index, int32 X, int32 Y)
+	{
+		return FString::Printf(TEXT(
+			"   Begin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=\"K2Node_Knot_%d\"\n"
+			"      NodePosX=%d\n      NodePosY=%d\n"
+			"   End Object\n"), Index, X, Y);
+	}
+
+	/** Wraps node blocks into a Blueprint-like graph asset. */
+	inline FString GraphAsset(const FString& NodeBlocks)
+	{
+		return FString(TEXT("Begin Object Class=/Script/Engine.EdGraph Name=\"BenchmarkGraph\"\n")) + NodeBlocks
+			+ TEXT("   Schema=/Script/CoreUObject.Class'/Script/Engine.EdGraphSchema_K2'\nEnd Object\n");
+	}
+
+	/** Writes the asset to a temporary file and opens it in Session; aborts the program on failure. */
+	inline void OpenAssetText(FEditorSession& Session, const FString& AssetText, const TCHAR* FileName)
+	{
+		FString Error;
+		if (!Session.Start(FEditorSessionOptions(), Error))
+		{
+			std::fprintf(stderr, "cannot start the editor: %s\n", FStringToUtf8(Error).c_str());
+			std::abort();
+		}
+		const FString Path = FString(TEXT("/tmp/")) + FileName;
+		if (!FFileHelper::SaveStringToFile(AssetText, *Path) || !Session.OpenAsset(Path, Error))
+		{
+			std::fprintf(stderr, "cannot open the benchmark graph: %s\n", FStringToUtf8(Error).c_str());
+			std::abort();
+		}
+	}
+}

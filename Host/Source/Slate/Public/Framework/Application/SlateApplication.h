@@ -1,0 +1,180 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#pragma once
+
+#include "Application/SlateApplicationBase.h"
+#include "CoreMinimal.h"
+#include "Framework/Application/IInputProcessor.h"
+#include "GenericPlatform/GenericApplication.h"
+#include "GenericPlatform/ICursor.h"
+#include "Input/Events.h"
+#include "Input/Reply.h"
+#include "Layout/Geometry.h"
+#include "Widgets/SWindow.h"
+
+class FGenericWindow;
+
+/**
+ * The UI application. It owns the windows and routes input:
+ * - every event goes first to the input pre-processors, in registration order; one that handles it stops it;
+ * - key and character events go along user 0's focus path, from the focused widget up to its window, until handled;
+ * - pointer events go to the widget the pointer is over (by the last paint's hit-test grid) and bubble up
+ *   to the window, or only to the widget that captures the mouse;
+ * - a button press that nothing focused on moves keyboard focus to the deepest widget under the pointer
+ *   that supports keyboard focus (the window at worst).
+ * Tick() is the frame: pre-processor ticks, then for every window a prepass, widget ticks (in tree order),
+ * a second prepass (a tick may rebuild a tree) and the paint into the window's element list. Time is
+ * the frame count times a fixed frame time (1/60 s by default); there is no wall clock.
+ */
+class FSlateApplication : public FSlateApplicationBase
+{
+public:
+	virtual ~FSlateApplication() override;
+
+	/** Creates the application. Called once at start-up (tests: per fixture). */
+	static FSlateApplication& Create();
+	/** Destroys the application, its windows and registrations. */
+	static void Shutdown();
+	static bool IsInitialized() { return CurrentApplication != nullptr; }
+	/** The application; it must exist. */
+	static FSlateApplication& Get();
+
+	// Frame
+
+	/** Runs one frame (see the class comment). */
+	void Tick();
+	/** Lays out and paints every window without advancing time or ticking widgets. */
+	void DrawWindows();
+	/** The fixed frame time in seconds. */
+	void SetFixedDeltaTime(float InDeltaTime) { FixedDeltaTime = InDeltaTime; }
+	virtual float GetDeltaTime() const override { return FixedDeltaTime; }
+	virtual double GetCurrentTime() const override { return CurrentTime; }
+	/** Frames run so far. */
+	uint64 GetFrameCounter() const { return FrameCounter; }
+
+	// Windows
+
+	/** Adds a window; the application lays it out, ticks and paints it every frame. */
+	TSharedRef<SWindow> AddWindow(TSharedRef<SWindow> InSlateWindow, const bool bShowImmediately = true);
+	/** Closes a window: its closed notification runs, focus and capture inside it are dropped. */
+	virtual void RequestDestroyWindow(TSharedRef<SWindow> WindowToDestroy) override;
+	void DestroyWindowImmediately(TSharedRef<SWindow> WindowToDestroy) { RequestDestroyWindow(WindowToDestroy); }
+	const TArray<TSharedRef<SWindow>>& GetTopLevelWindows() const { return Windows; }
+	/** The window a widget lives in (walking parents), or null. */
+	TSharedPtr<SWindow> FindWidgetWindow(TSharedRef<const SWidget> InWidget) const;
+
+	/** Host: the frame last painted for a window. */
+	const FSlateWindowElementList& GetLastPaintedFrame(const TSharedRef<SWindow>& InWindow) const { return InWindow->GetElementList(); }
+
+	// Input entry points (the platform layer, the editor's script player and tests call these)
+
+	bool ProcessKeyDownEvent(const FKeyEvent& InKeyEvent);
+	bool ProcessKeyUpEvent(const FKeyEvent& InKeyEvent);
+	bool ProcessKeyCharEvent(const FCharacterEvent& InCharacterEvent);
+	bool ProcessMouseButtonDownEvent(const TSharedPtr<FGenericWindow>& PlatformWindow, const FPointerEvent& InMouseEvent);
+	bool ProcessMouseButtonDownEvent(const FPointerEvent& InMouseEvent) { return ProcessMouseButtonDownEvent(nullptr, InMouseEvent); }
+	bool ProcessMouseButtonUpEvent(const FPointerEvent& InMouseEvent);
+	/** A double-click; callers decide what is one (the host does no timing). Unhandled, it is routed as a press. */
+	bool ProcessMouseButtonDoubleClickEvent(const TSharedPtr<FGenericWindow>& PlatformWindow, const FPointerEvent& InMouseEvent);
+	bool ProcessMouseButtonDoubleClickEvent(const FPointerEvent& InMouseEvent) { return ProcessMouseButtonDoubleClickEvent(nullptr, InMouseEvent); }
+	bool ProcessMouseMoveEvent(const FPointerEvent& InMouseEvent, bool bIsSynthetic = false);
+	bool ProcessMouseWheelOrGestureEvent(const FPointerEvent& InWheelEvent, const FPointerEvent* InGestureEvent);
+
+	/** Host helpers: an event at a screen position with the application's current buttons and modifier keys. */
+	FPointerEvent MakePointerEvent(const FVector2f& ScreenPosition, FKey EffectingButton = FKey(), float WheelDelta = 0.0f) const;
+	FKeyEvent MakeKeyEvent(FKey Key, bool bIsRepeat = false) const;
+
+	// Modifier keys, buttons, cursor
+
+	/** The modifier keys as the key events seen so far left them. */
+	FModifierKeysState GetModifierKeys() const { return ModifierKeys; }
+	/** The mouse buttons held, as the pointer events seen so far left them. */
+	const TSet<FKey>& GetPressedMouseButtons() const { return PressedMouseButtons; }
+	virtual UE::Slate::FDeprecateVector2DResult GetCursorPos() const override { return CursorPosition; }
+	UE::Slate::FDeprecateVector2DResult GetLastCursorPos() const { return LastCursorPosition; }
+	void SetCursorPos(const UE::Slate::FDeprecateVector2DParameter& MouseCoordinate);
+	TSharedRef<ICursor> GetPlatformCursor() const { return Cursor; }
+	/** The distance the pointer must travel with a button held before a drag starts. */
+	float GetDragTriggerDistance() const { return 5.0f; }
+
+	// Focus
+
+	/** Gives keyboard focus (user 0) to a widget, or clears it for null; false when the widget is in no window. */
+	bool SetKeyboardFocus(const TSharedPtr<SWidget>& OptionalWidgetToFocus, EFocusCause ReasonFocusIsChanging = EFocusCause::SetDirectly);
+	bool SetUserFocus(uint32 InUserIndex, const TSharedPtr<SWidget>& WidgetToFocus, EFocusCause ReasonFocusIsChanging = EFocusCause::SetDirectly);
+	void ClearKeyboardFocus(const EFocusCause ReasonFocusIsChanging = EFocusCause::SetDirectly);
+	void ClearUserFocus(uint32 InUserIndex, const EFocusCause ReasonFocusIsChanging = EFocusCause::SetDirectly);
+	virtual TSharedPtr<SWidget> GetUserFocusedWidget(uint32 UserIndex) const override;
+	virtual TSharedPtr<SWidget> GetKeyboardFocusedWidget() const override { return GetUserFocusedWidget(0); }
+	virtual TOptional<EFocusCause> HasUserFocus(const TSharedPtr<const SWidget>& Widget, int32 UserIndex) const override;
+	virtual bool HasFocusedDescendants(const TSharedRef<const SWidget>& Widget) const override;
+
+	// Capture and hover
+
+	/** True when any widget holds the mouse capture. */
+	bool HasAnyMouseCaptor() const { return MouseCaptor.IsValid(); }
+	TSharedPtr<SWidget> GetMouseCaptor() const { return MouseCaptor.Pin(); }
+	bool HasMouseCapture(const TSharedPtr<const SWidget>& Widget) const { return DoesWidgetHaveMouseCapture(Widget); }
+	virtual bool DoesWidgetHaveMouseCapture(const TSharedPtr<const SWidget> Widget) const override;
+	void ReleaseAllPointerCapture();
+	void ReleaseMouseCapture() { ReleaseAllPointerCapture(); }
+	virtual bool IsWidgetDirectlyHovered(const TSharedPtr<const SWidget> Widget) const override;
+	/** The top-most widget under the pointer at the last pointer event. */
+	TSharedPtr<SWidget> GetLastWidgetUnderCursor() const { return LastWidgetUnderCursor.Pin(); }
+
+	// Pre-processors
+
+	/** Adds a pre-processor at the end (or at an index); false if it is already registered or null. */
+	bool RegisterInputPreProcessor(TSharedPtr<IInputProcessor> InputProcessor, const int32 Index = INDEX_NONE);
+	/** Removes a pre-processor; safe for one that is not registered. */
+	void UnregisterInputPreProcessor(TSharedPtr<IInputProcessor> InputProcessor);
+	/** Host: the registered pre-processors, in the order they see events. */
+	const TArray<TSharedPtr<IInputProcessor>>& GetInputPreProcessors() const { return InputPreProcessors; }
+
+	/** The widget path from a window down to a widget (window first); empty when the widget is in no window. */
+	void FindPathToWidget(const TSharedRef<const SWidget>& InWidget, TArray<TSharedRef<SWidget>>& OutPath) const;
+
+	/** The geometry a widget was last laid out with (painted or ticked). */
+	FGeometry GetCachedGeometryOf(const SWidget& InWidget) const { return InWidget.GetPaintSpaceGeometry(); }
+
+protected:
+	FSlateApplication();
+
+	static TSharedPtr<FSlateApplication> CurrentApplication;
+
+private:
+	/** Bubbles an event up a path (leaf last in the array), calling Handler(Widget, Geometry) until one handles it; applies the reply. */
+	template <typename HandlerType>
+	FReply RouteAlongPath(const TArray<TSharedRef<SWidget>>& Path, const FPointerEvent* PointerEvent, HandlerType&& Handler);
+
+	void ProcessReply(const FReply& TheReply, const FPointerEvent* PointerEvent);
+	void UpdateModifierKeys(const FKeyEvent& InKeyEvent, bool bIsDown);
+	void UpdatePointerState(const FPointerEvent& InMouseEvent);
+	/** The widgets under a screen point, window first, leaf last. */
+	void FindWidgetsUnderPoint(const FVector2f& ScreenPosition, TArray<TSharedRef<SWidget>>& OutPath) const;
+	void UpdateHoverPath(const FPointerEvent& InMouseEvent, const TArray<TSharedRef<SWidget>>& NewPath);
+	void SetFocusInternal(uint32 UserIndex, const TSharedPtr<SWidget>& NewFocus, EFocusCause Cause);
+	void PrepassWindow(SWindow& Window);
+	void TickWidgetTree(SWidget& Widget, const FGeometry& Geometry);
+	void PaintWindow(const TSharedRef<SWindow>& Window);
+	void DropStaleReferences();
+
+	TArray<TSharedRef<SWindow>> Windows;
+	TArray<TSharedPtr<IInputProcessor>> InputPreProcessors;
+	TArray<TWeakPtr<SWidget>> UserFocus;
+	TArray<EFocusCause> UserFocusCause;
+	TWeakPtr<SWidget> MouseCaptor;
+	TWeakPtr<SWidget> LastWidgetUnderCursor;
+	TArray<TWeakPtr<SWidget>> HoverPath;
+	TArray<TSharedRef<SWidget>> ScratchPath;
+	TArray<TSharedRef<SWidget>> ScratchPath2;
+	TSharedRef<ICursor> Cursor;
+	FModifierKeysState ModifierKeys;
+	TSet<FKey> PressedMouseButtons;
+	FVector2f CursorPosition = FVector2f(0.0f, 0.0f);
+	FVector2f LastCursorPosition = FVector2f(0.0f, 0.0f);
+	double CurrentTime = 0.0;
+	uint64 FrameCounter = 0;
+	float FixedDeltaTime = 1.0f / 60.0f;
+	bool bIsTicking = false;
+};

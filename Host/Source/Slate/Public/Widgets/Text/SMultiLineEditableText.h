@@ -1,0 +1,140 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Fonts/FontMeasure.h"
+#include "Fonts/SlateFontInfo.h"
+#include "Framework/SlateDelegates.h"
+#include "GenericPlatform/GenericApplication.h"
+#include "Styling/SlateTypes.h"
+#include "Widgets/DeclarativeSyntaxSupport.h"
+#include "Widgets/SLeafWidget.h"
+#include "Widgets/Text/TextEditBuffer.h"
+
+/**
+ * Editable multi-line text. Taking keyboard focus starts an edit of the current text; typed
+ * characters (key-char events) insert at the caret; BackSpace, Delete, the arrows, Home and End edit
+ * and move. Enter inserts a new line, unless ModiferKeyForNewLine names a modifier: then Enter alone
+ * commits (OnEnter) and the modifier with Enter inserts the line. Losing focus commits
+ * (OnUserMovedFocus, or OnCleared when focus was cleared). Escape restores the text the edit started
+ * from, ends the edit without a commit and lets the key bubble on. While the text is empty the hint
+ * is shown. Measured and wrapped like STextBlock.
+ */
+class SMultiLineEditableText : public SLeafWidget
+{
+public:
+	SLATE_BEGIN_ARGS(SMultiLineEditableText)
+		: _Text()
+		, _HintText()
+		, _TextStyle(&FTextBlockStyle::GetDefault())
+		, _Justification(ETextJustify::Left)
+		, _WrapTextAt(0.0f)
+		, _AutoWrapText(false)
+		, _IsReadOnly(false)
+		, _AllowMultiLine(true)
+		, _ModiferKeyForNewLine(EModifierKey::None)
+		, _ClearKeyboardFocusOnCommit(true)
+		, _SelectAllTextWhenFocused(false)
+		, _RevertTextOnEscape(true)
+		, _ClearTextSelectionOnFocusLoss(true)
+		, _AllowContextMenu(true)
+		, _ApplyLineHeightToBottomLine(true)
+	{
+	}
+		SLATE_ATTRIBUTE(FText, Text)
+		SLATE_ATTRIBUTE(FText, HintText)
+		SLATE_STYLE_ARGUMENT(FTextBlockStyle, TextStyle)
+		SLATE_ATTRIBUTE(FSlateFontInfo, Font)
+		SLATE_ATTRIBUTE(FSlateColor, ForegroundColor)
+		SLATE_ATTRIBUTE(ETextJustify::Type, Justification)
+		SLATE_ATTRIBUTE(float, WrapTextAt)
+		SLATE_ATTRIBUTE(bool, AutoWrapText)
+		SLATE_ATTRIBUTE(bool, IsReadOnly)
+		SLATE_ATTRIBUTE(bool, AllowMultiLine)
+		SLATE_ATTRIBUTE(FMargin, Margin)
+		SLATE_ARGUMENT(EModifierKey::Type, ModiferKeyForNewLine)
+		SLATE_ATTRIBUTE(bool, ClearKeyboardFocusOnCommit)
+		SLATE_ATTRIBUTE(bool, SelectAllTextWhenFocused)
+		SLATE_ATTRIBUTE(bool, RevertTextOnEscape)
+		SLATE_ATTRIBUTE(bool, ClearTextSelectionOnFocusLoss)
+		SLATE_ATTRIBUTE(bool, AllowContextMenu)
+		SLATE_ARGUMENT(bool, ApplyLineHeightToBottomLine)
+		SLATE_EVENT(FOnTextChanged, OnTextChanged)
+		SLATE_EVENT(FOnTextCommitted, OnTextCommitted)
+	SLATE_END_ARGS()
+
+	SMultiLineEditableText();
+
+	void Construct(const FArguments& InArgs);
+
+	/** The text shown: the edit in progress, else the Text attribute. */
+	FText GetText() const;
+	void SetText(const TAttribute<FText>& InNewText);
+	FText GetHintText() const { return HintText.Get(); }
+	void SetHintText(const TAttribute<FText>& InHintText) { HintText = InHintText; }
+	void SetFont(const TAttribute<FSlateFontInfo>& InNewFont) { Font = InNewFont; }
+	void SetIsReadOnly(const TAttribute<bool>& InIsReadOnly) { bIsReadOnly = InIsReadOnly; }
+	void SetAutoWrapText(const TAttribute<bool>& InAutoWrapText) { AutoWrapText = InAutoWrapText; }
+	void SetWrapTextAt(const TAttribute<float>& InWrapTextAt) { WrapTextAt = InWrapTextAt; }
+	void SetJustification(const TAttribute<ETextJustify::Type>& InJustification) { Justification = InJustification; }
+	void SetModiferKeyForNewLine(EModifierKey::Type InModifier) { ModiferKeyForNewLine = InModifier; }
+	void SetAllowMultiLine(const TAttribute<bool>& InAllowMultiLine) { AllowMultiLine = InAllowMultiLine; }
+	/** Selects all text (the next typed character replaces it). */
+	void SelectAllText();
+
+	/** The font in force: the Font argument when set, else the style's. */
+	FSlateFontInfo GetFont() const;
+	bool IsReadOnly() const { return bIsReadOnly.Get(); }
+	/** True while an edit is in progress (between taking focus and commit or cancel). */
+	bool IsEditing() const { return EditBuffer.IsEditing(); }
+	int32 GetCaretIndex() const { return EditBuffer.GetCaretIndex(); }
+	/** The wrap width in force (0: none). */
+	float GetEffectiveWrapWidth() const;
+
+	/** Commits the edit in progress now, as focus loss would. Called by owners that end editing. */
+	void CommitEdit(ETextCommit::Type CommitType);
+	/** Drops the edit in progress without a commit. */
+	void CancelEdit();
+
+	virtual bool SupportsKeyboardFocus() const override;
+	virtual FReply OnFocusReceived(const FGeometry& MyGeometry, const FFocusEvent& InFocusEvent) override;
+	virtual void OnFocusLost(const FFocusEvent& InFocusEvent) override;
+	virtual FReply OnKeyChar(const FGeometry& MyGeometry, const FCharacterEvent& InCharacterEvent) override;
+	virtual FReply OnKeyDown(const FGeometry& MyGeometry, const FKeyEvent& InKeyEvent) override;
+	virtual FReply OnMouseButtonDown(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
+	virtual FReply OnMouseButtonDoubleClick(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
+	virtual FCursorReply OnCursorQuery(const FGeometry& MyGeometry, const FPointerEvent& CursorEvent) const override;
+	virtual void Tick(const FGeometry& AllottedGeometry, const double InCurrentTime, const float InDeltaTime) override;
+
+protected:
+	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
+
+private:
+	void BeginEditIfNeeded();
+	void NotifyTextChanged();
+	/** The caret index for a local click position. */
+	int32 FindCaretIndexAt(const FGeometry& MyGeometry, const FVector2f& LocalPosition) const;
+
+	TAttribute<FText> BoundText;
+	TAttribute<FText> HintText;
+	FTextBlockStyle TextStyle;
+	TAttribute<FSlateFontInfo> Font;
+	TAttribute<FSlateColor> ForegroundColor;
+	TAttribute<ETextJustify::Type> Justification;
+	TAttribute<float> WrapTextAt;
+	TAttribute<bool> AutoWrapText;
+	TAttribute<bool> bIsReadOnly;
+	TAttribute<bool> AllowMultiLine;
+	TAttribute<FMargin> Margin;
+	TAttribute<bool> ClearKeyboardFocusOnCommit;
+	TAttribute<bool> SelectAllTextWhenFocused;
+	EModifierKey::Type ModiferKeyForNewLine = EModifierKey::None;
+	FOnTextChanged OnTextChanged;
+	FOnTextCommitted OnTextCommitted;
+	FTextEditBuffer EditBuffer;
+	mutable float CachedAllottedWidth = 0.0f;
+	mutable TArray<FSlateFontMeasure::FLineRange> ScratchLines;
+	mutable FString ScratchDisplayString;
+};

@@ -1,0 +1,82 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Fonts/FontMeasure.h"
+#include "Fonts/SlateFontInfo.h"
+#include "Styling/SlateColor.h"
+#include "Styling/SlateTypes.h"
+#include "Widgets/DeclarativeSyntaxSupport.h"
+#include "Widgets/SLeafWidget.h"
+
+/**
+ * Read-only text. Measured by the fixed text-metrics model (Fonts/FontMeasure.h); wraps at
+ * WrapTextAt when positive, else at the width it was last given when AutoWrapText is on, so the
+ * wrapped height shows from the frame after the width is known.
+ */
+class STextBlock : public SLeafWidget
+{
+public:
+	SLATE_BEGIN_ARGS(STextBlock)
+		: _Text()
+		, _TextStyle(&FTextBlockStyle::GetDefault())
+		, _WrapTextAt(0.0f)
+		, _AutoWrapText(false)
+		, _Justification(ETextJustify::Left)
+		, _MinDesiredWidth(0.0f)
+	{
+	}
+		SLATE_ATTRIBUTE(FText, Text)
+		SLATE_STYLE_ARGUMENT(FTextBlockStyle, TextStyle)
+		SLATE_ATTRIBUTE(FSlateFontInfo, Font)
+		SLATE_ATTRIBUTE(FSlateColor, ColorAndOpacity)
+		SLATE_ATTRIBUTE(FVector2D, ShadowOffset)
+		SLATE_ATTRIBUTE(FLinearColor, ShadowColorAndOpacity)
+		SLATE_ATTRIBUTE(FText, HighlightText)
+		SLATE_ATTRIBUTE(float, WrapTextAt)
+		SLATE_ATTRIBUTE(bool, AutoWrapText)
+		SLATE_ATTRIBUTE(FMargin, Margin)
+		SLATE_ATTRIBUTE(ETextJustify::Type, Justification)
+		SLATE_ATTRIBUTE(float, MinDesiredWidth)
+	SLATE_END_ARGS()
+
+	STextBlock();
+
+	void Construct(const FArguments& InArgs);
+
+	const FText& GetText() const { return BoundText.Get(); }
+	void SetText(TAttribute<FText> InText) { BoundText = InText; }
+	void SetFont(const TAttribute<FSlateFontInfo>& InFont) { Font = InFont; }
+	void SetColorAndOpacity(const TAttribute<FSlateColor>& InColorAndOpacity) { ColorAndOpacity = InColorAndOpacity; }
+	void SetWrapTextAt(const TAttribute<float>& InWrapTextAt) { WrapTextAt = InWrapTextAt; }
+	void SetAutoWrapText(const TAttribute<bool>& InAutoWrapText) { AutoWrapText = InAutoWrapText; }
+	void SetJustification(const TAttribute<ETextJustify::Type>& InJustification) { Justification = InJustification; }
+	void SetTextStyle(const FTextBlockStyle* InTextStyle) { TextStyle = InTextStyle != nullptr ? *InTextStyle : FTextBlockStyle::GetDefault(); }
+
+	/** The font in force: the Font argument when set, else the style's. */
+	FSlateFontInfo GetFont() const;
+	/** The colour in force: the ColorAndOpacity argument when set, else the style's. */
+	FSlateColor GetColorAndOpacity() const;
+	/** The wrap width in force (0: none). */
+	float GetEffectiveWrapWidth() const;
+
+	virtual void Tick(const FGeometry& AllottedGeometry, const double InCurrentTime, const float InDeltaTime) override;
+
+protected:
+	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
+
+	TAttribute<FText> BoundText;
+	FTextBlockStyle TextStyle;
+	TAttribute<FSlateFontInfo> Font;
+	TAttribute<FSlateColor> ColorAndOpacity;
+	TAttribute<float> WrapTextAt;
+	TAttribute<bool> AutoWrapText;
+	TAttribute<FMargin> Margin;
+	TAttribute<ETextJustify::Type> Justification;
+	TAttribute<float> MinDesiredWidth;
+	mutable float CachedAllottedWidth = 0.0f;
+	mutable TArray<FSlateFontMeasure::FLineRange> ScratchLines;
+	mutable FString ScratchString;
+};

@@ -1,0 +1,74 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#include "EdGraphTestFixture.h"
+#include "EdGraphTestNodes.h"
+#include "Kismet2/Kismet2NameValidators.h"
+#include "Layout/SlateRect.h"
+
+class StockCommentNode : public FEdGraphTestFixture
+{
+};
+
+TEST_F(StockCommentNode, TitlesTooltipAndBubbleColour)
+{
+	UEdGraphNode_Comment* Comment = AddComment();
+	Comment->NodeComment = TEXT("Loop");
+	EXPECT_EQ(Comment->GetNodeTitle(ENodeTitleType::MenuTitle).ToString(), TEXT("Add Comment..."));
+	EXPECT_EQ(Comment->GetNodeTitle(ENodeTitleType::ListView).ToString(), TEXT("Comment"));
+	EXPECT_EQ(Comment->GetNodeTitle(ENodeTitleType::FullTitle).ToString(), TEXT("Loop"));
+	EXPECT_EQ(Comment->GetNodeTitle(ENodeTitleType::EditableTitle).ToString(), TEXT("Loop"));
+	EXPECT_EQ(Comment->GetTooltipText().ToString(), TEXT("Comment:\nLoop"));
+
+	Comment->CommentColor = FLinearColor(1.0f, 0.0f, 0.0f, 1.0f);
+	EXPECT_EQ(Comment->GetNodeCommentColor(), FLinearColor::White);
+	Comment->bColorCommentBubble = 1;
+	EXPECT_EQ(Comment->GetNodeCommentColor(), Comment->CommentColor);
+
+	FLinearColor Tint(0.0f, 0.0f, 0.0f, 0.0f);
+	EXPECT_EQ(Comment->GetIconAndTint(Tint).GetStyleName(), FName(TEXT("Icons.Comment")));
+	EXPECT_EQ(Tint, FLinearColor::White);
+
+	Comment->OnRenameNode(TEXT("Renamed title"));
+	EXPECT_EQ(Comment->NodeComment, TEXT("Renamed title"));
+	EXPECT_TRUE(Comment->GetCanRenameNode());
+	const TSharedPtr<INameValidatorInterface> Validator = Comment->MakeNameValidator();
+	ASSERT_TRUE(Validator.IsValid());
+	EXPECT_EQ(Validator->IsValid(FString()), EValidatorResult::Ok);
+}
+
+TEST_F(StockCommentNode, SizeAndBoundsTruncateTowardZero)
+{
+	UEdGraphNode_Comment* Comment = AddComment();
+	Comment->ResizeNode(FVector2f(250.9f, -3.7f));
+	EXPECT_EQ(Comment->NodeWidth, 250);
+	EXPECT_EQ(Comment->NodeHeight, -3);
+	Comment->ResizeNode(FVector2D(120.6, 80.2));
+	EXPECT_EQ(Comment->NodeWidth, 120);
+	EXPECT_EQ(Comment->NodeHeight, 80);
+	Comment->bCanResizeNode = 0;
+	Comment->ResizeNode(FVector2f(999.0f, 999.0f));
+	EXPECT_EQ(Comment->NodeWidth, 120);
+
+	Comment->SetBounds(FSlateRect(10.5f, -20.5f, 110.4f, 79.6f));
+	EXPECT_EQ(Comment->NodePosX, 10);
+	EXPECT_EQ(Comment->NodePosY, -20);
+	EXPECT_EQ(Comment->NodeWidth, 99);
+	EXPECT_EQ(Comment->NodeHeight, 100);
+}
+
+TEST_F(StockCommentNode, EnclosedCommentsPushTheEnclosingBoxDeeper)
+{
+	UEdGraphNode_Comment* Outer = AddComment();
+	UEdGraphNode_Comment* Inner = AddComment();
+	UEdGraphNode* Plain = NewObject<URecordingTestNode>(Graph);
+	Outer->AddNodeUnderComment(Plain);
+	EXPECT_EQ(Outer->CommentDepth, -1);
+	Outer->AddNodeUnderComment(Inner);
+	EXPECT_EQ(Outer->CommentDepth, -2);
+	Outer->AddNodeUnderComment(Inner);
+	EXPECT_EQ(Outer->GetNodesUnderComment().Num(), 2);
+
+	Outer->ClearNodesUnderComment();
+	EXPECT_TRUE(Outer->GetNodesUnderComment().IsEmpty());
+	EXPECT_EQ(Outer->CommentDepth, -2);
+}

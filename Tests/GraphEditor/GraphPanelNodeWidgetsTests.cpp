@@ -1,0 +1,134 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#include "GraphEditorTestSupport.h"
+#include "EdGraphNode_Comment.h"
+#include "SGraphNodeComment.h"
+#include "SGraphPin.h"
+#include "ScopedTransaction.h"
+
+// Which widget the panel makes for which node, and how it follows the graph's changes.
+using GraphPanelNodeWidgets = FGraphEditorTest;
+
+TEST_F(GraphPanelNodeWidgets, OrdinaryNodesGetTheDefaultWidgetWithTheirPinsAndCommentsGetTheStockCommentWidget)
+{
+	UEdGraphNode* Plain = AddPlainNode(FVector2f(10.0f, 10.0f));
+	Plain->CreatePin(EGPD_Input, TEXT("exec"), TEXT("In"));
+	Plain->CreatePin(EGPD_Input, TEXT("bool"), TEXT("Condition"));
+	Plain->CreatePin(EGPD_Output, TEXT("exec"), TEXT("Then"));
+	UEdGraphNode_Comment* Comment = NewObject<UEdGraphNode_Comment>(Graph);
+	Comment->SetFlags(RF_Transactional);
+	Comment->NodeWidth = 300;
+	Comment->NodeHeight = 200;
+	Graph->AddNode(Comment, false, false);
+	Open();
+
+	const TSharedPtr<SGraphNode> PlainWidget = Harness->FindNodeWidget(Plain);
+	ASSERT_TRUE(PlainWidget.IsValid());
+	EXPECT_EQ(PlainWidget->GetType(), FName(TEXT("SGraphNode")));
+	TArray<TSharedRef<SGraphPin>> Pins;
+	PlainWidget->GetPins(Pins);
+	ASSERT_EQ(Pins.Num(), 3);
+	EXPECT_EQ(Pins[0]->GetPinObj()->PinName, FName(TEXT("In")));
+	EXPECT_EQ(Pins[2]->GetPinObj()->PinName, FName(TEXT("Then")));
+	EXPECT_GT(PlainWidget->GetDesiredSize().X, 0.0);
+
+	const TSharedPtr<SGraphNode> CommentWidget = Harness->FindNodeWidget(Comment);
+	ASSERT_TRUE(CommentWidget.IsValid());
+	EXPECT_EQ(CommentWidget->GetType(), FName(TEXT("SGraphNodeComment")));
+	EXPECT_EQ(FVector2f(CommentWidget->GetDesiredSize()), FVector2f(300.0f, 200.0f));
+	EXPECT_EQ(Plain->DEPRECATED_NodeWidget.Pin(), PlainWidget);
+}
+
+TEST_F(GraphPanelNodeWidgets, TheNewestRegisteredFactoryWinsAndUnregisteringRestoresTheDefault)
+{
+	UEdGraphNode* Node = AddTestNode(FVector2f(0.0f, 0.0f));
+	Open();
+	EXPECT_TRUE(TestWidget(Node).IsValid());
+	EXPECT_EQ(Harness->FindNodeWidget(Node)->GetType(), FName(TEXT("STestGraphNode")));
+
+	FEdGraphUtilities::UnregisterVisualNodeFactory(Factory);
+	Panel().Update();
+	EXPECT_EQ(Harness->FindNodeWidget(Node)->GetType(), FName(TEXT("SGraphNode")));
+	FEdGraphUtilities::RegisterVisualNodeFactory(Factory);
+}
+
+TEST_F(GraphPanelNodeWidgets, AddingAndRemovingNodesAddsAndRemovesWidgets)
+{
+	Open();
+	UEdGraphNode* Node = AddPlainNode(FVector2f(50.0f, 50.0f));
+	EXPECT_TRUE(Harness->FindNodeWidget(Node).IsValid());
+	EXPECT_EQ(Panel().GetManagedChildren()->Num(), 1);
+
+	Panel().SelectionManager.SelectSingleNode(Node);
+	Graph->RemoveNode(Node);
+	EXPECT_FALSE(Harness->FindNodeWidget(Node).IsValid());
+	EXPECT_EQ(Panel().GetManagedChildren()->Num(), 0);
+	EXPECT_FALSE(Panel().SelectionManager.AreAnyNodesSelected());
+}
+
+TEST_F(GraphPanelNodeWidgets, UndoAndRedoOfAnAddedNodeRemoveAndRestoreItsWidget)
+{
+	Open();
+	UEdGraphNode* Node = nullptr;
+	{
+		const FScopedTransaction Transaction(INVTEXT("Add Node"));
+		Graph->Modify();
+		Node = NewObject<UEdGraphNode>(Graph);
+		Node->SetFlags(RF_Transactional);
+		Graph->AddNode(Node, true, false);
+	}
+	ASSERT_TRUE(Harness->FindNodeWidget(Node).IsValid());
+
+	ASSERT_TRUE(GEditor->UndoTransaction());
+	Harness->RunFrames(1);
+	EXPECT_FALSE(Harness->FindNodeWidget(Node).IsValid());
+	EXPECT_EQ(Panel().GetManagedChildren()->Num(), 0);
+
+	ASSERT_TRUE(GEditor->RedoTransaction());
+	Harness->RunFrames(1);
+	EXPECT_TRUE(Harness->FindNodeWidget(Node).IsValid());
+	EXPECT_EQ(Panel().GetManagedChildren()->Num(), 1);
+}
+
+TEST_F(GraphPanelNodeWidgets, ANodePlacedWithSelectNewNodeBecomesTheSelectionAndGetsARenameRequest)
+{
+	UEdGraphNode* Existing = AddTestNode(FVector2f(0.0f, 0.0f));
+	Open();
+	Panel().SelectionManager.SelectSingleNode(Existing);
+
+	UEdGraphNode* Quiet = NewObject<UEdGraphNode>(Graph);
+	Factory->Configs[Quiet] = FTestNodeConfig();
+	Graph->AddNode(Quiet, true, false);
+	EXPECT_TRUE(Log.RenameRequests.empty());
+	EXPECT_TRUE(IsSelected(Existing));
+
+	UEdGraphNode* Placed = NewObject<UEdGraphNode>(Graph);
+	Factory->Configs[Placed] = FTestNodeConfig();
+	Graph->AddNode(Placed, true, true);
+	ASSERT_EQ(Log.RenameRequests.size(), 1u);
+	EXPECT_EQ(Log.RenameRequests[0], Placed);
+	EXPECT_TRUE(IsSelected(Placed));
+	EXPECT_FALSE(IsSelected(Existing));
+	EXPECT_EQ(Panel().SelectionManager.GetSelectedNodes().Num(), 1);
+}
+
+TEST_F(GraphPanelNodeWidgets, APlacedStockCommentTakesTypedTextAsItsTitleAtOnce)
+{
+	Open();
+	UEdGraphNode_Comment* Comment = NewObject<UEdGraphNode_Comment>(Graph);
+	Comment->SetFlags(RF_Transactional);
+	Comment->NodeWidth = 300;
+	Comment->NodeHeight = 200;
+	Comment->NodeComment = TEXT("Comment");
+	Graph->AddNode(Comment, true, true);
+	Harness->RunFrames(1);
+	const TSharedPtr<SGraphNode> Widget = Harness->FindNodeWidget(Comment);
+	ASSERT_TRUE(Widget.IsValid());
+	EXPECT_TRUE(Widget->IsSelectedExclusively());
+
+	// No click needed: the rename request put the title into editing.
+	Harness->PressChord(EKeys::A, true, false, false);
+	Harness->TypeText(TEXT("Loop\n"));
+	EXPECT_EQ(Comment->NodeComment, TEXT("Loop"));
+	EXPECT_EQ(LastUndoTitle(), TEXT("Rename Node"));
+}

@@ -1,0 +1,111 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#include "GraphEditorTestSupport.h"
+
+// Zoom levels, levels of detail and the conversions between graph and screen space.
+using GraphPanelView = FGraphEditorTest;
+
+TEST_F(GraphPanelView, ZoomLevelsMapToTheirLevelOfDetail)
+{
+	struct FRow
+	{
+		float Zoom;
+		EGraphRenderingLOD::Type LOD;
+	};
+	const FRow Rows[] = {
+		{ 0.1f, EGraphRenderingLOD::LowestDetail },
+		{ 0.2f, EGraphRenderingLOD::LowestDetail },
+		{ 0.25f, EGraphRenderingLOD::LowDetail },
+		{ 0.375f, EGraphRenderingLOD::LowDetail },
+		{ 0.5f, EGraphRenderingLOD::MediumDetail },
+		{ 0.75f, EGraphRenderingLOD::MediumDetail },
+		{ 1.0f, EGraphRenderingLOD::DefaultDetail },
+		{ 1.25f, EGraphRenderingLOD::FullyZoomedIn },
+		{ 2.0f, EGraphRenderingLOD::FullyZoomedIn },
+	};
+	Open();
+	for (const FRow& Row : Rows)
+	{
+		SCOPED_TRACE(Row.Zoom);
+		Harness->SetView(FVector2f::ZeroVector, Row.Zoom);
+		EXPECT_FLOAT_EQ(Panel().GetZoomAmount(), Row.Zoom);
+		EXPECT_EQ(Panel().GetCurrentLOD(), Row.LOD);
+	}
+	// Beyond the table the nearest level is used.
+	Harness->SetView(FVector2f::ZeroVector, 5.0f);
+	EXPECT_FLOAT_EQ(Panel().GetZoomAmount(), 2.0f);
+}
+
+TEST_F(GraphPanelView, ConversionsAfterAPanAtHalfZoomRoundTripAndHitTheNodeWhereItIsDrawn)
+{
+	UEdGraphNode* Node = AddTestNode(FVector2f(300.0f, 250.0f));
+	Open(FVector2f(100.0f, 50.0f), 0.5f);
+
+	const FVector2f Origin = Harness->GraphToScreen(FVector2f(100.0f, 50.0f));
+	EXPECT_EQ(Panel().GraphPositionToPanelPosition(FVector2f(100.0f, 50.0f)), FVector2f::ZeroVector);
+	EXPECT_EQ(Panel().GraphPositionToPanelPosition(FVector2f(300.0f, 250.0f)), FVector2f(100.0f, 100.0f));
+	EXPECT_EQ(Harness->GraphToScreen(FVector2f(300.0f, 250.0f)) - Origin, FVector2f(100.0f, 100.0f));
+	EXPECT_EQ(Panel().PanelPositionToGraphPosition(FVector2f(100.0f, 100.0f)), FVector2f(300.0f, 250.0f));
+	EXPECT_EQ(Harness->ScreenToGraph(Harness->GraphToScreen(FVector2f(123.0f, -45.0f))), FVector2f(123.0f, -45.0f));
+
+	// The node is drawn at half size: 100 x 60 graph units cover 50 x 30 on screen.
+	const FSlateRect Rect = Harness->GetNodeScreenRect(Node);
+	EXPECT_FLOAT_EQ(Rect.Right - Rect.Left, 50.0f);
+	EXPECT_FLOAT_EQ(Rect.Bottom - Rect.Top, 30.0f);
+
+	Harness->ClickAt(Origin + FVector2f(101.0f, 101.0f));
+	EXPECT_TRUE(IsSelected(Node));
+}
+
+TEST_F(GraphPanelView, TheWheelZoomsAboutThePointerAndARightDragPans)
+{
+	Open(FVector2f(0.0f, 0.0f), 1.0f);
+	const FVector2f Pointer = Harness->GraphToScreen(FVector2f(200.0f, 100.0f));
+	Harness->ScrollWheelAt(Pointer, -1.0f);
+	EXPECT_LT(Panel().GetZoomAmount(), 1.0f);
+	EXPECT_NEAR(Harness->ScreenToGraph(Pointer).X, 200.0f, 1.0e-3f);
+	EXPECT_NEAR(Harness->ScreenToGraph(Pointer).Y, 100.0f, 1.0e-3f);
+
+	const FVector2f ViewBefore = Panel().GetViewOffset();
+	Harness->DragFromTo(Pointer, Pointer + FVector2f(40.0f, 0.0f), 4, EKeys::RightMouseButton);
+	EXPECT_NEAR(Panel().GetViewOffset().X, ViewBefore.X - 40.0f / Panel().GetZoomAmount(), 1.0e-3f);
+	EXPECT_NEAR(Panel().GetViewOffset().Y, ViewBefore.Y, 1.0e-3f);
+	EXPECT_FALSE(Panel().IsGraphActionMenuOpen());
+}
+
+TEST_F(GraphPanelView, ARightClickOnEmptySpaceSetsThePasteLocationAndOpensTheActionMenu)
+{
+	Open(FVector2f(-100.0f, -100.0f), 0.5f);
+	Harness->ClickAtGraph(FVector2f(40.0f, 60.0f), EKeys::RightMouseButton);
+	EXPECT_TRUE(Panel().IsGraphActionMenuOpen());
+	EXPECT_EQ(Harness->GetGraphEditor()->GetPasteLocation2f(), FVector2f(40.0f, 60.0f));
+	EXPECT_EQ(Harness->GetGraphEditor()->GetPasteLocation(), FVector2D(40.0, 60.0));
+}
+
+TEST_F(GraphPanelView, GraphEditorsAreFoundByGraphAndReportTheBoundsOfTheSelection)
+{
+	UEdGraphNode* A = AddTestNode(FVector2f(100.0f, 100.0f));
+	UEdGraphNode* B = AddTestNode(FVector2f(300.0f, 200.0f));
+	Open();
+	TSharedPtr<SGraphEditor> Editor = SGraphEditor::FindGraphEditorForGraph(Graph);
+	ASSERT_TRUE(Editor.IsValid());
+	EXPECT_EQ(Editor->GetCurrentGraph(), Graph);
+	EXPECT_EQ(Editor->GetGraphPanel(), &Panel());
+
+	FSlateRect Bounds(1.0f, 2.0f, 3.0f, 4.0f);
+	EXPECT_FALSE(Editor->GetBoundsForSelectedNodes(Bounds, 50.0f));
+	EXPECT_EQ(Bounds, FSlateRect(1.0f, 2.0f, 3.0f, 4.0f));
+
+	Editor->SetNodeSelection(A, true);
+	Editor->SetNodeSelection(B, true);
+	ASSERT_TRUE(Editor->GetBoundsForSelectedNodes(Bounds, 50.0f));
+	EXPECT_EQ(Bounds, FSlateRect(50.0f, 50.0f, 450.0f, 310.0f));
+
+	UEdGraph* Other = NewObject<UEdGraph>(GetTransientPackage());
+	EXPECT_FALSE(SGraphEditor::FindGraphEditorForGraph(Other).IsValid());
+	const TWeakPtr<SGraphEditor> WeakEditor = Editor;
+	Editor.Reset();
+	Harness.reset();
+	EXPECT_FALSE(WeakEditor.IsValid());
+	EXPECT_FALSE(SGraphEditor::FindGraphEditorForGraph(Graph).IsValid());
+}

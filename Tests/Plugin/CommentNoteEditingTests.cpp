@@ -1,0 +1,293 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+// Editing a note comment's title and note in place, through the application's input routing, and
+// the undo steps those edits leave.
+
+#include "ScrivletTestSupport.h"
+
+#include "EdGraph/EdGraphSchema.h"
+#include "Framework/Application/SlateApplication.h"
+#include "Harness/GraphEditorHarness.h"
+#include "SCommentBubble.h"
+#include "SGraphNodeResizable.h"
+#include "SGraphPanel.h"
+#include "Widgets/Text/SInlineEditableTextBlock.h"
+#include "Widgets/Text/SMultiLineEditableText.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace ScrivletTests;
+
+namespace
+{
+	class FNoteEditingTest : public ::testing::Test
+	{
+	protected:
+		virtual void SetUp() override
+		{
+			StartEditorWithPlugin(false);
+			Harness = std::make_unique<FGraphEditorHarness>();
+			Graph = MakeGraph();
+		}
+
+		virtual void TearDown() override
+		{
+			Harness.reset();
+			Graph->RemoveFromRoot();
+		}
+
+		UEdGraphNode_CommentNote* OpenWithNote(const TCHAR* Title, const TCHAR* NoteText = TEXT(""))
+		{
+			UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 400, 200, Title);
+			Note->NoteText = FText::FromString(NoteText);
+			Harness->OpenGraph(Graph, FVector2f(1024.0f, 768.0f), FVector2f(-40.0f, -30.0f), 1.0f);
+			Harness->RunFrames(1);
+			return Note;
+		}
+
+		TSharedRef<SGraphNodeResizable> Widget(const UEdGraphNode* Node) const
+		{
+			return StaticCastSharedRef<SGraphNodeResizable>(Harness->FindNodeWidget(Node).ToSharedRef());
+		}
+
+		TSharedPtr<SInlineEditableTextBlock> TitleBlock(const UEdGraphNode* Node) const
+		{
+			const TSharedRef<SWidget> Body = Widget(Node)->GetSlot(ENodeZone::Center)->GetWidget();
+			return StaticCastSharedPtr<SInlineEditableTextBlock>(FindWidgetOfType(Body, TEXT("SInlineEditableTextBlock")));
+		}
+
+		TSharedPtr<SMultiLineEditableText> NoteArea(const UEdGraphNode* Node) const
+		{
+			const TSharedRef<SWidget> Body = Widget(Node)->GetSlot(ENodeZone::Center)->GetWidget();
+			const TSharedPtr<SInlineEditableTextBlock> Title = TitleBlock(Node);
+			TArray<TSharedRef<SWidget>> Editors;
+			FindWidgetsOfType(Body, TEXT("SMultiLineEditableText"), Editors);
+			for (const TSharedRef<SWidget>& Editor : Editors)
+			{
+				if (!IsWidgetInside(Editor, Title))
+				{
+					return StaticCastSharedRef<SMultiLineEditableText>(Editor);
+				}
+			}
+			return nullptr;
+		}
+
+		FVector2f TitleBarPoint(const UEdGraphNode* Node) const
+		{
+			const float TitleHeight = Widget(Node)->GetTitleBarHeight();
+			return FVector2f(static_cast<float>(Node->NodePosX) + 40.0f, static_cast<float>(Node->NodePosY) + FMath::Max(11.0f, TitleHeight * 0.5f + 5.0f));
+		}
+
+		/** Double-clicks the title bar and replaces the whole title by typing, then presses Enter. */
+		void RetypeTitle(const UEdGraphNode* Node, const FString& Typed)
+		{
+			Harness->DoubleClickAtGraph(TitleBarPoint(Node));
+			Harness->RunFrames(1);
+			ASSERT_TRUE(TitleBlock(Node)->IsInEditMode());
+			// Editing starts with the whole title selected, so a backspace clears it.
+			Harness->TypeText(Typed.IsEmpty() ? FString(TEXT("\b")) : Typed);
+			Harness->PressKey(EKeys::Enter);
+			Harness->RunFrames(1);
+		}
+
+		/** Clicks into the note area, selects its text as Ctrl+A would, types and presses Enter. */
+		void RetypeNote(const UEdGraphNode* Node, const FString& Typed)
+		{
+			Harness->ClickAtGraph(FVector2f(static_cast<float>(Node->NodePosX) + 200.0f, static_cast<float>(Node->NodePosY) + 150.0f));
+			const TSharedPtr<SMultiLineEditableText> Area = NoteArea(Node);
+			ASSERT_TRUE(Area.IsValid());
+			ASSERT_TRUE(Area->HasKeyboardFocus());
+			Area->SelectAllText();
+			if (!Typed.IsEmpty())
+			{
+				Harness->TypeText(Typed);
+			}
+			Harness->PressKey(EKeys::Enter);
+			Harness->RunFrames(1);
+		}
+
+		std::unique_ptr<FGraphEditorHarness> Harness;
+		UEdGraph* Graph = nullptr;
+	};
+}
+
+TEST_F(FNoteEditingTest, DoubleClickInTheTitleBarStartsEditingTheTitle)
+{
+	UEdGraphNode_CommentNote* Note = OpenWithNote(TEXT("Box"));
+	Harness->DoubleClickAtGraph(TitleBarPoint(Note));
+	Harness->RunFrames(1);
+
+	EXPECT_TRUE(TitleBlock(Note)->IsInEditMode());
+	EXPECT_TRUE(IsWidgetInside(FSlateApplication::Get().GetUserFocusedWidget(0), Widget(Note)));
+}
+
+TEST_F(FNoteEditingTest, DoubleClickElsewhereInTheBoxDoesNotRename)
+{
+	const struct
+	{
+		const char* Label;
+		FVector2f Point;
+	} Rows[] = {
+		{ "body", FVector2f(200.0f, 150.0f) },
+		{ "left resize band", FVector2f(4.0f, 100.0f) },
+		{ "bottom resize band", FVector2f(200.0f, 196.0f) },
+	};
+	UEdGraphNode_CommentNote* Note = OpenWithNote(TEXT("Box"));
+	for (const auto& Row : Rows)
+	{
+		SCOPED_TRACE(Row.Label);
+		Harness->DoubleClickAtGraph(Row.Point);
+		Harness->RunFrames(1);
+		EXPECT_FALSE(TitleBlock(Note)->IsInEditMode());
+		EXPECT_FALSE(Widget(Note)->IsRenamePending());
+		Harness->PressKey(EKeys::Escape);
+	}
+}
+
+TEST_F(FNoteEditingTest, AReadOnlyBoxRefusesBothTexts)
+{
+	UEdGraphNode_CommentNote* Note = OpenWithNote(TEXT("Box"));
+	Widget(Note)->SetIsEditable(false);
+	Harness->RunFrames(1);
+
+	EXPECT_TRUE(Widget(Note)->IsNameReadOnly());
+	EXPECT_TRUE(NoteArea(Note)->IsReadOnly());
+	EXPECT_TRUE(TitleBlock(Note)->IsReadOnly());
+
+	Harness->DoubleClickAtGraph(TitleBarPoint(Note));
+	Harness->RunFrames(1);
+	EXPECT_FALSE(TitleBlock(Note)->IsInEditMode());
+}
+
+TEST_F(FNoteEditingTest, TitleCommitsAreAppliedOnlyWhenTheTextChanges)
+{
+	const struct
+	{
+		const char* Label;
+		const TCHAR* Before;
+		const TCHAR* Typed;
+		const char* After;
+		bool bUndoStep;
+	} Rows[] = {
+		{ "unchanged", TEXT("Box"), TEXT("Box"), "Box", false },
+		{ "new text", TEXT("Box"), TEXT("Loop body"), "Loop body", true },
+		{ "letter case only", TEXT("loop"), TEXT("Loop"), "Loop", true },
+		{ "cleared", TEXT("Box"), TEXT(""), "", true },
+		{ "empty stays empty", TEXT(""), TEXT(""), "", false },
+	};
+	for (const auto& Row : Rows)
+	{
+		SCOPED_TRACE(Row.Label);
+		Graph->RemoveFromRoot();
+		Graph = MakeGraph();
+		GEditor->ResetTransaction(INVTEXT("Test"));
+		UEdGraphNode_CommentNote* Note = OpenWithNote(Row.Before);
+
+		RetypeTitle(Note, Row.Typed);
+		EXPECT_EQ(Narrow(Note->NodeComment), Row.After);
+		if (Row.bUndoStep)
+		{
+			EXPECT_EQ(GetUndoTitles(), std::vector<std::string>({ "Edit Comment Title" }));
+			ASSERT_TRUE(GEditor->UndoTransaction());
+			EXPECT_EQ(Narrow(Note->NodeComment), Narrow(FString(Row.Before)));
+			ASSERT_TRUE(GEditor->RedoTransaction());
+			EXPECT_EQ(Narrow(Note->NodeComment), Row.After);
+		}
+		else
+		{
+			EXPECT_TRUE(GetUndoTitles().empty());
+		}
+	}
+}
+
+TEST_F(FNoteEditingTest, ShiftEnterBreaksTheTitleAndEnterCommitsIt)
+{
+	UEdGraphNode_CommentNote* Note = OpenWithNote(TEXT("Box"));
+	Harness->DoubleClickAtGraph(TitleBarPoint(Note));
+	Harness->RunFrames(1);
+	Harness->TypeText(TEXT("First"));
+	Harness->HoldModifiers(true, false, false);
+	Harness->PressKey(EKeys::Enter);
+	Harness->HoldModifiers(false, false, false);
+	EXPECT_TRUE(TitleBlock(Note)->IsInEditMode());
+	Harness->TypeText(TEXT("Second"));
+	Harness->PressKey(EKeys::Enter);
+	Harness->RunFrames(1);
+
+	EXPECT_FALSE(TitleBlock(Note)->IsInEditMode());
+	EXPECT_EQ(Narrow(Note->NodeComment), "First\nSecond");
+}
+
+TEST_F(FNoteEditingTest, NoteCommitsCompareCaseSensitivelyAndRecordOneStep)
+{
+	const struct
+	{
+		const char* Label;
+		const TCHAR* Before;
+		const TCHAR* Typed;
+		const char* After;
+		bool bUndoStep;
+	} Rows[] = {
+		{ "first note", TEXT(""), TEXT("check bounds"), "check bounds", true },
+		{ "one letter's case", TEXT("check bounds"), TEXT("Check bounds"), "Check bounds", true },
+		{ "unchanged", TEXT("check bounds"), TEXT("check bounds"), "check bounds", false },
+	};
+	for (const auto& Row : Rows)
+	{
+		SCOPED_TRACE(Row.Label);
+		Graph->RemoveFromRoot();
+		Graph = MakeGraph();
+		GEditor->ResetTransaction(INVTEXT("Test"));
+		UEdGraphNode_CommentNote* Note = OpenWithNote(TEXT("Box"), Row.Before);
+
+		RetypeNote(Note, Row.Typed);
+		EXPECT_EQ(Narrow(Note->NoteText), Row.After);
+		if (Row.bUndoStep)
+		{
+			EXPECT_EQ(GetUndoTitles(), std::vector<std::string>({ "Edit Comment Note Text" }));
+			ASSERT_TRUE(GEditor->UndoTransaction());
+			EXPECT_EQ(Narrow(Note->NoteText), Narrow(FString(Row.Before)));
+			ASSERT_TRUE(GEditor->RedoTransaction());
+			EXPECT_EQ(Narrow(Note->NoteText), Row.After);
+		}
+		else
+		{
+			EXPECT_TRUE(GetUndoTitles().empty());
+		}
+	}
+}
+
+TEST_F(FNoteEditingTest, EditingTheTitleInTheBubbleRenamesTheBox)
+{
+	UEdGraphNode_CommentNote* Note = OpenWithNote(TEXT("Box"));
+	Harness->SetView(FVector2f(-200.0f, -400.0f), 0.2f);
+	const TSharedRef<SCommentBubble> Bubble = StaticCastSharedRef<SCommentBubble>(Widget(Note)->GetSlot(ENodeZone::TopCenter)->GetWidget());
+	ASSERT_TRUE(Bubble->IsBubbleVisible());
+
+	Bubble->GetTextBlock()->EnterEditingMode();
+	Harness->RunFrames(1);
+	Harness->TypeText(TEXT("From the bubble"));
+	Harness->PressKey(EKeys::Enter);
+	Harness->RunFrames(1);
+
+	EXPECT_EQ(Narrow(Note->NodeComment), "From the bubble");
+	EXPECT_EQ(GetUndoTitles(), std::vector<std::string>({ "Edit Comment Title" }));
+}
+
+TEST_F(FNoteEditingTest, ANewlyPlacedBoxStartsWithItsTitleBeingEdited)
+{
+	Harness->OpenGraph(Graph, FVector2f(1024.0f, 768.0f), FVector2f::ZeroVector, 1.0f);
+	FEdGraphSchemaAction_NewNode Action;
+	Action.NodeTemplate = NewObject<UEdGraphNode_CommentNote>(GetTransientPackage());
+	const UEdGraphNode* Placed = Action.PerformAction(Graph, nullptr, FVector2f(100.0f, 100.0f), true);
+	ASSERT_NE(Placed, nullptr);
+	Harness->RunFrames(1);
+
+	EXPECT_TRUE(TitleBlock(Placed)->IsInEditMode());
+	Harness->TypeText(TEXT("Named at once"));
+	Harness->PressKey(EKeys::Enter);
+	Harness->RunFrames(1);
+	EXPECT_EQ(Narrow(Placed->NodeComment), "Named at once");
+}

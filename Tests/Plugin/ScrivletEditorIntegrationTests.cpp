@@ -1,0 +1,493 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+// The plug-in inside the editor: the hotkey through the application's input routing, spawning
+// around the selection, the graph context-menu section, the Blueprint toolbar button and the
+// Comment Properties submenu.
+
+#include "ScrivletTestSupport.h"
+
+#include "AssetEditors/MaterialEditor.h"
+#include "BlueprintEditor.h"
+#include "EdGraph/EdGraphSchema.h"
+#include "Framework/Application/SlateApplication.h"
+#include "Framework/Commands/InputChord.h"
+#include "Framework/Commands/UICommandInfo.h"
+#include "GraphEditor.h"
+#include "Harness/GraphEditorHarness.h"
+#include "Input/Events.h"
+#include "Input/Reply.h"
+#include "Layout/SlateRect.h"
+#include "MaterialGraph/MaterialGraphSchema.h"
+#include "SGraphPanel.h"
+#include "Styling/AppStyle.h"
+#include "ToolMenu.h"
+#include "ToolMenuContext.h"
+#include "ToolMenuDriver.h"
+#include "Widgets/SCompoundWidget.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace ScrivletTests;
+
+namespace
+{
+	/** Records the key presses that reach it; stands for any focused widget outside a graph panel. */
+	class SKeyRecorder : public SCompoundWidget
+	{
+	public:
+		SLATE_BEGIN_ARGS(SKeyRecorder)
+		{
+		}
+		SLATE_END_ARGS()
+
+		void Construct(const FArguments& InArgs)
+		{
+		}
+
+		virtual bool SupportsKeyboardFocus() const override
+		{
+			return true;
+		}
+
+		virtual FReply OnKeyDown(const FGeometry& MyGeometry, const FKeyEvent& InKeyEvent) override
+		{
+			KeysReceived.Add(InKeyEvent.GetKey());
+			return FReply::Handled();
+		}
+
+		TArray<FKey> KeysReceived;
+	};
+
+	TArray<UEdGraphNode_CommentNote*> GetNotes(const UEdGraph* Graph)
+	{
+		TArray<UEdGraphNode_CommentNote*> Notes;
+		for (UEdGraphNode* Node : Graph->Nodes)
+		{
+			if (UEdGraphNode_CommentNote* Note = Cast<UEdGraphNode_CommentNote>(Node))
+			{
+				Notes.Add(Note);
+			}
+		}
+		return Notes;
+	}
+
+	TSharedPtr<FUICommandInfo> GetCreateNoteCommand()
+	{
+		return FInputBindingManager::Get().FindCommandInContext(TEXT("Scrivlet"), TEXT("CreateNoteComment"));
+	}
+
+	/** A graph open in a graph editor, with the plug-in's menus and hotkey installed. */
+	class FScrivletEditorTest : public ::testing::Test
+	{
+	protected:
+		virtual void SetUp() override
+		{
+			// The application must be up before the tool-menu start-up callback runs, or the
+			// plug-in has no application to install its hotkey in.
+			Harness = std::make_unique<FGraphEditorHarness>();
+			StartEditorWithPlugin(true);
+			Graph = MakeGraph();
+		}
+
+		virtual void TearDown() override
+		{
+			Harness.reset();
+			Graph->RemoveFromRoot();
+			FInputBindingManager::Get().RemoveUserDefinedChords();
+		}
+
+		void Open()
+		{
+			Harness->OpenGraph(Graph, FVector2f(1024.0f, 768.0f), FVector2f(-80.0f, -60.0f), 1.0f);
+		}
+
+		SGraphPanel& Panel() const
+		{
+			return Harness->GetPanel();
+		}
+
+		/** Gives the graph panel keyboard focus by clicking empty space. */
+		void FocusPanel()
+		{
+			Harness->ClickAtGraph(FVector2f(900.0f, 650.0f));
+		}
+
+		/** Right-clicks a node and returns the node context menu that opens. */
+		UToolMenu* OpenContextMenuOn(const UEdGraphNode* Node)
+		{
+			const TSharedPtr<SGraphNode> NodeWidget = Harness->FindNodeWidget(Node);
+			check(NodeWidget.IsValid());
+			return Panel().OpenNodeContextMenuFor(NodeWidget.ToSharedRef());
+		}
+
+		/** The node context menu as a graph editor generates it, for a context the test sets up. */
+		static UToolMenu* GenerateContextMenu(const UEdGraph* InGraph, const UEdGraphNode* Node, bool bDebugging)
+		{
+			UGraphNodeContextMenuContext* Context = NewObject<UGraphNodeContextMenuContext>(GetTransientPackage());
+			Context->Init(InGraph, Node, nullptr, bDebugging);
+			return UToolMenus::Get()->GenerateMenu(InGraph->GetSchema()->GetContextMenuName(), FToolMenuContext(Context));
+		}
+
+		std::unique_ptr<FGraphEditorHarness> Harness;
+		UEdGraph* Graph = nullptr;
+	};
+}
+
+TEST_F(FScrivletEditorTest, HotkeyInTheFocusedPanelCreatesANoteAtThePasteLocation)
+{
+	Open();
+	FocusPanel();
+	const FVector2f PasteLocation = Harness->GetGraphEditor()->GetPasteLocation2f();
+
+	Harness->PressChord(EKeys::C, true, true, false);
+
+	const TArray<UEdGraphNode_CommentNote*> Notes = GetNotes(Graph);
+	ASSERT_EQ(Notes.Num(), 1);
+	EXPECT_EQ(Notes[0]->NodePosX, static_cast<int32>(PasteLocation.X));
+	EXPECT_EQ(Notes[0]->NodePosY, static_cast<int32>(PasteLocation.Y));
+	EXPECT_EQ(Notes[0]->NodeWidth, 400);
+	EXPECT_EQ(Notes[0]->NodeHeight, 200);
+	EXPECT_EQ(Narrow(Notes[0]->NodeComment), "Note");
+	EXPECT_TRUE(Panel().SelectionManager.IsNodeSelected(Notes[0]));
+}
+
+TEST_F(FScrivletEditorTest, HotkeyWrapsTheSelectionWithAMargin)
+{
+	UEdGraphNode* First = AddPlainNode(Graph, 100, 100, TEXT("First"));
+	UEdGraphNode* Second = AddPlainNode(Graph, 400, 260, TEXT("Second"));
+	Open();
+	Panel().SelectionManager.SelectSingleNode(First);
+	Panel().SelectionManager.SetNodeSelection(Second, true);
+	Harness->RunFrames(1);
+
+	FSlateRect Padded;
+	ASSERT_TRUE(Harness->GetGraphEditor()->GetBoundsForSelectedNodes(Padded, 50.0f));
+	EXPECT_FLOAT_EQ(Padded.Left, 50.0f);
+	EXPECT_FLOAT_EQ(Padded.Top, 50.0f);
+
+	FocusPanel();
+	Panel().SelectionManager.SelectSingleNode(First);
+	Panel().SelectionManager.SetNodeSelection(Second, true);
+	Harness->PressChord(EKeys::C, true, true, false);
+
+	const TArray<UEdGraphNode_CommentNote*> Notes = GetNotes(Graph);
+	ASSERT_EQ(Notes.Num(), 1);
+	EXPECT_EQ(Notes[0]->NodePosX, static_cast<int32>(Padded.Left));
+	EXPECT_EQ(Notes[0]->NodePosY, static_cast<int32>(Padded.Top));
+	EXPECT_EQ(Notes[0]->NodeWidth, static_cast<int32>(Padded.Right - Padded.Left));
+	EXPECT_EQ(Notes[0]->NodeHeight, static_cast<int32>(Padded.Bottom - Padded.Top));
+}
+
+TEST_F(FScrivletEditorTest, SpawnedBoxTruncatesNegativeBoundsTowardZero)
+{
+	UEdGraphNode* Node = AddPlainNode(Graph, -700, -500, TEXT("Far left"));
+	Open();
+	Harness->SetView(FVector2f(-800.0f, -600.0f), 1.0f);
+	Panel().SelectionManager.SelectSingleNode(Node);
+	FSlateRect Padded;
+	ASSERT_TRUE(Harness->GetGraphEditor()->GetBoundsForSelectedNodes(Padded, 50.0f));
+
+	Harness->ClickAtGraph(FVector2f(-100.0f, -100.0f));
+	Panel().SelectionManager.SelectSingleNode(Node);
+	Harness->PressChord(EKeys::C, true, true, false);
+
+	const TArray<UEdGraphNode_CommentNote*> Notes = GetNotes(Graph);
+	ASSERT_EQ(Notes.Num(), 1);
+	EXPECT_EQ(Notes[0]->NodePosX, -750);
+	EXPECT_EQ(Notes[0]->NodePosY, -550);
+	EXPECT_EQ(Notes[0]->NodeWidth, static_cast<int32>(Padded.Right - Padded.Left));
+}
+
+TEST_F(FScrivletEditorTest, HotkeyNeedsEveryModifierToMatch)
+{
+	const struct
+	{
+		const char* Label;
+		TArray<FKey> Held;
+		bool bCreates;
+	} Rows[] = {
+		{ "Ctrl+Alt+C", { EKeys::LeftControl, EKeys::LeftAlt }, true },
+		{ "right Ctrl with left Alt", { EKeys::RightControl, EKeys::LeftAlt }, true },
+		{ "left Ctrl with right Alt", { EKeys::LeftControl, EKeys::RightAlt }, true },
+		{ "Ctrl+Alt+Shift+C", { EKeys::LeftControl, EKeys::LeftAlt, EKeys::LeftShift }, false },
+		{ "Ctrl+C", { EKeys::LeftControl }, false },
+		{ "Alt+C", { EKeys::LeftAlt }, false },
+		{ "C", {}, false },
+	};
+	Open();
+	for (const auto& Row : Rows)
+	{
+		SCOPED_TRACE(Row.Label);
+		FocusPanel();
+		const int32 NotesBefore = GetNotes(Graph).Num();
+		for (const FKey& Key : Row.Held)
+		{
+			Harness->KeyDown(Key);
+		}
+		Harness->PressKey(EKeys::C);
+		for (const FKey& Key : Row.Held)
+		{
+			Harness->KeyUp(Key);
+		}
+		EXPECT_EQ(GetNotes(Graph).Num(), NotesBefore + (Row.bCreates ? 1 : 0));
+	}
+}
+
+TEST_F(FScrivletEditorTest, HotkeyInsideANotesTextBoxCreatesANoteAndTheTextBoxNeverSeesTheKey)
+{
+	UEdGraphNode_CommentNote* Existing = AddNote(Graph, 0, 0, 400, 200, TEXT("Keep"));
+	Open();
+
+	// Start editing the existing box's title, so focus is in its text box inside the panel.
+	Harness->DoubleClickAtGraph(FVector2f(40.0f, 14.0f));
+	Harness->RunFrames(1);
+	const TSharedPtr<SWidget> Focused = FSlateApplication::Get().GetUserFocusedWidget(0);
+	ASSERT_TRUE(Focused.IsValid());
+	ASSERT_TRUE(IsWidgetInside(Focused, Harness->FindNodeWidget(Existing)));
+
+	Harness->PressChord(EKeys::C, true, true, false);
+	EXPECT_EQ(GetNotes(Graph).Num(), 2);
+
+	// Whatever the text box does with the rest of the edit, it never got a "c".
+	Harness->PressKey(EKeys::Escape);
+	Harness->RunFrames(1);
+	EXPECT_EQ(Narrow(Existing->NodeComment), "Keep");
+}
+
+TEST_F(FScrivletEditorTest, HotkeyOutsideAnyGraphPanelReachesTheFocusedWidget)
+{
+	const TSharedRef<SKeyRecorder> Recorder = SNew(SKeyRecorder);
+	Harness->SetWindowContent(Recorder);
+	FSlateApplication::Get().SetKeyboardFocus(Recorder, EFocusCause::SetDirectly);
+
+	Harness->PressChord(EKeys::C, true, true, false);
+	EXPECT_TRUE(Recorder->KeysReceived.Contains(EKeys::C));
+	EXPECT_EQ(GetNotes(Graph).Num(), 0);
+}
+
+TEST_F(FScrivletEditorTest, HotkeyFollowsTheChordsInForce)
+{
+	Open();
+	const TSharedPtr<FUICommandInfo> Command = GetCreateNoteCommand();
+	ASSERT_TRUE(Command.IsValid());
+	EXPECT_EQ(Command->GetDefaultChord(EMultipleKeyBindingIndex::Primary), FInputChord(EModifierKey::Control | EModifierKey::Alt, EKeys::C));
+
+	auto Press = [this](const FKey& Key, bool bControl, bool bAlt, bool bShift) -> int32
+	{
+		FocusPanel();
+		const int32 Before = GetNotes(Graph).Num();
+		Harness->PressChord(Key, bControl, bAlt, bShift);
+		return GetNotes(Graph).Num() - Before;
+	};
+
+	// A rebound primary chord replaces the default...
+	Command->SetActiveChord(FInputChord(EModifierKey::Control | EModifierKey::Shift, EKeys::N), EMultipleKeyBindingIndex::Primary);
+	EXPECT_EQ(Press(EKeys::C, true, true, false), 0);
+	EXPECT_EQ(Press(EKeys::N, true, false, true), 1);
+
+	// ...a secondary chord works as well...
+	Command->SetActiveChord(FInputChord(EModifierKey::Alt, EKeys::M), EMultipleKeyBindingIndex::Secondary);
+	EXPECT_EQ(Press(EKeys::M, false, true, false), 1);
+	EXPECT_EQ(Press(EKeys::N, true, false, true), 1);
+
+	// ...and with both cleared nothing creates a note.
+	Command->SetActiveChord(FInputChord(), EMultipleKeyBindingIndex::Primary);
+	Command->SetActiveChord(FInputChord(), EMultipleKeyBindingIndex::Secondary);
+	EXPECT_EQ(Press(EKeys::C, true, true, false), 0);
+	EXPECT_EQ(Press(EKeys::N, true, false, true), 0);
+	EXPECT_EQ(Press(EKeys::M, false, true, false), 0);
+}
+
+TEST_F(FScrivletEditorTest, HeldHotkeyCreatesOneNotePerRepeatedKeyDown)
+{
+	Open();
+	FocusPanel();
+	Harness->KeyDown(EKeys::LeftControl);
+	Harness->KeyDown(EKeys::LeftAlt);
+	Harness->KeyDown(EKeys::C);
+	Harness->KeyDown(EKeys::C);
+	Harness->KeyDown(EKeys::C);
+	Harness->KeyUp(EKeys::C);
+	Harness->KeyUp(EKeys::LeftAlt);
+	Harness->KeyUp(EKeys::LeftControl);
+	EXPECT_EQ(GetNotes(Graph).Num(), 3);
+}
+
+TEST_F(FScrivletEditorTest, OtherInputStillReachesTheGraphWithTheHotkeyInstalled)
+{
+	UEdGraphNode* Node = AddPlainNode(Graph, 100, 100);
+	Open();
+	Harness->ClickAtGraph(FVector2f(110.0f, 105.0f));
+	EXPECT_TRUE(Panel().SelectionManager.IsNodeSelected(Node));
+
+	const FVector2f Start(110.0f, 105.0f);
+	Harness->DragGraph(Start, Start + FVector2f(40.0f, 0.0f), 2);
+	EXPECT_EQ(Node->NodePosX, 140);
+}
+
+TEST_F(FScrivletEditorTest, ContextMenuOfAnOrdinaryNodeOffersOnlyAddNoteComment)
+{
+	const TSubclassOf<UEdGraphSchema> Schemas[] = { UEdGraphSchema_K2::StaticClass(), UMaterialGraphSchema::StaticClass() };
+	for (const TSubclassOf<UEdGraphSchema>& Schema : Schemas)
+	{
+		SCOPED_TRACE(Narrow(Schema->GetName()));
+		Graph->RemoveFromRoot();
+		Graph = MakeGraph(Schema);
+		UEdGraphNode* Node = AddPlainNode(Graph, 100, 100);
+		Open();
+
+		UToolMenu* Menu = OpenContextMenuOn(Node);
+		ASSERT_NE(Menu, nullptr);
+		const FToolMenuSection* Section = Menu->FindSection(TEXT("Scrivlet"));
+		ASSERT_NE(Section, nullptr);
+		EXPECT_EQ(Narrow(Section->Label.Get()), "Comment Notes");
+
+		const FToolMenuEntry* Entry = FToolMenuDriver::FindEntryByLabel(Menu, TEXT("Add Note Comment"));
+		ASSERT_NE(Entry, nullptr);
+		EXPECT_EQ(Entry->Name, FName(TEXT("AddNoteComment")));
+		EXPECT_EQ(FToolMenuDriver::GetKind(*Entry), EToolMenuEntryKind::Button);
+		EXPECT_EQ(Narrow(FToolMenuDriver::GetToolTip(*Entry)), "Create a resizable comment box with an editable note area in the body.");
+		EXPECT_EQ(FToolMenuDriver::GetIcon(*Entry).GetStyleSetName(), FAppStyle::GetAppStyleSetName());
+		EXPECT_EQ(FToolMenuDriver::GetIcon(*Entry).GetStyleName(), FName(TEXT("Icons.Comment")));
+		EXPECT_EQ(FToolMenuDriver::FindEntryByLabel(Menu, TEXT("Comment Properties")), nullptr);
+
+		// Choosing it wraps the node the menu was opened on, which the right-click selected.
+		Panel().SelectionManager.SelectSingleNode(Node);
+		ASSERT_TRUE(FToolMenuDriver::Execute(*Entry));
+		const TArray<UEdGraphNode_CommentNote*> Notes = GetNotes(Graph);
+		ASSERT_EQ(Notes.Num(), 1);
+		EXPECT_EQ(Notes[0]->NodePosX, 50);
+		EXPECT_EQ(Notes[0]->NodePosY, 50);
+	}
+}
+
+TEST_F(FScrivletEditorTest, ContextMenuOfANoteCommentAddsCommentProperties)
+{
+	const TSubclassOf<UEdGraphSchema> Schemas[] = { UEdGraphSchema_K2::StaticClass(), UMaterialGraphSchema::StaticClass() };
+	for (const TSubclassOf<UEdGraphSchema>& Schema : Schemas)
+	{
+		SCOPED_TRACE(Narrow(Schema->GetName()));
+		Graph->RemoveFromRoot();
+		Graph = MakeGraph(Schema);
+		UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 400, 200);
+		Open();
+
+		UToolMenu* Menu = OpenContextMenuOn(Note);
+		ASSERT_NE(Menu, nullptr);
+		ASSERT_NE(FToolMenuDriver::FindEntryByLabel(Menu, TEXT("Add Note Comment")), nullptr);
+		const FToolMenuEntry* SubMenu = FToolMenuDriver::FindEntryByLabel(Menu, TEXT("Comment Properties"));
+		ASSERT_NE(SubMenu, nullptr);
+		EXPECT_EQ(SubMenu->Name, FName(TEXT("NoteCommentProperties")));
+		EXPECT_EQ(FToolMenuDriver::GetKind(*SubMenu), EToolMenuEntryKind::SubMenu);
+		EXPECT_EQ(Narrow(FToolMenuDriver::GetToolTip(*SubMenu)), "Color, font size, and other comment settings. Works even in graph editors (e.g. Material) whose Details panel doesn't show this node's properties.");
+		EXPECT_EQ(FToolMenuDriver::GetIcon(*SubMenu).GetStyleName(), FName(TEXT("Icons.Comment")));
+
+		UToolMenu* Properties = FToolMenuDriver::OpenSubMenu(Menu, SubMenu->Name);
+		ASSERT_NE(Properties, nullptr);
+		const TArray<FString> Labels = FToolMenuDriver::GetEntryLabels(Properties);
+		ASSERT_EQ(Labels.Num(), 5);
+		EXPECT_EQ(Narrow(Labels[0]), "Comment Color...");
+		EXPECT_EQ(Narrow(Labels[1]), "Font Size");
+		EXPECT_EQ(Narrow(Labels[2]), "Show Bubble When Zoomed");
+		EXPECT_EQ(Narrow(Labels[3]), "Color Bubble");
+		EXPECT_EQ(Narrow(Labels[4]), "Group Movement");
+	}
+}
+
+TEST_F(FScrivletEditorTest, ContextMenuWhileDebuggingShowsNothingOfThePlugin)
+{
+	UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 400, 200);
+	UToolMenu* Debugging = GenerateContextMenu(Graph, Note, true);
+	ASSERT_NE(Debugging, nullptr);
+	EXPECT_EQ(Debugging->FindSection(TEXT("Scrivlet")), nullptr);
+	EXPECT_EQ(FToolMenuDriver::FindEntryByLabel(Debugging, TEXT("Add Note Comment")), nullptr);
+
+	UToolMenu* Editing = GenerateContextMenu(Graph, Note, false);
+	EXPECT_NE(FToolMenuDriver::FindEntryByLabel(Editing, TEXT("Add Note Comment")), nullptr);
+}
+
+TEST_F(FScrivletEditorTest, AddNoteCommentDoesNothingOnceItsGraphIsGoneOrUnshown)
+{
+	// No graph editor shows this graph: the entry runs and changes nothing.
+	UEdGraphNode* Node = AddPlainNode(Graph, 0, 0);
+	UToolMenu* Unshown = GenerateContextMenu(Graph, Node, false);
+	ASSERT_TRUE(FToolMenuDriver::ClickByLabelPath(Unshown, TEXT("Add Note Comment")));
+	EXPECT_EQ(GetNotes(Graph).Num(), 0);
+
+	// The graph is closed and collected while its menu stays open.
+	UEdGraph* Doomed = MakeGraph();
+	UEdGraphNode* DoomedNode = AddPlainNode(Doomed, 0, 0);
+	Harness->OpenGraph(Doomed);
+	UToolMenu* Menu = Panel().OpenNodeContextMenuFor(Harness->FindNodeWidget(DoomedNode).ToSharedRef());
+	ASSERT_NE(Menu, nullptr);
+	Menu->AddToRoot();
+	Harness->OpenGraph(Graph);
+	Doomed->RemoveFromRoot();
+	CollectGarbage();
+
+	EXPECT_TRUE(FToolMenuDriver::ClickByLabelPath(Menu, TEXT("Add Note Comment")));
+	EXPECT_EQ(GetNotes(Graph).Num(), 0);
+	Menu->RemoveFromRoot();
+}
+
+TEST_F(FScrivletEditorTest, ToolbarButtonAppearsOnlyInTheBlueprintEditor)
+{
+	const TSharedRef<FBlueprintEditor> BlueprintEditor = MakeShared<FBlueprintEditor>();
+	BlueprintEditor->OpenDocument(Graph);
+	UToolMenu* Toolbar = BlueprintEditor->GenerateToolbar();
+	ASSERT_NE(Toolbar, nullptr);
+	const FToolMenuEntry* Button = FToolMenuDriver::FindEntryByLabel(Toolbar, TEXT("Note Comment"));
+	ASSERT_NE(Button, nullptr);
+	EXPECT_EQ(Button->Name, FName(TEXT("AddNoteComment")));
+	EXPECT_EQ(FToolMenuDriver::GetKind(*Button), EToolMenuEntryKind::Button);
+	EXPECT_EQ(Narrow(FToolMenuDriver::GetToolTip(*Button)), "Add a resizable comment box with an editable note area to the current graph.");
+	EXPECT_EQ(FToolMenuDriver::GetIcon(*Button).GetStyleName(), FName(TEXT("Icons.Comment")));
+
+	UEdGraph* MaterialGraph = MakeGraph(UMaterialGraphSchema::StaticClass());
+	const TSharedRef<FMaterialEditor> MaterialEditor = MakeShared<FMaterialEditor>();
+	MaterialEditor->OpenDocument(MaterialGraph);
+	UToolMenu* MaterialToolbar = MaterialEditor->GenerateToolbar();
+	ASSERT_NE(MaterialToolbar, nullptr);
+	EXPECT_EQ(FToolMenuDriver::FindEntryByLabel(MaterialToolbar, TEXT("Note Comment")), nullptr);
+	MaterialEditor->CloseAllDocuments();
+	MaterialGraph->RemoveFromRoot();
+	BlueprintEditor->CloseAllDocuments();
+}
+
+TEST_F(FScrivletEditorTest, ToolbarButtonAddsToTheGraphInFrontAtTheTimeOfTheClick)
+{
+	UEdGraph* Other = MakeGraph();
+	const TSharedRef<FBlueprintEditor> BlueprintEditor = MakeShared<FBlueprintEditor>();
+	BlueprintEditor->OpenDocument(Graph);
+	BlueprintEditor->OpenDocument(Other);
+	UToolMenu* Toolbar = BlueprintEditor->GenerateToolbar();
+
+	ASSERT_TRUE(BlueprintEditor->FocusDocument(Graph));
+	ASSERT_TRUE(FToolMenuDriver::ClickByLabelPath(Toolbar, TEXT("Note Comment")));
+	EXPECT_EQ(GetNotes(Graph).Num(), 1);
+	EXPECT_EQ(GetNotes(Other).Num(), 0);
+
+	// With no graph in front the button does nothing.
+	BlueprintEditor->CloseAllDocuments();
+	ASSERT_EQ(BlueprintEditor->GetFocusedGraph(), nullptr);
+	EXPECT_TRUE(FToolMenuDriver::ClickByLabelPath(Toolbar, TEXT("Note Comment")));
+	EXPECT_EQ(GetNotes(Graph).Num(), 1);
+	EXPECT_EQ(GetNotes(Other).Num(), 0);
+	Other->RemoveFromRoot();
+}
+
+TEST_F(FScrivletEditorTest, ToolbarButtonDoesNothingOnceItsEditorIsGone)
+{
+	TSharedPtr<FBlueprintEditor> BlueprintEditor = MakeShared<FBlueprintEditor>();
+	BlueprintEditor->OpenDocument(Graph);
+	UToolMenu* Toolbar = BlueprintEditor->GenerateToolbar();
+	Toolbar->AddToRoot();
+	BlueprintEditor->CloseAllDocuments();
+	BlueprintEditor.Reset();
+
+	EXPECT_TRUE(FToolMenuDriver::ClickByLabelPath(Toolbar, TEXT("Note Comment")));
+	EXPECT_EQ(GetNotes(Graph).Num(), 0);
+	Toolbar->RemoveFromRoot();
+}
