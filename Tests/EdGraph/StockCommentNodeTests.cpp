@@ -2,6 +2,7 @@
 
 #include "EdGraphTestFixture.h"
 #include "EdGraphTestNodes.h"
+#include "GraphEditorSettings.h"
 #include "Kismet2/Kismet2NameValidators.h"
 #include "Layout/SlateRect.h"
 
@@ -71,4 +72,34 @@ TEST_F(StockCommentNode, EnclosedCommentsPushTheEnclosingBoxDeeper)
 	Outer->ClearNodesUnderComment();
 	EXPECT_TRUE(Outer->GetNodesUnderComment().IsEmpty());
 	EXPECT_EQ(Outer->CommentDepth, -2);
+}
+
+TEST_F(StockCommentNode, PlacedCommentFollowsTheGraphEditorPreferences)
+{
+	UGraphEditorSettings* Settings = GetMutableDefault<UGraphEditorSettings>();
+	const FLinearColor SavedColor = Settings->DefaultCommentNodeTitleColor;
+	const TEnumAsByte<ECommentBoxMode::Type> SavedMode = Settings->DefaultCommentNodeMoveMode;
+	const bool bSavedBubble = Settings->bShowCommentBubbleWhenZoomedOut;
+	EXPECT_EQ(SavedColor, FLinearColor::White);
+	EXPECT_EQ(SavedMode, ECommentBoxMode::GroupMovement);
+	EXPECT_TRUE(bSavedBubble);
+
+	Settings->DefaultCommentNodeTitleColor = FLinearColor(0.2f, 0.4f, 0.6f, 0.8f);
+	Settings->DefaultCommentNodeMoveMode = ECommentBoxMode::NoGroupMovement;
+	Settings->bShowCommentBubbleWhenZoomedOut = false;
+
+	TSharedPtr<FEdGraphSchemaAction_NewNode> Action = MakeShared<FEdGraphSchemaAction_NewNode>(FText::GetEmpty(), INVTEXT("Add"), FText::GetEmpty(), 0);
+	Action->NodeTemplate = NewObject<UEdGraphNode_Comment>(GetTransientPackage());
+	const UEdGraphNode_Comment* Placed = CastChecked<UEdGraphNode_Comment>(Action->PerformAction(Graph, nullptr, FVector2f(0.0f, 0.0f), true));
+
+	Settings->DefaultCommentNodeTitleColor = SavedColor;
+	Settings->DefaultCommentNodeMoveMode = SavedMode;
+	Settings->bShowCommentBubbleWhenZoomedOut = bSavedBubble;
+
+	EXPECT_EQ(Placed->CommentColor, FLinearColor(0.2f, 0.4f, 0.6f, 0.8f));
+	EXPECT_EQ(Placed->MoveMode, ECommentBoxMode::NoGroupMovement);
+	EXPECT_EQ(Placed->bCommentBubbleVisible_InDetailsPanel, 0u);
+	EXPECT_EQ(Placed->bCommentBubbleVisible, 0u);
+	EXPECT_EQ(Placed->bCommentBubblePinned, 0u);
+	EXPECT_EQ(CastChecked<UEdGraphNode_Comment>(Action->NodeTemplate)->CommentColor, FLinearColor::White);
 }

@@ -4,6 +4,7 @@
 #include "EdGraphSchema_K2.h"
 #include "ToolMenu.h"
 #include "ToolMenus.h"
+#include "Framework/Commands/UIAction.h"
 
 // Right-clicking a node opens its schema's context menu, which derives from the base schema's menu.
 using GraphContextMenu = FGraphEditorTest;
@@ -16,7 +17,10 @@ TEST_F(GraphContextMenu, ARightClickOnANodeGeneratesTheSchemaMenuWithItsContextA
 
 	const FName BaseMenu = UEdGraphSchema::GetContextMenuName(UEdGraphSchema::StaticClass());
 	UToolMenu* Extension = UToolMenus::Get()->ExtendMenu(BaseMenu);
-	Extension->AddSection(TEXT("GraphContextMenuTest"), INVTEXT("Test"));
+	Extension->AddSection(TEXT("GraphContextMenuTest"), INVTEXT("Test")).AddMenuEntry(TEXT("TestEntry"), INVTEXT("Test Entry"), INVTEXT("A test entry"),
+		FSlateIcon(), FUIAction(FExecuteAction::CreateLambda([]()
+		{
+		})));
 
 	Harness->ClickAtGraph(FVector2f(120.0f, 120.0f), EKeys::RightMouseButton);
 	UToolMenu* Menu = Panel().GetOpenNodeContextMenu();

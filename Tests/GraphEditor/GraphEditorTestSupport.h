@@ -241,9 +241,10 @@ protected:
 		return FVector2f(float(Node->NodePosX), float(Node->NodePosY));
 	}
 
+	/** Steps that can be undone. */
 	static int32 UndoCount()
 	{
-		return GEditor->Trans->GetUndoCount();
+		return GEditor->Trans->GetUndoTitles().Num();
 	}
 
 	static FString LastUndoTitle()

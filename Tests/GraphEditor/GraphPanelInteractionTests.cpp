@@ -167,8 +167,8 @@ TEST_F(GraphPanelDepth, NodesArePaintedAndAskedForDecorationsInDepthOrderWithThe
 	EXPECT_EQ(Log.ShadowQueries, Expected);
 	EXPECT_EQ(Log.OverlayQueries, Expected);
 
-	// Where they overlap, the node drawn on top is the one a click reaches.
-	Harness->ClickAtGraph(FVector2f(60.0f, 55.0f));
+	// Where they overlap, the node drawn on top is the one a click reaches (away from resize bands).
+	Harness->ClickAtGraph(FVector2f(60.0f, 45.0f));
 	EXPECT_TRUE(IsSelected(First));
 	Harness->ClickAtGraph(FVector2f(120.0f, 105.0f));
 	EXPECT_TRUE(IsSelected(Second));

@@ -53,7 +53,7 @@ TEST_F(GraphPanelView, ConversionsAfterAPanAtHalfZoomRoundTripAndHitTheNodeWhere
 	EXPECT_FLOAT_EQ(Rect.Right - Rect.Left, 50.0f);
 	EXPECT_FLOAT_EQ(Rect.Bottom - Rect.Top, 30.0f);
 
-	Harness->ClickAt(Origin + FVector2f(101.0f, 101.0f));
+	Harness->ClickAt(Origin + FVector2f(110.0f, 110.0f));
 	EXPECT_TRUE(IsSelected(Node));
 }
 

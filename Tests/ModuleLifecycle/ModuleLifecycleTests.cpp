@@ -21,6 +21,7 @@
 #include "Modules/ModuleManager.h"
 #include "TextAsset/GraphTextAsset.h"
 #include "ToolMenus.h"
+#include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <gtest/gtest.h>

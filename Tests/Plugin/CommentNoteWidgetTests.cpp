@@ -16,6 +16,7 @@
 #include "SGraphPanel.h"
 #include "Styling/AppStyle.h"
 #include "Styling/SlateBrush.h"
+#include "TutorialMetaData.h"
 #include "Widgets/Layout/SBorder.h"
 #include "Widgets/Text/SInlineEditableTextBlock.h"
 #include "Widgets/Text/SMultiLineEditableText.h"
@@ -367,28 +368,36 @@ TEST_F(FNoteWidgetTest, DraggingTheBoxCarriesItsNodesUnlessShiftOrGroupMovementI
 
 TEST_F(FNoteWidgetTest, CarriedNodesTruncateTowardZero)
 {
+	// A drag only starts beyond the trigger distance, so each row first moves 10 units away and
+	// then comes back to the offset under test: the last step moves the node by the row's delta.
 	const struct
 	{
 		int32 StartX;
-		float Delta;
+		float FirstStep;
+		float FinalOffset;
 		int32 ExpectedX;
 	} Rows[] = {
-		{ 10, 2.7f, 12 },
-		{ -10, -2.7f, -12 },
-		{ 10, 0.4f, 10 },
+		{ 0, 10.0f, 2.7f, 12 },
+		{ -20, -10.0f, -2.7f, -12 },
+		{ 0, 10.0f, 0.4f, 10 },
 	};
 	for (const auto& Row : Rows)
 	{
-		SCOPED_TRACE(::testing::Message() << Row.StartX << " by " << Row.Delta);
+		SCOPED_TRACE(::testing::Message() << Row.StartX << " then " << Row.FinalOffset);
 		Graph->RemoveFromRoot();
 		Graph = MakeGraph();
 		UEdGraphNode_CommentNote* Box = AddNote(Graph, -100, 0, 400, 200);
-		UEdGraphNode* Inside = AddPlainNode(Graph, Row.StartX, 80);
+		UEdGraphNode* Inside = AddPlainNode(Graph, 10 + Row.StartX, 80);
 		Open();
 
 		const FVector2f Grab = TitleBarPoint(Box);
 		Harness->ClickAtGraph(Grab);
-		Harness->DragGraph(Grab, Grab + FVector2f(Row.Delta, 0.0f), 1);
+		Harness->MoveMouseToGraph(Grab);
+		Harness->PressMouse();
+		Harness->MoveMouseToGraph(Grab + FVector2f(Row.FirstStep, 0.0f));
+		ASSERT_EQ(Inside->NodePosX, 10 + Row.StartX + static_cast<int32>(Row.FirstStep));
+		Harness->MoveMouseToGraph(Grab + FVector2f(Row.FinalOffset, 0.0f));
+		Harness->ReleaseMouse();
 		EXPECT_EQ(Inside->NodePosX, Row.ExpectedX);
 	}
 }
@@ -603,4 +612,43 @@ TEST_F(FNoteWidgetTest, EmptyNoteShowsTheHint)
 	ASSERT_TRUE(NoteArea.IsValid());
 	EXPECT_TRUE(NoteArea->GetText().IsEmpty());
 	EXPECT_EQ(Narrow(NoteArea->GetHintText()), "Click to add notes...");
+}
+
+TEST_F(FNoteWidgetTest, BodyCarriesAMetadataTagNamingTheNode)
+{
+	const struct
+	{
+		const char* Label;
+		const TCHAR* Title;
+		bool bZeroGuid;
+	} Rows[] = {
+		{ "titled", TEXT("Loop body"), false },
+		{ "untitled with a zero GUID", TEXT(""), true },
+	};
+	for (const auto& Row : Rows)
+	{
+		SCOPED_TRACE(Row.Label);
+		Graph->RemoveFromRoot();
+		Graph = MakeGraph();
+		UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 400, 200, Row.Title);
+		if (Row.bZeroGuid)
+		{
+			Note->NodeGuid = FGuid();
+		}
+		Open();
+
+		const TSharedPtr<FGraphNodeMetaData> Tag = GetBody(Widget(Note))->GetMetaData<FGraphNodeMetaData>();
+		ASSERT_TRUE(Tag.IsValid());
+		const FString OuterName = Note->GetOutermostObject()->GetFullName();
+		const FString GuidDigits = Note->NodeGuid.ToString(EGuidFormats::Digits);
+		EXPECT_EQ(GuidDigits.Len(), 32);
+		if (Row.bZeroGuid)
+		{
+			EXPECT_EQ(Narrow(GuidDigits), std::string(32, '0'));
+		}
+		EXPECT_EQ(Narrow(Tag->Tag.ToString()), Narrow(FString(TEXT("GraphNode_")) + OuterName + TEXT("_") + GuidDigits));
+		EXPECT_EQ(Narrow(Tag->OuterName), Narrow(OuterName));
+		EXPECT_EQ(Tag->GUID, Note->NodeGuid);
+		EXPECT_EQ(Narrow(Tag->FriendlyName), Narrow(FString(Row.Title) + TEXT(" in ") + OuterName));
+	}
 }

@@ -7,12 +7,15 @@
 
 #include "Framework/Application/SlateApplication.h"
 #include "Harness/GraphEditorHarness.h"
+#include "SGraphNode.h"
 #include "SGraphPanel.h"
 #include "Styling/AppStyle.h"
 #include "ToolMenu.h"
 #include "ToolMenuDriver.h"
 #include "Widgets/Colors/ColorPickerHost.h"
 #include "Widgets/Input/SSpinBox.h"
+#include "Widgets/Text/SInlineEditableTextBlock.h"
+#include "Widgets/Text/STextBlock.h"
 
 #include <gtest/gtest.h>
 

@@ -18,6 +18,7 @@
 #include "Input/Reply.h"
 #include "Layout/SlateRect.h"
 #include "MaterialGraph/MaterialGraphSchema.h"
+#include "SGraphNode.h"
 #include "SGraphPanel.h"
 #include "Styling/AppStyle.h"
 #include "ToolMenu.h"

@@ -16,6 +16,7 @@
 #include "Framework/Commands/InputBindingManager.h"
 #include "Modules/ModuleManager.h"
 #include "ToolMenus.h"
+#include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include "Widgets/SWidget.h"
 
@@ -136,16 +137,21 @@ namespace ScrivletTests
 		}
 	}
 
-	/** Whether Widget is Ancestor or lies inside it. */
-	inline bool IsWidgetInside(TSharedPtr<SWidget> Widget, const TSharedPtr<SWidget>& Ancestor)
+	/** Whether Widget is Ancestor or lies inside it (either may be a shared pointer or reference). */
+	template <typename WidgetPointerType, typename AncestorPointerType>
+	bool IsWidgetInside(const WidgetPointerType& InWidget, const AncestorPointerType& Ancestor)
 	{
-		while (Widget.IsValid())
+		const SWidget* AncestorWidget = Ancestor.operator->();
+		const SWidget* Widget = InWidget.operator->();
+		TSharedPtr<SWidget> Parent;
+		while (Widget != nullptr)
 		{
-			if (Widget == Ancestor)
+			if (Widget == AncestorWidget)
 			{
 				return true;
 			}
-			Widget = Widget->GetParentWidget();
+			Parent = Widget->GetParentWidget();
+			Widget = Parent.Get();
 		}
 		return false;
 	}

@@ -180,7 +180,7 @@ bool FEditorSession::Start(const FEditorSessionOptions& Options, FString& OutErr
 	UEditorEngine::InitializeHostEditor();
 	if (Options.bLoadPlugin)
 	{
-		FModuleManager::Get().AddBinariesDirectory(TEXT(SCRIVLET_PLUGIN_BINARIES_DIR));
+		FModuleManager::Get().AddBinariesDirectory(TEXT(SCRIVLET_PLUGIN_BINARIES_DIR), false);
 		if (FModuleManager::Get().LoadModule(PluginModuleName) == nullptr)
 		{
 			OutError = FString::Printf(TEXT("cannot load the plug-in module Scrivlet from %s"), TEXT(SCRIVLET_PLUGIN_BINARIES_DIR));

@@ -4,6 +4,7 @@
 
 #include "BlueprintEditorContext.h"
 #include "ToolMenus.h"
+#include "UObject/Package.h"
 
 #define LOCTEXT_NAMESPACE "BlueprintEditor"
 

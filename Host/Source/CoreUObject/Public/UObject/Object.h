@@ -93,3 +93,6 @@ public:
 
 /** True if Test is non-null, not garbage and not being destroyed. */
 COREUOBJECT_API bool IsValid(const UObject* Test);
+
+// Engine headers see TObjectPtr and the casts through Object.h.
+#include "Templates/Casts.h"

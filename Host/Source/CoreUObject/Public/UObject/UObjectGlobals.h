@@ -9,6 +9,7 @@ class UObject;
 class UClass;
 class UPackage;
 class FObjectInstancingGraph;
+class FProperty;
 
 /** The package of objects that are never saved ("/Engine/Transient"); rooted for the life of the process. */
 COREUOBJECT_API UPackage* GetTransientPackage();

@@ -4,6 +4,7 @@
 
 #include "CoreMinimal.h"
 #include "Framework/SlateDelegates.h"
+#include "Styling/AppStyle.h"
 #include "Styling/SlateBrush.h"
 #include "Styling/SlateColor.h"
 #include "Widgets/DeclarativeSyntaxSupport.h"
@@ -20,14 +21,13 @@ public:
 		: _HAlign(HAlign_Fill)
 		, _VAlign(VAlign_Fill)
 		, _Padding(FMargin(2.0f))
-		, _BorderImage(nullptr)
+		, _BorderImage(FAppStyle::GetBrush(FName(TEXT("Border"))))
 		, _ContentScale(FVector2D(1.0, 1.0))
 		, _DesiredSizeScale(FVector2D(1.0, 1.0))
 		, _ColorAndOpacity(FLinearColor::White)
 		, _BorderBackgroundColor(FLinearColor::White)
 		, _ForegroundColor(FSlateColor::UseForeground())
 		, _ShowEffectWhenDisabled(true)
-		, _bBorderImageSet(false)
 	{
 	}
 		SLATE_DEFAULT_SLOT(FArguments, Content)
@@ -45,7 +45,6 @@ public:
 		SLATE_ATTRIBUTE(FSlateColor, BorderBackgroundColor)
 		SLATE_ATTRIBUTE(FSlateColor, ForegroundColor)
 		SLATE_ARGUMENT(bool, ShowEffectWhenDisabled)
-		SLATE_ARGUMENT(bool, bBorderImageSet)
 
 		/** Padding from floats. */
 		FArguments& Padding(float Uniform) { _Padding = FMargin(Uniform); return *this; }

@@ -77,6 +77,14 @@ public:
 	void SetText(const FString& InText) { SetText(TAttribute<FText>(FText::FromString(InText))); }
 	void SetWrapTextAt(const TAttribute<float>& InWrapTextAt);
 	void SetReadOnly(const TAttribute<bool>& InIsReadOnly) { bIsReadOnly = InIsReadOnly; }
+	/** The wrap width as given (negative values included; 0 or less wraps nothing). */
+	float GetWrapTextAt() const { return WrapTextAt.Get(); }
+	/** The style the block was built with (a copy). */
+	const FInlineEditableTextBlockStyle& GetStyle() const { return Style; }
+	/** The font the text block shows: the Font argument when set, else the style's text font. */
+	FSlateFontInfo GetDisplayFont() const;
+	/** The font the editor uses: the Font argument when set, else the style's editable-text-box font (EditableTextBoxStyle.TextStyle.Font). */
+	FSlateFontInfo GetEditFont() const;
 	bool IsReadOnly() const { return bIsReadOnly.Get(); }
 	/** The error of the last rejected verification (empty when none). */
 	FText GetErrorText() const { return ErrorText; }

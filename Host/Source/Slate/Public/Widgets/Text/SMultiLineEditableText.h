@@ -86,6 +86,9 @@ public:
 	/** The font in force: the Font argument when set, else the style's. */
 	FSlateFontInfo GetFont() const;
 	bool IsReadOnly() const { return bIsReadOnly.Get(); }
+	ETextJustify::Type GetJustification() const { return Justification.Get(); }
+	bool GetAutoWrapText() const { return AutoWrapText.Get(); }
+	EModifierKey::Type GetModiferKeyForNewLine() const { return ModiferKeyForNewLine; }
 	/** True while an edit is in progress (between taking focus and commit or cancel). */
 	bool IsEditing() const { return EditBuffer.IsEditing(); }
 	int32 GetCaretIndex() const { return EditBuffer.GetCaretIndex(); }

@@ -1,0 +1,310 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#include "Widgets/Text/SMultiLineEditableText.h"
+
+#include "Framework/Application/SlateApplication.h"
+#include "Styling/AppStyle.h"
+#include "Widgets/Text/TextLayoutPainter.h"
+
+SMultiLineEditableText::SMultiLineEditableText()
+{
+}
+
+void SMultiLineEditableText::Construct(const FArguments& InArgs)
+{
+	BoundText = InArgs._Text;
+	HintText = InArgs._HintText;
+	TextStyle = InArgs._TextStyle != nullptr ? *InArgs._TextStyle : FTextBlockStyle::GetDefault();
+	Font = InArgs._Font;
+	ForegroundColor = InArgs._ForegroundColor;
+	Justification = InArgs._Justification;
+	WrapTextAt = InArgs._WrapTextAt;
+	AutoWrapText = InArgs._AutoWrapText;
+	bIsReadOnly = InArgs._IsReadOnly;
+	AllowMultiLine = InArgs._AllowMultiLine;
+	Margin = InArgs._Margin.IsSet() ? InArgs._Margin : TAttribute<FMargin>(FMargin(0.0f));
+	ModiferKeyForNewLine = InArgs._ModiferKeyForNewLine;
+	ClearKeyboardFocusOnCommit = InArgs._ClearKeyboardFocusOnCommit;
+	SelectAllTextWhenFocused = InArgs._SelectAllTextWhenFocused;
+	OnTextChanged = InArgs._OnTextChanged;
+	OnTextCommitted = InArgs._OnTextCommitted;
+}
+
+FText SMultiLineEditableText::GetText() const
+{
+	return EditBuffer.IsEditing() ? FText::FromString(EditBuffer.GetText()) : BoundText.Get();
+}
+
+void SMultiLineEditableText::SetText(const TAttribute<FText>& InNewText)
+{
+	BoundText = InNewText;
+	if (EditBuffer.IsEditing())
+	{
+		EditBuffer.Begin(BoundText.Get().ToString(), false);
+	}
+}
+
+void SMultiLineEditableText::SelectAllText()
+{
+	BeginEditIfNeeded();
+	EditBuffer.SelectAll();
+}
+
+FSlateFontInfo SMultiLineEditableText::GetFont() const
+{
+	return Font.IsSet() ? Font.Get() : TextStyle.Font;
+}
+
+float SMultiLineEditableText::GetEffectiveWrapWidth() const
+{
+	const float Explicit = WrapTextAt.Get();
+	if (Explicit > 0.0f)
+	{
+		return Explicit;
+	}
+	if (AutoWrapText.Get() && CachedAllottedWidth > 0.0f)
+	{
+		const FMargin& TextMargin = Margin.Get();
+		return FMath::Max(1.0f, CachedAllottedWidth - TextMargin.Left - TextMargin.Right);
+	}
+	return 0.0f;
+}
+
+bool SMultiLineEditableText::SupportsKeyboardFocus() const
+{
+	return !bIsReadOnly.Get();
+}
+
+void SMultiLineEditableText::BeginEditIfNeeded()
+{
+	if (!EditBuffer.IsEditing())
+	{
+		EditBuffer.Begin(BoundText.Get().ToString(), SelectAllTextWhenFocused.Get());
+	}
+}
+
+void SMultiLineEditableText::NotifyTextChanged()
+{
+	OnTextChanged.ExecuteIfBound(FText::FromString(EditBuffer.GetText()));
+}
+
+void SMultiLineEditableText::CommitEdit(ETextCommit::Type CommitType)
+{
+	if (!EditBuffer.IsEditing())
+	{
+		return;
+	}
+	const FText Committed = FText::FromString(EditBuffer.GetText());
+	EditBuffer.End();
+	if (!BoundText.IsBound())
+	{
+		BoundText.Set(Committed);
+	}
+	OnTextCommitted.ExecuteIfBound(Committed, CommitType);
+}
+
+void SMultiLineEditableText::CancelEdit()
+{
+	EditBuffer.End();
+}
+
+FReply SMultiLineEditableText::OnFocusReceived(const FGeometry& MyGeometry, const FFocusEvent& InFocusEvent)
+{
+	if (!bIsReadOnly.Get())
+	{
+		BeginEditIfNeeded();
+	}
+	return FReply::Handled();
+}
+
+void SMultiLineEditableText::OnFocusLost(const FFocusEvent& InFocusEvent)
+{
+	CommitEdit(InFocusEvent.GetCause() == EFocusCause::Cleared ? ETextCommit::OnCleared : ETextCommit::OnUserMovedFocus);
+}
+
+FReply SMultiLineEditableText::OnKeyChar(const FGeometry& MyGeometry, const FCharacterEvent& InCharacterEvent)
+{
+	if (bIsReadOnly.Get())
+	{
+		return FReply::Unhandled();
+	}
+	const TCHAR Character = InCharacterEvent.GetCharacter();
+	// Control characters arrive as key-down events (Enter, BackSpace, Tab...); shortcuts are not text.
+	if (Character < 32 || Character == 127 || InCharacterEvent.IsControlDown() || InCharacterEvent.IsCommandDown())
+	{
+		return FReply::Unhandled();
+	}
+	BeginEditIfNeeded();
+	EditBuffer.InsertCharacter(Character);
+	NotifyTextChanged();
+	return FReply::Handled();
+}
+
+FReply SMultiLineEditableText::OnKeyDown(const FGeometry& MyGeometry, const FKeyEvent& InKeyEvent)
+{
+	if (bIsReadOnly.Get())
+	{
+		return FReply::Unhandled();
+	}
+	const FKey Key = InKeyEvent.GetKey();
+	if (Key == EKeys::Escape)
+	{
+		if (!EditBuffer.IsEditing())
+		{
+			return FReply::Unhandled();
+		}
+		// Cancel: the text goes back to what it was; nothing is committed. The key bubbles on so an owner can react.
+		EditBuffer.End();
+		OnTextChanged.ExecuteIfBound(BoundText.Get());
+		return FReply::Unhandled();
+	}
+	if (Key == EKeys::Enter)
+	{
+		BeginEditIfNeeded();
+		bool bInsertLine = false;
+		if (AllowMultiLine.Get())
+		{
+			bInsertLine = ModiferKeyForNewLine == EModifierKey::None || (InKeyEvent.GetModifierKeys().AreModifersDown(ModiferKeyForNewLine));
+		}
+		if (bInsertLine)
+		{
+			EditBuffer.InsertCharacter(TEXT('\n'));
+			NotifyTextChanged();
+			return FReply::Handled();
+		}
+		CommitEdit(ETextCommit::OnEnter);
+		if (ClearKeyboardFocusOnCommit.Get() && HasKeyboardFocus() && FSlateApplication::IsInitialized())
+		{
+			FSlateApplication::Get().ClearKeyboardFocus(EFocusCause::Cleared);
+		}
+		return FReply::Handled();
+	}
+	if (Key == EKeys::BackSpace || Key == EKeys::Delete)
+	{
+		BeginEditIfNeeded();
+		if (Key == EKeys::BackSpace)
+		{
+			EditBuffer.Backspace();
+		}
+		else
+		{
+			EditBuffer.Delete();
+		}
+		NotifyTextChanged();
+		return FReply::Handled();
+	}
+	if (Key == EKeys::Left || Key == EKeys::Right || Key == EKeys::Up || Key == EKeys::Down || Key == EKeys::Home || Key == EKeys::End)
+	{
+		BeginEditIfNeeded();
+		if (Key == EKeys::Left) { EditBuffer.MoveLeft(); }
+		else if (Key == EKeys::Right) { EditBuffer.MoveRight(); }
+		else if (Key == EKeys::Up) { EditBuffer.MoveUp(); }
+		else if (Key == EKeys::Down) { EditBuffer.MoveDown(); }
+		else if (Key == EKeys::Home) { EditBuffer.MoveToLineStart(); }
+		else { EditBuffer.MoveToLineEnd(); }
+		return FReply::Handled();
+	}
+	return FReply::Unhandled();
+}
+
+FReply SMultiLineEditableText::OnMouseButtonDown(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
+{
+	if (bIsReadOnly.Get() || MouseEvent.GetEffectingButton() != EKeys::LeftMouseButton)
+	{
+		return FReply::Unhandled();
+	}
+	const bool bHadFocus = HasKeyboardFocus();
+	if (bHadFocus)
+	{
+		BeginEditIfNeeded();
+		EditBuffer.SetCaretIndex(FindCaretIndexAt(MyGeometry, FVector2f(MyGeometry.AbsoluteToLocal(MouseEvent.GetScreenSpacePosition()))));
+		return FReply::Handled();
+	}
+	return FReply::Handled().SetUserFocus(SharedThis(this), EFocusCause::Mouse);
+}
+
+FReply SMultiLineEditableText::OnMouseButtonDoubleClick(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
+{
+	if (bIsReadOnly.Get() || MouseEvent.GetEffectingButton() != EKeys::LeftMouseButton)
+	{
+		return FReply::Unhandled();
+	}
+	// A double-click selects everything.
+	if (!HasKeyboardFocus())
+	{
+		return FReply::Handled().SetUserFocus(SharedThis(this), EFocusCause::Mouse);
+	}
+	SelectAllText();
+	return FReply::Handled();
+}
+
+FCursorReply SMultiLineEditableText::OnCursorQuery(const FGeometry& MyGeometry, const FPointerEvent& CursorEvent) const
+{
+	return bIsReadOnly.Get() ? FCursorReply::Unhandled() : FCursorReply::Cursor(EMouseCursor::TextEditBeam);
+}
+
+void SMultiLineEditableText::Tick(const FGeometry& AllottedGeometry, const double InCurrentTime, const float InDeltaTime)
+{
+	CachedAllottedWidth = FVector2f(AllottedGeometry.GetLocalSize()).X;
+}
+
+int32 SMultiLineEditableText::FindCaretIndexAt(const FGeometry& MyGeometry, const FVector2f& LocalPosition) const
+{
+	const FString& Shown = EditBuffer.IsEditing() ? EditBuffer.GetText() : BoundText.Get().ToString();
+	const FSlateFontInfo FontInfo = GetFont();
+	FSlateFontMeasure::BreakLines(Shown, FontInfo, GetEffectiveWrapWidth(), ScratchLines);
+	const FMargin& TextMargin = Margin.Get();
+	return FTextLayoutPainter::FindIndexAt(FVector2f(TextMargin.Left, TextMargin.Top), FVector2f(MyGeometry.GetLocalSize()).X - TextMargin.Left - TextMargin.Right, Shown, ScratchLines, FontInfo, Justification.Get(), LocalPosition);
+}
+
+FVector2D SMultiLineEditableText::ComputeDesiredSize(float LayoutScaleMultiplier) const
+{
+	const FSlateFontInfo FontInfo = GetFont();
+	const FString& Shown = EditBuffer.IsEditing() ? EditBuffer.GetText() : BoundText.Get().ToString();
+	const float WrapWidth = GetEffectiveWrapWidth();
+	FVector2f TextSize = FSlateFontMeasure::MeasureWrapped(Shown, FontInfo, WrapWidth);
+	if (Shown.IsEmpty())
+	{
+		TextSize = FSlateFontMeasure::MeasureWrapped(HintText.Get().ToString(), FontInfo, WrapWidth);
+	}
+	const FMargin& TextMargin = Margin.Get();
+	// One character cell of room for the caret at the end of the longest line.
+	return FVector2D(TextSize.X + FSlateFontMeasure::GetCharacterWidth(FontInfo) * 0.1f + TextMargin.Left + TextMargin.Right, TextSize.Y + TextMargin.Top + TextMargin.Bottom);
+}
+
+int32 SMultiLineEditableText::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const
+{
+	CachedAllottedWidth = FVector2f(AllottedGeometry.GetLocalSize()).X;
+	const FSlateFontInfo FontInfo = GetFont();
+	const FMargin& TextMargin = Margin.Get();
+	const FVector2f Offset(TextMargin.Left, TextMargin.Top);
+	const float Width = CachedAllottedWidth - TextMargin.Left - TextMargin.Right;
+	const float WrapWidth = GetEffectiveWrapWidth();
+	const ESlateDrawEffect Effects = ShouldBeEnabled(bParentEnabled) ? ESlateDrawEffect::None : ESlateDrawEffect::DisabledEffect;
+	const FSlateColor TextColor = ForegroundColor.IsSet() ? ForegroundColor.Get() : TextStyle.ColorAndOpacity;
+	const FLinearColor Color = TextColor.GetColor(InWidgetStyle) * InWidgetStyle.GetColorAndOpacityTint();
+
+	ScratchDisplayString = EditBuffer.IsEditing() ? EditBuffer.GetText() : BoundText.Get().ToString();
+	const bool bShowHint = ScratchDisplayString.IsEmpty();
+	if (bShowHint)
+	{
+		// The hint shows, dimmed, while there is no text.
+		ScratchDisplayString = HintText.Get().ToString();
+	}
+	FSlateFontMeasure::BreakLines(ScratchDisplayString, FontInfo, WrapWidth, ScratchLines);
+	FLinearColor ShownColor = Color;
+	if (bShowHint)
+	{
+		ShownColor.A *= 0.5f;
+	}
+	FTextLayoutPainter::PaintLines(OutDrawElements, LayerId, AllottedGeometry, Offset, Width, ScratchDisplayString, ScratchLines, FontInfo, Justification.Get(), ShownColor, Effects);
+
+	if (EditBuffer.IsEditing() && HasKeyboardFocus())
+	{
+		const FVector2f CaretPosition = bShowHint ? Offset : FTextLayoutPainter::GetCaretPosition(Offset, Width, ScratchDisplayString, ScratchLines, FontInfo, Justification.Get(), EditBuffer.GetCaretIndex());
+		const FSlateBrush* CaretBrush = FAppStyle::GetBrush(FName(TEXT("EditableText.Caret")));
+		FSlateDrawElement::MakeBox(OutDrawElements, LayerId + 1, AllottedGeometry.ToPaintGeometry(FVector2f(1.0f, FSlateFontMeasure::GetLineHeight(FontInfo)), FSlateLayoutTransform(CaretPosition)), CaretBrush, ESlateDrawEffect::None, Color);
+		return LayerId + 1;
+	}
+	return LayerId;
+}

@@ -1,0 +1,72 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#include "Widgets/Text/STextBlock.h"
+
+#include "Widgets/Text/TextLayoutPainter.h"
+
+STextBlock::STextBlock()
+{
+}
+
+void STextBlock::Construct(const FArguments& InArgs)
+{
+	BoundText = InArgs._Text;
+	TextStyle = InArgs._TextStyle != nullptr ? *InArgs._TextStyle : FTextBlockStyle::GetDefault();
+	Font = InArgs._Font;
+	ColorAndOpacity = InArgs._ColorAndOpacity;
+	WrapTextAt = InArgs._WrapTextAt;
+	AutoWrapText = InArgs._AutoWrapText;
+	Margin = InArgs._Margin.IsSet() ? InArgs._Margin : TAttribute<FMargin>(FMargin(0.0f));
+	Justification = InArgs._Justification;
+	MinDesiredWidth = InArgs._MinDesiredWidth;
+}
+
+FSlateFontInfo STextBlock::GetFont() const
+{
+	return Font.IsSet() ? Font.Get() : TextStyle.Font;
+}
+
+FSlateColor STextBlock::GetColorAndOpacity() const
+{
+	return ColorAndOpacity.IsSet() ? ColorAndOpacity.Get() : TextStyle.ColorAndOpacity;
+}
+
+float STextBlock::GetEffectiveWrapWidth() const
+{
+	const float Explicit = WrapTextAt.Get();
+	if (Explicit > 0.0f)
+	{
+		return Explicit;
+	}
+	if (AutoWrapText.Get() && CachedAllottedWidth > 0.0f)
+	{
+		const FMargin& TextMargin = Margin.Get();
+		return FMath::Max(1.0f, CachedAllottedWidth - TextMargin.Left - TextMargin.Right);
+	}
+	return 0.0f;
+}
+
+void STextBlock::Tick(const FGeometry& AllottedGeometry, const double InCurrentTime, const float InDeltaTime)
+{
+	CachedAllottedWidth = FVector2f(AllottedGeometry.GetLocalSize()).X;
+}
+
+FVector2D STextBlock::ComputeDesiredSize(float LayoutScaleMultiplier) const
+{
+	const FVector2f TextSize = FSlateFontMeasure::MeasureWrapped(BoundText.Get().ToString(), GetFont(), GetEffectiveWrapWidth());
+	const FMargin& TextMargin = Margin.Get();
+	return FVector2D(FMath::Max(TextSize.X + TextMargin.Left + TextMargin.Right, MinDesiredWidth.Get()), TextSize.Y + TextMargin.Top + TextMargin.Bottom);
+}
+
+int32 STextBlock::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const
+{
+	CachedAllottedWidth = FVector2f(AllottedGeometry.GetLocalSize()).X;
+	ScratchString = BoundText.Get().ToString();
+	const FSlateFontInfo FontInfo = GetFont();
+	FSlateFontMeasure::BreakLines(ScratchString, FontInfo, GetEffectiveWrapWidth(), ScratchLines);
+	const FMargin& TextMargin = Margin.Get();
+	const FLinearColor Color = GetColorAndOpacity().GetColor(InWidgetStyle) * InWidgetStyle.GetColorAndOpacityTint();
+	const float Width = CachedAllottedWidth - TextMargin.Left - TextMargin.Right;
+	return FTextLayoutPainter::PaintLines(OutDrawElements, LayerId, AllottedGeometry, FVector2f(TextMargin.Left, TextMargin.Top), Width, ScratchString, ScratchLines, FontInfo, Justification.Get(),
+		Color, ShouldBeEnabled(bParentEnabled) ? ESlateDrawEffect::None : ESlateDrawEffect::DisabledEffect);
+}

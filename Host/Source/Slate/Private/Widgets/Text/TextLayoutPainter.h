@@ -1,0 +1,24 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Fonts/FontMeasure.h"
+#include "Rendering/DrawElements.h"
+#include "Types/SlateEnums.h"
+
+class FGeometry;
+
+/** Draws laid-out text lines, one text element per line, aligned by a justification. Shared by the text widgets. */
+struct FTextLayoutPainter
+{
+	/** Paints Lines of Text inside a local area starting at Offset with Width; returns the layer used. */
+	static int32 PaintLines(FSlateWindowElementList& OutDrawElements, int32 LayerId, const FGeometry& AllottedGeometry, const FVector2f& Offset, float Width,
+		const FString& Text, const TArray<FSlateFontMeasure::FLineRange>& Lines, const FSlateFontInfo& Font, ETextJustify::Type Justification, const FLinearColor& Color, ESlateDrawEffect Effects);
+
+	/** The local position of a caret index inside laid-out lines (top of the caret). */
+	static FVector2f GetCaretPosition(const FVector2f& Offset, float Width, const FString& Text, const TArray<FSlateFontMeasure::FLineRange>& Lines, const FSlateFontInfo& Font, ETextJustify::Type Justification, int32 CaretIndex);
+
+	/** The caret index nearest a local position. */
+	static int32 FindIndexAt(const FVector2f& Offset, float Width, const FString& Text, const TArray<FSlateFontMeasure::FLineRange>& Lines, const FSlateFontInfo& Font, ETextJustify::Type Justification, const FVector2f& LocalPosition);
+};
