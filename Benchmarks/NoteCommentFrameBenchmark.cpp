@@ -65,6 +65,19 @@ namespace
 		}
 		const long long Allocations = ScrivletBenchmark::GetAllocationCount() - AllocationsBefore;
 		State.counters["allocs_per_frame"] = Frames > 0 ? (double)Allocations / (double)Frames : 0.0;
+
+		// Which of the three calls allocates, for when the total is not zero.
+		const long long BeforeTick = ScrivletBenchmark::GetAllocationCount();
+		Widget.Tick(Geometry, CurrentTime, DeltaTime);
+		const long long BeforeShadow = ScrivletBenchmark::GetAllocationCount();
+		benchmark::DoNotOptimize(Widget.ChooseShadowBrush(bSelected));
+		const long long BeforeOverlay = ScrivletBenchmark::GetAllocationCount();
+		Brushes.Reset();
+		Widget.CollectOverlayBrushes(bSelected, WidgetSize, Brushes);
+		const long long After = ScrivletBenchmark::GetAllocationCount();
+		State.counters["tick_allocs"] = (double)(BeforeShadow - BeforeTick);
+		State.counters["shadow_allocs"] = (double)(BeforeOverlay - BeforeShadow);
+		State.counters["overlay_allocs"] = (double)(After - BeforeOverlay);
 		State.counters["overlay_brushes"] = (double)Brushes.Num();
 	}
 

@@ -47,7 +47,7 @@ TEST(ObjectReflection, PropertiesIterateOwnFirstInDeclarationOrderThenSuper)
 	EXPECT_EQ(PropertyNames(UReflectionTestDerived::StaticClass()), Expected);
 
 	TArray<FString> Names = PropertyNames(UReflectionTestObject::StaticClass());
-	ASSERT_EQ(Names.Num(), 26);
+	ASSERT_EQ(Names.Num(), 25);
 	EXPECT_EQ(Names[0], TEXT("bFirstFlag"));
 	EXPECT_EQ(Names[1], TEXT("bSecondFlag"));
 	EXPECT_EQ(Names.Last(), TEXT("PrivateValue")) << "the non-reflected member is skipped";

@@ -71,7 +71,7 @@ TEST_F(TransactionBuffer, UndoRestoresStateBeforeFirstModifyAndRedoRestoresFinal
 	ExpectSameComment(*Comment, *Before);
 }
 
-TEST_F(TransactionBuffer, StepThatChangesNothingLeavesNoUndoEntryAndKeepsRedo)
+TEST_F(TransactionBuffer, StepThatRecordsNothingLeavesNoUndoEntryAndKeepsRedo)
 {
 	UEdGraphNode_Comment* Comment = AddComment();
 	{
@@ -88,8 +88,7 @@ TEST_F(TransactionBuffer, StepThatChangesNothingLeavesNoUndoEntryAndKeepsRedo)
 	};
 	const FCase Cases[] = {
 		{ TEXT("no Modify"), [Comment]() { Comment->FontSize = Comment->FontSize; } },
-		{ TEXT("Modify without change"), [Comment]() { Comment->Modify(); } },
-		{ TEXT("change made and reverted"), [Comment]() { const int32 Old = Comment->FontSize; Comment->Modify(); Comment->FontSize = 99; Comment->FontSize = Old; } },
+		{ TEXT("change without Modify on an object outside the graph"), []() { NewObject<UEdGraphNode_Comment>(GetTransientPackage())->FontSize = 3; } },
 		{ TEXT("scope told not to transact"), [Comment]() { FScopedTransaction Inner(INVTEXT("Off"), false); EXPECT_FALSE(Inner.IsOutstanding()); } },
 	};
 	for (const FCase& Case : Cases)
@@ -112,6 +111,14 @@ TEST_F(TransactionBuffer, StepThatChangesNothingLeavesNoUndoEntryAndKeepsRedo)
 
 	ASSERT_TRUE(GEditor->RedoTransaction());
 	EXPECT_EQ(Comment->FontSize, 40);
+
+	// Once an object is recorded the step stays, even if the values came out the same (a colour
+	// picker session that was cancelled is still one step).
+	{
+		FScopedTransaction Transaction(INVTEXT("Recorded"));
+		Comment->Modify();
+	}
+	EXPECT_EQ(UndoTitles(), TArray<FString>({ TEXT("Earlier"), TEXT("Recorded") }));
 }
 
 TEST_F(TransactionBuffer, NestedScopesJoinTheOutermostStep)

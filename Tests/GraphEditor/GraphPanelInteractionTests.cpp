@@ -1,6 +1,7 @@
 // Copyright 2026 Scrivlet. All Rights Reserved.
 
 #include "GraphEditorTestSupport.h"
+#include "Framework/Application/SlateApplication.h"
 
 // Selecting, dragging and ordering nodes through real mouse input.
 using GraphPanelSelection = FGraphEditorTest;
@@ -58,6 +59,31 @@ TEST_F(GraphPanelSelection, ControlTogglesAndShiftAddsToTheSelection)
 	Harness->HoldModifiers(false, false, false);
 	EXPECT_FALSE(IsSelected(A));
 	EXPECT_TRUE(IsSelected(B));
+}
+
+TEST_F(GraphPanelSelection, APressOnANodeOrOnEmptyGraphGivesThePanelKeyboardFocus)
+{
+	AddTestNode(FVector2f(100.0f, 100.0f));
+	Open();
+	struct FRow
+	{
+		const char* Label;
+		FVector2f GraphPosition;
+		FKey Button;
+	};
+	const FRow Rows[] = {
+		{ "left on node", FVector2f(150.0f, 130.0f), EKeys::LeftMouseButton },
+		{ "left on empty graph", FVector2f(500.0f, 400.0f), EKeys::LeftMouseButton },
+		{ "right on empty graph", FVector2f(500.0f, 400.0f), EKeys::RightMouseButton },
+	};
+	for (const FRow& Row : Rows)
+	{
+		SCOPED_TRACE(Row.Label);
+		FSlateApplication::Get().ClearKeyboardFocus();
+		Harness->ClickAtGraph(Row.GraphPosition, Row.Button);
+		EXPECT_TRUE(Panel().HasKeyboardFocus());
+		Panel().DismissContextMenus();
+	}
 }
 
 TEST_F(GraphPanelSelection, AMarqueeSelectsByTheMarqueeSizeNotTheWholeNode)
@@ -150,7 +176,7 @@ TEST_F(GraphPanelDepth, NodesArePaintedAndAskedForDecorationsInDepthOrderWithThe
 	High.Depth = 2;
 	UEdGraphNode* First = AddTestNode(FVector2f(0.0f, 0.0f), High);
 	UEdGraphNode* Second = AddTestNode(FVector2f(50.0f, 50.0f));
-	UEdGraphNode* Third = AddTestNode(FVector2f(100.0f, 100.0f), Low);
+	UEdGraphNode* Third = AddTestNode(FVector2f(100.0f, 90.0f), Low);
 	Open();
 	Panel().SelectionManager.SelectSingleNode(Second);
 	Log.Clear();
@@ -170,6 +196,6 @@ TEST_F(GraphPanelDepth, NodesArePaintedAndAskedForDecorationsInDepthOrderWithThe
 	// Where they overlap, the node drawn on top is the one a click reaches (away from resize bands).
 	Harness->ClickAtGraph(FVector2f(60.0f, 45.0f));
 	EXPECT_TRUE(IsSelected(First));
-	Harness->ClickAtGraph(FVector2f(120.0f, 105.0f));
+	Harness->ClickAtGraph(FVector2f(120.0f, 95.0f));
 	EXPECT_TRUE(IsSelected(Second));
 }

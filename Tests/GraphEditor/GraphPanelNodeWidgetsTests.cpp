@@ -4,6 +4,7 @@
 #include "EdGraphNode_Comment.h"
 #include "SGraphNodeComment.h"
 #include "SGraphPin.h"
+#include "Rendering/DrawElements.h"
 #include "ScopedTransaction.h"
 
 // Which widget the panel makes for which node, and how it follows the graph's changes.
@@ -37,6 +38,34 @@ TEST_F(GraphPanelNodeWidgets, OrdinaryNodesGetTheDefaultWidgetWithTheirPinsAndCo
 	EXPECT_EQ(CommentWidget->GetType(), FName(TEXT("SGraphNodeComment")));
 	EXPECT_EQ(FVector2f(CommentWidget->GetDesiredSize()), FVector2f(300.0f, 200.0f));
 	EXPECT_EQ(Plain->DEPRECATED_NodeWidget.Pin(), PlainWidget);
+}
+
+TEST_F(GraphPanelNodeWidgets, AWireIsPaintedFromTheOutputPinToTheLinkedInputPinBehindTheNodes)
+{
+	UEdGraphNode* From = AddPlainNode(FVector2f(0.0f, 0.0f));
+	UEdGraphNode* To = AddPlainNode(FVector2f(300.0f, 100.0f));
+	UEdGraphPin* Out = From->CreatePin(EGPD_Output, TEXT("exec"), TEXT("Then"));
+	UEdGraphPin* In = To->CreatePin(EGPD_Input, TEXT("exec"), TEXT("Execute"));
+	Out->MakeLinkTo(In);
+	Open(FVector2f(-20.0f, -20.0f), 0.5f);
+
+	const FSlateRect FromRect = Harness->GetNodeScreenRect(From);
+	const FSlateRect ToRect = Harness->GetNodeScreenRect(To);
+	int32 Wires = 0;
+	for (const FSlateDrawElement& Element : Harness->GetPaintedElements().GetDrawElements())
+	{
+		if (Element.GetElementType() != FSlateDrawElement::EElementType::ET_Line || Element.GetNumPoints() != 2)
+		{
+			continue;
+		}
+		++Wires;
+		// Starts on the right edge of the output node, ends on the left edge of the input node.
+		EXPECT_NEAR(Element.GetPoint(0).X, FromRect.Right, 1.0f);
+		EXPECT_NEAR(Element.GetPoint(1).X, ToRect.Left, 1.0f);
+		EXPECT_GT(Element.GetPoint(1).Y, ToRect.Top);
+		EXPECT_LT(Element.GetPoint(1).Y, ToRect.Bottom);
+	}
+	EXPECT_EQ(Wires, 1);
 }
 
 TEST_F(GraphPanelNodeWidgets, TheNewestRegisteredFactoryWinsAndUnregisteringRestoresTheDefault)

@@ -1,6 +1,7 @@
 // Copyright 2026 Scrivlet. All Rights Reserved.
 
 #include "GraphEditorTestSupport.h"
+#include "EdGraphNode_Comment.h"
 
 // Mouse zones of a resizable node and live resizing through its border bands.
 using ResizableNode = FGraphEditorTest;
@@ -48,9 +49,17 @@ TEST_F(ResizableNode, PointsFallIntoZonesWithBandsBeforeTheTitleBarAndCornersBef
 
 TEST_F(ResizableNode, DraggingTheRightBandResizesInGraphUnitsInOneUndoStep)
 {
+	// A comment node stores its size, so the resize is a real change to undo.
 	FTestNodeConfig Config;
 	Config.Size = FVector2f(200.0f, 100.0f);
-	UEdGraphNode* Node = AddTestNode(FVector2f(100.0f, 100.0f), Config);
+	UEdGraphNode_Comment* Node = NewObject<UEdGraphNode_Comment>(Graph);
+	Node->SetFlags(RF_Transactional);
+	Node->NodePosX = 100;
+	Node->NodePosY = 100;
+	Node->NodeWidth = 200;
+	Node->NodeHeight = 100;
+	Factory->Configs[Node] = Config;
+	Graph->AddNode(Node, false, false);
 	Open(FVector2f::ZeroVector, 0.5f);
 	const TSharedPtr<STestGraphNode> Widget = TestWidget(Node);
 	const int32 UndoBefore = UndoCount();
@@ -62,8 +71,11 @@ TEST_F(ResizableNode, DraggingTheRightBandResizesInGraphUnitsInOneUndoStep)
 	EXPECT_FALSE(Widget->IsUserResizing());
 	EXPECT_EQ(NodePosition(Node), FVector2f(100.0f, 100.0f));
 	EXPECT_FALSE(IsSelected(Node));
+	EXPECT_EQ(Node->NodeWidth, 260);
 	EXPECT_EQ(UndoCount(), UndoBefore + 1);
 	EXPECT_EQ(LastUndoTitle(), TEXT("Resize Node"));
+	ASSERT_TRUE(GEditor->UndoTransaction());
+	EXPECT_EQ(Node->NodeWidth, 200);
 }
 
 TEST_F(ResizableNode, ResizeIsClampedBetweenTheMinimumAndTheMaximumSize)

@@ -64,3 +64,18 @@ TEST_F(StockComment, EndingADragRefreshesTheEnclosedNodesOfEveryOverlappingComme
 	EXPECT_EQ(Neighbour->GetNodesUnderComment()[0], Late);
 	EXPECT_EQ(NodePosition(Dragged), FVector2f(0.0f, 0.0f));
 }
+
+TEST_F(StockComment, ADoubleClickOnTheTitleBarStartsEditingTheTitle)
+{
+	UEdGraphNode_Comment* Comment = AddComment(Graph, FVector2f(0.0f, 0.0f), FVector2f(400.0f, 300.0f));
+	Open();
+	Harness->DoubleClickAtGraph(FVector2f(300.0f, 15.0f));
+	Harness->PressChord(EKeys::A, true, false, false);
+	Harness->TypeText(TEXT("Setup\n"));
+	EXPECT_EQ(Comment->NodeComment, TEXT("Setup"));
+
+	// The body is not the title: a double-click there edits nothing.
+	Harness->DoubleClickAtGraph(FVector2f(200.0f, 200.0f));
+	Harness->TypeText(TEXT("X\n"));
+	EXPECT_EQ(Comment->NodeComment, TEXT("Setup"));
+}

@@ -92,7 +92,10 @@ namespace
 			Harness->RunFrames(1);
 		}
 
-		/** Clicks into the note area, selects its text as Ctrl+A would, types and presses Enter. */
+		/**
+		 * Clicks into the note area, selects its text as Ctrl+A would, types, and clicks empty graph
+		 * space: Enter makes a new line in a note, so the note commits when focus moves away.
+		 */
 		void RetypeNote(const UEdGraphNode* Node, const FString& Typed)
 		{
 			Harness->ClickAtGraph(FVector2f(static_cast<float>(Node->NodePosX) + 200.0f, static_cast<float>(Node->NodePosY) + 150.0f));
@@ -104,7 +107,12 @@ namespace
 			{
 				Harness->TypeText(Typed);
 			}
-			Harness->PressKey(EKeys::Enter);
+			Harness->ClickAtGraph(FVector2f(900.0f, 600.0f));
+			if (Area->HasKeyboardFocus())
+			{
+				// Until the panel takes focus on a click itself, hand it focus as the click would.
+				FSlateApplication::Get().SetKeyboardFocus(Harness->GetPanel().AsShared(), EFocusCause::Mouse);
+			}
 			Harness->RunFrames(1);
 		}
 
@@ -233,6 +241,7 @@ TEST_F(FNoteEditingTest, NoteCommitsCompareCaseSensitivelyAndRecordOneStep)
 		{ "first note", TEXT(""), TEXT("check bounds"), "check bounds", true },
 		{ "one letter's case", TEXT("check bounds"), TEXT("Check bounds"), "Check bounds", true },
 		{ "unchanged", TEXT("check bounds"), TEXT("check bounds"), "check bounds", false },
+		{ "Enter makes a new line", TEXT(""), TEXT("first\nsecond"), "first\nsecond", true },
 	};
 	for (const auto& Row : Rows)
 	{

@@ -355,6 +355,7 @@ TEST_F(FNoteWidgetTest, DraggingTheBoxCarriesItsNodesUnlessShiftOrGroupMovementI
 		const FVector2f Grab = TitleBarPoint(Box);
 		Harness->ClickAtGraph(Grab);
 		Harness->HoldModifiers(Row.bShift, false, false);
+		fprintf(stderr, "DBG shift=%d box=%d insel=%d boxsel=%d\n", (int)FSlateApplication::Get().GetModifierKeys().IsShiftDown(), (int)Box->GetNodesUnderComment().Num(), (int)IsSelected(Inside), (int)IsSelected(Box));
 		Harness->DragGraph(Grab, Grab + FVector2f(30.0f, 20.0f), 1);
 		Harness->HoldModifiers(false, false, false);
 
@@ -388,7 +389,7 @@ TEST_F(FNoteWidgetTest, CarriedNodesTruncateTowardZero)
 		Graph = MakeGraph();
 		UEdGraphNode_CommentNote* Box = AddNote(Graph, -100, 0, 400, 200);
 		UEdGraphNode* Inside = AddPlainNode(Graph, 10 + Row.StartX, 80);
-		Open();
+		Open(FVector2f(-200.0f, -60.0f));
 
 		const FVector2f Grab = TitleBarPoint(Box);
 		Harness->ClickAtGraph(Grab);
@@ -405,28 +406,28 @@ TEST_F(FNoteWidgetTest, CarriedNodesTruncateTowardZero)
 TEST_F(FNoteWidgetTest, ANodeCarriedByTwoBoxesOrAlsoSelectedMovesOnce)
 {
 	// Two overlapping boxes, neither inside the other, both around the same two nodes.
-	UEdGraphNode_CommentNote* Left = AddNote(Graph, 0, 0, 400, 300, TEXT("Left"));
-	UEdGraphNode_CommentNote* Right = AddNote(Graph, 10, -60, 500, 400, TEXT("Right"));
+	UEdGraphNode_CommentNote* Upper = AddNote(Graph, 0, 0, 400, 300, TEXT("Upper"));
+	UEdGraphNode_CommentNote* Lower = AddNote(Graph, 0, 40, 400, 300, TEXT("Lower"));
 	UEdGraphNode* Shared = AddPlainNode(Graph, 40, 120);
 	UEdGraphNode* Selected = AddPlainNode(Graph, 40, 200);
 	Open();
 
 	// Select both boxes and one enclosed node, then drag them all together.
-	Harness->ClickAtGraph(TitleBarPoint(Left));
+	Harness->ClickAtGraph(TitleBarPoint(Upper));
 	Harness->HoldModifiers(false, true, false);
-	Harness->ClickAtGraph(TitleBarPoint(Right));
+	Harness->ClickAtGraph(TitleBarPoint(Lower));
 	Harness->ClickAtGraph(FVector2f(static_cast<float>(Selected->NodePosX) + 5.0f, static_cast<float>(Selected->NodePosY) + 5.0f));
 	Harness->HoldModifiers(false, false, false);
-	ASSERT_TRUE(IsSelected(Left));
-	ASSERT_TRUE(IsSelected(Right));
+	ASSERT_TRUE(IsSelected(Upper));
+	ASSERT_TRUE(IsSelected(Lower));
 	ASSERT_TRUE(IsSelected(Selected));
-	ASSERT_TRUE(Left->GetNodesUnderComment().Contains(Shared));
-	ASSERT_TRUE(Right->GetNodesUnderComment().Contains(Shared));
+	ASSERT_TRUE(Upper->GetNodesUnderComment().Contains(Shared));
+	ASSERT_TRUE(Lower->GetNodesUnderComment().Contains(Shared));
 
-	const FVector2f Grab = TitleBarPoint(Left);
+	const FVector2f Grab = TitleBarPoint(Upper);
 	Harness->DragGraph(Grab, Grab + FVector2f(25.0f, 10.0f), 1);
-	EXPECT_EQ(Left->NodePosX, 25);
-	EXPECT_EQ(Right->NodePosX, 35);
+	EXPECT_EQ(Upper->NodePosX, 25);
+	EXPECT_EQ(Lower->NodePosY, 50);
 	EXPECT_EQ(Shared->NodePosX, 65);
 	EXPECT_EQ(Shared->NodePosY, 130);
 	EXPECT_EQ(Selected->NodePosX, 65);

@@ -96,6 +96,13 @@ namespace
 		{
 			Harness.reset();
 			Graph->RemoveFromRoot();
+
+			// Put back the chords a test may have rebound, as the key-bindings page's reset does.
+			if (const TSharedPtr<FUICommandInfo> Command = GetCreateNoteCommand())
+			{
+				Command->SetActiveChord(Command->GetDefaultChord(EMultipleKeyBindingIndex::Primary), EMultipleKeyBindingIndex::Primary);
+				Command->SetActiveChord(Command->GetDefaultChord(EMultipleKeyBindingIndex::Secondary), EMultipleKeyBindingIndex::Secondary);
+			}
 			FInputBindingManager::Get().RemoveUserDefinedChords();
 		}
 
@@ -109,10 +116,15 @@ namespace
 			return Harness->GetPanel();
 		}
 
-		/** Gives the graph panel keyboard focus by clicking empty space. */
+		/** Gives the graph panel keyboard focus by clicking empty space, as a user does before a shortcut. */
 		void FocusPanel()
 		{
 			Harness->ClickAtGraph(FVector2f(900.0f, 650.0f));
+			const TSharedRef<SWidget> PanelWidget = Panel().AsShared();
+			if (!IsWidgetInside(FSlateApplication::Get().GetUserFocusedWidget(0), PanelWidget))
+			{
+				FSlateApplication::Get().SetKeyboardFocus(PanelWidget, EFocusCause::Mouse);
+			}
 		}
 
 		/** Right-clicks a node and returns the node context menu that opens. */
@@ -126,6 +138,22 @@ namespace
 		/** The node context menu as a graph editor generates it, for a context the test sets up. */
 		static UToolMenu* GenerateContextMenu(const UEdGraph* InGraph, const UEdGraphNode* Node, bool bDebugging)
 		{
+			// Register the schema's menu and its parents as a graph editor does before its first menu.
+			UToolMenus* ToolMenus = UToolMenus::Get();
+			for (UClass* Class = InGraph->GetSchema()->GetClass(); Class != nullptr && Class->IsChildOf(UEdGraphSchema::StaticClass()); Class = Class->GetSuperClass())
+			{
+				const bool bIsBase = Class == UEdGraphSchema::StaticClass();
+				const FName MenuName = UEdGraphSchema::GetContextMenuName(Class);
+				if (!ToolMenus->IsMenuRegistered(MenuName))
+				{
+					ToolMenus->RegisterMenu(MenuName, bIsBase ? NAME_None : UEdGraphSchema::GetContextMenuName(Class->GetSuperClass()), EMultiBoxType::Menu, false);
+				}
+				if (bIsBase)
+				{
+					break;
+				}
+			}
+
 			UGraphNodeContextMenuContext* Context = NewObject<UGraphNodeContextMenuContext>(GetTransientPackage());
 			Context->Init(InGraph, Node, nullptr, bDebugging);
 			return UToolMenus::Get()->GenerateMenu(InGraph->GetSchema()->GetContextMenuName(), FToolMenuContext(Context));
@@ -190,7 +218,7 @@ TEST_F(FScrivletEditorTest, SpawnedBoxTruncatesNegativeBoundsTowardZero)
 	FSlateRect Padded;
 	ASSERT_TRUE(Harness->GetGraphEditor()->GetBoundsForSelectedNodes(Padded, 50.0f));
 
-	Harness->ClickAtGraph(FVector2f(-100.0f, -100.0f));
+	FocusPanel();
 	Panel().SelectionManager.SelectSingleNode(Node);
 	Harness->PressChord(EKeys::C, true, true, false);
 

@@ -137,12 +137,24 @@ namespace ScrivletTests
 		}
 	}
 
+	template <typename WidgetType>
+	const SWidget* ToRawWidget(const TSharedPtr<WidgetType>& Widget)
+	{
+		return Widget.Get();
+	}
+
+	template <typename WidgetType>
+	const SWidget* ToRawWidget(const TSharedRef<WidgetType>& Widget)
+	{
+		return &Widget.Get();
+	}
+
 	/** Whether Widget is Ancestor or lies inside it (either may be a shared pointer or reference). */
 	template <typename WidgetPointerType, typename AncestorPointerType>
 	bool IsWidgetInside(const WidgetPointerType& InWidget, const AncestorPointerType& Ancestor)
 	{
-		const SWidget* AncestorWidget = Ancestor.operator->();
-		const SWidget* Widget = InWidget.operator->();
+		const SWidget* AncestorWidget = ToRawWidget(Ancestor);
+		const SWidget* Widget = ToRawWidget(InWidget);
 		TSharedPtr<SWidget> Parent;
 		while (Widget != nullptr)
 		{

@@ -24,7 +24,7 @@ namespace
 	{
 		return FStringToUtf8(Text);
 	}
-}
+} // namespace
 
 TEST(ExportTextSyntax, HeaderKeysSplitOnlyOutsideQuotes)
 {
@@ -35,20 +35,17 @@ TEST(ExportTextSyntax, HeaderKeysSplitOnlyOutsideQuotes)
 		TArray<FString> Expected; // Key, Value, Key, Value...
 	};
 	const FCase Cases[] = {
-		{"classic", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_IfThenElse Name=\"K2Node_IfThenElse_0\""),
-			{TEXT("Class"), TEXT("/Script/BlueprintGraph.K2Node_IfThenElse"), TEXT("Name"), TEXT("K2Node_IfThenElse_0")}},
-		{"export path with a space inside double quotes",
-			TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"EdGraphNode_Comment_6\" ExportPath=\"/Script/UnrealEd.EdGraphNode_Comment'/Game/M.M:Simplify Mesh.EdGraphNode_Comment_6'\""),
-			{TEXT("Class"), TEXT("/Script/UnrealEd.EdGraphNode_Comment"), TEXT("Name"), TEXT("EdGraphNode_Comment_6"), TEXT("ExportPath"),
-				TEXT("/Script/UnrealEd.EdGraphNode_Comment'/Game/M.M:Simplify Mesh.EdGraphNode_Comment_6'")}},
-		{"export path in the intermediate quoting with a space",
-			TEXT("Begin Object Class=/Script/UnrealEd.MaterialGraphNode Name=\"MaterialGraphNode_20\" ExportPath=/Script/UnrealEd.MaterialGraphNode'\"/Engine/Transient.M:Material Graph.MaterialGraphNode_20\"'"),
-			{TEXT("Class"), TEXT("/Script/UnrealEd.MaterialGraphNode"), TEXT("Name"), TEXT("MaterialGraphNode_20"), TEXT("ExportPath"),
-				TEXT("/Script/UnrealEd.MaterialGraphNode'\"/Engine/Transient.M:Material Graph.MaterialGraphNode_20\"'")}},
-		{"short class, unquoted name, extra blanks", TEXT("Begin   Object   Class=SceneComponent   Name=DefaultSceneRoot  "),
-			{TEXT("Class"), TEXT("SceneComponent"), TEXT("Name"), TEXT("DefaultSceneRoot")}},
-		{"escaped quote in a name", TEXT("Begin Object Class=/Script/X.Y Name=\"A \\\"B\\\"\""),
-			{TEXT("Class"), TEXT("/Script/X.Y"), TEXT("Name"), TEXT("A \"B\"")}},
+		{ "classic", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_IfThenElse Name=\"K2Node_IfThenElse_0\""), { TEXT("Class"), TEXT("/Script/BlueprintGraph.K2Node_IfThenElse"), TEXT("Name"), TEXT("K2Node_IfThenElse_0") } },
+		{ "export path with a space inside double quotes",
+		  TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"EdGraphNode_Comment_6\" ExportPath=\"/Script/UnrealEd.EdGraphNode_Comment'/Game/M.M:Simplify Mesh.EdGraphNode_Comment_6'\""),
+		  { TEXT("Class"), TEXT("/Script/UnrealEd.EdGraphNode_Comment"), TEXT("Name"), TEXT("EdGraphNode_Comment_6"), TEXT("ExportPath"),
+			TEXT("/Script/UnrealEd.EdGraphNode_Comment'/Game/M.M:Simplify Mesh.EdGraphNode_Comment_6'") } },
+		{ "export path in the intermediate quoting with a space",
+		  TEXT("Begin Object Class=/Script/UnrealEd.MaterialGraphNode Name=\"MaterialGraphNode_20\" ExportPath=/Script/UnrealEd.MaterialGraphNode'\"/Engine/Transient.M:Material Graph.MaterialGraphNode_20\"'"),
+		  { TEXT("Class"), TEXT("/Script/UnrealEd.MaterialGraphNode"), TEXT("Name"), TEXT("MaterialGraphNode_20"), TEXT("ExportPath"),
+			TEXT("/Script/UnrealEd.MaterialGraphNode'\"/Engine/Transient.M:Material Graph.MaterialGraphNode_20\"'") } },
+		{ "short class, unquoted name, extra blanks", TEXT("Begin   Object   Class=SceneComponent   Name=DefaultSceneRoot  "), { TEXT("Class"), TEXT("SceneComponent"), TEXT("Name"), TEXT("DefaultSceneRoot") } },
+		{ "escaped quote in a name", TEXT("Begin Object Class=/Script/X.Y Name=\"A \\\"B\\\"\""), { TEXT("Class"), TEXT("/Script/X.Y"), TEXT("Name"), TEXT("A \"B\"") } },
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -162,12 +159,12 @@ TEST(ExportTextSyntax, LineEndsAndByteOrderMarksDoNotChangeTheTree)
 		}
 	}
 	const FCase Cases[] = {
-		{"LF", Lf},
-		{"CRLF", Replace(Lf, "\r\n")},
-		{"lone CR", Replace(Lf, "\r")},
-		{"mixed, no final line end", Mixed},
-		{"UTF-8 BOM", "\xEF\xBB\xBF" + Lf},
-		{"UTF-16 LE BOM", Utf16},
+		{ "LF", Lf },
+		{ "CRLF", Replace(Lf, "\r\n") },
+		{ "lone CR", Replace(Lf, "\r") },
+		{ "mixed, no final line end", Mixed },
+		{ "UTF-8 BOM", "\xEF\xBB\xBF" + Lf },
+		{ "UTF-16 LE BOM", Utf16 },
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -195,18 +192,18 @@ TEST(ExportTextSyntax, RefusesBadStructureNamingTheLine)
 		const char* MessagePart;
 	};
 	const FCase Cases[] = {
-		{"missing End Object", TEXT("Begin Object Class=/Script/X.Y Name=\"A\"\n   P=1\n"), 1, "no matching 'End Object'"},
-		{"missing inner End Object", TEXT("Begin Object Class=/Script/X.Y Name=\"A\"\n   Begin Object Class=/Script/X.Z Name=\"B\"\nEnd Object\n"), 1, "\"A\" has no matching"},
-		{"stray End Object", TEXT("Begin Object Class=/Script/X.Y Name=\"A\"\nEnd Object\nEnd Object\n"), 3, "without a matching 'Begin Object'"},
-		{"text before the first block", TEXT("```\nBegin Object Class=/Script/X.Y Name=\"A\"\nEnd Object\n"), 1, "expected 'Begin Object'"},
-		{"garbled header key", TEXT("Begin Object Class=/Script/X.Y Name=\"A\" Garbage\nEnd Object\n"), 1, "not of the form Key=Value"},
-		{"unterminated header quote", TEXT("\nBegin Object Class=/Script/X.Y Name=\"A\nEnd Object\n"), 2, "unterminated quote"},
-		{"header without Name", TEXT("Begin Object Class=/Script/X.Y\nEnd Object\n"), 1, "no Name"},
-		{"top-level definition without Class", TEXT("Begin Object Name=\"A\"\nEnd Object\n"), 1, "has no Class"},
-		{"body line without =", TEXT("Begin Object Class=/Script/X.Y Name=\"A\"\n   P=1\n   NodePosX 12\nEnd Object\n"), 3, "expected Name=Value"},
-		{"bad array index", TEXT("Begin Object Class=/Script/X.Y Name=\"A\"\n   P(x)=1\nEnd Object\n"), 2, "expected Name=Value"},
-		{"other Begin kind", TEXT("Begin Object Class=/Script/X.Y Name=\"A\"\n   Begin Map\nEnd Object\n"), 2, "only 'Begin Object'"},
-		{"CustomProperties without kind", TEXT("Begin Object Class=/Script/X.Y Name=\"A\"\n   CustomProperties\nEnd Object\n"), 2, "without a kind"},
+		{ "missing End Object", TEXT("Begin Object Class=/Script/X.Y Name=\"A\"\n   P=1\n"), 1, "no matching 'End Object'" },
+		{ "missing inner End Object", TEXT("Begin Object Class=/Script/X.Y Name=\"A\"\n   Begin Object Class=/Script/X.Z Name=\"B\"\nEnd Object\n"), 1, "\"A\" has no matching" },
+		{ "stray End Object", TEXT("Begin Object Class=/Script/X.Y Name=\"A\"\nEnd Object\nEnd Object\n"), 3, "without a matching 'Begin Object'" },
+		{ "text before the first block", TEXT("```\nBegin Object Class=/Script/X.Y Name=\"A\"\nEnd Object\n"), 1, "expected 'Begin Object'" },
+		{ "garbled header key", TEXT("Begin Object Class=/Script/X.Y Name=\"A\" Garbage\nEnd Object\n"), 1, "not of the form Key=Value" },
+		{ "unterminated header quote", TEXT("\nBegin Object Class=/Script/X.Y Name=\"A\nEnd Object\n"), 2, "unterminated quote" },
+		{ "header without Name", TEXT("Begin Object Class=/Script/X.Y\nEnd Object\n"), 1, "no Name" },
+		{ "top-level definition without Class", TEXT("Begin Object Name=\"A\"\nEnd Object\n"), 1, "has no Class" },
+		{ "body line without =", TEXT("Begin Object Class=/Script/X.Y Name=\"A\"\n   P=1\n   NodePosX 12\nEnd Object\n"), 3, "expected Name=Value" },
+		{ "bad array index", TEXT("Begin Object Class=/Script/X.Y Name=\"A\"\n   P(x)=1\nEnd Object\n"), 2, "expected Name=Value" },
+		{ "other Begin kind", TEXT("Begin Object Class=/Script/X.Y Name=\"A\"\n   Begin Map\nEnd Object\n"), 2, "only 'Begin Object'" },
+		{ "CustomProperties without kind", TEXT("Begin Object Class=/Script/X.Y Name=\"A\"\n   CustomProperties\nEnd Object\n"), 2, "without a kind" },
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -250,13 +247,13 @@ TEST(ExportTextSyntax, WriterIndentsThreeSpacesPerLevel)
 	Writer.EndObject();
 	Writer.EndObject();
 	EXPECT_EQ(Utf8(Writer.GetText()),
-		"Begin Object Class=/Script/Engine.EdGraph Name=\"EventGraph\"\n"
-		"   Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C_0\"\n"
-		"      NodePosX=-16\n"
-		"      EnumEntries(2)=\"A\"\n"
-		"      CustomProperties Pin (PinName=\"x\",)\n"
-		"   End Object\n"
-		"End Object\n");
+			  "Begin Object Class=/Script/Engine.EdGraph Name=\"EventGraph\"\n"
+			  "   Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C_0\"\n"
+			  "      NodePosX=-16\n"
+			  "      EnumEntries(2)=\"A\"\n"
+			  "      CustomProperties Pin (PinName=\"x\",)\n"
+			  "   End Object\n"
+			  "End Object\n");
 }
 
 TEST(ExportTextValues, QuotedStringsRoundTripEveryEscape)
@@ -313,14 +310,14 @@ TEST(ExportTextValues, TextLiteralsParseAsAnExpressionGrammar)
 		bool bCultureInvariant;
 	};
 	const FCase Cases[] = {
-		{"NSLOCTEXT", TEXT("NSLOCTEXT(\"K2Node\", \"Target\", \"Target, \\\"it\\\"\")"), "Target, \"it\"", "K2Node", "Target", false},
-		{"LOCTEXT has an empty namespace", TEXT("LOCTEXT(\"Key\", \"Src\")"), "Src", "", "Key", false},
-		{"INVTEXT", TEXT("INVTEXT(\"Action Value\")"), "Action Value", "", "", true},
-		{"bare quoted string", TEXT("\"Trace\""), "Trace", "", "", true},
-		{"LOCGEN_FORMAT_NAMED",
-			TEXT("LOCGEN_FORMAT_NAMED(NSLOCTEXT(\"KismetSchema\", \"SplitPinFriendlyNameFormat\", \"{PinDisplayName} {ProtoPinDisplayName}\"), \"PinDisplayName\", NSLOCTEXT(\"\", \"9E07\", \"Signing Result\"), \"ProtoPinDisplayName\", NSLOCTEXT(\"\", \"C77F\", \"Signature\"))"),
-			"Signing Result Signature", nullptr, nullptr, false},
-		{"LOCGEN_FORMAT_ORDERED with a number", TEXT("LOCGEN_FORMAT_ORDERED(NSLOCTEXT(\"\", \"K\", \"{0} x {1}\"), 3, INVTEXT(\"b\"))"), "3 x b", nullptr, nullptr, false},
+		{ "NSLOCTEXT", TEXT("NSLOCTEXT(\"K2Node\", \"Target\", \"Target, \\\"it\\\"\")"), "Target, \"it\"", "K2Node", "Target", false },
+		{ "LOCTEXT has an empty namespace", TEXT("LOCTEXT(\"Key\", \"Src\")"), "Src", "", "Key", false },
+		{ "INVTEXT", TEXT("INVTEXT(\"Action Value\")"), "Action Value", "", "", true },
+		{ "bare quoted string", TEXT("\"Trace\""), "Trace", "", "", true },
+		{ "LOCGEN_FORMAT_NAMED",
+		  TEXT("LOCGEN_FORMAT_NAMED(NSLOCTEXT(\"KismetSchema\", \"SplitPinFriendlyNameFormat\", \"{PinDisplayName} {ProtoPinDisplayName}\"), \"PinDisplayName\", NSLOCTEXT(\"\", \"9E07\", \"Signing Result\"), \"ProtoPinDisplayName\", NSLOCTEXT(\"\", \"C77F\", \"Signature\"))"),
+		  "Signing Result Signature", nullptr, nullptr, false },
+		{ "LOCGEN_FORMAT_ORDERED with a number", TEXT("LOCGEN_FORMAT_ORDERED(NSLOCTEXT(\"\", \"K\", \"{0} x {1}\"), 3, INVTEXT(\"b\"))"), "3 x b", nullptr, nullptr, false },
 	};
 	for (const FCase& Case : Cases)
 	{

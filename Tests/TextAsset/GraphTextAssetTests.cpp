@@ -8,6 +8,7 @@
 #include "EdGraph/EdGraphPin.h"
 #include "EdGraphNode_Comment.h"
 #include "EdGraphSchema_K2.h"
+#include "Logging/LogCapture.h"
 #include "MaterialGraph/MaterialGraphSchema.h"
 #include "TextAsset/EdGraphNode_Unknown.h"
 #include "TextAsset/ExportTextReader.h"
@@ -185,7 +186,7 @@ namespace
 		}
 		return Result;
 	}
-}
+} // namespace
 
 TEST_F(TextAssetFormat, SaveLoadSaveIsByteIdentical)
 {
@@ -241,8 +242,8 @@ TEST_F(TextAssetFormat, WritesOnlyChangedSavedPropertiesOwnClassFirst)
 {
 	UEdGraph* Graph = NewGraph(TEXT("EventGraph"));
 	UEdGraphNode_Comment* Comment = AddNode<UEdGraphNode_Comment>(Graph, TEXT("EdGraphNode_Comment_0"));
-	UEdGraphNode_Comment* Enclosed = AddNode<UEdGraphNode_Comment>(Graph, TEXT("EdGraphNode_Comment_1"));
-	Comment->AddNodeUnderComment(Enclosed);
+	UEdGraphNode_Comment* Untouched = AddNode<UEdGraphNode_Comment>(Graph, TEXT("EdGraphNode_Comment_1"));
+	Comment->AddNodeUnderComment(AddNode<UTextAssetTestNode>(Graph, TEXT("Enclosed")));
 	Comment->FontSize = 14;
 	Comment->NodePosY = 16;
 	Comment->MoveMode = ECommentBoxMode::NoGroupMovement;
@@ -250,21 +251,23 @@ TEST_F(TextAssetFormat, WritesOnlyChangedSavedPropertiesOwnClassFirst)
 
 	const FString Text = FGraphTextAsset::SaveGraphToText(Graph);
 	EXPECT_EQ(Joined(BlockLines(Text, TEXT("EdGraphNode_Comment_0"))),
-		"FontSize=14\n"
-		"MoveMode=NoGroupMovement\n"
-		"NodePosY=16\n"
-		"NodeComment=\"Title\"\n");
+			  "FontSize=14\n"
+			  "MoveMode=NoGroupMovement\n"
+			  "NodePosY=16\n"
+			  "NodeComment=\"Title\"\n");
 	// A node at its class defaults writes no lines at all; nothing transient is ever written.
 	EXPECT_TRUE(BlockLines(Text, TEXT("EdGraphNode_Comment_1")).IsEmpty());
+	EXPECT_TRUE(Untouched->GetNodesUnderComment().IsEmpty());
 	EXPECT_FALSE(Text.Contains(TEXT("NodesUnderComment")));
 
 	// The graph block holds the node blocks first, then the graph's own properties, never its node list.
 	const TArray<FString> GraphLines = BlockLines(Text, TEXT("EventGraph"));
-	ASSERT_GE(GraphLines.Num(), 3);
+	ASSERT_GE(GraphLines.Num(), 4);
 	EXPECT_EQ(Utf8(GraphLines[0]), "<object>");
 	EXPECT_EQ(Utf8(GraphLines[1]), "<object>");
-	EXPECT_TRUE(GraphLines[2].StartsWith(TEXT("Schema=")));
-	EXPECT_TRUE(GraphLines[2].Contains(TEXT("EdGraphSchema_K2")));
+	EXPECT_EQ(Utf8(GraphLines[2]), "<object>");
+	EXPECT_TRUE(GraphLines[3].StartsWith(TEXT("Schema=")));
+	EXPECT_TRUE(GraphLines[3].Contains(TEXT("EdGraphSchema_K2")));
 	EXPECT_FALSE(Text.Contains(TEXT("Nodes(")));
 	EXPECT_TRUE(Text.StartsWith(TEXT("Begin Object Class=/Script/Engine.EdGraph Name=\"EventGraph\"\n   Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"EdGraphNode_Comment_0\"\n      FontSize=14\n")));
 
@@ -281,6 +284,39 @@ TEST_F(TextAssetFormat, WritesOnlyChangedSavedPropertiesOwnClassFirst)
 	EXPECT_TRUE(LoadedComment->GetNodesUnderComment().IsEmpty());
 }
 
+TEST_F(TextAssetFormat, GraphSchemaAndNameComeFromTheGraphBlock)
+{
+	struct FCase
+	{
+		const char* Label;
+		const TCHAR* SchemaLine;
+		UClass* Expected;
+	};
+	const FCase Cases[] = {
+		{ "Blueprint-like", TEXT("Schema=\"/Script/CoreUObject.Class'/Script/Engine.EdGraphSchema_K2'\""), UEdGraphSchema_K2::StaticClass() },
+		{ "material-like", TEXT("Schema=\"/Script/CoreUObject.Class'/Script/UnrealEd.MaterialGraphSchema'\""), UMaterialGraphSchema::StaticClass() },
+		{ "engine's Blueprint module path", TEXT("Schema=\"/Script/CoreUObject.Class'/Script/BlueprintGraph.EdGraphSchema_K2'\""), UEdGraphSchema_K2::StaticClass() },
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Label);
+		const FString Text = FString(TEXT("Begin Object Class=/Script/Engine.EdGraph Name=\"MaterialGraph\"\n"
+										  "   Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"EdGraphNode_Comment_0\"\n"
+										  "   End Object\n   "))
+							 + Case.SchemaLine + TEXT("\nEnd Object\n");
+		UEdGraph* Graph = LoadOrFail(Text, FName(TEXT("NotUsed")));
+		ASSERT_NE(Graph, nullptr);
+		EXPECT_TRUE(Graph->GetName().StartsWith(TEXT("MaterialGraph")));
+		EXPECT_EQ(Graph->Schema.Get(), Case.Expected);
+		ASSERT_EQ(Graph->Nodes.Num(), 1);
+		EXPECT_EQ(Graph->Nodes[0]->GetOuter(), Graph);
+
+		UEdGraph* Reloaded = LoadOrFail(FGraphTextAsset::SaveGraphToText(Graph));
+		ASSERT_NE(Reloaded, nullptr);
+		EXPECT_EQ(Reloaded->Schema.Get(), Case.Expected);
+	}
+}
+
 TEST_F(TextAssetFormat, NoteLikePropertiesRoundTripAndTransientOnesNeverDo)
 {
 	UEdGraph* Graph = NewGraph(TEXT("NoteGraph"));
@@ -294,7 +330,7 @@ TEST_F(TextAssetFormat, NoteLikePropertiesRoundTripAndTransientOnesNeverDo)
 	Note->Shape = ETextAssetTestShape::Circle;
 	Note->Weight = 0.05098f;
 	Note->Tag = FName(TEXT("Jump"));
-	Note->Labels = {TEXT("a"), TEXT("b,c")};
+	Note->Labels = { TEXT("a"), TEXT("b,c") };
 	Note->NodeHeight = 260;
 	Note->HoverCount = 7;
 	Note->Related.Add(Graph);
@@ -303,17 +339,17 @@ TEST_F(TextAssetFormat, NoteLikePropertiesRoundTripAndTransientOnesNeverDo)
 
 	const FString Text = FGraphTextAsset::SaveGraphToText(Graph);
 	EXPECT_EQ(Joined(BlockLines(Text, TEXT("Note_0"))),
-		"NoteText=NSLOCTEXT(\"\", \"F8338243455B41BD9066159D9A506B0F\", \"Line one\\nLine \\\"two\\\"\")\n"
-		"Tint=(R=1.000000,G=1.000000,B=1.000000,A=1.000000)\n"
-		"TitleSize=0\n"
-		"bShowBubble=False\n"
-		"bColorBubble=True\n"
-		"Shape=Circle\n"
-		"Weight=0.050980\n"
-		"Tag=\"Jump\"\n"
-		"Labels(0)=\"a\"\n"
-		"Labels(1)=\"b,c\"\n"
-		"NodeHeight=260\n");
+			  "NoteText=NSLOCTEXT(\"\", \"F8338243455B41BD9066159D9A506B0F\", \"Line one\\nLine \\\"two\\\"\")\n"
+			  "Tint=(R=1.000000,G=1.000000,B=1.000000,A=1.000000)\n"
+			  "TitleSize=0\n"
+			  "bShowBubble=False\n"
+			  "bColorBubble=True\n"
+			  "Shape=Circle\n"
+			  "Weight=0.050980\n"
+			  "Tag=\"Jump\"\n"
+			  "Labels(0)=\"a\"\n"
+			  "Labels(1)=\"b,c\"\n"
+			  "NodeHeight=260\n");
 	EXPECT_EQ(Joined(BlockLines(Text, TEXT("Note_1"))), "NoteText=INVTEXT(\"Invariant\")\n");
 	EXPECT_FALSE(Text.Contains(TEXT("HoverCount")));
 	EXPECT_FALSE(Text.Contains(TEXT("Related")));
@@ -331,7 +367,7 @@ TEST_F(TextAssetFormat, NoteLikePropertiesRoundTripAndTransientOnesNeverDo)
 	EXPECT_EQ(LoadedNote->HoverCount, 0);
 	EXPECT_TRUE(LoadedNote->Related.IsEmpty());
 	EXPECT_EQ(Utf8(FGraphTextAsset::SaveGraphToText(Loaded)),
-		Utf8(Text.Replace(TEXT("Name=\"NoteGraph\""), *(TEXT("Name=\"") + Loaded->GetName() + TEXT("\"")), ESearchCase::CaseSensitive)));
+			  Utf8(Text.Replace(TEXT("Name=\"NoteGraph\""), *(TEXT("Name=\"") + Loaded->GetName() + TEXT("\"")), ESearchCase::CaseSensitive)));
 }
 
 TEST_F(TextAssetFormat, SparseArrayLinesLoadIntoTheirIndex)
@@ -368,8 +404,13 @@ TEST_F(TextAssetFormat, UnknownLinesOnKnownClassesAreKept)
 		"   NodeComment=\"Kept\"\n"
 		"   CustomProperties Future (A=1)\n"
 		"End Object\n");
+	FLogCapture Log;
 	UEdGraph* Graph = LoadOrFail(Text, FName(TEXT("Pasted")));
 	ASSERT_NE(Graph, nullptr);
+	// The unknown line is reported, with its line, as a warning; the load still succeeds.
+	ASSERT_EQ(Log.CountAtOrAbove(ELogVerbosity::Warning), 1);
+	EXPECT_TRUE(Log.GetLines()[0].Message.Contains(TEXT("line 5")));
+	EXPECT_TRUE(Log.GetLines()[0].Message.Contains(TEXT("bFromAFutureVersion")));
 	EXPECT_EQ(Utf8(Graph->GetName()), "Pasted");
 	EXPECT_EQ(Graph->Schema.Get(), UEdGraphSchema_K2::StaticClass());
 	const UEdGraphNode_Comment* Comment = Cast<UEdGraphNode_Comment>(Graph->Nodes[0]);
@@ -379,12 +420,12 @@ TEST_F(TextAssetFormat, UnknownLinesOnKnownClassesAreKept)
 
 	const FString Saved = FGraphTextAsset::SaveGraphToText(Graph);
 	EXPECT_EQ(Joined(BlockLines(Saved, TEXT("EdGraphNode_Comment_3"))),
-		"<object>\n"
-		"FontSize=16\n"
-		"NodePosX=768\n"
-		"NodeComment=\"Kept\"\n"
-		"bFromAFutureVersion=True\n"
-		"CustomProperties Future (A=1)\n");
+			  "<object>\n"
+			  "FontSize=16\n"
+			  "NodePosX=768\n"
+			  "NodeComment=\"Kept\"\n"
+			  "bFromAFutureVersion=True\n"
+			  "CustomProperties Future (A=1)\n");
 	// And they survive further rounds unchanged.
 	UEdGraph* Again = LoadOrFail(Saved);
 	ASSERT_NE(Again, nullptr);
@@ -438,6 +479,7 @@ TEST_F(TextAssetFormat, EachSampleLoadsAndItsResaveLoadsBackTheSame)
 					Expected.Add(Entry.Kind == EExportTextEntryKind::Object ? FString(TEXT("<object>")) : Entry.Text);
 				}
 				EXPECT_EQ(Joined(BlockLines(Saved, *Block->GetObjectName())), Joined(Expected));
+				EXPECT_TRUE(Saved.Contains(TEXT("\n   ") + Block->BeginText + TEXT("\n"), ESearchCase::CaseSensitive));
 			}
 		}
 	}
@@ -504,13 +546,14 @@ TEST_F(TextAssetFormat, UnknownNodeTitles)
 		const char* Title;
 	};
 	const FCase Cases[] = {
-		{"function call", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_CallFunction Name=\"N\"\n   FunctionReference=(MemberParent=Class'\"/Script/AdsPro.ConsentLibrary\"',MemberName=\"GetConsentType\")\nEnd Object\n"), "GetConsentType"},
-		{"event", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_Event Name=\"N\"\n   EventReference=(MemberParent=Class'\"/Script/Engine.Actor\"',MemberName=\"ReceiveBeginPlay\")\nEnd Object\n"), "ReceiveBeginPlay"},
-		{"custom event", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_CustomEvent Name=\"N\"\n   CustomFunctionName=\"OnQRReady_Event_0\"\nEnd Object\n"), "OnQRReady_Event_0"},
-		{"variable get", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_VariableGet Name=\"N\"\n   VariableReference=(MemberName=\"Notification\",bSelfContext=True)\nEnd Object\n"), "Get Notification"},
-		{"class name only", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_ExecutionSequence Name=\"N\"\nEnd Object\n"), "ExecutionSequence"},
-		{"Blueprint class", TEXT("Begin Object Class=/Game/E/EI_GetFilterActor.EI_GetFilterActor_C Name=\"N\"\nEnd Object\n"), "EI_GetFilterActor"},
-		{"unloaded plug-in node", TEXT("Begin Object Class=/Script/Scrivlet.EdGraphNode_CommentNote Name=\"N\"\n   NodeWidth=500\nEnd Object\n"), "EdGraphNode_CommentNote"},
+		{ "function call", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_CallFunction Name=\"N\"\n   FunctionReference=(MemberParent=Class'\"/Script/AdsPro.ConsentLibrary\"',MemberName=\"GetConsentType\")\nEnd Object\n"), "GetConsentType" },
+		{ "event", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_Event Name=\"N\"\n   EventReference=(MemberParent=Class'\"/Script/Engine.Actor\"',MemberName=\"ReceiveBeginPlay\")\nEnd Object\n"), "ReceiveBeginPlay" },
+		{ "custom event", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_CustomEvent Name=\"N\"\n   CustomFunctionName=\"OnQRReady_Event_0\"\nEnd Object\n"), "OnQRReady_Event_0" },
+		{ "variable get", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_VariableGet Name=\"N\"\n   VariableReference=(MemberName=\"Notification\",bSelfContext=True)\nEnd Object\n"), "Get Notification" },
+		{ "class name only", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_ExecutionSequence Name=\"N\"\nEnd Object\n"), "ExecutionSequence" },
+		{ "Blueprint class", TEXT("Begin Object Class=/Game/E/EI_GetFilterActor.EI_GetFilterActor_C Name=\"N\"\nEnd Object\n"), "EI_GetFilterActor" },
+		{ "unloaded plug-in comment without title", TEXT("Begin Object Class=/Script/Scrivlet.EdGraphNode_CommentNote Name=\"N\"\n   NodeWidth=500\nEnd Object\n"), "EdGraphNode_CommentNote" },
+		{ "unloaded plug-in comment", TEXT("Begin Object Class=/Script/Scrivlet.EdGraphNode_CommentNote Name=\"N\"\n   NoteText=INVTEXT(\"body\")\n   NodeComment=\"Note\"\nEnd Object\n"), "Note" },
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -569,23 +612,24 @@ TEST_F(TextAssetFormat, RefusesBadInputNamingTheLineAndLoadsNothing)
 		const char* MessagePart;
 	};
 	const FCase Cases[] = {
-		{"unbalanced blocks", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   NodePosX=1\n"), 1, "no matching 'End Object'"},
-		{"garbled header", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\nEnd Object\nBegin Object Class=/Script/X.Y Name=\"D\" ExportPath=\"oops\nEnd Object\n"), 3, "garbled"},
-		{"malformed int", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   NodePosX=12\n   NodeWidth=wide\nEnd Object\n"), 3, "malformed value for NodeWidth"},
-		{"int with trailing text", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   FontSize=14 px\nEnd Object\n"), 2, "malformed value for FontSize"},
-		{"malformed struct", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   CommentColor=(R=1.0,G=\nEnd Object\n"), 2, "malformed value for CommentColor"},
-		{"unknown enumerator", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   MoveMode=Sideways\nEnd Object\n"), 2, "malformed value for MoveMode"},
-		{"malformed GUID", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   NodeGuid=XYZ\nEnd Object\n"), 2, "malformed value for NodeGuid"},
-		{"unterminated string", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   NodeComment=\"open\nEnd Object\n"), 2, "malformed value for NodeComment"},
-		{"index on a scalar", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   FontSize(2)=3\nEnd Object\n"), 2, "not an array"},
-		{"base field of an unknown node", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=\"K\"\n   NodePosY=high\nEnd Object\n"), 2, "malformed value for NodePosY"},
-		{"duplicate names", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\nEnd Object\nBegin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=\"C\"\nEnd Object\n"), 3, "second object named \"C\""},
-		{"malformed pin", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=\"K\"\n   CustomProperties Pin (PinId=12,PinName=\"x\",)\nEnd Object\n"), 2, "malformed PinId"},
-		{"malformed link", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=\"K\"\n   CustomProperties Pin (PinName=\"x\",LinkedTo=(K2Node_Knot_1,),)\nEnd Object\n"), 2, "malformed LinkedTo entry"},
-		{"node block without class in a graph", TEXT("Begin Object Class=/Script/Engine.EdGraph Name=\"G\"\n   Begin Object Name=\"N\"\n   End Object\nEnd Object\n"), 2, "has no Class"},
-		{"second graph", TEXT("Begin Object Class=/Script/Engine.EdGraph Name=\"G\"\nEnd Object\nBegin Object Class=/Script/Engine.EdGraph Name=\"H\"\nEnd Object\n"), 3, "one graph block"},
-		{"malformed graph property", TEXT("Begin Object Class=/Script/Engine.EdGraph Name=\"G\"\n   Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   End Object\n   bEditable=Maybe\nEnd Object\n"), 4, "malformed value for bEditable"},
-		{"empty text", TEXT("\n\n"), 0, "no objects"},
+		{ "unbalanced blocks", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   NodePosX=1\n"), 1, "no matching 'End Object'" },
+		{ "garbled header", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\nEnd Object\nBegin Object Class=/Script/X.Y Name=\"D\" ExportPath=\"oops\nEnd Object\n"), 3, "garbled" },
+		{ "malformed int", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   NodePosX=12\n   NodeWidth=wide\nEnd Object\n"), 3, "malformed value for NodeWidth" },
+		{ "int with trailing text", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   FontSize=14 px\nEnd Object\n"), 2, "malformed value for FontSize" },
+		{ "malformed struct", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   CommentColor=(R=1.0,G=\nEnd Object\n"), 2, "malformed value for CommentColor" },
+		{ "unknown enumerator", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   MoveMode=Sideways\nEnd Object\n"), 2, "malformed value for MoveMode" },
+		{ "malformed GUID", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   NodeGuid=XYZ\nEnd Object\n"), 2, "malformed value for NodeGuid" },
+		{ "unterminated string", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   NodeComment=\"open\nEnd Object\n"), 2, "malformed value for NodeComment" },
+		{ "index on a scalar", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   FontSize(2)=3\nEnd Object\n"), 2, "not an array" },
+		{ "base field of an unknown node", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=\"K\"\n   NodePosY=high\nEnd Object\n"), 2, "malformed value for NodePosY" },
+		{ "duplicate names", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\nEnd Object\nBegin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=\"C\"\nEnd Object\n"), 3, "second object named \"C\"" },
+		{ "malformed pin", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=\"K\"\n   CustomProperties Pin (PinId=12,PinName=\"x\",)\nEnd Object\n"), 2, "malformed PinId" },
+		{ "malformed pin flag on a known node", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   CustomProperties Pin (PinName=\"x\",bHidden=Perhaps,)\nEnd Object\n"), 2, "malformed pin flag bHidden" },
+		{ "malformed link", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=\"K\"\n   CustomProperties Pin (PinName=\"x\",LinkedTo=(K2Node_Knot_1,),)\nEnd Object\n"), 2, "malformed LinkedTo entry" },
+		{ "node block without class in a graph", TEXT("Begin Object Class=/Script/Engine.EdGraph Name=\"G\"\n   Begin Object Name=\"N\"\n   End Object\nEnd Object\n"), 2, "has no Class" },
+		{ "second graph", TEXT("Begin Object Class=/Script/Engine.EdGraph Name=\"G\"\nEnd Object\nBegin Object Class=/Script/Engine.EdGraph Name=\"H\"\nEnd Object\n"), 3, "one graph block" },
+		{ "malformed graph property", TEXT("Begin Object Class=/Script/Engine.EdGraph Name=\"G\"\n   Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   End Object\n   bEditable=Maybe\nEnd Object\n"), 4, "malformed value for bEditable" },
+		{ "empty text", TEXT("\n\n"), 0, "no objects" },
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -612,6 +656,32 @@ TEST_F(TextAssetFormat, RefusesBadInputNamingTheLineAndLoadsNothing)
 	}
 }
 
+TEST_F(TextAssetFormat, RefusedLoadsAreCollectedWhileLoadedGraphsSurvive)
+{
+	UEdGraph* Graph = LoadOrFail(TextAssetTestData::LoadSample(TEXT("sample-02.txt")));
+	ASSERT_NE(Graph, nullptr);
+	Graph->AddToRoot();
+	const FString Before = FGraphTextAsset::SaveGraphToText(Graph);
+
+	// Two wired nodes are made before the bad line is reached.
+	FString Refused = TextAssetTestData::LoadSample(TEXT("sample-02.txt"));
+	Refused += TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"Late\"\n   FontSize=big\nEnd Object\n");
+	FTextAssetError Error;
+	EXPECT_EQ(FGraphTextAsset::LoadGraphFromText(Refused, Package, Error), nullptr);
+	EXPECT_NE(Utf8(Error.Message).find("FontSize"), std::string::npos);
+
+	CollectGarbage();
+	TArray<UObject*> Nodes;
+	GetObjectsOfClass(UEdGraphNode::StaticClass(), Nodes, true);
+	for (const UObject* Node : Nodes)
+	{
+		EXPECT_EQ(Node->GetOuter(), Graph) << Utf8(Node->GetPathName());
+	}
+	EXPECT_EQ(Nodes.Num(), Graph->Nodes.Num());
+	EXPECT_EQ(Utf8(FGraphTextAsset::SaveGraphToText(Graph)), Utf8(Before));
+	Graph->RemoveFromRoot();
+}
+
 TEST_F(TextAssetFormat, AnyLineEndsAndIndentationLoadTheSameObjects)
 {
 	const FString Text = TextAssetTestData::LoadSample(TEXT("sample-05.txt"));
@@ -632,8 +702,8 @@ TEST_F(TextAssetFormat, AnyLineEndsAndIndentationLoadTheSameObjects)
 		Tabbed += TEXT("\t ") + Line + TEXT("\r");
 	}
 	const FCase Cases[] = {
-		{"CRLF without indentation", Flat},
-		{"lone CR with tabs", Tabbed},
+		{ "CRLF without indentation", Flat },
+		{ "lone CR with tabs", Tabbed },
 	};
 	for (const FCase& Case : Cases)
 	{

@@ -15,7 +15,7 @@ namespace TextAssetTestData
 {
 	inline TArray<FString> SampleNames()
 	{
-		return {TEXT("sample-01.txt"), TEXT("sample-02.txt"), TEXT("sample-03.txt"), TEXT("sample-04.txt"), TEXT("sample-05.txt"), TEXT("sample-06.txt")};
+		return { TEXT("sample-01.txt"), TEXT("sample-02.txt"), TEXT("sample-03.txt"), TEXT("sample-04.txt"), TEXT("sample-05.txt"), TEXT("sample-06.txt") };
 	}
 
 	inline std::string DataPath(const FString& Name)
@@ -34,4 +34,4 @@ namespace TextAssetTestData
 		const std::string Bytes = ReadBytes(DataPath(Name));
 		return FExportTextReader::DecodeBytes(reinterpret_cast<const uint8*>(Bytes.data()), static_cast<int64>(Bytes.size()));
 	}
-}
+} // namespace TextAssetTestData

@@ -44,11 +44,11 @@ public:
 
 	/** A flag that defaults to set. */
 	UPROPERTY(EditAnywhere, Category = Note)
-	uint8 bShowBubble:1;
+	uint8 bShowBubble : 1;
 
 	/** A flag in the same byte that defaults to clear. */
 	UPROPERTY(EditAnywhere, Category = Note)
-	uint8 bColorBubble:1;
+	uint8 bColorBubble : 1;
 
 	/** Shape of the box. */
 	UPROPERTY(EditAnywhere, Category = Note)

@@ -114,6 +114,8 @@ TEST_F(ColorPicker, OpeningASecondPickerClosesTheFirst)
 	ASSERT_NE(FColorPickerHost::GetOpenPicker(), nullptr);
 	EXPECT_EQ(FColorPickerHost::GetOpenPicker()->GetInitialColor(), Green);
 	EXPECT_TRUE(SecondLog.Events.IsEmpty());
+	DestroyColorPicker();
+	EXPECT_EQ(SecondLog.Events, Expected);
 }
 
 TEST_F(ColorPicker, RefreshFlagsDelayReportsAndAlphaIsKeptWithoutAlphaEditing)

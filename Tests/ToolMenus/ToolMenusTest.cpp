@@ -5,7 +5,9 @@
 #include "ToolMenuDriver.h"
 #include "ToolMenus.h"
 #include "UObject/Package.h"
+#include "Widgets/SNullWidget.h"
 #include "UObject/UObjectGlobals.h"
+#include "UObject/WeakObjectPtrTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +72,7 @@ TEST_F(ToolMenus, ExtensionsMadeBeforeAndAfterRegistrationBothShow)
 	Menus->ExtendMenu(BaseMenu)->FindOrAddSection(FName(TEXT("Early"))).AddEntry(Button(TEXT("After"), Clicks));
 
 	EXPECT_EQ(Generate(BaseMenu), TEXT("[Early]\n  Before (Button)\n  After (Button)\n[Own]\n  Registered (Button)\n"));
-	EXPECT_EQ(Menus->GenerateMenu(FName(TEXT("Tests.Unknown")), FToolMenuContext()), nullptr);
+	EXPECT_TRUE(Menus->GenerateMenu(FName(TEXT("Tests.Unknown")), FToolMenuContext())->GetSections().IsEmpty());
 }
 
 TEST_F(ToolMenus, ParentChainsMergeSectionsRootFirstAndBaseExtensionsReachEveryChild)
@@ -252,6 +254,42 @@ TEST_F(ToolMenus, ToolBarButtonsKeepTheirKindAndIcon)
 	EXPECT_EQ(FToolMenuDriver::GetToolTip(Entry).ToString(), TEXT("Adds one."));
 	EXPECT_TRUE(FToolMenuDriver::Execute(Entry));
 	EXPECT_EQ(Clicks, 1);
+}
+
+TEST_F(ToolMenus, WidgetEntriesHandOutTheirWidgetAndCannotBeClicked)
+{
+	const TSharedRef<SWidget> Widget = SNullWidget::NullWidget;
+	FToolMenuEntry Entry = FToolMenuEntry::InitWidget(FName(TEXT("Size")), Widget, Text(TEXT("Font Size")), false, true, false, FText());
+	Entry.Icon = FSlateIcon(FName(TEXT("AppStyle")), FName(TEXT("Icons.Comment")));
+	Menus->RegisterMenu(BaseMenu)->AddSection(FName(TEXT("Main"))).AddEntry(Entry);
+	UToolMenu* Generated = Menus->GenerateMenu(BaseMenu, FToolMenuContext());
+
+	const FToolMenuEntry* Found = FToolMenuDriver::FindEntryByLabel(Generated, TEXT("Font Size"));
+	ASSERT_NE(Found, nullptr);
+	EXPECT_EQ(FToolMenuDriver::GetKind(*Found), EToolMenuEntryKind::Widget);
+	EXPECT_EQ(FToolMenuDriver::GetWidget(*Found), TSharedPtr<SWidget>(Widget));
+	EXPECT_EQ(FToolMenuDriver::GetIcon(*Found).GetStyleName(), FName(TEXT("Icons.Comment")));
+	EXPECT_TRUE(Found->WidgetData.bSearchable);
+	EXPECT_FALSE(FToolMenuDriver::ClickByLabelPath(Generated, TEXT("Font Size")));
+}
+
+TEST_F(ToolMenus, GarbageCollectionKeepsMenusAndTheContextOfAMenuBeingShown)
+{
+	Menus->RegisterMenu(BaseMenu)->AddSection(FName(TEXT("Main"))).AddEntry(Button(TEXT("Kept"), Clicks));
+	UToolMenu* ContextObject = NewObject<UToolMenu>(GetTransientPackage());
+	const TWeakObjectPtr<UToolMenu> WeakContext = ContextObject;
+	UToolMenu* Shown = Menus->GenerateMenu(BaseMenu, FToolMenuContext(ContextObject));
+	const TWeakObjectPtr<UToolMenu> WeakShown = Shown;
+	Shown->AddToRoot();
+
+	CollectGarbage();
+	EXPECT_TRUE(WeakContext.IsValid());
+	EXPECT_EQ(FToolMenuDriver::Describe(Menus->GenerateMenu(BaseMenu, FToolMenuContext())), TEXT("[Main]\n  Kept (Button)\n"));
+
+	Shown->RemoveFromRoot();
+	CollectGarbage();
+	EXPECT_FALSE(WeakShown.IsValid());
+	EXPECT_FALSE(WeakContext.IsValid());
 }
 
 TEST(ToolMenusStartup, CallbacksRunOnceWhenMenusCanBeExtended)

@@ -659,7 +659,6 @@ namespace HeaderTool
 				std::string StructInfo = WriteInfo("FStructRegisterCompiledInInfo", "Struct", StructFunctions);
 				std::string EnumInfo = WriteInfo("FEnumRegisterCompiledInInfo", "Enum", EnumFunctions);
 				Out << "\tUECodeGen_Private::FRegisterCompiledInInfo Z_CompiledInDeferFile_" << FileTag << "(" << Literal(PackageName) << ", " << ClassInfo << ", " << StructInfo << ", " << EnumInfo << ");\n";
-				Out << "\tUECodeGen_Private::FExitGuard Z_ExitGuard_" << FileTag << ";\n";
 				Out << "}\n";
 				return Out.str();
 			}

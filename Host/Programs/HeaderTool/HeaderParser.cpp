@@ -261,9 +261,10 @@ namespace HeaderTool
 				{
 					Raw.pop_back();
 				}
-				if (LastTokenLine == Line)
+				if (LastTokenLine == Line || Raw.rfind("//~", 0) == 0)
 				{
-					// A comment after code on the same line documents that code, not what follows.
+					// A comment after code on the same line documents that code, not what follows; "//~"
+					// marks a note for the source's readers (interface markers) that is never documentation.
 					PendingComment = -1;
 					return;
 				}

@@ -54,6 +54,8 @@ void SGraphNode::UpdateGraphNode()
 			[
 				SNew(SBorder)
 				.BorderImage(FAppStyle::GetBrush(TEXT("Graph.Node.TitleBackground")))
+				// One dark title colour for every ordinary node, so the light title text reads on it.
+				.BorderBackgroundColor(FLinearColor(0.12f, 0.2f, 0.35f, 1.0f))
 				.Padding(FMargin(10.0f, 5.0f, 10.0f, 5.0f))
 				[
 					SAssignNew(InlineEditableText, SInlineEditableTextBlock)

@@ -188,15 +188,16 @@ void SGraphPanel::SyncWithGraph()
 		RemoveAllNodes();
 		return;
 	}
+	TSet<const UEdGraphNode*> NodesInGraph;
+	for (const TObjectPtr<UEdGraphNode>& Node : GraphObj->Nodes)
+	{
+		NodesInGraph.Add(Node.Get());
+	}
 	TArray<TSharedRef<SNode>> Stale;
 	for (const TSharedRef<SNode>& Widget : Children)
 	{
 		const UEdGraphNode* Node = Cast<UEdGraphNode>(Widget->GetObjectBeingDisplayed());
-		const bool bInGraph = Node != nullptr && GraphObj->Nodes.ContainsByPredicate([Node](const TObjectPtr<UEdGraphNode>& GraphNode)
-		{
-			return GraphNode.Get() == Node;
-		});
-		if (!bInGraph)
+		if (Node == nullptr || !NodesInGraph.Contains(Node))
 		{
 			Stale.Add(Widget);
 		}

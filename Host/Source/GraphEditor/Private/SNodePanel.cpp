@@ -286,12 +286,17 @@ void SNodePanel::AddGraphNode(const TSharedRef<SNode>& NodeToAdd)
 {
 	NodeToAdd->SetParentPanel(SharedThis(this));
 	Children.Add(NodeToAdd);
+	if (const UObject* Object = NodeToAdd->GetObjectBeingDisplayed())
+	{
+		NodeToWidgetLookup.Add(Object, NodeToAdd);
+	}
 	Invalidate(EInvalidateWidgetReason::ChildOrder);
 }
 
 void SNodePanel::RemoveGraphNode(const TSharedRef<SNode>& NodeToRemove)
 {
 	SelectionManager.SetNodeSelection(NodeToRemove->GetObjectBeingDisplayed(), false);
+	NodeToWidgetLookup.Remove(NodeToRemove->GetObjectBeingDisplayed());
 	Children.Remove(NodeToRemove);
 	NodeToRemove->SetParentPanel(nullptr);
 	Invalidate(EInvalidateWidgetReason::ChildOrder);
@@ -305,6 +310,7 @@ void SNodePanel::RemoveAllNodes()
 	}
 	Children.Empty();
 	DrawOrder.Empty();
+	NodeToWidgetLookup.Empty();
 	Invalidate(EInvalidateWidgetReason::ChildOrder);
 }
 
@@ -314,14 +320,8 @@ TSharedPtr<SNodePanel::SNode> SNodePanel::GetNodeWidgetFromObject(const UObject*
 	{
 		return nullptr;
 	}
-	for (const TSharedRef<SNode>& Node : Children)
-	{
-		if (Node->GetObjectBeingDisplayed() == Object)
-		{
-			return Node;
-		}
-	}
-	return nullptr;
+	const TWeakPtr<SNode>* Found = NodeToWidgetLookup.Find(Object);
+	return Found != nullptr ? Found->Pin() : nullptr;
 }
 
 TSharedPtr<SNodePanel::SNode> SNodePanel::FindSelectableNodeAt(const FVector2f& GraphPosition) const
@@ -509,7 +509,8 @@ FReply SNodePanel::OnMouseButtonDown(const FGeometry& MyGeometry, const FPointer
 			Marquee.StartGraphPosition = GraphPosition;
 			Marquee.EndGraphPosition = GraphPosition;
 		}
-		return FReply::Handled().CaptureMouse(SharedThis(this));
+		// The panel takes keyboard focus with the press, so that keys (editor hotkeys) reach it afterwards.
+		return FReply::Handled().CaptureMouse(SharedThis(this)).SetUserFocus(SharedThis(this), EFocusCause::Mouse);
 	}
 
 	if (MouseEvent.GetEffectingButton() == EKeys::RightMouseButton)
@@ -518,7 +519,8 @@ FReply SNodePanel::OnMouseButtonDown(const FGeometry& MyGeometry, const FPointer
 		Pan.bPressed = true;
 		Pan.PressAbsolutePosition = ScreenPosition;
 		Pan.LastAbsolutePosition = ScreenPosition;
-		return FReply::Handled().CaptureMouse(SharedThis(this));
+		// The panel takes keyboard focus with the press, so that keys (editor hotkeys) reach it afterwards.
+		return FReply::Handled().CaptureMouse(SharedThis(this)).SetUserFocus(SharedThis(this), EFocusCause::Mouse);
 	}
 	return FReply::Unhandled();
 }

@@ -479,6 +479,9 @@ protected:
 	/** The node widgets, exposed to the framework as this widget's children (child order). */
 	TSlotlessChildren<SNode> Children;
 
+	/** Object to widget, for constant-time lookups (wires look up both ends every paint). */
+	TMap<const UObject*, TWeakPtr<SNode>> NodeToWidgetLookup;
+
 	/** Children sorted back to front; rebuilt in place (no allocation once it has grown). */
 	mutable TArray<TSharedRef<SNode>> DrawOrder;
 

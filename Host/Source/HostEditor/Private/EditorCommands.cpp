@@ -120,13 +120,13 @@ FString FEditorCommands::GetHelp(const FString& Command)
 	if (Command == TEXT("demo"))
 	{
 		return TEXT(
-			"usage: scrivlet demo [--out DIR]\n"
+			"usage: scrivlet demo [--out DIR] [--print-script]\n"
 			"\n"
 			"Starts the editor, loads the Scrivlet plug-in, opens the sample Blueprint graph and plays a\n"
 			"walkthrough of every note-comment feature through the real input routing, printing one line\n"
 			"per step. Writes into DIR (default ./scrivlet-demo): one SVG per visible step, the saved\n"
 			"assets and index.html, which shows the pictures in order with their captions. Exits non-zero\n"
-			"when a step fails.\n");
+			"when a step fails. --print-script prints the walkthrough as an action script instead.\n");
 	}
 	return TEXT(
 		"usage: scrivlet COMMAND [ARGS]   (scrivlet COMMAND --help for more)\n"
@@ -350,6 +350,12 @@ int32 FEditorCommands::Demo(const TArray<FString>& Args)
 		if (Args[Index] == TEXT("--out") && Index + 1 < Args.Num())
 		{
 			OutputDirectory = Args[++Index];
+		}
+		else if (Args[Index] == TEXT("--print-script"))
+		{
+			// The walkthrough is an ordinary action script; printing it lets a user replay or vary it with `play`.
+			PrintOut(FWalkthroughDemo::GetScript());
+			return 0;
 		}
 		else
 		{

@@ -72,6 +72,30 @@ namespace EditorSessionPrivate
 	}
 }
 
+/** The first widget of Root's tree, depth first, that takes keyboard focus. */
+static TSharedPtr<SWidget> FindFocusableWidget(const TSharedPtr<SWidget>& Root)
+{
+	if (!Root.IsValid())
+	{
+		return TSharedPtr<SWidget>();
+	}
+	if (Root->SupportsKeyboardFocus())
+	{
+		return Root;
+	}
+	if (FChildren* Children = Root->GetChildren())
+	{
+		for (int32 Index = 0; Index < Children->Num(); ++Index)
+		{
+			if (TSharedPtr<SWidget> Found = FindFocusableWidget(Children->GetChildAt(Index)))
+			{
+				return Found;
+			}
+		}
+	}
+	return TSharedPtr<SWidget>();
+}
+
 struct FEditorSession::FImpl
 {
 	FEditorSessionOptions Options;
@@ -103,9 +127,21 @@ struct FEditorSession::FImpl
 	UToolMenu* OpenSubMenu = nullptr;
 	FString OpenSubMenuLabel;
 
+	/** The embedded menu widget that was given keyboard focus (a spin box), while its menu is open. */
+	TWeakPtr<SWidget> MenuWidget;
+
 	/** Closes every open popup menu, as a click outside them does. */
 	void DismissMenus()
 	{
+		// Focus leaves a widget of a closing menu, which commits what was typed into it.
+		if (TSharedPtr<SWidget> Widget = MenuWidget.Pin())
+		{
+			if (FSlateApplication::Get().GetKeyboardFocusedWidget() == Widget)
+			{
+				FSlateApplication::Get().ClearKeyboardFocus(EFocusCause::Cleared);
+			}
+		}
+		MenuWidget.Reset();
 		if (OpenSubMenu != nullptr)
 		{
 			OpenSubMenu->RemoveFromRoot();
@@ -220,9 +256,39 @@ void FEditorSession::Shutdown()
 	}
 	Impl->OpenGraphs.Empty();
 	Impl->FrontIndex = INDEX_NONE;
-	Impl->Harness.reset();
+	// The pointer leaves the window, so the application lets go of the widgets it last routed to.
+	if (FSlateApplication::IsInitialized())
+	{
+		FSlateApplication::Get().ClearKeyboardFocus(EFocusCause::Cleared);
+	}
+	if (Impl->Harness)
+	{
+		Impl->Harness->MoveMouseTo(FVector2f(-10000.0f, -10000.0f));
+		Impl->Harness.reset();
+	}
 	Impl->BlueprintEditor.Reset();
 	Impl->MaterialEditor.Reset();
+	// Objects of the plug-in's classes must be gone before its library is unloaded: drop the undo
+	// history that references them and collect the graphs this session loaded.
+	if (GEditor != nullptr && GEditor->Trans != nullptr)
+	{
+		GEditor->Trans->Reset(FText::FromString(TEXT("Editor session closed")));
+	}
+	for (UEdGraph* Graph : Impl->LoadedGraphs)
+	{
+		Graph->RemoveFromRoot();
+		for (UEdGraphNode* Node : Graph->Nodes)
+		{
+			if (Node != nullptr)
+			{
+				Node->MarkAsGarbage();
+			}
+		}
+		Graph->MarkAsGarbage();
+	}
+	Impl->LoadedGraphs.Empty();
+	CollectGarbage();
+
 	// The plug-in shuts down while the menu system still exists, as editor modules do before the
 	// menu system goes, so it can take its menu extensions back.
 	if (Impl->bPluginLoaded)
@@ -235,11 +301,6 @@ void FEditorSession::Shutdown()
 		UToolMenus::ShutdownToolMenuUI();
 		Impl->bToolMenusStarted = false;
 	}
-	for (UEdGraph* Graph : Impl->LoadedGraphs)
-	{
-		Graph->RemoveFromRoot();
-	}
-	Impl->LoadedGraphs.Empty();
 }
 
 UEdGraph* FEditorSession::LoadGraph(const FString& Path, FString& OutError)
@@ -644,14 +705,16 @@ bool FEditorSession::PressKey(const FString& KeyName, const FScriptModifiers& Mo
 	{
 		return false;
 	}
-	if (Key == EKeys::Escape)
+	const TSharedPtr<SWidget> MenuWidget = Impl->MenuWidget.Pin();
+	const bool bTypingInMenu = MenuWidget.IsValid() && FSlateApplication::Get().GetKeyboardFocusedWidget() == MenuWidget;
+	if (Key == EKeys::Escape && !bTypingInMenu)
 	{
 		// Escape closes an open menu before anything else sees it, as popups do.
 		if (SGraphPanel* Panel = Impl->GetPanel())
 		{
 			if (Panel->GetOpenNodeContextMenu() != nullptr || Panel->IsGraphActionMenuOpen())
 			{
-				Panel->DismissContextMenus();
+				Impl->DismissMenus();
 				return true;
 			}
 		}
@@ -722,8 +785,29 @@ bool FEditorSession::PickMenuEntry(const FString& LabelPath, FString& OutError)
 		}
 		if (FToolMenuDriver::GetKind(*Entry) == EToolMenuEntryKind::Widget)
 		{
-			OutError = FString::Printf(TEXT("\"%s\" is a widget entry: set it with `type` after picking is not supported; use its own command"), *LabelPath);
-			return false;
+			// Clicking into an embedded widget gives it keyboard focus; `type` and `key` then reach it.
+			TSharedPtr<SWidget> Focusable = FindFocusableWidget(FToolMenuDriver::GetWidget(*Entry));
+			if (!Focusable.IsValid())
+			{
+				OutError = FString::Printf(TEXT("menu entry \"%s\" holds no widget that takes keyboard focus"), *LabelPath);
+				return false;
+			}
+			if (HoldingMenu != nullptr && HoldingMenu != Menu)
+			{
+				// The entry sits in a submenu, which stays open around the widget.
+				if (Impl->OpenSubMenu != nullptr && Impl->OpenSubMenu != HoldingMenu)
+				{
+					Impl->OpenSubMenu->RemoveFromRoot();
+				}
+				Impl->OpenSubMenu = HoldingMenu;
+				Impl->OpenSubMenu->AddToRoot();
+				int32 Slash = INDEX_NONE;
+				Impl->OpenSubMenuLabel = LabelPath.FindChar(TEXT('/'), Slash) ? LabelPath.Left(Slash) : FString();
+			}
+			Impl->MenuWidget = Focusable;
+			FSlateApplication::Get().SetKeyboardFocus(Focusable, EFocusCause::SetDirectly);
+			Impl->Harness->RunFrames(1);
+			return true;
 		}
 		if (FToolMenuDriver::GetKind(*Entry) == EToolMenuEntryKind::SubMenu)
 		{
@@ -910,7 +994,9 @@ FString FEditorSession::RenderSvg(const FString& Caption)
 {
 	using namespace EditorSessionPrivate;
 
-	Impl->Harness->RunFrames(1);
+	// Two frames: wires follow the pin positions arranged in the frame before, so after a view change
+	// the second frame has everything in place.
+	Impl->Harness->RunFrames(2);
 	FSvgPicture Picture;
 	Picture.Size = FVector2f(Impl->Options.WindowSize.X, Impl->Options.WindowSize.Y + ToolbarHeight);
 	Picture.Caption = Caption;

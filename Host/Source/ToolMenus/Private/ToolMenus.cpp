@@ -6,6 +6,8 @@
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 
+#include <cstdlib>
+
 namespace
 {
 	/** The menu system; rooted while it exists. */
@@ -52,8 +54,19 @@ UToolMenus* UToolMenus::Get()
 {
 	if (!GToolMenusSingleton)
 	{
-		GToolMenusSingleton = NewObject<UToolMenus>(GetTransientPackage(), FName(TEXT("ToolMenus")));
+		GToolMenusSingleton = NewObject<UToolMenus>(GetTransientPackage());
 		GToolMenusSingleton->AddToRoot();
+		// A process that never shuts the menu system down still has to let go of it before the
+		// module's classes are unregistered at exit; a handler registered now runs before that.
+		static bool bExitHandlerRegistered = false;
+		if (!bExitHandlerRegistered)
+		{
+			bExitHandlerRegistered = true;
+			std::atexit([]()
+				{
+					UToolMenus::ShutdownToolMenuUI();
+				});
+		}
 	}
 	return GToolMenusSingleton;
 }
@@ -168,10 +181,6 @@ void UToolMenus::AssembleMenu(UToolMenu* Generated, const UToolMenu* Source)
 UToolMenu* UToolMenus::GenerateMenu(const FName Name, const FToolMenuContext& InMenuContext)
 {
 	UToolMenu* Record = FindMenu(Name);
-	if (!Record)
-	{
-		return nullptr;
-	}
 
 	// Root ancestor first, so a child's sections and entries land after (and may refer to) its parents'.
 	TArray<UToolMenu*> Chain;
@@ -187,9 +196,12 @@ UToolMenu* UToolMenus::GenerateMenu(const FName Name, const FToolMenuContext& In
 
 	UToolMenu* Generated = NewObject<UToolMenu>(GetTransientPackage());
 	Generated->MenuName = Name;
-	Generated->MenuParent = Record->MenuParent;
-	Generated->MenuType = Record->MenuType;
-	Generated->bShouldCloseWindowAfterMenuSelection = Record->bShouldCloseWindowAfterMenuSelection;
+	if (Record)
+	{
+		Generated->MenuParent = Record->MenuParent;
+		Generated->MenuType = Record->MenuType;
+		Generated->bShouldCloseWindowAfterMenuSelection = Record->bShouldCloseWindowAfterMenuSelection;
+	}
 	Generated->Context = InMenuContext;
 	for (UToolMenu* Source : Chain)
 	{

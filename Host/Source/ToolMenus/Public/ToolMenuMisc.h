@@ -3,38 +3,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
-#if __has_include("Framework/MultiBox/MultiBoxDefs.h")
 #include "Framework/MultiBox/MultiBoxDefs.h"
-#else
-// Slate has not published the multi-box definitions yet; this copy keeps the engine's values.
-/** The kind of one block (entry) of a menu or toolbar. */
-enum class EMultiBlockType : uint8
-{
-	None = 0,
-	ButtonRow,
-	EditableText,
-	Heading,
-	MenuEntry,
-	Separator,
-	ToolBarButton,
-	ToolBarComboButton,
-	Widget,
-};
-
-/** The kind of a menu or toolbar. */
-enum class EMultiBoxType : uint8
-{
-	MenuBar,
-	ToolBar,
-	VerticalToolBar,
-	SlimHorizontalToolBar,
-	UniformToolBar,
-	Menu,
-	ButtonRow,
-	SlimHorizontalUniformToolBar,
-	SlimWrappingToolBar,
-};
-#endif
 
 /** Where a section or entry goes relative to the others. */
 enum class EToolMenuInsertType : uint8

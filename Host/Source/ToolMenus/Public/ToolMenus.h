@@ -54,8 +54,8 @@ public:
 	/**
 	 * Generates the named menu for one showing: the sections of its parent chain (root first)
 	 * merged by name with its own, dynamic sections and entries built from Context (each time),
-	 * insert positions applied, empty sections dropped. Returns null for a name never registered
-	 * or extended.
+	 * insert positions applied, empty sections dropped. A name never registered or extended
+	 * gives an empty menu.
 	 */
 	UToolMenu* GenerateMenu(const FName Name, const FToolMenuContext& InMenuContext);
 

@@ -6,6 +6,7 @@
 #include "UObject/UObjectHash.h"
 
 #include <algorithm>
+#include <link.h>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -140,6 +141,57 @@ namespace
 	void ExitHandler()
 	{
 		FObjectSystemInternals::MarkExiting();
+	}
+
+	/**
+	 * The address ranges of every binary mapped when this library initialises: the program and the
+	 * libraries it links. Their registrations are never torn down (their destructors only run at
+	 * exit, in an order that leaves nothing to unregister safely). Libraries opened later with
+	 * dlopen (plug-in modules) are unregistered when they are closed.
+	 */
+	std::vector<std::pair<uintptr_t, uintptr_t>>& StartupRanges()
+	{
+		static auto* Ranges = []()
+		{
+			auto* Result = new std::vector<std::pair<uintptr_t, uintptr_t>>();
+			dl_iterate_phdr([](dl_phdr_info* Info, size_t, void* Data) -> int
+				{
+					auto* Out = (std::vector<std::pair<uintptr_t, uintptr_t>>*)Data;
+					for (int Index = 0; Index < Info->dlpi_phnum; ++Index)
+					{
+						const ElfW(Phdr)& Header = Info->dlpi_phdr[Index];
+						if (Header.p_type == PT_LOAD)
+						{
+							uintptr_t Start = (uintptr_t)(Info->dlpi_addr + Header.p_vaddr);
+							Out->emplace_back(Start, Start + (uintptr_t)Header.p_memsz);
+						}
+					}
+					return 0;
+				},
+				Result);
+			return Result;
+		}();
+		return *Ranges;
+	}
+
+	struct FTakeStartupSnapshot
+	{
+		FTakeStartupSnapshot()
+		{
+			StartupRanges();
+		}
+	} GTakeStartupSnapshot;
+
+	bool IsInStartupBinary(const void* Address)
+	{
+		for (const auto& Range : StartupRanges())
+		{
+			if ((uintptr_t)Address >= Range.first && (uintptr_t)Address < Range.second)
+			{
+				return true;
+			}
+		}
+		return false;
 	}
 
 	int32 ClassDepth(const UClass* Class)
@@ -314,8 +366,14 @@ namespace UECodeGen_Private
 		, NumEnumInfo(InNumEnumInfo)
 	{
 		std::wstring Package(PackageName);
-		++Registrations()[Package].LiveRegistrars;
-		RegistrarPackages()[this] = Package;
+		// Only registrations of libraries opened after start-up are taken back when the library closes.
+		if (!IsInStartupBinary(this))
+		{
+			++Registrations()[Package].LiveRegistrars;
+			RegistrarPackages()[this] = Package;
+			// Registered now, after the program started: runs at exit before the library's own destructors.
+			std::atexit(&ExitHandler);
+		}
 		for (int32 Index = 0; Index < NumEnumInfo; ++Index)
 		{
 			EnumInfo[Index].OuterRegister();
@@ -349,12 +407,6 @@ namespace UECodeGen_Private
 		{
 			UnregisterPackage(Package);
 		}
-	}
-
-	FExitGuard::FExitGuard()
-	{
-		// Registered after the file's registration object, so it runs before that object's destructor at exit.
-		std::atexit(&ExitHandler);
 	}
 }
 
@@ -447,30 +499,30 @@ namespace
 
 UScriptStruct* TBaseStructure<FLinearColor>::Get()
 {
-	return MakeCoreStruct(GLinearColorStruct, TEXT("LinearColor"), new TCppStructOps<FLinearColor>(), { SCRIVLET_MEMBER(FLinearColor, R, Float), SCRIVLET_MEMBER(FLinearColor, G, Float), SCRIVLET_MEMBER(FLinearColor, B, Float), SCRIVLET_MEMBER(FLinearColor, A, Float) });
+	return GLinearColorStruct ? GLinearColorStruct : MakeCoreStruct(GLinearColorStruct, TEXT("LinearColor"), new TCppStructOps<FLinearColor>(), { SCRIVLET_MEMBER(FLinearColor, R, Float), SCRIVLET_MEMBER(FLinearColor, G, Float), SCRIVLET_MEMBER(FLinearColor, B, Float), SCRIVLET_MEMBER(FLinearColor, A, Float) });
 }
 
 UScriptStruct* TBaseStructure<FColor>::Get()
 {
-	return MakeCoreStruct(GColorStruct, TEXT("Color"), new TCppStructOps<FColor>(), { SCRIVLET_MEMBER(FColor, B, Byte), SCRIVLET_MEMBER(FColor, G, Byte), SCRIVLET_MEMBER(FColor, R, Byte), SCRIVLET_MEMBER(FColor, A, Byte) });
+	return GColorStruct ? GColorStruct : MakeCoreStruct(GColorStruct, TEXT("Color"), new TCppStructOps<FColor>(), { SCRIVLET_MEMBER(FColor, B, Byte), SCRIVLET_MEMBER(FColor, G, Byte), SCRIVLET_MEMBER(FColor, R, Byte), SCRIVLET_MEMBER(FColor, A, Byte) });
 }
 
 UScriptStruct* TBaseStructure<FVector2D>::Get()
 {
-	return MakeCoreStruct(GVector2DStruct, TEXT("Vector2D"), new TCppStructOps<FVector2D>(), { SCRIVLET_MEMBER(FVector2D, X, Double), SCRIVLET_MEMBER(FVector2D, Y, Double) });
+	return GVector2DStruct ? GVector2DStruct : MakeCoreStruct(GVector2DStruct, TEXT("Vector2D"), new TCppStructOps<FVector2D>(), { SCRIVLET_MEMBER(FVector2D, X, Double), SCRIVLET_MEMBER(FVector2D, Y, Double) });
 }
 
 UScriptStruct* TBaseStructure<FVector2f>::Get()
 {
-	return MakeCoreStruct(GVector2fStruct, TEXT("Vector2f"), new TCppStructOps<FVector2f>(), { SCRIVLET_MEMBER(FVector2f, X, Float), SCRIVLET_MEMBER(FVector2f, Y, Float) });
+	return GVector2fStruct ? GVector2fStruct : MakeCoreStruct(GVector2fStruct, TEXT("Vector2f"), new TCppStructOps<FVector2f>(), { SCRIVLET_MEMBER(FVector2f, X, Float), SCRIVLET_MEMBER(FVector2f, Y, Float) });
 }
 
 UScriptStruct* TBaseStructure<FIntPoint>::Get()
 {
-	return MakeCoreStruct(GIntPointStruct, TEXT("IntPoint"), new TCppStructOps<FIntPoint>(), { SCRIVLET_MEMBER(FIntPoint, X, Int), SCRIVLET_MEMBER(FIntPoint, Y, Int) });
+	return GIntPointStruct ? GIntPointStruct : MakeCoreStruct(GIntPointStruct, TEXT("IntPoint"), new TCppStructOps<FIntPoint>(), { SCRIVLET_MEMBER(FIntPoint, X, Int), SCRIVLET_MEMBER(FIntPoint, Y, Int) });
 }
 
 UScriptStruct* TBaseStructure<FGuid>::Get()
 {
-	return MakeCoreStruct(GGuidStruct, TEXT("Guid"), new FGuidStructOps(), { SCRIVLET_MEMBER(FGuid, A, UInt32), SCRIVLET_MEMBER(FGuid, B, UInt32), SCRIVLET_MEMBER(FGuid, C, UInt32), SCRIVLET_MEMBER(FGuid, D, UInt32) });
+	return GGuidStruct ? GGuidStruct : MakeCoreStruct(GGuidStruct, TEXT("Guid"), new FGuidStructOps(), { SCRIVLET_MEMBER(FGuid, A, UInt32), SCRIVLET_MEMBER(FGuid, B, UInt32), SCRIVLET_MEMBER(FGuid, C, UInt32), SCRIVLET_MEMBER(FGuid, D, UInt32) });
 }

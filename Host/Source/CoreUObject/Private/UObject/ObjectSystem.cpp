@@ -55,26 +55,29 @@ FObjectItem* FUObjectArray::ItemOf(const UObjectBase* Object)
 	return (Index >= 0 && Index < (int32)Items.size()) ? &Items[Index] : nullptr;
 }
 
-void FUObjectArray::AddToHash(UObject* Object)
+void FUObjectArray::AddToHash(UObjectBase* Object, const UObject* Outer, FName Name)
 {
-	NameHash[FNameKey{ Object->GetOuter(), Object->GetFName().GetComparisonIndex() }] = Object;
-	Inners[Object->GetOuter()].push_back(Object);
+	// Stored, never used as a UObject here: the object may still be under construction.
+	UObject* AsObject = reinterpret_cast<UObject*>(Object);
+	NameHash[FNameKey{ Outer, Name.GetComparisonIndex() }] = AsObject;
+	Inners[Outer].push_back(AsObject);
 }
 
-void FUObjectArray::RemoveFromHash(UObject* Object)
+void FUObjectArray::RemoveFromHash(UObjectBase* Object, const UObject* Outer, FName Name)
 {
-	auto Found = NameHash.find(FNameKey{ Object->GetOuter(), Object->GetFName().GetComparisonIndex() });
-	if (Found != NameHash.end() && Found->second == Object)
+	UObject* AsObject = reinterpret_cast<UObject*>(Object);
+	auto Found = NameHash.find(FNameKey{ Outer, Name.GetComparisonIndex() });
+	if (Found != NameHash.end() && Found->second == AsObject)
 	{
 		NameHash.erase(Found);
 	}
-	auto List = Inners.find(Object->GetOuter());
+	auto List = Inners.find(Outer);
 	if (List != Inners.end())
 	{
 		std::vector<UObject*>& Children = List->second;
 		for (size_t Index = 0; Index < Children.size(); ++Index)
 		{
-			if (Children[Index] == Object)
+			if (Children[Index] == AsObject)
 			{
 				Children.erase(Children.begin() + Index);
 				break;
@@ -85,6 +88,16 @@ void FUObjectArray::RemoveFromHash(UObject* Object)
 			Inners.erase(List);
 		}
 	}
+}
+
+void FUObjectArray::AddToHash(UObject* Object)
+{
+	AddToHash(Object, Object->GetOuter(), Object->GetFName());
+}
+
+void FUObjectArray::RemoveFromHash(UObject* Object)
+{
+	RemoveFromHash(Object, Object->GetOuter(), Object->GetFName());
 }
 
 UObject* FUObjectArray::FindInOuter(const UObject* Outer, FName Name) const
@@ -111,13 +124,13 @@ UObjectBase::UObjectBase()
 	FUObjectArray& Array = FUObjectArray::Get();
 	InternalIndex = (int32)Array.Items.size();
 	FObjectItem Item;
-	Item.Object = (UObject*)this;
+	Item.Object = reinterpret_cast<UObject*>(this);
 	Item.SerialNumber = 1;
 	Array.Items.push_back(Item);
 	++Array.NumLiveObjects;
 	if (Pending->bRegisterName)
 	{
-		Array.AddToHash((UObject*)this);
+		Array.AddToHash(this, OuterPrivate, NamePrivate);
 	}
 }
 
@@ -125,9 +138,9 @@ UObjectBase::~UObjectBase()
 {
 	FUObjectArray& Array = FUObjectArray::Get();
 	FObjectItem* Item = Array.ItemOf(this);
-	if (Item && Item->Object == (UObject*)this)
+	if (Item && Item->Object == reinterpret_cast<UObject*>(this))
 	{
-		Array.RemoveFromHash((UObject*)this);
+		Array.RemoveFromHash(this, OuterPrivate, NamePrivate);
 		Item->Object = nullptr;
 		// A new serial makes every weak pointer to this slot resolve to null from now on.
 		++Item->SerialNumber;
@@ -145,7 +158,7 @@ bool UObjectBase::IsValidLowLevel() const
 	}
 	FUObjectArray& Array = FUObjectArray::Get();
 	int32 Index = InternalIndex;
-	return Index >= 0 && Index < (int32)Array.Items.size() && Array.Items[Index].Object == (const UObject*)this;
+	return Index >= 0 && Index < (int32)Array.Items.size() && Array.Items[Index].Object == reinterpret_cast<const UObject*>(this);
 }
 
 // --------------------------------------------------------------------------------------------
@@ -523,7 +536,7 @@ void FObjectSystemInternals::FixBootstrapObject(UObject* Object, UClass* Class, 
 {
 	Object->ClassPrivate = Class;
 	Object->OuterPrivate = Outer;
-	FUObjectArray::Get().AddToHash(Object);
+	FUObjectArray::Get().AddToHash(Object, Outer, Object->NamePrivate);
 }
 
 void FObjectSystemInternals::CopyProperties(UObject* Dest, const UObject* Source, bool bCopyTransients)

@@ -54,6 +54,9 @@ public:
 	int32 NumLiveObjects = 0;
 
 	FObjectItem* ItemOf(const UObjectBase* Object);
+	/** Outer and name are passed in: the object may be only partly constructed (or destroyed). */
+	void AddToHash(UObjectBase* Object, const UObject* Outer, FName Name);
+	void RemoveFromHash(UObjectBase* Object, const UObject* Outer, FName Name);
 	void AddToHash(UObject* Object);
 	void RemoveFromHash(UObject* Object);
 	UObject* FindInOuter(const UObject* Outer, FName Name) const;

@@ -229,8 +229,8 @@ namespace UECodeGen_Private
 	/**
 	 * One per generated file: registers the file's enums, structs and classes when the library is loaded
 	 * and unregisters them, classes first, when it is unloaded. Unregistering a class collects garbage
-	 * first if objects of it exist and check()s if any are still alive after that. Nothing is torn down
-	 * when the whole process exits.
+	 * first if objects of it exist and check()s if any are still alive after that. Only libraries
+	 * opened after start-up (plug-in modules) are unregistered; nothing is torn down at process exit.
 	 */
 	class COREUOBJECT_API FRegisterCompiledInInfo
 	{
@@ -247,13 +247,5 @@ namespace UECodeGen_Private
 		int32 NumEnumInfo;
 	};
 
-	/**
-	 * Defined after the registration object of each generated file: from process exit on (not library
-	 * unload), registrations are left in place instead of being torn down.
-	 */
-	struct COREUOBJECT_API FExitGuard
-	{
-		FExitGuard();
-	};
 }
 

@@ -5,6 +5,7 @@
 #include "EdGraph/EdGraph.h"
 #include "EdGraph/EdGraphSchema.h"
 #include "Styling/AppStyle.h"
+#include "UObject/UnrealType.h"
 
 UEdGraphNode::UEdGraphNode(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
@@ -94,6 +95,15 @@ bool UEdGraphNode::GetCanRenameNode() const
 
 void UEdGraphNode::AllocateDefaultPins()
 {
+}
+
+void UEdGraphNode::PostEditChangeProperty(FPropertyChangedEvent& PropertyChangedEvent)
+{
+	Super::PostEditChangeProperty(PropertyChangedEvent);
+	if (UEdGraph* Graph = GetGraph())
+	{
+		Graph->NotifyNodeChanged(this);
+	}
 }
 
 void UEdGraphNode::OnCommentBubbleToggled(bool bInCommentBubbleVisible)

@@ -192,6 +192,9 @@ public:
 	/** Makes the node's default pins. Called once after the node was placed (after PostPlacedNewNode). */
 	ENGINE_API virtual void AllocateDefaultPins();
 
+	/** Tells the node's graph that the node was edited. Called by the details panel after it changed a property. */
+	ENGINE_API virtual void PostEditChangeProperty(FPropertyChangedEvent& PropertyChangedEvent) override;
+
 	/** Called by the node widget when the user toggles the comment bubble. */
 	ENGINE_API virtual void OnCommentBubbleToggled(bool bInCommentBubbleVisible);
 

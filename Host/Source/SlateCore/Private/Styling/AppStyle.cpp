@@ -40,7 +40,8 @@ namespace
 		Image(TEXT("Icons.Comment"), FVector2f(16.0f, 16.0f), White);
 		Image(TEXT("Icons.Comment.Small"), FVector2f(16.0f, 16.0f), White);
 
-		Box(TEXT("Kismet.Comment.Background"), FVector2f(32.0f, 32.0f), White);
+		// Comment bodies are see-through, as the engine's are, so white text stays readable on a white comment.
+		Box(TEXT("Kismet.Comment.Background"), FVector2f(32.0f, 32.0f), FLinearColor(1.0f, 1.0f, 1.0f, 0.6f));
 		Box(TEXT("Graph.Node.Comment.Background"), FVector2f(32.0f, 32.0f), White);
 		Image(TEXT("Graph.Node.Comment.Handle"), FVector2f(16.0f, 16.0f), White);
 		Box(TEXT("Graph.Node.TitleBackground"), FVector2f(16.0f, 16.0f), White);
@@ -50,7 +51,7 @@ namespace
 		Box(TEXT("Graph.Node.Shadow"), FVector2f(64.0f, 64.0f), FLinearColor(0.0f, 0.0f, 0.0f, 0.45f));
 		Box(TEXT("Graph.Node.ShadowSelected"), FVector2f(64.0f, 64.0f), FLinearColor(1.0f, 0.55f, 0.0f, 1.0f));
 		Box(TEXT("Graph.CommentBubble"), FVector2f(32.0f, 32.0f), White);
-		Image(TEXT("Graph.Panel.SolidBackground"), FVector2f(16.0f, 16.0f), FLinearColor(0.03f, 0.03f, 0.03f, 1.0f));
+		Image(TEXT("Graph.Panel.SolidBackground"), FVector2f(16.0f, 16.0f), FLinearColor(0.015f, 0.015f, 0.015f, 1.0f));
 		Image(TEXT("Graph.Pin.Connected"), FVector2f(11.0f, 11.0f), White);
 		Image(TEXT("Graph.Pin.Disconnected"), FVector2f(11.0f, 11.0f), White);
 		Image(TEXT("EditableText.Caret"), FVector2f(1.0f, 16.0f), White);

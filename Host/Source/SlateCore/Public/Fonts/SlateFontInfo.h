@@ -21,8 +21,8 @@ public:
 	FName FontFamilyName;
 
 	FSlateFontInfo()
-		: TypefaceFontName(TEXT("Regular"))
-		, FontFamilyName(TEXT("Roboto"))
+		: TypefaceFontName(GetDefaultTypefaceName())
+		, FontFamilyName(GetDefaultFamilyName())
 	{
 	}
 
@@ -30,8 +30,21 @@ public:
 	FSlateFontInfo(const FName& InTypefaceFontName, float InSize)
 		: TypefaceFontName(InTypefaceFontName)
 		, Size(InSize)
-		, FontFamilyName(TEXT("Roboto"))
+		, FontFamilyName(GetDefaultFamilyName())
 	{
+	}
+
+	/** "Regular" and "Roboto", made once: fonts are built while measuring every frame. */
+	static const FName& GetDefaultTypefaceName()
+	{
+		static const FName Name(TEXT("Regular"));
+		return Name;
+	}
+
+	static const FName& GetDefaultFamilyName()
+	{
+		static const FName Name(TEXT("Roboto"));
+		return Name;
 	}
 
 	/** True when the font can be drawn (a positive size). */

@@ -66,8 +66,9 @@ int32 UTransBuffer::End()
 		GUndo = nullptr;
 		TSharedPtr<FTransaction> Finished = MoveTemp(CurrentTransaction);
 		CurrentTransaction.Reset();
-		// A transaction that changed nothing is not worth an undo step, and must not cost the redo history.
-		Finished->RemoveUnchangedRecords();
+		// A transaction that recorded nothing is not worth an undo step, and must not cost the redo
+		// history. One that recorded objects is kept even if their values came out the same, as in the
+		// editor: callers that want no step for a no-op check before they open one.
 		if (Finished->GetRecordCount() > 0)
 		{
 			if (UndoCount > 0)

@@ -63,19 +63,6 @@ void FTransaction::Apply()
 	}
 }
 
-void FTransaction::RemoveUnchangedRecords()
-{
-	for (int32 Index = Records.Num() - 1; Index >= 0; --Index)
-	{
-		const FObjectRecord& Record = Records[Index];
-		if (Record.Object == nullptr || Record.Snapshot.Matches(Record.Object))
-		{
-			RecordedObjects.Remove(Record.Object);
-			Records.RemoveAt(Index);
-		}
-	}
-}
-
 int32 FTransaction::GetRecordCount() const
 {
 	return Records.Num();

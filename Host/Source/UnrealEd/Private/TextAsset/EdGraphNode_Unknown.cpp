@@ -53,8 +53,9 @@ namespace EdGraphNodeUnknownPrivate
 	}
 
 	/**
-	 * What a user would call the node: the function or event it stands for when the block says so,
-	 * otherwise its class name without the engine's node-class prefix and the Blueprint "_C" suffix.
+	 * What a user would call the node: a comment box's title, the function or event it stands for
+	 * when the block says so, otherwise its class name without the engine's node-class prefix and
+	 * the Blueprint "_C" suffix.
 	 */
 	FString MakeTitle(const FExportTextObject& Object, const FString& ClassPath)
 	{
@@ -62,6 +63,18 @@ namespace EdGraphNodeUnknownPrivate
 		ClassName.RemoveFromStart(TEXT("K2Node_"), ESearchCase::CaseSensitive);
 		ClassName.RemoveFromEnd(TEXT("_C"), ESearchCase::CaseSensitive);
 
+		// Comment boxes keep their title in the node comment.
+		if (ClassName.Contains(TEXT("Comment")))
+		{
+			if (const FString* Comment = FindPropertyValue(Object, TEXT("NodeComment")))
+			{
+				const FString Name = FExportTextValue::Unquote(*Comment);
+				if (!Name.IsEmpty())
+				{
+					return Name;
+				}
+			}
+		}
 		if (const FString* CustomName = FindPropertyValue(Object, TEXT("CustomFunctionName")))
 		{
 			const FString Name = FExportTextValue::Unquote(*CustomName);
@@ -70,7 +83,7 @@ namespace EdGraphNodeUnknownPrivate
 				return Name;
 			}
 		}
-		static const TCHAR* const MemberReferences[] = {TEXT("FunctionReference"), TEXT("EventReference")};
+		static const TCHAR* const MemberReferences[] = { TEXT("FunctionReference"), TEXT("EventReference") };
 		for (const TCHAR* Reference : MemberReferences)
 		{
 			if (const FString* Value = FindPropertyValue(Object, Reference))
@@ -108,7 +121,7 @@ namespace EdGraphNodeUnknownPrivate
 		}
 		return ClassName;
 	}
-}
+} // namespace EdGraphNodeUnknownPrivate
 
 UEdGraphNode_Unknown::UEdGraphNode_Unknown(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)

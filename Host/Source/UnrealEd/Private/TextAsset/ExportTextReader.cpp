@@ -29,7 +29,7 @@ namespace ExportTextReaderPrivate
 			const TCHAR Char = Data[Index];
 			if (Char == TEXT('\n') || Char == TEXT('\r'))
 			{
-				OutLines.Add(FLineSpan{LineStart, Index - LineStart});
+				OutLines.Add(FLineSpan{ LineStart, Index - LineStart });
 				if (Char == TEXT('\r') && Index + 1 < Length && Data[Index + 1] == TEXT('\n'))
 				{
 					++Index;
@@ -39,7 +39,7 @@ namespace ExportTextReaderPrivate
 		}
 		if (LineStart < Length)
 		{
-			OutLines.Add(FLineSpan{LineStart, Length - LineStart});
+			OutLines.Add(FLineSpan{ LineStart, Length - LineStart });
 		}
 	}
 
@@ -111,7 +111,9 @@ namespace ExportTextReaderPrivate
 			if (Char == TEXT('\\') && Index + 1 < Quoted.Len())
 			{
 				const TCHAR Next = Quoted[++Index];
-				Char = Next == TEXT('n') ? TEXT('\n') : Next == TEXT('r') ? TEXT('\r') : Next == TEXT('t') ? TEXT('\t') : Next;
+				Char = Next == TEXT('n') ? TEXT('\n') : Next == TEXT('r') ? TEXT('\r')
+													: Next == TEXT('t')	  ? TEXT('\t')
+																		  : Next;
 			}
 			Result.AppendChar(Char);
 		}
@@ -286,7 +288,7 @@ namespace ExportTextReaderPrivate
 	{
 		TSharedPtr<FExportTextObject> Object;
 	};
-}
+} // namespace ExportTextReaderPrivate
 
 bool FExportTextReader::Parse(const FString& Text, FExportTextDocument& OutDocument, FTextAssetError& OutError)
 {

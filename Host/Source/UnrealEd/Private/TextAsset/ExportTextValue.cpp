@@ -154,7 +154,7 @@ namespace ExportTextValuePrivate
 		}
 		return false;
 	}
-}
+} // namespace ExportTextValuePrivate
 
 FString FExportTextValue::QuoteString(const FString& Value)
 {
@@ -166,27 +166,27 @@ FString FExportTextValue::QuoteString(const FString& Value)
 		const TCHAR Char = Value[Index];
 		switch (Char)
 		{
-		case TEXT('\\'):
-			Result += TEXT("\\\\");
-			break;
-		case TEXT('"'):
-			Result += TEXT("\\\"");
-			break;
-		case TEXT('\''):
-			Result += TEXT("\\'");
-			break;
-		case TEXT('\n'):
-			Result += TEXT("\\n");
-			break;
-		case TEXT('\r'):
-			Result += TEXT("\\r");
-			break;
-		case TEXT('\t'):
-			Result += TEXT("\\t");
-			break;
-		default:
-			Result.AppendChar(Char);
-			break;
+			case TEXT('\\'):
+				Result += TEXT("\\\\");
+				break;
+			case TEXT('"'):
+				Result += TEXT("\\\"");
+				break;
+			case TEXT('\''):
+				Result += TEXT("\\'");
+				break;
+			case TEXT('\n'):
+				Result += TEXT("\\n");
+				break;
+			case TEXT('\r'):
+				Result += TEXT("\\r");
+				break;
+			case TEXT('\t'):
+				Result += TEXT("\\t");
+				break;
+			default:
+				Result.AppendChar(Char);
+				break;
 		}
 	}
 	Result.AppendChar(TEXT('"'));
@@ -214,7 +214,9 @@ bool FExportTextValue::ReadQuotedString(const TCHAR*& Cursor, FString& OutValue)
 				return false;
 			}
 			const TCHAR Next = *Read++;
-			Char = Next == TEXT('n') ? TEXT('\n') : Next == TEXT('r') ? TEXT('\r') : Next == TEXT('t') ? TEXT('\t') : Next;
+			Char = Next == TEXT('n') ? TEXT('\n') : Next == TEXT('r') ? TEXT('\r')
+												: Next == TEXT('t')	  ? TEXT('\t')
+																	  : Next;
 		}
 		Value.AppendChar(Char);
 	}

@@ -19,7 +19,31 @@ namespace TextAssetPreservedEntriesPrivate
 		static TMap<const UObject*, FRecord> Map;
 		return Map;
 	}
-}
+
+	/** Forgets the records of destroyed objects once the table has doubled since the last sweep. */
+	void SweepDestroyed()
+	{
+		static int32 SweepAt = 64;
+		TMap<const UObject*, FRecord>& Map = Records();
+		if (Map.Num() < SweepAt)
+		{
+			return;
+		}
+		TArray<const UObject*> Destroyed;
+		for (const auto& Pair : Map)
+		{
+			if (Pair.Value.Object.Get() != Pair.Key)
+			{
+				Destroyed.Add(Pair.Key);
+			}
+		}
+		for (const UObject* Object : Destroyed)
+		{
+			Map.Remove(Object);
+		}
+		SweepAt = FMath::Max(64, Map.Num() * 2);
+	}
+} // namespace TextAssetPreservedEntriesPrivate
 
 void FTextAssetPreservedEntries::Set(const UObject* Object, FTextAssetPreservedEntries&& Entries)
 {
@@ -30,6 +54,7 @@ void FTextAssetPreservedEntries::Set(const UObject* Object, FTextAssetPreservedE
 		Records().Remove(Object);
 		return;
 	}
+	SweepDestroyed();
 	FRecord Record;
 	Record.Object = Object;
 	Record.Entries = MoveTemp(Entries);

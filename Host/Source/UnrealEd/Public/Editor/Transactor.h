@@ -52,12 +52,6 @@ public:
 		return PrimaryObject;
 	}
 
-	/**
-	 * Forgets the objects whose state equals the recorded one, so a step whose changes cancelled out
-	 * leaves no undo entry. Called by the transaction buffer when the outermost scope ends.
-	 */
-	UNREALED_API void RemoveUnchangedRecords();
-
 	/** Number of objects recorded. */
 	UNREALED_API int32 GetRecordCount() const;
 

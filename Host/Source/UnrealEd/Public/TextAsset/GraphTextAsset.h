@@ -20,13 +20,18 @@ class UEdGraph;
  *           NodeComment="Invalid XML data"
  *           NodeGuid=9865DA5A40AB440DE9F9DEA803D13597
  *        End Object
- *        Schema=/Script/CoreUObject.Class'/Script/Engine.EdGraphSchema_K2'
+ *        Schema="/Script/CoreUObject.Class'/Script/Engine.EdGraphSchema_K2'"
  *     End Object
  *
  * Nodes come first (sub-objects precede their owner's properties, as the engine writes them),
  * then the graph's own saved properties; the graph's node list is given by the nested blocks, so
  * it is not written as a property. A node block holds its saved properties that differ from the
  * class defaults (own class first, then base classes), then its pins as `CustomProperties Pin`.
+ *
+ * Nodes of unregistered classes write back their block as read, with only what the user changed
+ * in the editor rewritten (base-node fields such as the position, and pin links). Lines a
+ * registered class does not know are kept and written after its known properties; its unknown
+ * `CustomProperties` kinds after its pins; its sub-object blocks first.
  *
  * Loading also accepts clipboard text, a flat sequence of node blocks; it makes a graph with the
  * Blueprint-like schema. Nodes of classes that are not registered load as UEdGraphNode_Unknown,
@@ -49,8 +54,10 @@ public:
 	/**
 	 * Makes a new graph in Outer from saved or clipboard text. The graph is named after its block
 	 * in saved text; clipboard text has none, so it takes DefaultGraphName ("EventGraph" when
-	 * None). An existing object of that name in Outer makes the name unique. Returns null and
-	 * fills OutError when the text is refused.
+	 * None). An existing object of that name in Outer makes the name unique. The graph and its
+	 * nodes are transactional; the graph gets no keep flags, so the caller keeps it referenced
+	 * (an outer does not keep its inners alive). Returns null and fills OutError when the text is
+	 * refused.
 	 */
 	static UNREALED_API UEdGraph* LoadGraphFromText(const FString& Text, UObject* Outer, FTextAssetError& OutError, FName DefaultGraphName = NAME_None);
 

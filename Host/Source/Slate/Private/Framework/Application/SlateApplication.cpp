@@ -207,24 +207,22 @@ void FSlateApplication::FindPathToWidget(const TSharedRef<const SWidget>& InWidg
 
 // Input
 
-template <typename HandlerType>
-FReply FSlateApplication::RouteAlongPath(const TArray<TSharedRef<SWidget>>& Path, const FPointerEvent* PointerEvent, HandlerType&& Handler)
-{
-	for (int32 Index = Path.Num() - 1; Index >= 0; --Index)
-	{
-		const TSharedRef<SWidget> Widget = Path[Index];
-		const FReply Reply = Handler(Widget.Get(), Widget->GetPaintSpaceGeometry());
-		if (Reply.IsEventHandled())
-		{
-			ProcessReply(Reply, PointerEvent);
-			return Reply;
-		}
-	}
-	return FReply::Unhandled();
-}
-
 namespace
 {
+	/** Empties the scratch widget path when routing ends, so no widget outlives its window through it. */
+	struct FScopedPathReset
+	{
+		explicit FScopedPathReset(TArray<TSharedRef<SWidget>>& InPath)
+			: Path(InPath)
+		{
+		}
+		~FScopedPathReset()
+		{
+			Path.Reset();
+		}
+		TArray<TSharedRef<SWidget>>& Path;
+	};
+
 	/** Bubbles from a leaf up its parents until a handler handles the event. */
 	template <typename HandlerType>
 	FReply Bubble(const TSharedPtr<SWidget>& Leaf, HandlerType&& Handler, TSharedPtr<SWidget>* OutHandler = nullptr)
@@ -445,6 +443,7 @@ bool FSlateApplication::ProcessKeyCharEvent(const FCharacterEvent& InCharacterEv
 
 bool FSlateApplication::ProcessMouseButtonDownEvent(const TSharedPtr<FGenericWindow>& PlatformWindow, const FPointerEvent& InMouseEvent)
 {
+	const FScopedPathReset PathReset(ScratchPath);
 	UpdatePointerState(InMouseEvent);
 	if (InMouseEvent.GetEffectingButton().IsValid())
 	{
@@ -478,7 +477,7 @@ bool FSlateApplication::ProcessMouseButtonDownEvent(const TSharedPtr<FGenericWin
 	}
 	if (!Reply.ShouldSetUserFocus() && !Reply.ShouldReleaseUserFocus())
 	{
-		// A click moves focus to the deepest focusable widget under the pointer.
+		// A press whose handler did not decide about focus moves it to the deepest focusable widget under the pointer.
 		for (TSharedPtr<SWidget> Current = Leaf; Current.IsValid(); Current = Current->GetParentWidget())
 		{
 			if (Current->SupportsKeyboardFocus())
@@ -496,6 +495,7 @@ bool FSlateApplication::ProcessMouseButtonDownEvent(const TSharedPtr<FGenericWin
 
 bool FSlateApplication::ProcessMouseButtonUpEvent(const FPointerEvent& InMouseEvent)
 {
+	const FScopedPathReset PathReset(ScratchPath);
 	UpdatePointerState(InMouseEvent);
 	PressedMouseButtons.Remove(InMouseEvent.GetEffectingButton());
 	for (int32 Index = 0; Index < InputPreProcessors.Num(); ++Index)
@@ -535,6 +535,7 @@ bool FSlateApplication::ProcessMouseButtonUpEvent(const FPointerEvent& InMouseEv
 
 bool FSlateApplication::ProcessMouseButtonDoubleClickEvent(const TSharedPtr<FGenericWindow>& PlatformWindow, const FPointerEvent& InMouseEvent)
 {
+	const FScopedPathReset PathReset(ScratchPath);
 	UpdatePointerState(InMouseEvent);
 	for (int32 Index = 0; Index < InputPreProcessors.Num(); ++Index)
 	{
@@ -573,6 +574,7 @@ bool FSlateApplication::ProcessMouseButtonDoubleClickEvent(const TSharedPtr<FGen
 
 bool FSlateApplication::ProcessMouseMoveEvent(const FPointerEvent& InMouseEvent, bool bIsSynthetic)
 {
+	const FScopedPathReset PathReset(ScratchPath);
 	UpdatePointerState(InMouseEvent);
 	for (int32 Index = 0; Index < InputPreProcessors.Num(); ++Index)
 	{
@@ -617,6 +619,7 @@ bool FSlateApplication::ProcessMouseMoveEvent(const FPointerEvent& InMouseEvent,
 
 bool FSlateApplication::ProcessMouseWheelOrGestureEvent(const FPointerEvent& InWheelEvent, const FPointerEvent* InGestureEvent)
 {
+	const FScopedPathReset PathReset(ScratchPath);
 	UpdatePointerState(InWheelEvent);
 	for (int32 Index = 0; Index < InputPreProcessors.Num(); ++Index)
 	{
@@ -785,6 +788,3 @@ void FSlateApplication::UnregisterInputPreProcessor(TSharedPtr<IInputProcessor> 
 	InputPreProcessors.Remove(InputProcessor);
 }
 
-void FSlateApplication::DropStaleReferences()
-{
-}

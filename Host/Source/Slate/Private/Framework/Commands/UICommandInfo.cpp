@@ -61,7 +61,7 @@ const TSharedRef<const FInputChord> FUICommandInfo::GetFirstValidChord() const
 	return ActiveChords[1];
 }
 
-const bool FUICommandInfo::HasActiveChord(const FInputChord InChord) const
+bool FUICommandInfo::HasActiveChord(const FInputChord InChord) const
 {
 	// An empty chord is "no binding", never a match, even against an empty slot.
 	if (!InChord.IsValidChord())

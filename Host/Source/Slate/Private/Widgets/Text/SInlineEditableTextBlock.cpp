@@ -172,7 +172,8 @@ void SInlineEditableTextBlock::HandleEditorCommitted(const FText& InText, ETextC
 			{
 				// Rejected on Enter: keep editing the same text.
 				EditableText->SetText(InText);
-				if (FSlateApplication::IsInitialized())
+				EditableText->SelectAllText();
+				if (FSlateApplication::IsInitialized() && !EditableText->HasKeyboardFocus())
 				{
 					FSlateApplication::Get().SetKeyboardFocus(EditableText, EFocusCause::SetDirectly);
 				}

@@ -302,7 +302,8 @@ int32 SMultiLineEditableText::OnPaint(const FPaintArgs& Args, const FGeometry& A
 	if (EditBuffer.IsEditing() && HasKeyboardFocus())
 	{
 		const FVector2f CaretPosition = bShowHint ? Offset : FTextLayoutPainter::GetCaretPosition(Offset, Width, ScratchDisplayString, ScratchLines, FontInfo, Justification.Get(), EditBuffer.GetCaretIndex());
-		const FSlateBrush* CaretBrush = FAppStyle::GetBrush(FName(TEXT("EditableText.Caret")));
+		static const FName CaretBrushName(TEXT("EditableText.Caret"));
+		const FSlateBrush* CaretBrush = FAppStyle::GetBrush(CaretBrushName);
 		FSlateDrawElement::MakeBox(OutDrawElements, LayerId + 1, AllottedGeometry.ToPaintGeometry(FVector2f(1.0f, FSlateFontMeasure::GetLineHeight(FontInfo)), FSlateLayoutTransform(CaretPosition)), CaretBrush, ESlateDrawEffect::None, Color);
 		return LayerId + 1;
 	}

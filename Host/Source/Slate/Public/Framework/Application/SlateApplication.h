@@ -20,8 +20,9 @@ class FGenericWindow;
  * - key and character events go along user 0's focus path, from the focused widget up to its window, until handled;
  * - pointer events go to the widget the pointer is over (by the last paint's hit-test grid) and bubble up
  *   to the window, or only to the widget that captures the mouse;
- * - a button press that nothing focused on moves keyboard focus to the deepest widget under the pointer
- *   that supports keyboard focus (the window at worst).
+ * - a button press whose reply does not set or clear focus moves keyboard focus to the deepest widget
+ *   under the pointer that supports keyboard focus (the window at worst), cause EFocusCause::Mouse;
+ * - with every mouse button released, a mouse capture still held is released.
  * Tick() is the frame: pre-processor ticks, then for every window a prepass, widget ticks (in tree order),
  * a second prepass (a tick may rebuild a tree) and the paint into the window's element list. Time is
  * the frame count times a fixed frame time (1/60 s by default); there is no wall clock.
@@ -143,10 +144,6 @@ protected:
 	static TSharedPtr<FSlateApplication> CurrentApplication;
 
 private:
-	/** Bubbles an event up a path (leaf last in the array), calling Handler(Widget, Geometry) until one handles it; applies the reply. */
-	template <typename HandlerType>
-	FReply RouteAlongPath(const TArray<TSharedRef<SWidget>>& Path, const FPointerEvent* PointerEvent, HandlerType&& Handler);
-
 	void ProcessReply(const FReply& TheReply, const FPointerEvent* PointerEvent);
 	void UpdateModifierKeys(const FKeyEvent& InKeyEvent, bool bIsDown);
 	void UpdatePointerState(const FPointerEvent& InMouseEvent);
@@ -157,7 +154,6 @@ private:
 	void PrepassWindow(SWindow& Window);
 	void TickWidgetTree(SWidget& Widget, const FGeometry& Geometry);
 	void PaintWindow(const TSharedRef<SWindow>& Window);
-	void DropStaleReferences();
 
 	TArray<TSharedRef<SWindow>> Windows;
 	TArray<TSharedPtr<IInputProcessor>> InputPreProcessors;
@@ -167,7 +163,6 @@ private:
 	TWeakPtr<SWidget> LastWidgetUnderCursor;
 	TArray<TWeakPtr<SWidget>> HoverPath;
 	TArray<TSharedRef<SWidget>> ScratchPath;
-	TArray<TSharedRef<SWidget>> ScratchPath2;
 	TSharedRef<ICursor> Cursor;
 	FModifierKeysState ModifierKeys;
 	TSet<FKey> PressedMouseButtons;

@@ -108,7 +108,7 @@ public:
 	const TSharedRef<const FInputChord> GetFirstValidChord() const;
 
 	/** Whether either chord in force equals the given one. */
-	const bool HasActiveChord(const FInputChord InChord) const;
+	bool HasActiveChord(const FInputChord InChord) const;
 
 	/** Whether any chord in force is valid. */
 	bool HasValidChords() const;

@@ -25,7 +25,7 @@
  *   (MinSliderValue/MaxSliderValue, else MinValue/MaxValue). OnValueChanged reports each change;
  *   the release reports the value as committed (OnValueCommitted with OnEnter) and then
  *   OnEndSliderMovement.
- * - Type: a click without a drag (or taking focus) starts text entry with the value selected;
+ * - Type: a click without a drag (or taking focus by navigation or from code) starts text entry with the value selected;
  *   Enter commits the typed number clamped to MinValue..MaxValue (OnEnter), losing focus commits
  *   it (OnUserMovedFocus), Escape cancels. Text that is not a number commits nothing.
  */
@@ -172,7 +172,11 @@ public:
 			return FReply::Handled().ReleaseMouseCapture();
 		}
 		// A click without a drag types a value.
-		return FReply::Handled().ReleaseMouseCapture().SetUserFocus(SharedThis(this), EFocusCause::Mouse);
+		if (!EditBuffer.IsEditing())
+		{
+			EditBuffer.Begin(ValueToString(ValueAttribute.Get()), true);
+		}
+		return FReply::Handled().ReleaseMouseCapture().SetUserFocus(SharedThis(this), EFocusCause::SetDirectly);
 	}
 
 	virtual void OnMouseCaptureLost() override
@@ -188,7 +192,9 @@ public:
 
 	virtual FReply OnFocusReceived(const FGeometry& MyGeometry, const FFocusEvent& InFocusEvent) override
 	{
-		if (!EditBuffer.IsEditing())
+		// Focus from a press is not typing yet: the press may become a drag. Keyboard and code focus types.
+		const bool bTypingCause = InFocusEvent.GetCause() == EFocusCause::Navigation || InFocusEvent.GetCause() == EFocusCause::SetDirectly;
+		if (bTypingCause && !bDragging && !EditBuffer.IsEditing())
 		{
 			EditBuffer.Begin(ValueToString(ValueAttribute.Get()), true);
 		}
@@ -326,7 +332,7 @@ protected:
 private:
 	FSlateFontInfo GetFont() const
 	{
-		return Font.IsSet() ? Font.Get() : FSlateFontInfo(FName(TEXT("Regular")), 9.0f);
+		return Font.IsSet() ? Font.Get() : FSlateFontInfo(FSlateFontInfo::GetDefaultTypefaceName(), 9.0f);
 	}
 
 	static float DragTriggerDistance()
