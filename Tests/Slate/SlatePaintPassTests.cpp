@@ -2,6 +2,7 @@
 
 #include "SlateTestFixture.h"
 
+#include "Logging/LogCapture.h"
 #include "Styling/AppStyle.h"
 #include "Textures/SlateIcon.h"
 #include "Widgets/Images/SImage.h"
@@ -92,7 +93,12 @@ TEST_F(SlatePaintPass, StyleNamesResolveAndIconsFindTheirBrushes)
 	EXPECT_TRUE(FAppStyle::Get().HasWidgetStyle<FInlineEditableTextBlockStyle>(FName(TEXT("Graph.Node.NodeTitleInlineEditableText"))));
 	EXPECT_TRUE(FAppStyle::Get().HasWidgetStyle<FTextBlockStyle>(FName(TEXT("NormalText"))));
 	EXPECT_FALSE(FAppStyle::Get().HasWidgetStyle<FTextBlockStyle>(FName(TEXT("Graph.CommentBlock.TitleInlineEditableText")))) << "a style of another type does not count";
-	EXPECT_EQ(FAppStyle::GetDefaultBrush(), FAppStyle::GetBrush(FName(TEXT("No.Such.Brush"))));
+	{
+		FLogCapture Capture;
+		EXPECT_EQ(FAppStyle::GetDefaultBrush(), FAppStyle::GetBrush(FName(TEXT("No.Such.Brush"))));
+		EXPECT_EQ(&FInlineEditableTextBlockStyle::GetDefault(), &FAppStyle::GetWidgetStyle<FInlineEditableTextBlockStyle>(FName(TEXT("No.Such.Style"))));
+		EXPECT_EQ(2, Capture.CountAtOrAbove(ELogVerbosity::Warning)) << "each missing style warns";
+	}
 
 	const FSlateIcon Icon(FAppStyle::GetAppStyleSetName(), FName(TEXT("Icons.Comment")));
 	EXPECT_EQ(FAppStyle::GetBrush(FName(TEXT("Icons.Comment"))), Icon.GetIcon());

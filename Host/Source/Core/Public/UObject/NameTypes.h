@@ -10,6 +10,11 @@ enum EName
 	NAME_None = 0,
 };
 
+enum
+{
+	NAME_SIZE = 1024
+};
+
 enum EFindName
 {
 	FNAME_Find,
@@ -28,6 +33,8 @@ public:
 	{
 	}
 	FName(const TCHAR* Name, EFindName FindType = FNAME_Add);
+	/** Names longer than NAME_SIZE characters are refused with a check. */
+	FName(const ANSICHAR* Name, EFindName FindType = FNAME_Add);
 	FName(const FString& Name, EFindName FindType = FNAME_Add)
 		: FName(*Name, FindType)
 	{
@@ -83,6 +90,8 @@ public:
 	int32 Compare(const FName& Other) const;
 
 private:
+	void Init(const TCHAR* Name, SIZE_T Length, EFindName FindType);
+
 	uint32 Index = 0;
 };
 
