@@ -267,7 +267,7 @@ using TransactionBufferDeathTest = TransactionBuffer;
 TEST_F(TransactionBufferDeathTest, MisuseTripsChecks)
 {
 	GTEST_FLAG_SET(death_test_style, "threadsafe");
-	EXPECT_DEATH(GEditor->EndTransaction(), "");
+	EXPECT_DEATH(GEditor->EndTransaction(), "ActiveCount > 0");
 
 	UEdGraphNode_Comment* NotTransactional = NewObject<UEdGraphNode_Comment>(Graph);
 	EXPECT_DEATH(
@@ -275,5 +275,5 @@ TEST_F(TransactionBufferDeathTest, MisuseTripsChecks)
 			FScopedTransaction Transaction(INVTEXT("Bad"));
 			NotTransactional->Modify();
 		},
-		"");
+		"RF_Transactional");
 }

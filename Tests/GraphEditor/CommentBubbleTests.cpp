@@ -96,4 +96,12 @@ TEST_F(CommentBubble, AStockCommentShowsItsBubbleAboveTheBoxAtTheSameScreenSizeA
 	const FVector2f SizeAtEighth = FVector2f(Bubble->GetPaintSpaceGeometry().GetAbsoluteSize());
 	EXPECT_NEAR(SizeAtEighth.X, SizeAtQuarter.X, 0.01f);
 	EXPECT_NEAR(SizeAtEighth.Y, SizeAtQuarter.Y, 0.01f);
+
+	// A double-click on the bubble edits the box's title.
+	const FVector2f BubbleCentre = FVector2f(Bubble->GetPaintSpaceGeometry().GetAbsolutePosition()) + SizeAtEighth * 0.5f;
+	Harness->DoubleClickAt(BubbleCentre);
+	Harness->PressChord(EKeys::A, true, false, false);
+	Harness->TypeText(TEXT("Renamed\n"));
+	EXPECT_EQ(Comment->NodeComment, TEXT("Renamed"));
+	EXPECT_FALSE(Panel().IsMarqueeActive());
 }

@@ -356,8 +356,16 @@ TEST_F(FNoteWidgetTest, DraggingTheBoxCarriesItsNodesUnlessShiftOrGroupMovementI
 		Harness->ClickAtGraph(Grab);
 		Harness->HoldModifiers(Row.bShift, false, false);
 		fprintf(stderr, "DBG shift=%d box=%d insel=%d boxsel=%d\n", (int)FSlateApplication::Get().GetModifierKeys().IsShiftDown(), (int)Box->GetNodesUnderComment().Num(), (int)IsSelected(Inside), (int)IsSelected(Box));
-		Harness->DragGraph(Grab, Grab + FVector2f(30.0f, 20.0f), 1);
+		Harness->MoveMouseToGraph(Grab);
+		fprintf(stderr, "DBG a %d\n", Inside->NodePosX);
+		Harness->PressMouse();
+		fprintf(stderr, "DBG b %d\n", Inside->NodePosX);
+		Harness->MoveMouseToGraph(Grab + FVector2f(30.0f, 20.0f));
+		fprintf(stderr, "DBG c %d\n", Inside->NodePosX);
+		Harness->ReleaseMouse();
+		fprintf(stderr, "DBG d %d\n", Inside->NodePosX);
 		Harness->HoldModifiers(false, false, false);
+		fprintf(stderr, "DBG e %d\n", Inside->NodePosX);
 
 		EXPECT_EQ(Box->NodePosX, 30);
 		EXPECT_EQ(Box->NodePosY, 20);

@@ -129,3 +129,22 @@ void SCommentBubble::OnCommentTextCommitted(const FText& NewText, ETextCommit::T
 {
 	OnTextCommittedDelegate.ExecuteIfBound(NewText, CommitInfo);
 }
+
+FReply SCommentBubble::OnMouseButtonDown(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
+{
+	if (IsBubbleVisible() && MouseEvent.GetEffectingButton() == EKeys::LeftMouseButton)
+	{
+		return FReply::Handled();
+	}
+	return FReply::Unhandled();
+}
+
+FReply SCommentBubble::OnMouseButtonDoubleClick(const FGeometry& InMyGeometry, const FPointerEvent& InMouseEvent)
+{
+	if (IsBubbleVisible() && InMouseEvent.GetEffectingButton() == EKeys::LeftMouseButton && TextBlock.IsValid() && !TextBlock->IsReadOnly())
+	{
+		TextBlock->EnterEditingMode();
+		return FReply::Handled();
+	}
+	return FReply::Unhandled();
+}

@@ -109,6 +109,12 @@ public:
 	// SWidget interface
 	GRAPHEDITOR_API virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
 
+	/** A left press on the shown bubble is the bubble's: it neither selects under it nor starts a marquee. */
+	GRAPHEDITOR_API virtual FReply OnMouseButtonDown(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
+
+	/** A double-click on the shown bubble starts editing its text (unless read-only). */
+	GRAPHEDITOR_API virtual FReply OnMouseButtonDoubleClick(const FGeometry& InMyGeometry, const FPointerEvent& InMouseEvent) override;
+
 private:
 	EVisibility GetBubbleVisibility() const;
 

@@ -12,7 +12,7 @@ class UClass;
  * The objects an editor attaches to a menu when it generates it (a graph editor's node context,
  * the Blueprint editor's toolbar context...). Dynamic sections and entries read them at build time.
  */
-struct FToolMenuContext
+struct TOOLMENUS_API FToolMenuContext
 {
 	/** An empty context. */
 	FToolMenuContext() = default;

@@ -34,7 +34,7 @@ enum class EToolMenuEntryKind : uint8
  * names submenus on the way ("Comment Properties/Color Bubble"). Submenus are generated from their
  * builders each time they are opened, as hovering them in the editor does.
  */
-class FToolMenuDriver
+class TOOLMENUS_API FToolMenuDriver
 {
 public:
 	/** The entry's kind as shown. */

@@ -41,7 +41,7 @@ struct FToolMenuEntryWidgetData
  * One item of a menu or toolbar: a menu entry, a toolbar button, a submenu, a widget, a separator,
  * or a dynamic entry whose builder adds the real items each time the menu is generated.
  */
-struct FToolMenuEntry
+struct TOOLMENUS_API FToolMenuEntry
 {
 	FToolMenuEntry();
 

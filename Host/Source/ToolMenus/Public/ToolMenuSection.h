@@ -13,7 +13,7 @@
  * A named group of entries in a menu, shown under its label. A dynamic section has a builder
  * instead of entries; the builder runs on the generated menu each time the menu is generated.
  */
-struct FToolMenuSection
+struct TOOLMENUS_API FToolMenuSection
 {
 	/** Adds an entry (after the entry its insert position names, if any). Returns the stored entry. */
 	FToolMenuEntry& AddEntry(const FToolMenuEntry& Args);

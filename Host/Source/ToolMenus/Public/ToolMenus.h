@@ -119,6 +119,14 @@ public:
 	/** Called by the garbage collector: reports the registered and extended menus. */
 	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector);
 
+	/**
+	 * Host: generates, for one opening, the submenu that the entry of that name in a generated menu
+	 * opens: what was registered or extended under "<menu name>.<entry name>", then the entry's
+	 * builder, with the parent menu's context. Returns null if no such submenu entry exists.
+	 * FToolMenuDriver::OpenSubMenu calls it, as hovering the entry does in the editor.
+	 */
+	UToolMenu* GenerateSubMenu(UToolMenu* InGeneratedParent, const FName InSubMenuEntryName);
+
 	/** Host: the names of all registered or extended menus (diagnostics). */
 	TArray<FName> GetMenuNames() const;
 
@@ -131,18 +139,15 @@ private:
 
 	/** Owners pushed, innermost last. */
 	TArray<FToolMenuOwner> OwnerStack;
-
-	friend class FToolMenuDriver;
-
-public:
-	/** Host: generates a submenu of a generated menu from the entry that opens it (FToolMenuDriver uses it). */
-	UToolMenu* GenerateSubMenu(UToolMenu* InGeneratedParent, const FName InSubMenuEntryName);
 };
 
 /** Makes an owner current for the life of the scope. */
-struct FToolMenuOwnerScoped
+struct TOOLMENUS_API FToolMenuOwnerScoped
 {
+	/** Pushes InOwner (UToolMenus::PushOwner). */
 	FToolMenuOwnerScoped(const FToolMenuOwner InOwner);
+
+	/** Pops it again (UToolMenus::PopOwner). */
 	~FToolMenuOwnerScoped();
 
 	/** The owner this scope made current. */

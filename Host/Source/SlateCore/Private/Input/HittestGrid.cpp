@@ -2,7 +2,6 @@
 
 #include "Input/HittestGrid.h"
 
-#include "Types/PaintArgs.h"
 #include "Widgets/SWidget.h"
 
 void FHittestGrid::AddWidget(const SWidget* InWidget, const FGeometry& InGeometry, const FSlateRect& InAbsoluteClip, bool bInClipped)
@@ -55,20 +54,4 @@ bool FHittestGrid::FindGeometry(const SWidget* InWidget, FGeometry& OutGeometry)
 		}
 	}
 	return false;
-}
-
-FPaintArgs::FPaintArgs(const SWidget* InPaintParent, FHittestGrid& InRootHittestGrid, const UE::Slate::FDeprecateVector2DParameter& InWindowOffset, double InCurrentTime, float InDeltaTime)
-	: PaintParent(InPaintParent)
-	, Grid(&InRootHittestGrid)
-	, WindowOffset(InWindowOffset)
-	, CurrentTime(InCurrentTime)
-	, DeltaTime(InDeltaTime)
-{
-}
-
-FPaintArgs FPaintArgs::WithNewParent(const SWidget* Parent) const
-{
-	FPaintArgs Args(*this);
-	Args.PaintParent = Parent;
-	return Args;
 }

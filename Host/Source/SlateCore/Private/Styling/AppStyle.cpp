@@ -2,7 +2,6 @@
 
 #include "Styling/AppStyle.h"
 
-#include "Styling/CoreStyle.h"
 #include "Styling/SlateStyle.h"
 #include "Styling/SlateStyleRegistry.h"
 #include "Styling/SlateTypes.h"
@@ -132,14 +131,4 @@ void FAppStyle::SetAppStyleSet(const ISlateStyle& InStyle)
 {
 	GetState().AppStyle = &InStyle;
 	GetState().AppStyleName = InStyle.GetStyleSetName();
-}
-
-const ISlateStyle& FCoreStyle::Get()
-{
-	return FAppStyle::Get();
-}
-
-FSlateFontInfo FCoreStyle::GetDefaultFontStyle(const FName TypefaceFontName, const float Size)
-{
-	return FSlateFontInfo(TypefaceFontName, Size);
 }

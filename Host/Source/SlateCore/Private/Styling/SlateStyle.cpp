@@ -11,20 +11,6 @@
 
 DEFINE_LOG_CATEGORY_STATIC(LogSlateStyle, Log, All);
 
-FLinearColor FSlateColor::GetColor(const FWidgetStyle& InWidgetStyle) const
-{
-	switch (ColorUseRule)
-	{
-	case ESlateColorStylingMode::UseColor_Foreground:
-	case ESlateColorStylingMode::UseColor_UseStyle:
-		return InWidgetStyle.GetForegroundColor();
-	case ESlateColorStylingMode::UseColor_Foreground_Subdued:
-		return InWidgetStyle.GetSubduedForegroundColor();
-	default:
-		return GetSpecifiedColor();
-	}
-}
-
 FName ISlateStyle::Join(FName First, const ANSICHAR* Second)
 {
 	if (Second == nullptr || Second[0] == '\0')
@@ -170,71 +156,3 @@ const FSlateWidgetStyle* FSlateStyleSet::GetWidgetStyleInternal(const FName Desi
 	return DefaultStyle;
 }
 
-namespace
-{
-	std::map<uint32, const ISlateStyle*>& GetStyleRegistry()
-	{
-		static std::map<uint32, const ISlateStyle*> Registry;
-		return Registry;
-	}
-}
-
-bool FSlateStyleRegistry::RegisterSlateStyle(const ISlateStyle& InSlateStyle)
-{
-	return GetStyleRegistry().emplace(InSlateStyle.GetStyleSetName().GetComparisonIndex(), &InSlateStyle).second;
-}
-
-void FSlateStyleRegistry::UnRegisterSlateStyle(const ISlateStyle& InSlateStyle)
-{
-	UnRegisterSlateStyle(InSlateStyle.GetStyleSetName());
-}
-
-void FSlateStyleRegistry::UnRegisterSlateStyle(const FName StyleSetName)
-{
-	GetStyleRegistry().erase(StyleSetName.GetComparisonIndex());
-}
-
-const ISlateStyle* FSlateStyleRegistry::FindSlateStyle(const FName& InSlateStyleName)
-{
-	// The application style is made on first use; asking for it by name makes it too.
-	if (InSlateStyleName == FAppStyle::GetAppStyleSetName())
-	{
-		return &FAppStyle::Get();
-	}
-	const auto Found = GetStyleRegistry().find(InSlateStyleName.GetComparisonIndex());
-	return Found != GetStyleRegistry().end() ? Found->second : nullptr;
-}
-
-const FSlateBrush* FSlateIcon::GetIcon() const
-{
-	if (!bIsSet)
-	{
-		return nullptr;
-	}
-	const ISlateStyle* Style = FSlateStyleRegistry::FindSlateStyle(StyleSetName);
-	return Style != nullptr ? Style->GetOptionalBrush(StyleName, nullptr, Style->GetDefaultBrush()) : FAppStyle::GetDefaultBrush();
-}
-
-const FSlateBrush* FSlateIcon::GetSmallIcon() const
-{
-	if (!bIsSet)
-	{
-		return nullptr;
-	}
-	const ISlateStyle* Style = FSlateStyleRegistry::FindSlateStyle(StyleSetName);
-	if (Style == nullptr)
-	{
-		return FAppStyle::GetDefaultBrush();
-	}
-	return Style->GetOptionalBrush(SmallStyleName, nullptr, Style->GetOptionalBrush(StyleName, nullptr, Style->GetDefaultBrush()));
-}
-
-const FSlateBrush* FSlateIcon::GetOverlayIcon() const
-{
-	if (!bIsSet || StatusOverlayStyleName.IsNone())
-	{
-		return nullptr;
-	}
-	const ISlateStyle* Style = FSlateStyleRegistry::FindSlateStyle(StyleSetName);
-	return Style != nullptr ? Style->GetOptionalBrush(StatusOverlayStyleName, nullptr, nullptr) : nullptr;
-}

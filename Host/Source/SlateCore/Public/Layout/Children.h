@@ -25,9 +25,9 @@ public:
 	FChildren(const FChildren&) = delete;
 	FChildren& operator=(const FChildren&) = delete;
 
-	/** How many children. */
+	/** How many children. Called by the prepass, the application's tick walk and tree searches. */
 	virtual int32 Num() const = 0;
-	/** The child at an index (bounds-checked). */
+	/** The child at an index (bounds-checked). Called by the same walks as Num. */
 	virtual TSharedRef<SWidget> GetChildAt(int32 Index) = 0;
 	virtual TSharedRef<const SWidget> GetChildAt(int32 Index) const = 0;
 

@@ -12,6 +12,8 @@
 /**
  * A named set of styles: brushes, colours, fonts, margins, numbers and widget styles, each found by
  * name. A name with a specifier is looked up as "Name" followed by the specifier (".Small", ...).
+ * The getters are called by widgets while they are built and painted (directly or through FAppStyle)
+ * and by FSlateIcon when it resolves its brushes.
  */
 class ISlateStyle
 {

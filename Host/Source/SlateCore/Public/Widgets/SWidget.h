@@ -121,6 +121,7 @@ public:
 	FName GetType() const { return TypeOfWidget; }
 	FString GetTypeAsString() const { return TypeOfWidget.ToString(); }
 	FString GetReadableLocation() const;
+	/** Type and creation site, for logs and check messages. */
 	virtual FString ToString() const;
 
 	FName GetTag() const { return Tag; }
@@ -129,6 +130,7 @@ public:
 	// Visibility and enabled state
 
 	EVisibility GetVisibility() const { return Visibility.Get(); }
+	/** Sets the visibility; read by parents every time they arrange. */
 	virtual void SetVisibility(TAttribute<EVisibility> InVisibility);
 	/** True unless disabled by its own enabled state. */
 	bool IsEnabled() const { return EnabledState.Get(); }
@@ -173,15 +175,19 @@ public:
 	virtual void OnFocusLost(const FFocusEvent& InFocusEvent);
 	/** A key went down while this widget is on the focus path (bubbling from the focused widget). */
 	virtual FReply OnKeyDown(const FGeometry& MyGeometry, const FKeyEvent& InKeyEvent);
+	/** A key went up while this widget is on the focus path. */
 	virtual FReply OnKeyUp(const FGeometry& MyGeometry, const FKeyEvent& InKeyEvent);
 	/** A character was typed while this widget is on the focus path. */
 	virtual FReply OnKeyChar(const FGeometry& MyGeometry, const FCharacterEvent& InCharacterEvent);
 	/** A button went down over this widget (or while it captures the mouse). */
 	virtual FReply OnMouseButtonDown(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent);
+	/** A button went up over this widget (or while it captures the mouse). */
 	virtual FReply OnMouseButtonUp(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent);
 	/** A second press in quick succession; unhandled double-clicks are routed again as a button press. */
 	virtual FReply OnMouseButtonDoubleClick(const FGeometry& InMyGeometry, const FPointerEvent& InMouseEvent);
+	/** The pointer moved over this widget (or anywhere while it captures the mouse). */
 	virtual FReply OnMouseMove(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent);
+	/** The wheel turned over this widget (or while it captures the mouse). */
 	virtual FReply OnMouseWheel(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent);
 	/** The pointer entered this widget or a descendant. */
 	virtual void OnMouseEnter(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent);

@@ -9,7 +9,7 @@
  * Holds every registered binding context and its commands, and the chords the user assigned to
  * commands (which outlive the context, so a command set registered again gets them back).
  */
-class FInputBindingManager
+class SLATE_API FInputBindingManager
 {
 public:
 	/** The one manager of the process. */

@@ -11,7 +11,7 @@
  * Two chords are equal when their keys are equal and all four modifier flags are equal; comparing
  * and copying chords never allocates (the key-down path compares one against every bound command).
  */
-struct FInputChord
+struct SLATE_API FInputChord
 {
 	/** The key that triggers the chord; EKeys::Invalid for an empty chord. */
 	FKey Key;

@@ -31,7 +31,7 @@ enum class EUIActionRepeatMode : uint8
  * What a menu entry, toolbar button or command does: the action itself and the queries that decide
  * whether it is enabled, ticked and visible. Unbound queries mean enabled, unticked and visible.
  */
-struct FUIAction
+struct SLATE_API FUIAction
 {
 	/** Runs when the user picks the entry. */
 	FExecuteAction ExecuteAction;

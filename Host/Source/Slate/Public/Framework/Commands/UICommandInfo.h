@@ -41,7 +41,7 @@ DECLARE_MULTICAST_DELEGATE_OneParam(FOnBindingContextChanged, const FBindingCont
  * A named group of commands (for example all commands of one plug-in), as the key-bindings page
  * lists them. Command sets derive from it through TCommands.
  */
-class FBindingContext : public TSharedFromThis<FBindingContext>
+class SLATE_API FBindingContext : public TSharedFromThis<FBindingContext>
 {
 public:
 	/**
@@ -87,7 +87,7 @@ protected:
  * One command: its name, texts, icon, control kind, default chords and the chords in force, which
  * the key-bindings page (or a test) may change at any time. Reading the chords never allocates.
  */
-class FUICommandInfo
+class SLATE_API FUICommandInfo
 {
 	friend class FInputBindingManager;
 
