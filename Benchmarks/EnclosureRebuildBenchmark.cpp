@@ -47,10 +47,19 @@ namespace
 		}
 	};
 
+	std::map<int32, std::unique_ptr<FManyChildren>> GFixtures;
+
 	FManyChildren& GetFixture(int32 NumChildren)
 	{
-		static std::map<int32, std::unique_ptr<FManyChildren>> Fixtures;
-		std::unique_ptr<FManyChildren>& Fixture = Fixtures[NumChildren];
+		// One editor at a time: the previous size's editor closes before the next one opens.
+		for (auto& Entry : GFixtures)
+		{
+			if (Entry.first != NumChildren)
+			{
+				Entry.second.reset();
+			}
+		}
+		std::unique_ptr<FManyChildren>& Fixture = GFixtures[NumChildren];
 		if (!Fixture)
 		{
 			Fixture = std::make_unique<FManyChildren>(NumChildren);
@@ -124,4 +133,16 @@ namespace
 	BENCHMARK(BM_EnclosureRebuildPerChild)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 }
 
-BENCHMARK_MAIN();
+int main(int ArgC, char** ArgV)
+{
+	benchmark::Initialize(&ArgC, ArgV);
+	if (benchmark::ReportUnrecognizedArguments(ArgC, ArgV))
+	{
+		return 1;
+	}
+	benchmark::RunSpecifiedBenchmarks();
+	// The editor closes before the program ends, so no plug-in object outlives the plug-in's registration.
+	GFixtures.clear();
+	benchmark::Shutdown();
+	return 0;
+}

@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 
 namespace
 {
@@ -39,9 +40,15 @@ namespace
 		}
 	};
 
+	std::unique_ptr<FRunningEditor> GEditorFixture;
+
 	void BM_HotkeyKeyDownNotMatching(benchmark::State& State)
 	{
-		static FRunningEditor* Editor = new FRunningEditor();
+		if (!GEditorFixture)
+		{
+			GEditorFixture = std::make_unique<FRunningEditor>();
+		}
+		FRunningEditor* Editor = GEditorFixture.get();
 		FSlateApplication& App = FSlateApplication::Get();
 		IInputProcessor& Processor = *Editor->HotkeyProcessor;
 		// Ctrl+Alt+K: the command's modifiers with another key, the closest miss.
@@ -89,4 +96,16 @@ namespace
 	BENCHMARK(BM_HotkeyKeyDownNotMatching);
 }
 
-BENCHMARK_MAIN();
+int main(int ArgC, char** ArgV)
+{
+	benchmark::Initialize(&ArgC, ArgV);
+	if (benchmark::ReportUnrecognizedArguments(ArgC, ArgV))
+	{
+		return 1;
+	}
+	benchmark::RunSpecifiedBenchmarks();
+	// The editor closes before the program ends, so no plug-in object outlives the plug-in's registration.
+	GEditorFixture.reset();
+	benchmark::Shutdown();
+	return 0;
+}

@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace
 {
 	struct FOneNoteComment
@@ -32,9 +34,15 @@ namespace
 		}
 	};
 
+	std::unique_ptr<FOneNoteComment> GFixture;
+
 	void BM_NoteCommentSteadyFrame(benchmark::State& State, bool bSelected)
 	{
-		static FOneNoteComment* Fixture = new FOneNoteComment();
+		if (!GFixture)
+		{
+			GFixture = std::make_unique<FOneNoteComment>();
+		}
+		FOneNoteComment* Fixture = GFixture.get();
 		SGraphNode& Widget = *Fixture->Widget;
 		const FGeometry Geometry = Widget.GetTickSpaceGeometry();
 		const FVector2f WidgetSize = Geometry.GetLocalSize();
@@ -85,4 +93,16 @@ namespace
 	BENCHMARK_CAPTURE(BM_NoteCommentSteadyFrame, Selected, true);
 }
 
-BENCHMARK_MAIN();
+int main(int ArgC, char** ArgV)
+{
+	benchmark::Initialize(&ArgC, ArgV);
+	if (benchmark::ReportUnrecognizedArguments(ArgC, ArgV))
+	{
+		return 1;
+	}
+	benchmark::RunSpecifiedBenchmarks();
+	// The editor closes before the program ends, so no plug-in object outlives the plug-in's registration.
+	GFixture.reset();
+	benchmark::Shutdown();
+	return 0;
+}

@@ -39,3 +39,24 @@ TEST_F(GraphContextMenu, ARightClickOnANodeGeneratesTheSchemaMenuWithItsContextA
 	Panel().DismissContextMenus();
 	EXPECT_EQ(Panel().GetOpenNodeContextMenu(), nullptr);
 }
+
+TEST_F(GraphContextMenu, PickingAnActionFromTheGraphMenuPlacesTheNodeWhereTheMenuOpenedAndLetsTheUserNameIt)
+{
+	Graph->Schema = UEdGraphSchema_K2::StaticClass();
+	Open(FVector2f(-100.0f, -100.0f), 0.5f);
+	Harness->ClickAtGraph(FVector2f(40.0f, 60.0f), EKeys::RightMouseButton);
+	ASSERT_TRUE(Panel().IsGraphActionMenuOpen());
+	EXPECT_EQ(Panel().PickGraphAction(INVTEXT("No Such Action")), nullptr);
+
+	UEdGraphNode* Placed = Panel().PickGraphAction(INVTEXT("Add Comment..."));
+	ASSERT_NE(Placed, nullptr);
+	EXPECT_FALSE(Panel().IsGraphActionMenuOpen());
+	EXPECT_EQ(NodePosition(Placed), FVector2f(40.0f, 60.0f));
+	EXPECT_TRUE(IsSelected(Placed));
+	EXPECT_EQ(Panel().SelectionManager.GetSelectedNodes().Num(), 1);
+
+	Harness->RunFrames(1);
+	Harness->PressChord(EKeys::A, true, false, false);
+	Harness->TypeText(TEXT("Placed\n"));
+	EXPECT_EQ(Placed->NodeComment, TEXT("Placed"));
+}

@@ -49,23 +49,32 @@ TEST_F(GraphPanelNodeWidgets, AWireIsPaintedFromTheOutputPinToTheLinkedInputPinB
 	Out->MakeLinkTo(In);
 	Open(FVector2f(-20.0f, -20.0f), 0.5f);
 
-	const FSlateRect FromRect = Harness->GetNodeScreenRect(From);
-	const FSlateRect ToRect = Harness->GetNodeScreenRect(To);
-	int32 Wires = 0;
-	for (const FSlateDrawElement& Element : Harness->GetPaintedElements().GetDrawElements())
+	const auto ExpectOneWireBetweenTheNodes = [this, From, To]()
 	{
-		if (Element.GetElementType() != FSlateDrawElement::EElementType::ET_Line || Element.GetNumPoints() != 2)
+		const FSlateRect FromRect = Harness->GetNodeScreenRect(From);
+		const FSlateRect ToRect = Harness->GetNodeScreenRect(To);
+		int32 Wires = 0;
+		for (const FSlateDrawElement& Element : Harness->GetPaintedElements().GetDrawElements())
 		{
-			continue;
+			if (Element.GetElementType() != FSlateDrawElement::EElementType::ET_Line || Element.GetNumPoints() != 2)
+			{
+				continue;
+			}
+			++Wires;
+			// Starts on the right edge of the output node, ends on the left edge of the input node.
+			EXPECT_NEAR(Element.GetPoint(0).X, FromRect.Right, 1.0f);
+			EXPECT_NEAR(Element.GetPoint(1).X, ToRect.Left, 1.0f);
+			EXPECT_GT(Element.GetPoint(1).Y, ToRect.Top);
+			EXPECT_LT(Element.GetPoint(1).Y, ToRect.Bottom);
 		}
-		++Wires;
-		// Starts on the right edge of the output node, ends on the left edge of the input node.
-		EXPECT_NEAR(Element.GetPoint(0).X, FromRect.Right, 1.0f);
-		EXPECT_NEAR(Element.GetPoint(1).X, ToRect.Left, 1.0f);
-		EXPECT_GT(Element.GetPoint(1).Y, ToRect.Top);
-		EXPECT_LT(Element.GetPoint(1).Y, ToRect.Bottom);
-	}
-	EXPECT_EQ(Wires, 1);
+		EXPECT_EQ(Wires, 1);
+	};
+	ExpectOneWireBetweenTheNodes();
+
+	// With the input node panned out of view its pins are not painted, yet the wire follows it.
+	Harness->SetView(FVector2f(-1500.0f, -20.0f), 0.5f);
+	ASSERT_GT(Harness->GetNodeScreenRect(To).Left, 800.0f);
+	ExpectOneWireBetweenTheNodes();
 }
 
 TEST_F(GraphPanelNodeWidgets, TheNewestRegisteredFactoryWinsAndUnregisteringRestoresTheDefault)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace
 {
 	struct FBadScriptCase
@@ -33,6 +35,12 @@ namespace
 		{ "MenuNeedsQuotes", TEXT("menu Comment"), TEXT("line 1: expected a menu path such as \"Comment Properties/Color Bubble\" in double quotes") },
 		{ "SnapshotNeedsFile", TEXT("snapshot"), TEXT("line 1: snapshot needs a file name") },
 	};
+
+	/** Names a row by its label in test output. */
+	void PrintTo(const FBadScriptCase& Case, std::ostream* Stream)
+	{
+		*Stream << Case.Label;
+	}
 
 	class ActionScriptParserErrors : public ::testing::TestWithParam<FBadScriptCase>
 	{

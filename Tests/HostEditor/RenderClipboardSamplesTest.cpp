@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace
 {
 	struct FClipboardSample
@@ -25,6 +27,12 @@ namespace
 		{ "Sample05_PureFunctions", TEXT("sample-05.txt"), TEXT("faster"), 5 },
 		{ "Sample06_StructsAndInputKeys", TEXT("sample-06.txt"), TEXT("Sign"), 9 },
 	};
+
+	/** Names a row by its label in test output. */
+	void PrintTo(const FClipboardSample& Case, std::ostream* Stream)
+	{
+		*Stream << Case.Label;
+	}
 
 	class RenderClipboardSamples : public ::testing::TestWithParam<FClipboardSample>
 	{

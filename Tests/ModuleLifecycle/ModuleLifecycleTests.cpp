@@ -11,7 +11,7 @@
 #include "EdGraphSchema_K2.h"
 #include "EdGraphUtilities.h"
 #include "Editor/EditorEngine.h"
-#include "EditorSession.h"
+#include "BlueprintEditor.h"
 #include "Framework/Application/IInputProcessor.h"
 #include "Framework/Application/SlateApplication.h"
 #include "Framework/Commands/InputBindingManager.h"
@@ -20,7 +20,13 @@
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
 #include "TextAsset/GraphTextAsset.h"
+#include "ToolMenu.h"
+#include "ToolMenuDriver.h"
 #include "ToolMenus.h"
+#include "Widgets/SNullWidget.h"
+#include "SGraphNode.h"
+#include "SGraphPanel.h"
+#include "GraphEditor.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 
@@ -170,71 +176,125 @@ TEST(ModuleLifecycle, ShutsDownCleanlyAfterTheApplicationIsGone)
 
 TEST(ModuleLifecycle, TheEditorRunsOnUnchangedAfterThePluginIsUnloaded)
 {
-	FEditorSession Session;
-	FEditorSessionOptions Options;
-	Options.bLoadPlugin = true;
-	FString Error;
-	ASSERT_TRUE(Session.Start(Options, Error)) << Narrow(Error);
-	ASSERT_TRUE(FModuleManager::Get().IsModuleLoaded(PluginModuleName));
+	// The editor as it runs a plug-in: an application with a window, undo, the menus and a
+	// Blueprint editor whose document is the graph in the window.
+	std::unique_ptr<FGraphEditorHarness> HarnessHolder = std::make_unique<FGraphEditorHarness>();
+	UEditorEngine::InitializeHostEditor();
+	LoadPlugin();
+	UToolMenus::StartToolMenuUI();
+	ASSERT_TRUE(HasScrivletPreProcessor());
 
 	const FString AssetPath = WriteNoteAsset(TEXT("ModuleLifecycleNotes.graph"));
 	FString OriginalText;
 	ASSERT_TRUE(FFileHelper::LoadFileToString(OriginalText, *AssetPath));
 
-	// Use the plug-in: its widget, its hotkey and its context menu.
-	ASSERT_TRUE(Session.OpenAsset(AssetPath, Error)) << Narrow(Error);
-	UEdGraph* Graph = Session.GetGraph();
-	ASSERT_NE(Graph, nullptr);
-	Session.RunFrames(2);
-	EXPECT_EQ(CountNodesOfClass(Graph, TEXT("EdGraphNode_CommentNote")), 1);
+	auto OpenInBlueprintEditor = [&HarnessHolder, &AssetPath](TSharedPtr<FBlueprintEditor>& OutEditor) -> UEdGraph*
+	{
+		FTextAssetError Error;
+		UEdGraph* Graph = FGraphTextAsset::LoadGraphFromFile(AssetPath, GetTransientPackage(), Error);
+		check(Graph != nullptr);
+		Graph->AddToRoot();
+		Graph->SetFlags(RF_Transactional);
+		for (UEdGraphNode* Node : Graph->Nodes)
+		{
+			Node->SetFlags(RF_Transactional);
+		}
+		OutEditor = MakeShared<FBlueprintEditor>();
+		OutEditor->AddDocument(Graph, HarnessHolder->OpenGraph(Graph));
+		return Graph;
+	};
+	auto FocusPanel = [&HarnessHolder]()
+	{
+		HarnessHolder->ClickAtGraph(FVector2f(700.0f, 500.0f));
+		FSlateApplication::Get().SetKeyboardFocus(HarnessHolder->GetPanel().AsShared(), EFocusCause::Mouse);
+	};
+	auto OpenContextMenuOnPlainNode = [&HarnessHolder](UEdGraph* Graph) -> UToolMenu*
+	{
+		for (UEdGraphNode* Node : Graph->Nodes)
+		{
+			if (Node->GetClass() == UEdGraphNode::StaticClass())
+			{
+				return HarnessHolder->GetPanel().OpenNodeContextMenuFor(HarnessHolder->FindNodeWidget(Node).ToSharedRef());
+			}
+		}
+		return nullptr;
+	};
 
-	FScriptModifiers CtrlAlt;
-	CtrlAlt.bCtrl = true;
-	CtrlAlt.bAlt = true;
-	Session.Click(Session.GraphToAbsolute(FVector2f(700.0f, 500.0f)), false, FScriptModifiers());
-	ASSERT_TRUE(Session.PressKey(TEXT("C"), CtrlAlt));
+	FGraphEditorHarness& Harness = *HarnessHolder;
+
+	// Use the plug-in: its widget, its hotkey, its context menu and its toolbar button.
+	TSharedPtr<FBlueprintEditor> BlueprintEditor;
+	UEdGraph* Graph = OpenInBlueprintEditor(BlueprintEditor);
+	EXPECT_EQ(CountNodesOfClass(Graph, TEXT("EdGraphNode_CommentNote")), 1);
+	EXPECT_EQ(Harness.FindNodeWidget(Graph->Nodes[0])->GetType(), FName(TEXT("SGraphNodeCommentNote")));
+
+	FocusPanel();
+	Harness.PressChord(EKeys::C, true, true, false);
 	EXPECT_EQ(CountNodesOfClass(Graph, TEXT("EdGraphNode_CommentNote")), 2);
 
-	Session.Click(Session.GraphToAbsolute(FVector2f(90.0f, 100.0f)), true, FScriptModifiers());
-	EXPECT_TRUE(Session.OpenMenuHasEntry(TEXT("Add Note Comment")));
-	ASSERT_TRUE(Session.PickMenuEntry(TEXT("Add Note Comment"), Error)) << Narrow(Error);
+	UToolMenu* ContextMenu = OpenContextMenuOnPlainNode(Graph);
+	ASSERT_NE(ContextMenu, nullptr);
+	EXPECT_TRUE(FToolMenuDriver::ClickByLabelPath(ContextMenu, TEXT("Add Note Comment")));
 	EXPECT_EQ(CountNodesOfClass(Graph, TEXT("EdGraphNode_CommentNote")), 3);
 
-	Session.DoubleClick(Session.GraphToAbsolute(FVector2f(40.0f, 14.0f)), FScriptModifiers());
-	Session.TypeText(TEXT("x"));
-	Session.PressKey(TEXT("Enter"), FScriptModifiers());
-	Session.RunFrames(2);
+	UToolMenu* Toolbar = BlueprintEditor->GenerateToolbar();
+	ASSERT_NE(Toolbar, nullptr);
+	EXPECT_TRUE(FToolMenuDriver::ClickByLabelPath(Toolbar, TEXT("Note Comment")));
+	EXPECT_EQ(CountNodesOfClass(Graph, TEXT("EdGraphNode_CommentNote")), 4);
 
-	// Close every graph, collect, and unload the library for real.
-	Session.CloseAllGraphs();
+	Harness.DoubleClickAtGraph(FVector2f(40.0f, 14.0f));
+	Harness.TypeText(TEXT("Renamed"));
+	Harness.PressKey(EKeys::Enter);
+	Harness.RunFrames(2);
+
+	// Close every graph, drop the undo history that holds the nodes, collect, and unload for real.
+	Harness.GetPanel().DismissContextMenus();
+	BlueprintEditor->CloseAllDocuments();
+	BlueprintEditor.Reset();
+	HarnessHolder = std::make_unique<FGraphEditorHarness>();
+	// The application remembers the last hovered and focused widgets; let it forget the plug-in's
+	// while the library that made them is still loaded.
+	HarnessHolder->MoveMouseTo(FVector2f(5.0f, 5.0f));
+	FSlateApplication::Get().ClearKeyboardFocus(EFocusCause::Cleared);
+	Graph->RemoveFromRoot();
+	GEditor->ResetTransaction(INVTEXT("Unloading the plug-in"));
+	CollectGarbage();
+
 	ASSERT_TRUE(FModuleManager::Get().UnloadModule(PluginModuleName));
 	EXPECT_FALSE(IsPluginLibraryMapped());
 	EXPECT_FALSE(HasScrivletPreProcessor());
 	EXPECT_FALSE(FInputBindingManager::Get().GetContextByName(TEXT("Scrivlet")).IsValid());
+	EXPECT_EQ(FindObject<UClass>(nullptr, TEXT("/Script/Scrivlet.EdGraphNode_CommentNote")), nullptr);
 
-	// The same editor paths again: the saved note comments come back as generic nodes and save
-	// back unchanged, and nothing of the plug-in answers any more.
-	ASSERT_TRUE(Session.OpenAsset(AssetPath, Error)) << Narrow(Error);
-	UEdGraph* Reopened = Session.GetGraph();
-	ASSERT_NE(Reopened, nullptr);
-	Session.RunFrames(2);
+	// The same paths again: the saved note comment comes back as a generic node, and nothing of the
+	// plug-in answers any more.
+	FGraphEditorHarness& NewHarness = *HarnessHolder;
+	UEdGraph* Reopened = OpenInBlueprintEditor(BlueprintEditor);
 	EXPECT_EQ(CountNodesOfClass(Reopened, TEXT("EdGraphNode_CommentNote")), 0);
+	EXPECT_EQ(CountNodesOfClass(Reopened, TEXT("EdGraphNode_Unknown")), 1);
 	const int32 NodesBefore = Reopened->Nodes.Num();
 
-	Session.Click(Session.GraphToAbsolute(FVector2f(700.0f, 500.0f)), false, FScriptModifiers());
-	ASSERT_TRUE(Session.PressKey(TEXT("C"), CtrlAlt));
+	FocusPanel();
+	NewHarness.PressChord(EKeys::C, true, true, false);
 	EXPECT_EQ(Reopened->Nodes.Num(), NodesBefore);
 
-	Session.Click(Session.GraphToAbsolute(FVector2f(90.0f, 100.0f)), true, FScriptModifiers());
-	EXPECT_FALSE(Session.OpenMenuHasEntry(TEXT("Add Note Comment")));
-	EXPECT_FALSE(Session.GetToolbarLabels().Contains(TEXT("Note Comment")));
-	Session.RunFrames(3);
+	UToolMenu* PlainMenu = OpenContextMenuOnPlainNode(Reopened);
+	ASSERT_NE(PlainMenu, nullptr);
+	EXPECT_EQ(FToolMenuDriver::FindEntryByLabel(PlainMenu, TEXT("Add Note Comment")), nullptr);
+	UToolMenu* PlainToolbar = BlueprintEditor->GenerateToolbar();
+	ASSERT_NE(PlainToolbar, nullptr);
+	EXPECT_EQ(FToolMenuDriver::FindEntryByLabel(PlainToolbar, TEXT("Note Comment")), nullptr);
 
-	const FString ResavedPath = FPaths::Combine(FString(UTF8_TO_TCHAR(::testing::TempDir().c_str())), FString(TEXT("ModuleLifecycleNotesResaved.graph")));
-	ASSERT_TRUE(Session.SaveGraph(ResavedPath, Error)) << Narrow(Error);
-	FString ResavedText;
-	ASSERT_TRUE(FFileHelper::LoadFileToString(ResavedText, *ResavedPath));
-	EXPECT_EQ(Narrow(ResavedText), Narrow(OriginalText));
+	const FVector2f Grab(85.0f, 95.0f);
+	NewHarness.DragGraph(Grab, Grab + FVector2f(20.0f, 0.0f), 2);
+	NewHarness.RunFrames(3);
+	ASSERT_TRUE(GEditor->UndoTransaction());
+	EXPECT_EQ(Narrow(FGraphTextAsset::SaveGraphToText(Reopened)), Narrow(OriginalText));
 
-	Session.Shutdown();
+	NewHarness.GetPanel().DismissContextMenus();
+	BlueprintEditor->CloseAllDocuments();
+	HarnessHolder.reset();
+	Reopened->RemoveFromRoot();
+	GEditor->ResetTransaction(INVTEXT("Done"));
+	CollectGarbage();
 }

@@ -161,12 +161,17 @@ TEST_F(FNoteWidgetTest, BoxIsItsUserSizeWithATitleStripForMarqueesAndLimitedGrow
 	EXPECT_EQ(Border.Right, 10.0f);
 	EXPECT_EQ(Border.Bottom, 10.0f);
 
-	// The title rectangle follows the title bar's desired width, inset as the title is drawn.
+	// The title rectangle follows the title bar's desired size, inset as the title is drawn.
+	TArray<TSharedRef<SWidget>> Borders;
+	FindWidgetsOfType(GetBody(NoteWidget), TEXT("SBorder"), Borders);
+	ASSERT_GE(Borders.Num(), 2);
+	const FVector2f TitleBarSize = Borders[1]->GetDesiredSize2f();
+	EXPECT_FLOAT_EQ(TitleBarSize.Y, TitleHeight);
 	const FSlateRect TitleRect = NoteWidget->GetTitleRect();
 	EXPECT_FLOAT_EQ(TitleRect.Left, 113.0f);
 	EXPECT_FLOAT_EQ(TitleRect.Top, 208.0f);
-	EXPECT_FLOAT_EQ(TitleRect.Bottom, 200.0f + TitleHeight);
-	EXPECT_LE(TitleRect.Right, 100.0f + 400.0f - 3.0f);
+	EXPECT_FLOAT_EQ(TitleRect.Right, TitleBarSize.X + 100.0f - 3.0f);
+	EXPECT_FLOAT_EQ(TitleRect.Bottom, TitleBarSize.Y + 200.0f);
 }
 
 TEST_F(FNoteWidgetTest, PaintQueriesGiveTheCommentShadowAndTheCornerHandle)
@@ -355,17 +360,8 @@ TEST_F(FNoteWidgetTest, DraggingTheBoxCarriesItsNodesUnlessShiftOrGroupMovementI
 		const FVector2f Grab = TitleBarPoint(Box);
 		Harness->ClickAtGraph(Grab);
 		Harness->HoldModifiers(Row.bShift, false, false);
-		fprintf(stderr, "DBG shift=%d box=%d insel=%d boxsel=%d\n", (int)FSlateApplication::Get().GetModifierKeys().IsShiftDown(), (int)Box->GetNodesUnderComment().Num(), (int)IsSelected(Inside), (int)IsSelected(Box));
-		Harness->MoveMouseToGraph(Grab);
-		fprintf(stderr, "DBG a %d\n", Inside->NodePosX);
-		Harness->PressMouse();
-		fprintf(stderr, "DBG b %d\n", Inside->NodePosX);
-		Harness->MoveMouseToGraph(Grab + FVector2f(30.0f, 20.0f));
-		fprintf(stderr, "DBG c %d\n", Inside->NodePosX);
-		Harness->ReleaseMouse();
-		fprintf(stderr, "DBG d %d\n", Inside->NodePosX);
+		Harness->DragGraph(Grab, Grab + FVector2f(30.0f, 20.0f), 1);
 		Harness->HoldModifiers(false, false, false);
-		fprintf(stderr, "DBG e %d\n", Inside->NodePosX);
 
 		EXPECT_EQ(Box->NodePosX, 30);
 		EXPECT_EQ(Box->NodePosY, 20);

@@ -550,6 +550,8 @@ TEST_F(TextAssetFormat, UnknownNodeTitles)
 		{ "event", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_Event Name=\"N\"\n   EventReference=(MemberParent=Class'\"/Script/Engine.Actor\"',MemberName=\"ReceiveBeginPlay\")\nEnd Object\n"), "ReceiveBeginPlay" },
 		{ "custom event", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_CustomEvent Name=\"N\"\n   CustomFunctionName=\"OnQRReady_Event_0\"\nEnd Object\n"), "OnQRReady_Event_0" },
 		{ "variable get", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_VariableGet Name=\"N\"\n   VariableReference=(MemberName=\"Notification\",bSelfContext=True)\nEnd Object\n"), "Get Notification" },
+		{ "material expression", TEXT("Begin Object Class=/Script/UnrealEd.MaterialGraphNode Name=\"N\"\n   MaterialExpression=/Script/Engine.MaterialExpressionTextureSample'\"MaterialExpressionTextureSample_0\"'\nEnd Object\n"), "TextureSample" },
+		{ "material expression, current quoting", TEXT("Begin Object Class=/Script/UnrealEd.MaterialGraphNode Name=\"N\"\n   MaterialExpression=\"/Script/Engine.MaterialExpressionMultiply'/Engine/Transient.M:MaterialExpressionMultiply_0'\"\nEnd Object\n"), "Multiply" },
 		{ "class name only", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_ExecutionSequence Name=\"N\"\nEnd Object\n"), "ExecutionSequence" },
 		{ "Blueprint class", TEXT("Begin Object Class=/Game/E/EI_GetFilterActor.EI_GetFilterActor_C Name=\"N\"\nEnd Object\n"), "EI_GetFilterActor" },
 		{ "unloaded plug-in comment without title", TEXT("Begin Object Class=/Script/Scrivlet.EdGraphNode_CommentNote Name=\"N\"\n   NodeWidth=500\nEnd Object\n"), "EdGraphNode_CommentNote" },

@@ -141,7 +141,8 @@ TEST_F(ToolMenus, UnregisteringAnOwnerRemovesItsExtensionsEverywhere)
 	Menus->RegisterMenu(BaseMenu)->AddSection(FName(TEXT("Engine")), Text(TEXT("Engine"))).AddEntry(Button(TEXT("EngineEntry"), Clicks));
 	Menus->RegisterMenu(ChildMenu, BaseMenu);
 	{
-		FToolMenuOwnerScoped OwnerScope(FToolMenuOwner(TEXT("Plugin")));
+		// Owners made from a narrow string, a wide string or a name are the same owner.
+		FToolMenuOwnerScoped OwnerScope(FToolMenuOwner("Plugin"));
 		EXPECT_EQ(Menus->CurrentOwner(), FToolMenuOwner(TEXT("Plugin")));
 		Menus->ExtendMenu(BaseMenu)->FindOrAddSection(FName(TEXT("Engine"))).AddEntry(Button(TEXT("PluginInEngineSection"), Clicks));
 		Menus->ExtendMenu(ChildMenu)->FindOrAddSection(FName(TEXT("PluginSection"))).AddDynamicEntry(FName(TEXT("Dyn")), FNewToolMenuSectionDelegate::CreateLambda([this](FToolMenuSection& Section)

@@ -154,7 +154,6 @@ void SGraphNodeCommentNote::MoveTo(const FVector2f& NewPosition, FNodeSet& NodeF
 
 	SGraphNode::MoveTo(NewPosition, NodeFilter, bMarkDirty);
 
-	fprintf(stderr, "DBG MoveTo shift=%d delta=%f\n", (int)FSlateApplication::Get().GetModifierKeys().IsShiftDown(), PositionDelta.X);
 	if (FSlateApplication::Get().GetModifierKeys().IsShiftDown())
 	{
 		// Shift detaches the box from its contents for this drag.

@@ -398,9 +398,18 @@ int32 SGraphPanel::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeom
 				{
 					continue;
 				}
+				// Pin positions come from this frame's arrangement: the paint pass culls pins outside the
+				// view, so their painted geometry may be from an earlier frame.
+				FGeometry StartGeometry;
+				FGeometry EndGeometry;
+				if (!FindDescendantGeometry(NodeWidget, MakeNodeGeometry(AllottedGeometry, NodeWidget), *PinWidget, StartGeometry)
+					|| !FindDescendantGeometry(*OtherNode, MakeNodeGeometry(AllottedGeometry, *OtherNode), *OtherPin, EndGeometry))
+				{
+					continue;
+				}
 				WirePoints.Reset();
-				WirePoints.Add(FVector2f(AllottedGeometry.AbsoluteToLocal(PinWidget->GetConnectionPointAbsolute())));
-				WirePoints.Add(FVector2f(AllottedGeometry.AbsoluteToLocal(OtherPin->GetConnectionPointAbsolute())));
+				WirePoints.Add(FVector2f(AllottedGeometry.AbsoluteToLocal(PinWidget->GetConnectionPointAbsolute(StartGeometry))));
+				WirePoints.Add(FVector2f(AllottedGeometry.AbsoluteToLocal(OtherPin->GetConnectionPointAbsolute(EndGeometry))));
 				FSlateDrawElement::MakeLines(OutDrawElements, WireLayer, AllottedGeometry.ToPaintGeometry(), WirePoints, ESlateDrawEffect::None, FLinearColor(0.9f, 0.9f, 0.9f, 1.0f), true, 2.0f);
 			}
 		}

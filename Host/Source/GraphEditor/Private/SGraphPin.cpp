@@ -41,7 +41,11 @@ void SGraphPin::Construct(const FArguments& InArgs, UEdGraphPin* InPin)
 
 FVector2f SGraphPin::GetConnectionPointAbsolute() const
 {
-	const FGeometry& Geometry = GetPaintSpaceGeometry();
+	return GetConnectionPointAbsolute(GetPaintSpaceGeometry());
+}
+
+FVector2f SGraphPin::GetConnectionPointAbsolute(const FGeometry& Geometry) const
+{
 	const FVector2f LocalSize = FVector2f(Geometry.GetLocalSize());
 	const bool bInput = GraphPinObj != nullptr && GraphPinObj->Direction == EGPD_Input;
 	return FVector2f(Geometry.LocalToAbsolute(FVector2f(bInput ? 0.0f : LocalSize.X, LocalSize.Y * 0.5f)));

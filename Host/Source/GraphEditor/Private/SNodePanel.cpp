@@ -219,13 +219,36 @@ void SNodePanel::OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedC
 	CachedAbsoluteScale = AllottedGeometry.Scale;
 
 	SortNodesByDepth();
-	const float Zoom = GetZoomAmount();
 	for (const TSharedRef<SNode>& Node : DrawOrder)
 	{
-		const FVector2f PanelPosition = GraphPositionToPanelPosition(Node->GetPosition2f());
-		const FVector2f Size = UE::NodePanel::Private::DesiredSizeOf(*Node);
-		ArrangedChildren.AddWidget(AllottedGeometry.MakeChild(Node, Size, FSlateLayoutTransform(Zoom, PanelPosition)));
+		ArrangedChildren.AddWidget(FArrangedWidget(Node, MakeNodeGeometry(AllottedGeometry, *Node)));
 	}
+}
+
+FGeometry SNodePanel::MakeNodeGeometry(const FGeometry& PanelGeometry, const SNode& Node) const
+{
+	const FVector2f PanelPosition = GraphPositionToPanelPosition(Node.GetPosition2f());
+	return PanelGeometry.MakeChild(UE::NodePanel::Private::DesiredSizeOf(Node), FSlateLayoutTransform(GetZoomAmount(), PanelPosition));
+}
+
+bool SNodePanel::FindDescendantGeometry(const SWidget& Ancestor, const FGeometry& AncestorGeometry, const SWidget& Descendant, FGeometry& OutGeometry)
+{
+	FArrangedChildren Arranged(EVisibility::Visible);
+	Ancestor.ArrangeChildren(AncestorGeometry, Arranged);
+	for (int32 Index = 0; Index < Arranged.Num(); ++Index)
+	{
+		const FArrangedWidget& Child = Arranged[Index];
+		if (&Child.Widget.Get() == &Descendant)
+		{
+			OutGeometry = Child.Geometry;
+			return true;
+		}
+		if (FindDescendantGeometry(Child.Widget.Get(), Child.Geometry, Descendant, OutGeometry))
+		{
+			return true;
+		}
+	}
+	return false;
 }
 
 int32 SNodePanel::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const

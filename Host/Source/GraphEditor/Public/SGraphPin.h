@@ -28,6 +28,9 @@ public:
 	/** Where wires attach, in absolute space, as of the last paint. */
 	GRAPHEDITOR_API FVector2f GetConnectionPointAbsolute() const;
 
+	/** Where wires attach, in absolute space, for the pin arranged with PinGeometry. */
+	GRAPHEDITOR_API FVector2f GetConnectionPointAbsolute(const FGeometry& PinGeometry) const;
+
 private:
 	UEdGraphPin* GraphPinObj = nullptr;
 };

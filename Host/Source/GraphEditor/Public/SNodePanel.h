@@ -430,6 +430,16 @@ public:
 	/** Graph space to absolute (window) space, through the panel's last arranged geometry. */
 	GRAPHEDITOR_API FVector2f GraphPositionToAbsolutePosition(const FVector2f& GraphPosition) const;
 
+	/** The geometry a node widget is arranged with inside PanelGeometry at the current view. */
+	GRAPHEDITOR_API FGeometry MakeNodeGeometry(const FGeometry& PanelGeometry, const SNode& Node) const;
+
+	/**
+	 * The current geometry of Descendant (a widget inside Ancestor) by arranging down from Ancestor's
+	 * geometry; false when it is not found among the visible arranged children. Unlike a widget's
+	 * cached paint geometry it is right even for widgets the paint pass culled.
+	 */
+	GRAPHEDITOR_API static bool FindDescendantGeometry(const SWidget& Ancestor, const FGeometry& AncestorGeometry, const SWidget& Descendant, FGeometry& OutGeometry);
+
 	/** The panel's size in panel units as of the last arrange. */
 	GRAPHEDITOR_API FVector2f GetPanelSize() const;
 

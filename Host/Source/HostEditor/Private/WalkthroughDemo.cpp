@@ -147,6 +147,7 @@ FString FWalkthroughDemo::GetScript()
 		"expect node \"Input mode\" position = 280 -160\n"
 		"\n"
 		"step \"Resize a box from its right border\"\n"
+		"view 820 -120 1\n"
 		"drag node \"Branch on input\" right by 120 0\n"
 		"\n"
 		"step \"Undo the resize, then redo it\"\n"

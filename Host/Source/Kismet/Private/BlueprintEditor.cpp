@@ -3,6 +3,10 @@
 #include "BlueprintEditor.h"
 
 #include "BlueprintEditorContext.h"
+#include "Framework/Commands/UIAction.h"
+#include "ToolMenu.h"
+#include "ToolMenuEntry.h"
+#include "ToolMenuSection.h"
 #include "ToolMenus.h"
 #include "UObject/Package.h"
 
@@ -40,6 +44,15 @@ void FBlueprintEditor::InitToolMenuContext(FToolMenuContext& MenuContext)
 	UBlueprintEditorToolMenuContext* Context = NewObject<UBlueprintEditorToolMenuContext>(GetTransientPackage());
 	Context->BlueprintEditor = StaticCastSharedRef<FBlueprintEditor>(AsShared());
 	MenuContext.AddObject(Context);
+}
+
+void FBlueprintEditor::RegisterToolbarEntries(UToolMenu* ToolbarMenu)
+{
+	// The host has no compiler: the button stands where the editor's own Compile button is, so the
+	// toolbar reads like the editor's, and does nothing.
+	FToolMenuSection& Section = ToolbarMenu->FindOrAddSection(TEXT("Compile"));
+	Section.AddEntry(FToolMenuEntry::InitToolBarButton(TEXT("CompileBlueprint"), FUIAction(FExecuteAction::CreateLambda([]() {})),
+		LOCTEXT("CompileLabel", "Compile"), LOCTEXT("CompileTooltip", "Compile the Blueprint (does nothing in the host editor).")));
 }
 
 #undef LOCTEXT_NAMESPACE

@@ -120,7 +120,7 @@ UToolMenu* FGraphDocumentEditor::GenerateToolbar()
 	// (ExtendMenu before registration) are kept by the tool-menu system and apply now.
 	if (!ToolMenus->IsMenuRegistered(MenuName))
 	{
-		ToolMenus->RegisterMenu(MenuName, NAME_None, EMultiBoxType::ToolBar);
+		RegisterToolbarEntries(ToolMenus->RegisterMenu(MenuName, NAME_None, EMultiBoxType::ToolBar));
 	}
 	FToolMenuContext MenuContext;
 	InitToolMenuContext(MenuContext);
@@ -128,5 +128,9 @@ UToolMenu* FGraphDocumentEditor::GenerateToolbar()
 }
 
 void FGraphDocumentEditor::InitToolMenuContext(FToolMenuContext& MenuContext)
+{
+}
+
+void FGraphDocumentEditor::RegisterToolbarEntries(UToolMenu* ToolbarMenu)
 {
 }

@@ -29,4 +29,5 @@ public:
 
 protected:
 	virtual void InitToolMenuContext(FToolMenuContext& MenuContext) override;
+	virtual void RegisterToolbarEntries(UToolMenu* ToolbarMenu) override;
 };

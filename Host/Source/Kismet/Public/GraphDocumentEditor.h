@@ -71,6 +71,12 @@ protected:
 	/** Adds this editor's context objects to a toolbar being generated. Called by GenerateToolbar. */
 	virtual void InitToolMenuContext(FToolMenuContext& MenuContext);
 
+	/**
+	 * Adds the editor's own toolbar entries to its freshly registered toolbar menu. Called by
+	 * GenerateToolbar the first time the toolbar is shown. The base adds none.
+	 */
+	virtual void RegisterToolbarEntries(UToolMenu* ToolbarMenu);
+
 private:
 	struct FDocument
 	{

@@ -2,6 +2,11 @@
 
 #include "AssetEditors/MaterialEditor.h"
 
+#include "Framework/Commands/UIAction.h"
+#include "ToolMenu.h"
+#include "ToolMenuEntry.h"
+#include "ToolMenuSection.h"
+
 #define LOCTEXT_NAMESPACE "MaterialEditor"
 
 const FName FMaterialEditor::ToolbarMenuName(TEXT("AssetEditor.MaterialEditor.ToolBar"));
@@ -19,6 +24,14 @@ FText FMaterialEditor::GetToolkitName() const
 bool FMaterialEditor::HasDetailsPanel() const
 {
 	return false;
+}
+
+void FMaterialEditor::RegisterToolbarEntries(UToolMenu* ToolbarMenu)
+{
+	// Stands where the editor's own Apply button is; the host has no shaders to apply.
+	FToolMenuSection& Section = ToolbarMenu->FindOrAddSection(TEXT("Apply"));
+	Section.AddEntry(FToolMenuEntry::InitToolBarButton(TEXT("ApplyMaterial"), FUIAction(FExecuteAction::CreateLambda([]() {})),
+		LOCTEXT("ApplyLabel", "Apply"), LOCTEXT("ApplyTooltip", "Apply the material (does nothing in the host editor).")));
 }
 
 #undef LOCTEXT_NAMESPACE

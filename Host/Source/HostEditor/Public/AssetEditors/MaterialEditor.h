@@ -20,4 +20,7 @@ public:
 	virtual FName GetToolMenuToolbarName() const override;
 	virtual FText GetToolkitName() const override;
 	virtual bool HasDetailsPanel() const override;
+
+protected:
+	virtual void RegisterToolbarEntries(UToolMenu* ToolbarMenu) override;
 };

@@ -111,6 +111,22 @@ namespace EdGraphNodeUnknownPrivate
 				return Name;
 			}
 		}
+		// Material graph nodes point at their expression: `MaterialExpression=/Script/Engine.MaterialExpressionMultiply'"..."'`.
+		if (const FString* Expression = FindPropertyValue(Object, TEXT("MaterialExpression")))
+		{
+			FString Reference = Expression->TrimStartAndEnd();
+			Reference.RemoveFromStart(TEXT("\""), ESearchCase::CaseSensitive);
+			int32 Quote = INDEX_NONE;
+			if (Reference.FindChar(TEXT('\''), Quote))
+			{
+				FString Name = ShortClassName(Reference.Left(Quote));
+				Name.RemoveFromStart(TEXT("MaterialExpression"), ESearchCase::CaseSensitive);
+				if (!Name.IsEmpty())
+				{
+					return Name;
+				}
+			}
+		}
 		if (const FString* Key = FindPropertyValue(Object, TEXT("InputKey")))
 		{
 			const FString Name = FExportTextValue::Unquote(*Key);
