@@ -4,6 +4,7 @@
 #include "EdGraphNode_Comment.h"
 #include "SCommentBubble.h"
 #include "SGraphNodeComment.h"
+#include "Rendering/DrawElements.h"
 
 // When the comment bubble shows, and that it keeps its on-screen size.
 using CommentBubble = FGraphEditorTest;
@@ -62,6 +63,29 @@ TEST_F(CommentBubble, VisibilityFollowsTheLevelOfDetailAndTheFlagsReadAtUpdateBu
 	EXPECT_FALSE(Inverted->IsScalingAllowed());
 }
 
+TEST_F(CommentBubble, TheTextContrastsWithTheBubbleColour)
+{
+	struct FRow
+	{
+		const char* Label;
+		FLinearColor Bubble;
+		FLinearColor Text;
+	};
+	const FLinearColor Dark(0.04f, 0.04f, 0.04f, 1.0f);
+	const FRow Rows[] = {
+		{ "white bubble", FLinearColor::White, Dark },
+		{ "light yellow", FLinearColor(1.0f, 0.9f, 0.4f, 1.0f), Dark },
+		{ "dark blue", FLinearColor(0.1f, 0.1f, 0.5f, 1.0f), FLinearColor::White },
+		{ "title-bar shade of a mid grey", FLinearColor(0.3f, 0.3f, 0.3f, 1.0f), FLinearColor::White },
+	};
+	for (const FRow& Row : Rows)
+	{
+		SCOPED_TRACE(Row.Label);
+		const TSharedRef<SCommentBubble> Bubble = SNew(SCommentBubble).ColorAndOpacity(FSlateColor(Row.Bubble));
+		EXPECT_EQ(Bubble->GetTextColor().GetSpecifiedColor(), Row.Text);
+	}
+}
+
 TEST_F(CommentBubble, AStockCommentShowsItsBubbleAboveTheBoxAtTheSameScreenSizeAtEveryZoomedOutLevel)
 {
 	UEdGraphNode_Comment* Comment = NewObject<UEdGraphNode_Comment>(Graph);
@@ -90,6 +114,19 @@ TEST_F(CommentBubble, AStockCommentShowsItsBubbleAboveTheBoxAtTheSameScreenSizeA
 	const FVector2f BoxTopLeft = Harness->GraphToScreen(FVector2f(100.0f, 400.0f));
 	EXPECT_GT(SizeAtQuarter.X, 0.0f);
 	EXPECT_LT(BubbleTopLeft.Y + SizeAtQuarter.Y, BoxTopLeft.Y + 0.5f);
+
+	// The title is painted in the bubble, readable on the light default bubble.
+	bool bFoundTitle = false;
+	for (const FSlateDrawElement& Element : Harness->GetPaintedElements().GetDrawElements())
+	{
+		if (Element.GetElementType() == FSlateDrawElement::EElementType::ET_Text && Element.GetText() == TEXT("Loop body")
+			&& Element.GetPosition().Y < BoxTopLeft.Y)
+		{
+			bFoundTitle = true;
+			EXPECT_LT(Element.GetTint().R, 0.5f);
+		}
+	}
+	EXPECT_TRUE(bFoundTitle);
 
 	Harness->SetView(FVector2f::ZeroVector, 0.125f);
 	Harness->RunFrames(1);

@@ -78,8 +78,13 @@ namespace
 		return false;
 	}
 
+	/** Loads the plug-in as the editor does: after the engine modules it extends are up. */
 	void LoadPlugin()
 	{
+		for (const TCHAR* EngineModule : { TEXT("UnrealEd"), TEXT("Slate"), TEXT("ToolMenus"), TEXT("GraphEditor"), TEXT("Kismet") })
+		{
+			FModuleManager::Get().LoadModule(EngineModule);
+		}
 		FModuleManager::Get().AddBinariesDirectory(TEXT(SCRIVLET_PLUGIN_BINARIES_DIR), false);
 		ASSERT_NE(FModuleManager::Get().LoadModule(PluginModuleName), nullptr);
 	}

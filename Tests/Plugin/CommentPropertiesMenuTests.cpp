@@ -127,6 +127,9 @@ TEST_F(FCommentPropertiesTest, SubmenuEntriesHaveTheirKindsTextsAndIcons)
 
 TEST_F(FCommentPropertiesTest, TogglesShowTheNodesStateAndEachFlipIsOneUndoStep)
 {
+	// The other box is selected too: the submenu still edits only the box it was opened on.
+	Harness->GetPanel().SelectionManager.SelectSingleNode(Note);
+	Harness->GetPanel().SelectionManager.SetNodeSelection(Other, true);
 	UToolMenu* Properties = OpenProperties(Note);
 	auto Ticked = [Properties](const TCHAR* Label) -> bool
 	{

@@ -279,9 +279,10 @@ TEST_F(FScrivletEditorTest, HotkeyInsideANotesTextBoxCreatesANoteAndTheTextBoxNe
 	Harness->PressChord(EKeys::C, true, true, false);
 	EXPECT_EQ(GetNotes(Graph).Num(), 2);
 
-	// Whatever the text box does with the rest of the edit, it never got a "c".
-	Harness->PressKey(EKeys::Escape);
-	Harness->RunFrames(1);
+	// The new box takes focus to be named, so the old title's edit commits: had the key reached it,
+	// the selected title would now read "c".
+	Harness->RunFrames(2);
+	EXPECT_FALSE(IsWidgetInside(FSlateApplication::Get().GetUserFocusedWidget(0), Harness->FindNodeWidget(Existing)));
 	EXPECT_EQ(Narrow(Existing->NodeComment), "Keep");
 }
 

@@ -45,6 +45,10 @@ namespace ScrivletTests
 		UEditorEngine::InitializeHostEditor();
 		GEditor->ResetTransaction(INVTEXT("Test"));
 		FInputBindingManager::Get().RemoveUserDefinedChords();
+		for (const TCHAR* EngineModule : { TEXT("UnrealEd"), TEXT("Slate"), TEXT("ToolMenus"), TEXT("GraphEditor"), TEXT("Kismet") })
+		{
+			FModuleManager::Get().LoadModule(EngineModule);
+		}
 		FModuleManager::Get().AddBinariesDirectory(TEXT(SCRIVLET_PLUGIN_BINARIES_DIR), false);
 		FModuleManager::Get().LoadModule(TEXT("Scrivlet"));
 		if (bStartMenus)

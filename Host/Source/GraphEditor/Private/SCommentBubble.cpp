@@ -38,6 +38,7 @@ void SCommentBubble::Construct(const FArguments& InArgs)
 		[
 			SAssignNew(TextBlock, SInlineEditableTextBlock)
 			.Text(this, &SCommentBubble::GetCommentText)
+			.ColorAndOpacity(this, &SCommentBubble::GetTextColor)
 			.OnTextCommitted(this, &SCommentBubble::OnCommentTextCommitted)
 		]
 	];
@@ -112,6 +113,19 @@ FText SCommentBubble::GetCommentText() const
 FSlateColor SCommentBubble::GetBubbleColor() const
 {
 	return ColorAndOpacity.Get();
+}
+
+FSlateColor SCommentBubble::GetTextColor() const
+{
+	const FSlateColor Bubble = ColorAndOpacity.Get();
+	if (!Bubble.IsColorSpecified())
+	{
+		return FSlateColor(FLinearColor::White);
+	}
+	const FLinearColor& Color = Bubble.GetSpecifiedColor();
+	// Perceived brightness of the bubble (the brush itself is light, the tint decides).
+	const float Luminance = 0.3f * Color.R + 0.59f * Color.G + 0.11f * Color.B;
+	return FSlateColor(Luminance > 0.5f ? FLinearColor(0.04f, 0.04f, 0.04f, 1.0f) : FLinearColor::White);
 }
 
 void SCommentBubble::SetCommentBubbleVisibility(bool bVisible)

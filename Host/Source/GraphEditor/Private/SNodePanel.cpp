@@ -179,7 +179,7 @@ const TArray<TSharedRef<SNodePanel::SNode>>& SNodePanel::GetNodesInDrawingOrder(
 
 FVector2D SNodePanel::ComputeDesiredSize(float LayoutScaleMultiplier) const
 {
-	// A panel fills whatever it is given; it wants nothing of its own.
+	// A panel fills whatever it is given; this nominal size only matters in auto-sized layouts.
 	return FVector2D(160.0, 120.0);
 }
 

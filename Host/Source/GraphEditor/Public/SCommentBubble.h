@@ -94,6 +94,9 @@ public:
 	/** The tint. */
 	GRAPHEDITOR_API FSlateColor GetBubbleColor() const;
 
+	/** The text colour: near-black on a light bubble, white on a dark one, so the text always reads. */
+	GRAPHEDITOR_API FSlateColor GetTextColor() const;
+
 	/** Sets the node's bubble flags (visible and pinned) and re-reads them. */
 	GRAPHEDITOR_API void SetCommentBubbleVisibility(bool bVisible);
 

@@ -124,8 +124,8 @@ struct FGraphSelectionManager
  *   0.875 1.000                        DefaultDetail   (1.0 is the default level)
  *   1.250 1.500 1.750 2.000            FullyZoomedIn
  *
- * Nodes draw less below 1:1; the comment bubble of a zoomed-out comment box shows at LowDetail and
- * below.
+ * Node widgets read the level of detail to decide what to draw; the comment bubble of a zoomed-out
+ * comment box shows at LowDetail and below. Zooming with the wheel steps one level per notch.
  */
 struct FZoomLevelsContainer
 {

@@ -494,12 +494,6 @@ namespace ActionScriptPrivate
 			Step.Command = EScriptCommand::Open;
 			return Reader.TakeAny(Step.Text, TEXT("an asset path")) && Reader.ExpectEnd();
 		}
-		if (Command == TEXT("document"))
-		{
-			// Brings one of the asset's graphs to the front by name.
-			Step.Command = EScriptCommand::Document;
-			return Reader.TakeAny(Step.Text, TEXT("a graph name")) && Reader.ExpectEnd();
-		}
 		if (Command == TEXT("view"))
 		{
 			Step.Command = EScriptCommand::View;

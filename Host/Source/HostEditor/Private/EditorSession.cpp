@@ -213,6 +213,23 @@ bool FEditorSession::Start(const FEditorSessionOptions& Options, FString& OutErr
 	Impl->Options = Options;
 	// The UI application first: the tool-menu UI and the plug-in's start-up expect it running.
 	Impl->Harness = std::make_unique<FGraphEditorHarness>(Options.WindowSize);
+	// The editor's own modules are up before any plug-in starts, as in the engine; plug-ins ask
+	// the module manager whether they are (their shut-down does, to take back menu extensions).
+	// Modules whose library the program does not need at link time register nothing; those are
+	// skipped, but the ones plug-ins extend must be there.
+	static const TCHAR* EngineModules[] = {
+		TEXT("SlateCore"), TEXT("Slate"), TEXT("ToolMenus"), TEXT("Engine"), TEXT("UnrealEd"), TEXT("GraphEditor"), TEXT("AppFramework"), TEXT("Kismet"),
+	};
+	for (const TCHAR* ModuleName : EngineModules)
+	{
+		const bool bLoaded = FModuleManager::Get().LoadModule(FName(ModuleName)) != nullptr;
+		const bool bRequired = FCString::Strcmp(ModuleName, TEXT("ToolMenus")) == 0 || FCString::Strcmp(ModuleName, TEXT("GraphEditor")) == 0;
+		if (!bLoaded && bRequired)
+		{
+			OutError = FString::Printf(TEXT("cannot load the engine module %s"), ModuleName);
+			return false;
+		}
+	}
 	UEditorEngine::InitializeHostEditor();
 	if (Options.bLoadPlugin)
 	{
@@ -362,23 +379,6 @@ bool FEditorSession::OpenAsset(const FString& Path, FString& OutError)
 	Impl->FrontIndex = Impl->OpenGraphs.Num() - 1;
 	FrameWholeGraph();
 	return true;
-}
-
-bool FEditorSession::FocusGraph(const FString& GraphName, FString& OutError)
-{
-	for (int32 Index = 0; Index < Impl->OpenGraphs.Num(); ++Index)
-	{
-		const FImpl::FOpenGraph& Open = Impl->OpenGraphs[Index];
-		if (Open.Graph->GetName() == GraphName)
-		{
-			Impl->FrontIndex = Index;
-			Open.Editor->FocusDocument(Open.Graph);
-			Impl->Harness->SetWindowContent(Open.GraphEditor.ToSharedRef());
-			return true;
-		}
-	}
-	OutError = FString::Printf(TEXT("no open graph is named '%s'"), *GraphName);
-	return false;
 }
 
 UEdGraph* FEditorSession::GetGraph() const

@@ -172,9 +172,6 @@ bool FScriptPlayer::RunStep(const FScriptStep& Step, FString& OutError)
 	case EScriptCommand::Open:
 		return Session.OpenAsset(ResolveInputPath(Step.Text), OutError);
 
-	case EScriptCommand::Document:
-		return Session.FocusGraph(Step.Text, OutError);
-
 	case EScriptCommand::View:
 		Session.SetView(FVector2f(Step.Numbers[0], Step.Numbers[1]), Step.Numbers[2]);
 		return true;

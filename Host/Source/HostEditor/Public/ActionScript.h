@@ -25,7 +25,6 @@ enum class EScriptCommand : uint8
 	Save,
 	Step,
 	Frames,
-	Document,
 };
 
 /** Which part of a node a pointer action aims at. */

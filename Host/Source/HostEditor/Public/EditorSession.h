@@ -49,9 +49,6 @@ public:
 	/** Loads a graph asset and shows it in the asset editor for its schema, in front. */
 	bool OpenAsset(const FString& Path, FString& OutError);
 
-	/** Brings an open graph (by its name) to the front. */
-	bool FocusGraph(const FString& GraphName, FString& OutError);
-
 	/** The graph in front, or null. */
 	UEdGraph* GetGraph() const;
 

@@ -91,24 +91,26 @@ void FCurveSequence::Reverse()
 {
 	const float Current = GetSequenceTime();
 	bInReverse = !bInReverse;
+	bIsPaused = false;
 	// Continue from the same point in the other direction.
 	StartTime = Now() - (TotalDuration - Current);
 }
 
 void FCurveSequence::JumpToStart()
 {
-	bInReverse = true;
-	bIsPaused = false;
+	// Rest at the start until played again.
+	bInReverse = false;
 	bIsLooping = false;
-	StartTime = Now() - TotalDuration;
+	bIsPaused = true;
+	PausedAtTime = 0.0f;
 }
 
 void FCurveSequence::JumpToEnd()
 {
 	bInReverse = false;
-	bIsPaused = false;
 	bIsLooping = false;
-	StartTime = Now() - TotalDuration;
+	bIsPaused = true;
+	PausedAtTime = TotalDuration;
 }
 
 void FCurveSequence::Pause()

@@ -72,7 +72,8 @@ private:
 	double StartTime = 0.0;
 	float TotalDuration = 0.0f;
 	float PausedAtTime = 0.0f;
-	bool bInReverse = true;
+	bool bInReverse = false;
 	bool bIsLooping = false;
-	bool bIsPaused = false;
+	/** A sequence that never played rests at its start. */
+	bool bIsPaused = true;
 };

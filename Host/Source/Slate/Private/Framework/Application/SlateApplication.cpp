@@ -88,7 +88,7 @@ void FSlateApplication::Tick()
 	for (int32 Index = 0; Index < InputPreProcessors.Num(); ++Index)
 	{
 		const TSharedPtr<IInputProcessor> Processor = InputPreProcessors[Index];
-		Processor->Tick(FixedDeltaTime, *this, Cursor);
+		Processor->Tick(GetDeltaTime(), *this, Cursor);
 	}
 
 	for (int32 Index = 0; Index < Windows.Num(); ++Index)
@@ -123,7 +123,7 @@ void FSlateApplication::TickWidgetTree(SWidget& Widget, const FGeometry& Geometr
 	Widget.SetTickSpaceGeometry(Geometry);
 	if (Widget.GetCanTick())
 	{
-		Widget.Tick(Geometry, CurrentTime, FixedDeltaTime);
+		Widget.Tick(Geometry, CurrentTime, GetDeltaTime());
 	}
 	FArrangedChildren ArrangedChildren(EVisibility::Visible);
 	Widget.ArrangeChildren(Geometry, ArrangedChildren);
@@ -139,7 +139,7 @@ void FSlateApplication::PaintWindow(const TSharedRef<SWindow>& Window)
 	FHittestGrid& Grid = Window->GetHittestGrid();
 	Grid.Clear();
 	const FGeometry WindowGeometry = Window->GetWindowGeometryInScreen();
-	FPaintArgs Args(nullptr, Grid, FVector2f(0.0f, 0.0f), CurrentTime, FixedDeltaTime);
+	FPaintArgs Args(nullptr, Grid, FVector2f(0.0f, 0.0f), CurrentTime, GetDeltaTime());
 	ElementList.BeginPaintPass();
 	Window->Paint(Args, WindowGeometry, WindowGeometry.GetLayoutBoundingRect(), ElementList, 0, FWidgetStyle(), true);
 	ElementList.EndPaintPass();

@@ -47,8 +47,8 @@ public:
 	/** Lays out and paints every window without advancing time or ticking widgets. */
 	void DrawWindows();
 	/** The fixed frame time in seconds. */
-	void SetFixedDeltaTime(float InDeltaTime) { FixedDeltaTime = InDeltaTime; }
-	virtual float GetDeltaTime() const override { return FixedDeltaTime; }
+	void SetFixedDeltaTime(double InDeltaTime) { FixedDeltaTime = InDeltaTime; }
+	virtual float GetDeltaTime() const override { return static_cast<float>(FixedDeltaTime); }
 	virtual double GetCurrentTime() const override { return CurrentTime; }
 	/** Frames run so far. */
 	uint64 GetFrameCounter() const { return FrameCounter; }
@@ -170,6 +170,6 @@ private:
 	FVector2f LastCursorPosition = FVector2f(0.0f, 0.0f);
 	double CurrentTime = 0.0;
 	uint64 FrameCounter = 0;
-	float FixedDeltaTime = 1.0f / 60.0f;
+	double FixedDeltaTime = 1.0 / 60.0;
 	bool bIsTicking = false;
 };
