@@ -170,7 +170,14 @@ TEST_F(FScrivletEditorTest, HotkeyInTheFocusedPanelCreatesANoteAtThePasteLocatio
 	FocusPanel();
 	const FVector2f PasteLocation = Harness->GetGraphEditor()->GetPasteLocation2f();
 
-	Harness->PressChord(EKeys::C, true, true, false);
+	// The key-down goes through the application's routing; the hotkey consumes it.
+	FSlateApplication& App = FSlateApplication::Get();
+	Harness->KeyDown(EKeys::LeftControl);
+	Harness->KeyDown(EKeys::LeftAlt);
+	EXPECT_TRUE(App.ProcessKeyDownEvent(App.MakeKeyEvent(EKeys::C)));
+	App.ProcessKeyUpEvent(App.MakeKeyEvent(EKeys::C));
+	Harness->KeyUp(EKeys::LeftAlt);
+	Harness->KeyUp(EKeys::LeftControl);
 
 	const TArray<UEdGraphNode_CommentNote*> Notes = GetNotes(Graph);
 	ASSERT_EQ(Notes.Num(), 1);

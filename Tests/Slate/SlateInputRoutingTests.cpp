@@ -227,18 +227,26 @@ TEST_F(SlateInputRouting, HitTestingFollowsThePaintedGeometryOfAScaledWidget)
 	EXPECT_EQ((std::vector<std::string>{"Node:MouseDown(80,40)"}), Log);
 }
 
-TEST_F(SlateInputRouting, RoutingKeepsNoWidgetAliveAfterItsWindowCloses)
+TEST_F(SlateInputRouting, ClosingAWindowReleasesEveryReferenceToItsWidgets)
 {
 	TWeakPtr<SWidget> WeakTarget;
 	{
 		TSharedRef<SInputRecorder> Target = SNew(SInputRecorder, &Log).HandlesMouse(true).Focusable(true);
+		Target->bCaptureOnDown = true;
 		WeakTarget = Target;
 		ShowInWindow(Target);
 	}
-	Click(FVector2f(10.0f, 10.0f));
-	App().ProcessMouseWheelOrGestureEvent(App().MakePointerEvent(FVector2f(10.0f, 10.0f), FKey(), 1.0f), nullptr);
+	// Focused, hovered and capturing when the window closes.
+	App().ProcessMouseMoveEvent(App().MakePointerEvent(FVector2f(10.0f, 10.0f)));
+	App().ProcessMouseButtonDownEvent(App().MakePointerEvent(FVector2f(10.0f, 10.0f), EKeys::LeftMouseButton));
+	ASSERT_TRUE(WeakTarget.Pin()->HasMouseCapture());
+	ASSERT_TRUE(WeakTarget.Pin()->HasKeyboardFocus());
+
 	App().RequestDestroyWindow(Window.ToSharedRef());
+	EXPECT_FALSE(App().GetKeyboardFocusedWidget().IsValid());
+	EXPECT_FALSE(App().HasAnyMouseCaptor());
+	EXPECT_FALSE(App().GetLastWidgetUnderCursor().IsValid());
+	EXPECT_FALSE(WeakTarget.Pin()->IsHovered());
 	Window.Reset();
 	EXPECT_FALSE(WeakTarget.IsValid()) << "the application still holds the last event's widgets";
-	EXPECT_FALSE(App().GetKeyboardFocusedWidget().IsValid());
 }

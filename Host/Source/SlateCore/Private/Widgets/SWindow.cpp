@@ -23,6 +23,8 @@ void SWindow::Construct(const FArguments& InArgs)
 void SWindow::SetContent(TSharedRef<SWidget> InContent)
 {
 	ChildSlot.AttachWidget(InContent);
+	// The last frame's hit-test entries name the old content; it may belong to a module about to unload.
+	HittestGrid.Clear();
 }
 
 FGeometry SWindow::GetWindowGeometryInScreen() const

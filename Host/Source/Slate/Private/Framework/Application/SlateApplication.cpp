@@ -84,6 +84,7 @@ void FSlateApplication::Tick()
 	bIsTicking = true;
 	++FrameCounter;
 	CurrentTime += FixedDeltaTime;
+	ReleaseStaleWidgetReferences(nullptr);
 
 	for (int32 Index = 0; Index < InputPreProcessors.Num(); ++Index)
 	{
@@ -161,20 +162,74 @@ void FSlateApplication::RequestDestroyWindow(TSharedRef<SWindow> WindowToDestroy
 	{
 		Windows.RemoveAt(Index);
 	}
+	ReleaseStaleWidgetReferences(&WindowToDestroy.Get());
+	// The closed window's last frame names its widgets too.
+	WindowToDestroy->GetHittestGrid().Clear();
+	WindowToDestroy->GetElementList().ResetElementList();
+	WindowToDestroy->NotifyWindowBeingDestroyed();
+}
+
+void FSlateApplication::ReleaseStaleWidgetReferences(const SWindow* ClosingWindow)
+{
+	auto IsInWindow = [](const TSharedRef<SWidget>& Widget, const SWindow* Window)
+	{
+		return &FindRoot(Widget).Get() == static_cast<const SWidget*>(Window);
+	};
+	auto IsInAnyWindow = [this](const TSharedRef<SWidget>& Widget)
+	{
+		const TSharedRef<SWidget> Root = FindRoot(Widget);
+		for (const TSharedRef<SWindow>& Window : Windows)
+		{
+			if (&Root.Get() == static_cast<const SWidget*>(&Window.Get()))
+			{
+				return true;
+			}
+		}
+		return false;
+	};
+
 	for (int32 UserIndex = 0; UserIndex < UserFocus.Num(); ++UserIndex)
 	{
 		const TSharedPtr<SWidget> Focused = UserFocus[UserIndex].Pin();
-		if (Focused.IsValid() && FindRoot(Focused.ToSharedRef()) == StaticCastSharedRef<SWidget>(WindowToDestroy))
+		if (!Focused.IsValid())
+		{
+			UserFocus[UserIndex].Reset();
+		}
+		else if (ClosingWindow != nullptr && IsInWindow(Focused.ToSharedRef(), ClosingWindow))
 		{
 			ClearUserFocus(UserIndex, EFocusCause::WindowActivate);
 		}
 	}
+
 	const TSharedPtr<SWidget> Captor = MouseCaptor.Pin();
-	if (Captor.IsValid() && FindRoot(Captor.ToSharedRef()) == StaticCastSharedRef<SWidget>(WindowToDestroy))
+	if (!Captor.IsValid())
+	{
+		MouseCaptor.Reset();
+	}
+	else if (!IsInAnyWindow(Captor.ToSharedRef()))
 	{
 		ReleaseAllPointerCapture();
 	}
-	WindowToDestroy->NotifyWindowBeingDestroyed();
+
+	const TSharedPtr<SWidget> UnderCursor = LastWidgetUnderCursor.Pin();
+	if (!UnderCursor.IsValid() || !IsInAnyWindow(UnderCursor.ToSharedRef()))
+	{
+		LastWidgetUnderCursor.Reset();
+	}
+
+	for (int32 Index = HoverPath.Num() - 1; Index >= 0; --Index)
+	{
+		const TSharedPtr<SWidget> Hovered = HoverPath[Index].Pin();
+		if (!Hovered.IsValid())
+		{
+			HoverPath.RemoveAt(Index);
+		}
+		else if (!IsInAnyWindow(Hovered.ToSharedRef()))
+		{
+			Hovered->SetHovered(false);
+			HoverPath.RemoveAt(Index);
+		}
+	}
 }
 
 TSharedPtr<SWindow> FSlateApplication::FindWidgetWindow(TSharedRef<const SWidget> InWidget) const

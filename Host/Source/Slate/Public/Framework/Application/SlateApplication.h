@@ -154,6 +154,13 @@ private:
 	void PrepassWindow(SWindow& Window);
 	void TickWidgetTree(SWidget& Widget, const FGeometry& Geometry);
 	void PaintWindow(const TSharedRef<SWindow>& Window);
+	/**
+	 * Drops the application's weak references to widgets that are gone, or not in any window (hover,
+	 * capture, widget under the cursor), and every reference into ClosingWindow (focus included).
+	 * A weak reference keeps the widget's control block, whose code lives in the module that made the
+	 * widget; releasing them when a window closes lets that module unload.
+	 */
+	void ReleaseStaleWidgetReferences(const SWindow* ClosingWindow);
 
 	TArray<TSharedRef<SWindow>> Windows;
 	TArray<TSharedPtr<IInputProcessor>> InputPreProcessors;
