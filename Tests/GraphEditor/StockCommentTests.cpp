@@ -79,3 +79,21 @@ TEST_F(StockComment, ADoubleClickOnTheTitleBarStartsEditingTheTitle)
 	Harness->TypeText(TEXT("X\n"));
 	EXPECT_EQ(Comment->NodeComment, TEXT("Setup"));
 }
+
+TEST_F(StockComment, UndoingAResizeShowsTheBoxAtItsFormerSizeAgain)
+{
+	UEdGraphNode_Comment* Comment = AddComment(Graph, FVector2f(0.0f, 0.0f), FVector2f(300.0f, 200.0f));
+	Open();
+	Harness->DragGraph(FVector2f(297.0f, 100.0f), FVector2f(357.0f, 100.0f));
+	EXPECT_EQ(Comment->NodeWidth, 360);
+	EXPECT_EQ(FVector2f(Harness->FindNodeWidget(Comment)->GetDesiredSize()), FVector2f(360.0f, 200.0f));
+
+	ASSERT_TRUE(GEditor->UndoTransaction());
+	Harness->RunFrames(1);
+	EXPECT_EQ(Comment->NodeWidth, 300);
+	EXPECT_EQ(FVector2f(Harness->FindNodeWidget(Comment)->GetDesiredSize()), FVector2f(300.0f, 200.0f));
+
+	ASSERT_TRUE(GEditor->RedoTransaction());
+	Harness->RunFrames(1);
+	EXPECT_EQ(FVector2f(Harness->FindNodeWidget(Comment)->GetDesiredSize()), FVector2f(360.0f, 200.0f));
+}

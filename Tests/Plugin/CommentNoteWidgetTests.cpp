@@ -657,3 +657,22 @@ TEST_F(FNoteWidgetTest, BodyCarriesAMetadataTagNamingTheNode)
 		EXPECT_EQ(Narrow(Tag->FriendlyName), Narrow(FString(Row.Title) + TEXT(" in ") + OuterName));
 	}
 }
+
+TEST_F(FNoteWidgetTest, FinishingAResizeRefreshesTheListButAPlainClickDoesNot)
+{
+	UEdGraphNode_CommentNote* Box = AddNote(Graph, 0, 0, 300, 200);
+	UEdGraphNode* Beside = AddPlainNode(Graph, 320, 60);
+	Open();
+	Harness->ClickAtGraph(TitleBarPoint(Box));
+	ASSERT_TRUE(IsSelected(Box));
+	ASSERT_FALSE(Box->GetNodesUnderComment().Contains(Beside));
+
+	// A click in the body is no resize: the list stays as it was taken.
+	Harness->ClickAtGraph(FVector2f(150.0f, 150.0f));
+	EXPECT_FALSE(Box->GetNodesUnderComment().Contains(Beside));
+
+	// Growing the box around the node and letting go takes a fresh list.
+	Harness->DragGraph(FVector2f(295.0f, 100.0f), FVector2f(595.0f, 100.0f), 6);
+	EXPECT_GE(Box->NodeWidth, 500);
+	EXPECT_TRUE(Box->GetNodesUnderComment().Contains(Beside));
+}

@@ -59,7 +59,6 @@ void SGraphNodeCommentNote::Construct(const FArguments& InArgs, UEdGraphNode_Com
 	GraphNode = InNode;
 	bWasSelected = false;
 
-	SpawnAnim = FCurveSequence();
 	ZoomCurve = SpawnAnim.AddCurve(0.0f, 0.1f, ECurveEaseFunction::Linear);
 	FadeCurve = SpawnAnim.AddCurve(0.15f, 0.15f, ECurveEaseFunction::Linear);
 

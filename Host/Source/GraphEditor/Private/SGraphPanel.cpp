@@ -183,37 +183,10 @@ void SGraphPanel::OnGraphChanged(const FEdGraphEditAction& Action)
 
 void SGraphPanel::SyncWithGraph()
 {
-	if (GraphObj == nullptr)
-	{
-		RemoveAllNodes();
-		return;
-	}
-	TSet<const UEdGraphNode*> NodesInGraph;
-	for (const TObjectPtr<UEdGraphNode>& Node : GraphObj->Nodes)
-	{
-		NodesInGraph.Add(Node.Get());
-	}
-	TArray<TSharedRef<SNode>> Stale;
-	for (const TSharedRef<SNode>& Widget : Children)
-	{
-		const UEdGraphNode* Node = Cast<UEdGraphNode>(Widget->GetObjectBeingDisplayed());
-		if (Node == nullptr || !NodesInGraph.Contains(Node))
-		{
-			Stale.Add(Widget);
-		}
-	}
-	for (const TSharedRef<SNode>& Widget : Stale)
-	{
-		RemoveGraphNode(Widget);
-	}
-	for (UEdGraphNode* Node : GraphObj->Nodes)
-	{
-		if (Node != nullptr && !GetNodeWidgetFromObject(Node).IsValid())
-		{
-			AddNode(Node, false);
-		}
-	}
-	// Objects that left the graph must not stay selected.
+	// Anything may differ (after undo a node's size, position or pins are the restored ones), so every
+	// widget is made again from its node, as the editor does; the selection survives for the nodes
+	// still in the graph.
+	Update();
 	TArray<UObject*> Gone;
 	for (UObject* Selected : SelectionManager.SelectedNodes)
 	{

@@ -22,8 +22,8 @@ class UGraphNodeContextMenuContext;
  * The node panel of one UEdGraph. Update() makes a widget for every node of the graph: the first
  * registered visual node factory (FEdGraphUtilities) that claims the node makes it; otherwise the
  * stock comment widget for UEdGraphNode_Comment and the default SGraphNode for any other node. The
- * panel listens to the graph's change notifications (undo and redo included) and adds or removes
- * widgets to match; a node added with select-new-node becomes the only selection and its widget's
+ * panel listens to the graph's change notifications: added and removed nodes add and remove their
+ * widgets; any other change (undo, redo) makes every widget again from its node; a node added with select-new-node becomes the only selection and its widget's
  * HandleRenameRequest is called. Wires are drawn between linked pins, behind the nodes.
  *
  * Right-click on a node generates the schema's node context menu (UToolMenus, context
@@ -116,7 +116,7 @@ protected:
 	/** Handler of the graph's change notification. */
 	void OnGraphChanged(const FEdGraphEditAction& Action);
 
-	/** Brings the widgets in line with the graph's nodes (adds missing, drops stale). */
+	/** Makes every widget again from the graph's nodes (after undo, redo or a bulk change), keeping the selection of nodes still there. */
 	void SyncWithGraph();
 
 	TAttribute<bool> IsEditable;

@@ -297,7 +297,7 @@ int32 FWalkthroughDemo::Run(const FString& OutputDirectory)
 				bSnapshotFailed = true;
 			}
 		}
-		FEditorCommands::PrintOut(bFailed ? FString(TEXT("      FAILED\n")) : FString::Printf(TEXT("      -> %s\n"), *Picture.File));
+		FEditorCommands::PrintOut(bFailed ? FString(TEXT("  FAILED\n")) : FString::Printf(TEXT("  -> %s\n"), *Picture.File));
 		PendingCaption.Empty();
 	};
 
@@ -308,7 +308,8 @@ int32 FWalkthroughDemo::Run(const FString& OutputDirectory)
 		FinishPendingStep(false);
 		++PendingNumber;
 		PendingCaption = Step.Text;
-		FEditorCommands::PrintOut(FString::Printf(TEXT("[%2d/%d] %s\n"), PendingNumber, StepCount, *Step.Text));
+		// The line ends when the step has run, with its picture or its failure.
+		FEditorCommands::PrintOut(FString::Printf(TEXT("[%2d/%d] %s"), PendingNumber, StepCount, *Step.Text));
 	};
 	const FScriptRunResult Result = Player.Run(Script);
 	FinishPendingStep(!Result.bSucceeded);
