@@ -5,6 +5,7 @@
 #include "Widgets/Layout/SBorder.h"
 #include "Widgets/Layout/SBox.h"
 #include "Widgets/SBoxPanel.h"
+#include "Widgets/SCompoundWidget.h"
 #include "Widgets/SOverlay.h"
 
 namespace
@@ -44,6 +45,32 @@ namespace
 		std::vector<std::string>* Log;
 		std::string Name;
 		FKey ConsumedKey;
+	};
+
+	/** A container that handles the keys that bubble up to it. */
+	class SKeyCatcher : public SCompoundWidget
+	{
+	public:
+		SLATE_BEGIN_ARGS(SKeyCatcher)
+		{
+		}
+			SLATE_DEFAULT_SLOT(FArguments, Content)
+		SLATE_END_ARGS()
+
+		void Construct(const FArguments& InArgs, std::vector<std::string>* InLog)
+		{
+			Log = InLog;
+			ChildSlot[InArgs._Content.Widget];
+		}
+
+		virtual FReply OnKeyDown(const FGeometry& MyGeometry, const FKeyEvent& InKeyEvent) override
+		{
+			Log->push_back("Catcher:KeyDown(" + FStringToUtf8(InKeyEvent.GetKey().ToString()) + ")");
+			return FReply::Handled();
+		}
+
+	private:
+		std::vector<std::string>* Log = nullptr;
 	};
 }
 
@@ -104,21 +131,23 @@ TEST_F(SlateInputRouting, PreProcessorCanConsumeMouseButtons)
 
 TEST_F(SlateInputRouting, KeysBubbleFromTheFocusedWidgetToTheFirstThatHandlesThem)
 {
-	// Leaf (unhandled) inside a box whose other child is not on the focus path.
+	// Leaf (unhandled) inside a catcher; the sibling that handles keys is not on the focus path.
 	Leaf = SNew(SInputRecorder, &Log).Name(TEXT("Leaf")).Focusable(true);
 	TSharedRef<SInputRecorder> Sibling = SNew(SInputRecorder, &Log).Name(TEXT("Sibling")).HandlesKeys(true);
-	TSharedRef<SVerticalBox> Box = SNew(SVerticalBox) + SVerticalBox::Slot().AutoHeight()[Leaf.ToSharedRef()] + SVerticalBox::Slot().AutoHeight()[Sibling];
+	TSharedRef<SVerticalBox> Box = SNew(SVerticalBox)
+		+ SVerticalBox::Slot().AutoHeight()[SNew(SKeyCatcher, &Log)[SNew(SBorder)[Leaf.ToSharedRef()]]]
+		+ SVerticalBox::Slot().AutoHeight()[Sibling];
 	ShowInWindow(Box);
 	App().SetKeyboardFocus(Leaf, EFocusCause::SetDirectly);
 	EXPECT_TRUE(Leaf->HasKeyboardFocus());
 	EXPECT_TRUE(Box->HasFocusedDescendants());
-	EXPECT_FALSE(App().ProcessKeyDownEvent(App().MakeKeyEvent(EKeys::A))) << "nothing on the focus path handles it";
-	EXPECT_EQ((std::vector<std::string>{"Leaf:KeyDown(A)"}), Log);
+	EXPECT_TRUE(App().ProcessKeyDownEvent(App().MakeKeyEvent(EKeys::A)));
+	EXPECT_EQ((std::vector<std::string>{"Leaf:KeyDown(A)", "Catcher:KeyDown(A)"}), Log);
 
 	// With nothing focused, keys reach no widget.
 	App().ClearKeyboardFocus(EFocusCause::Cleared);
 	Log.clear();
-	App().ProcessKeyDownEvent(App().MakeKeyEvent(EKeys::A));
+	EXPECT_FALSE(App().ProcessKeyDownEvent(App().MakeKeyEvent(EKeys::A)));
 	EXPECT_TRUE(Log.empty());
 }
 

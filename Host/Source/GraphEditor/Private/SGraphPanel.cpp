@@ -7,6 +7,8 @@
 #include "EdGraph/EdGraphSchema.h"
 #include "EdGraphNode_Comment.h"
 #include "EdGraphUtilities.h"
+#include "Editor/EditorEngine.h"
+#include "Editor/TransBuffer.h"
 #include "Rendering/DrawElements.h"
 #include "SGraphNode.h"
 #include "SGraphNodeComment.h"
@@ -44,6 +46,10 @@ namespace UE::GraphPanel::Private
 
 SGraphPanel::SGraphPanel()
 	: GraphObj(nullptr)
+	, LastTopApplied(nullptr)
+	, LastNextRedo(nullptr)
+	, LastUndoneCount(0)
+	, bVisualUpdatePending(false)
 	, bGraphActionMenuOpen(false)
 {
 }
@@ -53,6 +59,10 @@ SGraphPanel::~SGraphPanel()
 	if (UEdGraph* Graph = ListenedGraph.Get())
 	{
 		Graph->RemoveOnGraphChangedHandler(GraphChangedHandle);
+	}
+	if (UTransBuffer* History = ListenedHistory.Get())
+	{
+		History->OnHistoryChanged.Remove(HistoryChangedHandle);
 	}
 }
 
@@ -65,7 +75,58 @@ void SGraphPanel::Construct(const FArguments& InArgs)
 		ListenedGraph = GraphObj.Get();
 		GraphChangedHandle = GraphObj->AddOnGraphChangedHandler(FOnGraphChanged::FDelegate::CreateSP(this, &SGraphPanel::OnGraphChanged));
 	}
+	if (GEditor != nullptr && GEditor->Trans != nullptr)
+	{
+		UTransBuffer* History = GEditor->Trans;
+		ListenedHistory = History;
+		ReadHistoryState(LastTopApplied, LastNextRedo, LastUndoneCount);
+		HistoryChangedHandle = History->OnHistoryChanged.AddSP(this, &SGraphPanel::OnUndoHistoryChanged);
+	}
 	Update();
+}
+
+void SGraphPanel::ReadHistoryState(const void*& OutTopApplied, const void*& OutNextRedo, int32& OutUndone) const
+{
+	OutTopApplied = nullptr;
+	OutNextRedo = nullptr;
+	OutUndone = 0;
+	const UTransBuffer* History = ListenedHistory.Get();
+	if (History == nullptr)
+	{
+		return;
+	}
+	const int32 QueueLength = History->GetQueueLength();
+	OutUndone = History->GetUndoCount();
+	const int32 TopIndex = QueueLength - OutUndone - 1;
+	OutTopApplied = TopIndex >= 0 ? History->GetTransaction(TopIndex) : nullptr;
+	OutNextRedo = OutUndone > 0 ? History->GetTransaction(QueueLength - OutUndone) : nullptr;
+}
+
+void SGraphPanel::OnUndoHistoryChanged()
+{
+	const void* TopApplied = nullptr;
+	const void* NextRedo = nullptr;
+	int32 Undone = 0;
+	ReadHistoryState(TopApplied, NextRedo, Undone);
+	const bool bWasUndo = LastTopApplied != nullptr && Undone == LastUndoneCount + 1 && NextRedo == LastTopApplied;
+	const bool bWasRedo = LastNextRedo != nullptr && Undone == LastUndoneCount - 1 && TopApplied == LastNextRedo;
+	if (bWasUndo || bWasRedo)
+	{
+		bVisualUpdatePending = true;
+	}
+	LastTopApplied = TopApplied;
+	LastNextRedo = NextRedo;
+	LastUndoneCount = Undone;
+}
+
+void SGraphPanel::Tick(const FGeometry& AllottedGeometry, const double InCurrentTime, const float InDeltaTime)
+{
+	SNodePanel::Tick(AllottedGeometry, InCurrentTime, InDeltaTime);
+	if (bVisualUpdatePending)
+	{
+		bVisualUpdatePending = false;
+		SyncWithGraph();
+	}
 }
 
 UEdGraph* SGraphPanel::GetGraphObj() const

@@ -13,6 +13,7 @@ class SGraphPin;
 class UEdGraph;
 class UEdGraphNode;
 class UToolMenu;
+class UTransBuffer;
 struct FEdGraphEditAction;
 struct FEdGraphSchemaAction;
 struct FGraphContextMenuBuilder;
@@ -96,6 +97,8 @@ public:
 	GRAPHEDITOR_API virtual FString GetReferencerName() const override;
 
 	// SWidget interface
+	/** Carries out a rebuild requested by undo or redo. Called by the application every frame. */
+	GRAPHEDITOR_API virtual void Tick(const FGeometry& AllottedGeometry, const double InCurrentTime, const float InDeltaTime) override;
 	GRAPHEDITOR_API virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
 
 	/** The graph shown. */
@@ -119,8 +122,25 @@ protected:
 	/** Makes every widget again from the graph's nodes (after undo, redo or a bulk change), keeping the selection of nodes still there. */
 	void SyncWithGraph();
 
+	/**
+	 * Handler of the undo history's change notification. After an undo or a redo any node of the graph
+	 * may have been restored, so every widget is made again at the next tick, as the editor refreshes
+	 * its graph editors after undo. A new step is told apart from a redo by identity: the step a redo
+	 * re-applies is the one that was next to redo, while a new step is a different object.
+	 */
+	void OnUndoHistoryChanged();
+
+	/** Reads the history's top applied step, next redo step and number of undone steps. */
+	void ReadHistoryState(const void*& OutTopApplied, const void*& OutNextRedo, int32& OutUndone) const;
+
 	TAttribute<bool> IsEditable;
 	FDelegateHandle GraphChangedHandle;
+	FDelegateHandle HistoryChangedHandle;
+	TWeakObjectPtr<UTransBuffer> ListenedHistory;
+	const void* LastTopApplied;
+	const void* LastNextRedo;
+	int32 LastUndoneCount;
+	bool bVisualUpdatePending;
 	TWeakObjectPtr<UEdGraph> ListenedGraph;
 
 	/** The open node context menu and its context object; referenced so they stay alive while shown. */

@@ -35,7 +35,15 @@ namespace EGraphRenderingLOD
 	};
 }
 
-/** The places of a node widget's zone overlay. Center fills the node; the others sit on its edges and corners. */
+/**
+ * The places of a node widget's zone overlay. Center holds the body: it is aligned (HAlign/VAlign,
+ * fill by default) inside the node's rectangle less its padding, and its desired size is the node's.
+ * The other zones sit on the node's edges and corners by column (left/centre/right) and row
+ * (top/middle/bottom): a top zone puts its content's top on the node's top edge, a centre column
+ * centres it horizontally; SlotOffset moves it from there (content meant to float above the node uses
+ * a negative Y offset). Content that does not allow scaling keeps its on-screen size at every zoom,
+ * and its offset and size are then in on-screen units.
+ */
 namespace ENodeZone
 {
 	enum Type

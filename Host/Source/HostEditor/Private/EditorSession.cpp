@@ -20,6 +20,7 @@
 #include "NotesOutline.h"
 #include "SGraphNode.h"
 #include "SGraphPanel.h"
+#include "SNodePanel.h"
 #include "SvgWriter.h"
 #include "TextAsset/GraphTextAsset.h"
 #include "ToolMenu.h"
@@ -421,8 +422,8 @@ void FEditorSession::FrameWholeGraph()
 	{
 		return;
 	}
-	// Node sizes come from their widgets (ordinary nodes size themselves to their pins), read at zoom 1.
-	Impl->Harness->SetView(FVector2f(0.0f, 0.0f), 1.0f);
+	// Node sizes come from their widgets (ordinary nodes size themselves to their pins), in graph
+	// units, so nodes outside the current view count too.
 	Impl->Harness->RunFrames(1);
 	bool bAny = false;
 	float Left = 0.0f;
@@ -431,13 +432,13 @@ void FEditorSession::FrameWholeGraph()
 	float Bottom = 0.0f;
 	for (const UEdGraphNode* Node : Graph->Nodes)
 	{
-		if (Node == nullptr)
+		const TSharedPtr<SGraphNode> Widget = Node ? Impl->Harness->FindNodeWidget(Node) : TSharedPtr<SGraphNode>();
+		if (!Widget.IsValid())
 		{
 			continue;
 		}
-		const FSlateRect ScreenRect = Impl->Harness->GetNodeScreenRect(Node);
-		const FVector2f TopLeft = Impl->Harness->ScreenToGraph(FVector2f(ScreenRect.Left, ScreenRect.Top));
-		const FVector2f BottomRight = Impl->Harness->ScreenToGraph(FVector2f(ScreenRect.Right, ScreenRect.Bottom));
+		const FVector2f TopLeft = Widget->GetPosition2f();
+		const FVector2f BottomRight = TopLeft + Widget->GetDesiredSizeForMarquee2f();
 		if (!bAny)
 		{
 			Left = TopLeft.X;
@@ -462,7 +463,17 @@ void FEditorSession::FrameWholeGraph()
 	const FVector2f PanelSize = Impl->Options.WindowSize;
 	const float Width = (Right - Left) + 2.0f * Margin;
 	const float Height = (Bottom - Top) + 2.0f * Margin;
-	const float Zoom = FMath::Min(1.0f, FMath::Min(PanelSize.X / Width, PanelSize.Y / Height));
+	const float FittingZoom = FMath::Min(1.0f, FMath::Min(PanelSize.X / Width, PanelSize.Y / Height));
+	// The panel shows only its zoom levels: take the largest one at which everything still fits.
+	float Zoom = FZoomLevelsContainer::GetZoomAmount(0);
+	for (int32 Level = 0; Level < FZoomLevelsContainer::GetNumZoomLevels(); ++Level)
+	{
+		const float Amount = FZoomLevelsContainer::GetZoomAmount(Level);
+		if (Amount <= FittingZoom + 0.0001f)
+		{
+			Zoom = FMath::Max(Zoom, Amount);
+		}
+	}
 	// Centre the graph in the panel; the panel snaps to its nearest zoom level, so centre again at that level.
 	auto CentreAt = [&](float AtZoom)
 	{

@@ -100,7 +100,7 @@ public:
 
 	// Focus
 
-	/** Gives keyboard focus (user 0) to a widget, or clears it for null; false when the widget is in no window. */
+	/** Gives keyboard focus (user 0) to exactly this widget (in a window or not), or clears it for null; true when the widget has focus afterwards. */
 	bool SetKeyboardFocus(const TSharedPtr<SWidget>& OptionalWidgetToFocus, EFocusCause ReasonFocusIsChanging = EFocusCause::SetDirectly);
 	bool SetUserFocus(uint32 InUserIndex, const TSharedPtr<SWidget>& WidgetToFocus, EFocusCause ReasonFocusIsChanging = EFocusCause::SetDirectly);
 	void ClearKeyboardFocus(const EFocusCause ReasonFocusIsChanging = EFocusCause::SetDirectly);
