@@ -2,6 +2,9 @@
 
 #include "GraphEditorTestSupport.h"
 #include "Framework/Application/SlateApplication.h"
+#include "Rendering/DrawElements.h"
+#include "Styling/AppStyle.h"
+#include "Styling/WidgetStyle.h"
 
 // Selecting, dragging and ordering nodes through real mouse input.
 using GraphPanelSelection = FGraphEditorTest;
@@ -198,4 +201,22 @@ TEST_F(GraphPanelDepth, NodesArePaintedAndAskedForDecorationsInDepthOrderWithThe
 	EXPECT_TRUE(IsSelected(First));
 	Harness->ClickAtGraph(FVector2f(120.0f, 95.0f));
 	EXPECT_TRUE(IsSelected(Second));
+}
+
+TEST_F(GraphPanelDepth, ThePanelPaintsItsBackgroundAndEachShadowWithTheBrushesOwnTint)
+{
+	AddTestNode(FVector2f(100.0f, 100.0f));
+	Open();
+	const FSlateBrush* Background = FAppStyle::GetBrush(TEXT("Graph.Panel.SolidBackground"));
+	const FSlateBrush* Shadow = FAppStyle::GetBrush(TEXT("Graph.Node.Shadow"));
+	int32 Found = 0;
+	for (const FSlateDrawElement& Element : Harness->GetPaintedElements().GetDrawElements())
+	{
+		if (Element.GetBrush() == Background || Element.GetBrush() == Shadow)
+		{
+			++Found;
+			EXPECT_EQ(Element.GetTint(), Element.GetBrush()->GetTint(FWidgetStyle()));
+		}
+	}
+	EXPECT_EQ(Found, 2);
 }

@@ -211,7 +211,6 @@ TEST(ModuleLifecycle, TheEditorRunsOnUnchangedAfterThePluginIsUnloaded)
 	auto FocusPanel = [&HarnessHolder]()
 	{
 		HarnessHolder->ClickAtGraph(FVector2f(700.0f, 500.0f));
-		FSlateApplication::Get().SetKeyboardFocus(HarnessHolder->GetPanel().AsShared(), EFocusCause::Mouse);
 	};
 	auto OpenContextMenuOnPlainNode = [&HarnessHolder](UEdGraph* Graph) -> UToolMenu*
 	{

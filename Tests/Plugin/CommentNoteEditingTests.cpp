@@ -108,11 +108,7 @@ namespace
 				Harness->TypeText(Typed);
 			}
 			Harness->ClickAtGraph(FVector2f(900.0f, 600.0f));
-			if (Area->HasKeyboardFocus())
-			{
-				// Until the panel takes focus on a click itself, hand it focus as the click would.
-				FSlateApplication::Get().SetKeyboardFocus(Harness->GetPanel().AsShared(), EFocusCause::Mouse);
-			}
+			ASSERT_FALSE(Area->HasKeyboardFocus());
 			Harness->RunFrames(1);
 		}
 

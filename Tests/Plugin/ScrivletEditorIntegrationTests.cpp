@@ -116,15 +116,11 @@ namespace
 			return Harness->GetPanel();
 		}
 
-		/** Gives the graph panel keyboard focus by clicking empty space, as a user does before a shortcut. */
+		/** Gives the graph panel keyboard focus by clicking empty space (near the panel's lower right corner). */
 		void FocusPanel()
 		{
-			Harness->ClickAtGraph(FVector2f(900.0f, 650.0f));
-			const TSharedRef<SWidget> PanelWidget = Panel().AsShared();
-			if (!IsWidgetInside(FSlateApplication::Get().GetUserFocusedWidget(0), PanelWidget))
-			{
-				FSlateApplication::Get().SetKeyboardFocus(PanelWidget, EFocusCause::Mouse);
-			}
+			Harness->ClickAt(FVector2f(1000.0f, 740.0f));
+			ASSERT_TRUE(IsWidgetInside(FSlateApplication::Get().GetUserFocusedWidget(0), Panel().AsShared()));
 		}
 
 		/** Right-clicks a node and returns the node context menu that opens. */

@@ -253,7 +253,9 @@ bool SNodePanel::FindDescendantGeometry(const SWidget& Ancestor, const FGeometry
 
 int32 SNodePanel::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const
 {
-	FSlateDrawElement::MakeBox(OutDrawElements, LayerId, AllottedGeometry.ToPaintGeometry(), FAppStyle::GetBrush(TEXT("Graph.Panel.SolidBackground")));
+	// Draw elements keep only the tint they are given, so each style brush's own tint is passed on.
+	const FSlateBrush* Background = FAppStyle::GetBrush(TEXT("Graph.Panel.SolidBackground"));
+	FSlateDrawElement::MakeBox(OutDrawElements, LayerId, AllottedGeometry.ToPaintGeometry(), Background, ESlateDrawEffect::None, Background->GetTint(InWidgetStyle));
 
 	// LayerId + 1 is left free for what a subclass draws behind the nodes (wires).
 	int32 CurrentLayer = LayerId + 2;
@@ -273,7 +275,7 @@ int32 SNodePanel::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeome
 			const float Inflate = UE::NodePanel::Private::ShadowInflate;
 			FSlateDrawElement::MakeBox(OutDrawElements, CurrentLayer,
 				Arranged.Geometry.ToPaintGeometry(NodeSize + FVector2f(2.0f * Inflate, 2.0f * Inflate), FSlateLayoutTransform(FVector2f(-Inflate, -Inflate))),
-				ShadowBrush);
+				ShadowBrush, ESlateDrawEffect::None, ShadowBrush->GetTint(InWidgetStyle));
 		}
 
 		const int32 NodeTopLayer = Arranged.Widget->Paint(Args.WithNewParent(this), Arranged.Geometry, MyCullingRect, OutDrawElements, CurrentLayer + 1, InWidgetStyle, bParentEnabled);
@@ -286,7 +288,7 @@ int32 SNodePanel::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeome
 			{
 				FSlateDrawElement::MakeBox(OutDrawElements, NodeTopLayer + 1,
 					Arranged.Geometry.ToPaintGeometry(Overlay.Brush->GetImageSize(), FSlateLayoutTransform(FVector2f(Overlay.OverlayOffset))),
-					Overlay.Brush);
+					Overlay.Brush, ESlateDrawEffect::None, Overlay.Brush->GetTint(InWidgetStyle));
 			}
 		}
 		CurrentLayer = NodeTopLayer + 2;
@@ -298,8 +300,9 @@ int32 SNodePanel::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeome
 		const FVector2f B = GraphPositionToPanelPosition(Marquee.EndGraphPosition);
 		const FVector2f TopLeft(FMath::Min(A.X, B.X), FMath::Min(A.Y, B.Y));
 		const FVector2f Size(FMath::Abs(A.X - B.X), FMath::Abs(A.Y - B.Y));
+		const FSlateBrush* MarqueeBrush = FAppStyle::GetBrush(TEXT("WhiteBrush"));
 		FSlateDrawElement::MakeBox(OutDrawElements, CurrentLayer, AllottedGeometry.ToPaintGeometry(Size, FSlateLayoutTransform(TopLeft)),
-			FAppStyle::GetBrush(TEXT("WhiteBrush")), ESlateDrawEffect::None, FLinearColor(1.0f, 1.0f, 1.0f, 0.15f));
+			MarqueeBrush, ESlateDrawEffect::None, MarqueeBrush->GetTint(InWidgetStyle) * FLinearColor(1.0f, 1.0f, 1.0f, 0.15f));
 		++CurrentLayer;
 	}
 	return CurrentLayer;

@@ -313,7 +313,7 @@ int32 FEditorCommands::Play(const TArray<FString>& Args)
 	FString Error;
 	if (!FActionScriptParser::Parse(ScriptText, Script, Error))
 	{
-		PrintError(FString::Printf(TEXT("%s:%s\n"), *Args[0], *Error.RightChop(4)));
+		PrintError(FString::Printf(TEXT("%s:%s\n"), *Args[0], *Error.RightChop(5)));
 		return 1;
 	}
 	FEditorSession Session;

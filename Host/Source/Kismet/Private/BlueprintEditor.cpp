@@ -48,9 +48,9 @@ void FBlueprintEditor::InitToolMenuContext(FToolMenuContext& MenuContext)
 
 void FBlueprintEditor::RegisterToolbarEntries(UToolMenu* ToolbarMenu)
 {
-	// The host has no compiler: the button stands where the editor's own Compile button is, so the
-	// toolbar reads like the editor's, and does nothing.
-	FToolMenuSection& Section = ToolbarMenu->FindOrAddSection(TEXT("Compile"));
+	// The host has no compiler: this button stands first, where the editor's own Compile button is,
+	// so the toolbar reads like the editor's; it does nothing.
+	FToolMenuSection& Section = ToolbarMenu->FindOrAddSection(TEXT("Compile"), TAttribute<FText>(), FToolMenuInsert(NAME_None, EToolMenuInsertType::First));
 	Section.AddEntry(FToolMenuEntry::InitToolBarButton(TEXT("CompileBlueprint"), FUIAction(FExecuteAction::CreateLambda([]() {})),
 		LOCTEXT("CompileLabel", "Compile"), LOCTEXT("CompileTooltip", "Compile the Blueprint (does nothing in the host editor).")));
 }

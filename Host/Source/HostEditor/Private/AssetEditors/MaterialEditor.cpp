@@ -29,7 +29,7 @@ bool FMaterialEditor::HasDetailsPanel() const
 void FMaterialEditor::RegisterToolbarEntries(UToolMenu* ToolbarMenu)
 {
 	// Stands where the editor's own Apply button is; the host has no shaders to apply.
-	FToolMenuSection& Section = ToolbarMenu->FindOrAddSection(TEXT("Apply"));
+	FToolMenuSection& Section = ToolbarMenu->FindOrAddSection(TEXT("Apply"), TAttribute<FText>(), FToolMenuInsert(NAME_None, EToolMenuInsertType::First));
 	Section.AddEntry(FToolMenuEntry::InitToolBarButton(TEXT("ApplyMaterial"), FUIAction(FExecuteAction::CreateLambda([]() {})),
 		LOCTEXT("ApplyLabel", "Apply"), LOCTEXT("ApplyTooltip", "Apply the material (does nothing in the host editor).")));
 }
