@@ -8,6 +8,7 @@
 #include "Containers/StringConv.h"
 #include "EdGraph/EdGraph.h"
 #include "EdGraph/EdGraphNode.h"
+#include "EdGraph/EdGraphSchema.h"
 #include "EdGraphSchema_K2.h"
 #include "EdGraphUtilities.h"
 #include "Editor/EditorEngine.h"
@@ -158,6 +159,30 @@ TEST(ModuleLifecycle, StartsAndShutsDownTwiceWithoutTheMenuCallbackLeavingNothin
 	// The menu callback registered by the module is withdrawn too: starting the menus now must not
 	// call into the unmapped library.
 	UToolMenus::StartToolMenuUI();
+}
+
+TEST(ModuleLifecycle, MenusStartedWithoutAnApplicationInstallNoHotkeyAndShutDownCleanly)
+{
+	UEditorEngine::InitializeHostEditor();
+	if (FSlateApplication::IsInitialized())
+	{
+		FSlateApplication::Shutdown();
+	}
+
+	// A commandlet-like run: the menus come up but there is no UI application to watch keys in.
+	LoadPlugin();
+	UToolMenus::StartToolMenuUI();
+	EXPECT_FALSE(FSlateApplication::IsInitialized());
+	const UToolMenu* ContextMenu = UToolMenus::Get()->FindMenu(UEdGraphSchema::GetContextMenuName(UEdGraphSchema::StaticClass()));
+	ASSERT_NE(ContextMenu, nullptr) << "the menus are registered all the same";
+
+	ASSERT_TRUE(FModuleManager::Get().UnloadModule(PluginModuleName));
+	EXPECT_FALSE(IsPluginLibraryMapped());
+
+	// An application started afterwards finds nothing of the plug-in installed.
+	FSlateApplication::Create();
+	EXPECT_FALSE(HasScrivletPreProcessor());
+	FSlateApplication::Shutdown();
 }
 
 TEST(ModuleLifecycle, ShutsDownCleanlyAfterTheApplicationIsGone)

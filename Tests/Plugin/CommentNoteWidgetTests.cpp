@@ -479,6 +479,50 @@ TEST_F(FNoteWidgetTest, EndOfADragRefreshesEveryTouchingBox)
 	EXPECT_FALSE(Apart->GetNodesUnderComment().Contains(InApart));
 }
 
+TEST_F(FNoteWidgetTest, EndOfADragLeavesANoteCommentShownByAnotherFactorysWidgetAlone)
+{
+	/** Another plug-in's factory, asked before ours, that shows one note comment with a plain node widget. */
+	class FForeignWidgetFactory : public FGraphPanelNodeFactory
+	{
+	public:
+		virtual TSharedPtr<SGraphNode> CreateNode(UEdGraphNode* Node) const override
+		{
+			if (Cast<UEdGraphNode_CommentNote>(Node) != nullptr && Node->NodeComment == TEXT("Foreign"))
+			{
+				return SNew(SGraphNode, Node);
+			}
+			return nullptr;
+		}
+	};
+	/** Keeps the foreign factory registered for this test only, however it ends. */
+	struct FScopedFactory
+	{
+		TSharedPtr<FGraphPanelNodeFactory> Factory = MakeShared<FForeignWidgetFactory>();
+		FScopedFactory()
+		{
+			FEdGraphUtilities::RegisterVisualNodeFactory(Factory);
+		}
+		~FScopedFactory()
+		{
+			FEdGraphUtilities::UnregisterVisualNodeFactory(Factory);
+		}
+	} const ForeignFactory;
+
+	UEdGraphNode_CommentNote* Dragged = AddNote(Graph, 0, 0, 200, 200, TEXT("Dragged"));
+	UEdGraphNode_CommentNote* Foreign = AddNote(Graph, 200, 0, 200, 200, TEXT("Foreign"));
+	AddPlainNode(Graph, 240, 100);
+	Open();
+	ASSERT_EQ(Harness->FindNodeWidget(Foreign)->GetType(), FName(TEXT("SGraphNode")));
+
+	// The touching box's widget is not ours, so it must not be asked to refresh as if it were.
+	const FVector2f Grab = TitleBarPoint(Dragged);
+	Harness->ClickAtGraph(Grab);
+	Harness->DragGraph(Grab, Grab + FVector2f(0.0f, 10.0f), 1);
+	Harness->RunFrames(1);
+	EXPECT_EQ(Dragged->NodePosY, 10);
+	EXPECT_TRUE(Foreign->GetNodesUnderComment().IsEmpty());
+}
+
 TEST_F(FNoteWidgetTest, StockAndNoteCommentsOverlappingCanEachBeDraggedSafely)
 {
 	UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 400, 300, TEXT("Note"));

@@ -64,17 +64,30 @@ namespace HeaderTool
 		constexpr uint32_t CLASS_GlobalUserConfig = 0x08000000u;
 		constexpr uint32_t CLASS_ConfigDoNotCheckDefaults = 0x40000000u;
 
-		bool EqualsIgnoreCase(const std::string& A, const char* B)
+		/** A specifier word and the flags it sets. */
+		template <typename FlagsType>
+		struct TFlagSpecifier
 		{
-			size_t Index = 0;
-			for (; Index < A.size() && B[Index]; ++Index)
+			const char* Name;
+			FlagsType Flags;
+		};
+
+		/** The flags of every specifier that names one of Known (case-insensitively). */
+		template <typename FlagsType, size_t NumKnown>
+		FlagsType FlagsOfSpecifiers(const std::vector<FSpecifier>& Specifiers, const TFlagSpecifier<FlagsType> (&Known)[NumKnown])
+		{
+			FlagsType Flags = 0;
+			for (const FSpecifier& Specifier : Specifiers)
 			{
-				if (std::tolower((unsigned char)A[Index]) != std::tolower((unsigned char)B[Index]))
+				for (const TFlagSpecifier<FlagsType>& Candidate : Known)
 				{
-					return false;
+					if (EqualsIgnoreCase(Specifier.Name, Candidate.Name))
+					{
+						Flags |= Candidate.Flags;
+					}
 				}
 			}
-			return Index == A.size() && B[Index] == 0;
+			return Flags;
 		}
 
 		const FSpecifier* FindSpecifier(const std::vector<FSpecifier>& Specifiers, const char* Name)
@@ -289,12 +302,7 @@ namespace HeaderTool
 
 		uint64_t PropertyFlags(const FPropertyDecl& Property)
 		{
-			struct FFlagSpecifier
-			{
-				const char* Name;
-				uint64_t Flags;
-			};
-			static const FFlagSpecifier FlagSpecifiers[] = {
+			static const TFlagSpecifier<uint64_t> FlagSpecifiers[] = {
 				{ "EditAnywhere", CPF_Edit },
 				{ "EditInstanceOnly", CPF_Edit | CPF_DisableEditOnTemplate },
 				{ "EditDefaultsOnly", CPF_Edit | CPF_DisableEditOnInstance },
@@ -321,17 +329,7 @@ namespace HeaderTool
 				{ "Interp", CPF_Edit | CPF_BlueprintVisible | CPF_Interp },
 				{ "SkipSerialization", CPF_SkipSerialization },
 			};
-			uint64_t Flags = 0;
-			for (const FSpecifier& Specifier : Property.Specifiers)
-			{
-				for (const FFlagSpecifier& Known : FlagSpecifiers)
-				{
-					if (EqualsIgnoreCase(Specifier.Name, Known.Name))
-					{
-						Flags |= Known.Flags;
-					}
-				}
-			}
+			uint64_t Flags = FlagsOfSpecifiers(Property.Specifiers, FlagSpecifiers);
 			switch (Property.Access)
 			{
 				case EAccess::Public:
@@ -353,12 +351,7 @@ namespace HeaderTool
 
 		uint32_t ClassFlags(const FStructOrClassDecl& Class)
 		{
-			struct FFlagSpecifier
-			{
-				const char* Name;
-				uint32_t Flags;
-			};
-			static const FFlagSpecifier FlagSpecifiers[] = {
+			static const TFlagSpecifier<uint32_t> FlagSpecifiers[] = {
 				{ "Abstract", CLASS_Abstract },
 				{ "MinimalAPI", CLASS_MinimalAPI },
 				{ "Config", CLASS_Config },
@@ -378,17 +371,7 @@ namespace HeaderTool
 				{ "Deprecated", CLASS_Deprecated },
 				{ "HideDropDown", CLASS_HideDropDown },
 			};
-			uint32_t Flags = CLASS_Native;
-			for (const FSpecifier& Specifier : Class.Specifiers)
-			{
-				for (const FFlagSpecifier& Known : FlagSpecifiers)
-				{
-					if (EqualsIgnoreCase(Specifier.Name, Known.Name))
-					{
-						Flags |= Known.Flags;
-					}
-				}
-			}
+			uint32_t Flags = CLASS_Native | FlagsOfSpecifiers(Class.Specifiers, FlagSpecifiers);
 			if (!Class.ApiMacro.empty())
 			{
 				Flags |= CLASS_RequiredAPI;

@@ -52,19 +52,6 @@ namespace HeaderTool
 			return Text.substr(First, Last - First);
 		}
 
-		bool EqualsIgnoreCase(const std::string& A, const char* B)
-		{
-			size_t Index = 0;
-			for (; Index < A.size() && B[Index]; ++Index)
-			{
-				if (std::tolower((unsigned char)A[Index]) != std::tolower((unsigned char)B[Index]))
-				{
-					return false;
-				}
-			}
-			return Index == A.size() && B[Index] == 0;
-		}
-
 		/** Splits text into lines without their line breaks (and without a trailing '\r'). */
 		std::vector<std::string> SplitLines(const std::string& Text)
 		{
@@ -1226,6 +1213,19 @@ namespace HeaderTool
 			const std::vector<FComment>& Comments;
 			size_t Index = 0;
 		};
+	}
+
+	bool EqualsIgnoreCase(const std::string& A, const char* B)
+	{
+		size_t Index = 0;
+		for (; Index < A.size() && B[Index]; ++Index)
+		{
+			if (std::tolower((unsigned char)A[Index]) != std::tolower((unsigned char)B[Index]))
+			{
+				return false;
+			}
+		}
+		return Index == A.size() && B[Index] == 0;
 	}
 
 	FCommentText MakeCommentText(const std::vector<std::string>& RawLines, bool bBlockComment, const std::string& Indent)

@@ -144,6 +144,9 @@ namespace HeaderTool
 		std::string Comment;
 	};
 
+	/** Whether A and B spell the same word, ignoring ASCII case (specifiers are case-insensitive). */
+	bool EqualsIgnoreCase(const std::string& A, const char* B);
+
 	/** Turns a comment as it appears in the source into its metadata values. Indent is the text before it on its first line. */
 	FCommentText MakeCommentText(const std::vector<std::string>& RawLines, bool bBlockComment, const std::string& Indent);
 

@@ -6,6 +6,7 @@
 #include "Framework/Commands/UIAction.h"
 #include "ScopedTransaction.h"
 #include "Styling/AppStyle.h"
+#include "Templates/Function.h"
 #include "Textures/SlateIcon.h"
 #include "ToolMenu.h"
 #include "ToolMenuEntry.h"
@@ -78,8 +79,9 @@ namespace UE::Scrivlet::Private
 			return;
 		}
 
-		// Compare the value that would be stored, so typing 2000 into a box already at 1000 leaves no
-		// empty undo step. The second report of a finished slider drag lands here as well.
+		// Compare the value that would be stored: an out-of-range report at a bound (2000 while the
+		// size is already 1000) would otherwise leave an undo step that changes nothing. The second
+		// report of a finished slider drag ends here as well.
 		const int32 ClampedValue = FMath::Clamp(NewValue, MinCommentFontSize, MaxCommentFontSize);
 		if (ClampedValue == Node->FontSize)
 		{
@@ -96,7 +98,13 @@ namespace UE::Scrivlet::Private
 		SetCommentFontSize(NewValue, WeakNode);
 	}
 
-	void ToggleCommentBubbleVisible(TWeakObjectPtr<UEdGraphNode_CommentNote> WeakNode)
+	/**
+	 * Applies one edit to the node as an undo step of its own, or does nothing when the node is gone.
+	 * @param Description	the undo step's name
+	 * @param Edit			changes the node, after the node's current state has been recorded
+	 * @param WeakNode		the node the submenu was opened on
+	 */
+	void EditCommentNote(const FText& Description, TFunctionRef<void(UEdGraphNode_CommentNote&)> Edit, TWeakObjectPtr<UEdGraphNode_CommentNote> WeakNode)
 	{
 		UEdGraphNode_CommentNote* Node = WeakNode.Get();
 		if (Node == nullptr)
@@ -104,12 +112,20 @@ namespace UE::Scrivlet::Private
 			return;
 		}
 
-		const FScopedTransaction Transaction(LOCTEXT("ToggleCommentBubbleTransaction", "Toggle Comment Bubble Visibility"));
+		const FScopedTransaction Transaction(Description);
 		Node->Modify();
-		Node->bCommentBubbleVisible_InDetailsPanel = !Node->bCommentBubbleVisible_InDetailsPanel;
-		// The graph editor's bubble reads the inherited flags; keep them in step as a details-panel edit would.
-		Node->bCommentBubbleVisible = Node->bCommentBubbleVisible_InDetailsPanel;
-		Node->bCommentBubblePinned = Node->bCommentBubbleVisible_InDetailsPanel;
+		Edit(*Node);
+	}
+
+	void ToggleCommentBubbleVisible(TWeakObjectPtr<UEdGraphNode_CommentNote> WeakNode)
+	{
+		EditCommentNote(LOCTEXT("ToggleCommentBubbleTransaction", "Toggle Comment Bubble Visibility"), [](UEdGraphNode_CommentNote& Node)
+		{
+			Node.bCommentBubbleVisible_InDetailsPanel = !Node.bCommentBubbleVisible_InDetailsPanel;
+			// The graph editor's bubble reads the inherited flags; keep them in step as a details-panel edit would.
+			Node.bCommentBubbleVisible = Node.bCommentBubbleVisible_InDetailsPanel;
+			Node.bCommentBubblePinned = Node.bCommentBubbleVisible_InDetailsPanel;
+		}, WeakNode);
 	}
 
 	bool IsCommentBubbleVisible(TWeakObjectPtr<UEdGraphNode_CommentNote> WeakNode)
@@ -120,15 +136,10 @@ namespace UE::Scrivlet::Private
 
 	void ToggleCommentBubbleColor(TWeakObjectPtr<UEdGraphNode_CommentNote> WeakNode)
 	{
-		UEdGraphNode_CommentNote* Node = WeakNode.Get();
-		if (Node == nullptr)
+		EditCommentNote(LOCTEXT("ToggleCommentBubbleColorTransaction", "Toggle Comment Bubble Color"), [](UEdGraphNode_CommentNote& Node)
 		{
-			return;
-		}
-
-		const FScopedTransaction Transaction(LOCTEXT("ToggleCommentBubbleColorTransaction", "Toggle Comment Bubble Color"));
-		Node->Modify();
-		Node->bColorCommentBubble = !Node->bColorCommentBubble;
+			Node.bColorCommentBubble = !Node.bColorCommentBubble;
+		}, WeakNode);
 	}
 
 	bool IsCommentBubbleColored(TWeakObjectPtr<UEdGraphNode_CommentNote> WeakNode)
@@ -139,15 +150,10 @@ namespace UE::Scrivlet::Private
 
 	void ToggleCommentGroupMovement(TWeakObjectPtr<UEdGraphNode_CommentNote> WeakNode)
 	{
-		UEdGraphNode_CommentNote* Node = WeakNode.Get();
-		if (Node == nullptr)
+		EditCommentNote(LOCTEXT("ToggleCommentGroupMovementTransaction", "Toggle Comment Group Movement"), [](UEdGraphNode_CommentNote& Node)
 		{
-			return;
-		}
-
-		const FScopedTransaction Transaction(LOCTEXT("ToggleCommentGroupMovementTransaction", "Toggle Comment Group Movement"));
-		Node->Modify();
-		Node->MoveMode = (Node->MoveMode == ECommentBoxMode::GroupMovement) ? ECommentBoxMode::NoGroupMovement : ECommentBoxMode::GroupMovement;
+			Node.MoveMode = (Node.MoveMode == ECommentBoxMode::GroupMovement) ? ECommentBoxMode::NoGroupMovement : ECommentBoxMode::GroupMovement;
+		}, WeakNode);
 	}
 
 	bool IsCommentGroupMovement(TWeakObjectPtr<UEdGraphNode_CommentNote> WeakNode)

@@ -46,6 +46,12 @@ namespace UE::Scrivlet::Private
 		return !(DesiredSize.X == 0.0f && DesiredSize.Y == 0.0f);
 	}
 
+	/** The title bar's shade of a comment colour: darker than the body and always opaque. */
+	FLinearColor GetTitleBarShade(const FLinearColor& CommentColor)
+	{
+		return FLinearColor(CommentColor.R * TitleBarShade, CommentColor.G * TitleBarShade, CommentColor.B * TitleBarShade, 1.0f);
+	}
+
 	/** The type name with which SNew records note-comment widgets. */
 	const FName& GetNoteWidgetTypeName()
 	{
@@ -515,10 +521,9 @@ FSlateColor SGraphNodeCommentNote::GetTitleBarColor() const
 	using namespace UE::Scrivlet::Private;
 	if (const UEdGraphNode_CommentNote* NoteNode = Cast<UEdGraphNode_CommentNote>(GraphNode))
 	{
-		const FLinearColor& Color = NoteNode->CommentColor;
-		return FSlateColor(FLinearColor(Color.R * TitleBarShade, Color.G * TitleBarShade, Color.B * TitleBarShade, 1.0f));
+		return FSlateColor(GetTitleBarShade(NoteNode->CommentColor));
 	}
-	return FSlateColor(FLinearColor(TitleBarShade, TitleBarShade, TitleBarShade, 1.0f));
+	return FSlateColor(GetTitleBarShade(FLinearColor::White));
 }
 
 FSlateColor SGraphNodeCommentNote::GetBubbleColor() const
@@ -528,14 +533,14 @@ FSlateColor SGraphNodeCommentNote::GetBubbleColor() const
 	{
 		if (NoteNode->bColorCommentBubble)
 		{
-			const FLinearColor& Color = NoteNode->CommentColor;
-			return FSlateColor(FLinearColor(Color.R * TitleBarShade, Color.G * TitleBarShade, Color.B * TitleBarShade, 1.0f));
+			// The same shade as the title bar, so a coloured bubble reads as the box's title.
+			return FSlateColor(GetTitleBarShade(NoteNode->CommentColor));
 		}
 
 		const FLinearColor& DefaultColor = GetDefault<UGraphEditorSettings>()->DefaultCommentNodeTitleColor;
 		return FSlateColor(FLinearColor(DefaultColor.R, DefaultColor.G, DefaultColor.B, 1.0f));
 	}
-	return FSlateColor(FLinearColor(TitleBarShade, TitleBarShade, TitleBarShade, 1.0f));
+	return FSlateColor(GetTitleBarShade(FLinearColor::White));
 }
 
 float SGraphNodeCommentNote::GetTitleWrapWidth() const

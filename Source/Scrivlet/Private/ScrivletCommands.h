@@ -14,6 +14,7 @@ class FUICommandInfo;
 class FScrivletCommands : public TCommands<FScrivletCommands>
 {
 public:
+	/** Sets up the "Scrivlet" binding context; called once by TCommands::Register. */
 	FScrivletCommands();
 
 	/** Called by TCommands::Register: declares the create-note command with its default chord. */

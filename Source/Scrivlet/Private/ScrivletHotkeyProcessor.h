@@ -16,8 +16,16 @@ public:
 	virtual ~FScrivletHotkeyProcessor() override;
 
 	//~ Begin IInputProcessor Interface
+	/** Called by the application every frame; the processor keeps no state, so there is nothing to do. */
 	virtual void Tick(const float DeltaTime, FSlateApplication& SlateApp, TSharedRef<ICursor> Cursor) override;
+
+	/**
+	 * Called by the application for every key press before any widget sees it.
+	 * @return true when the press made a note comment in the focused graph panel, which consumes it
+	 */
 	virtual bool HandleKeyDownEvent(FSlateApplication& SlateApp, const FKeyEvent& InKeyEvent) override;
+
+	/** Called by the application for every other kind of input before any widget sees it; never consumes it. */
 	virtual bool HandleKeyUpEvent(FSlateApplication& SlateApp, const FKeyEvent& InKeyEvent) override;
 	virtual bool HandleAnalogInputEvent(FSlateApplication& SlateApp, const FAnalogInputEvent& InAnalogInputEvent) override;
 	virtual bool HandleMouseMoveEvent(FSlateApplication& SlateApp, const FPointerEvent& MouseEvent) override;
@@ -26,6 +34,8 @@ public:
 	virtual bool HandleMouseButtonDoubleClickEvent(FSlateApplication& SlateApp, const FPointerEvent& MouseEvent) override;
 	virtual bool HandleMouseWheelOrGestureEvent(FSlateApplication& SlateApp, const FPointerEvent& InWheelEvent, const FPointerEvent* InGestureEvent) override;
 	virtual bool HandleMotionDetectedEvent(FSlateApplication& SlateApp, const FMotionEvent& MotionEvent) override;
+
+	/** The name under which the application lists this processor. */
 	virtual const TCHAR* GetDebugName() const override;
 	//~ End IInputProcessor Interface
 };

@@ -167,7 +167,7 @@ void UnregisterScrivletMenus()
 
 	if (UToolMenus* ToolMenus = GetLoadedToolMenus())
 	{
-		ToolMenus->UnregisterOwnerInternal(FToolMenuOwner(MenuOwnerName));
+		ToolMenus->UnregisterOwnerByName(MenuOwnerName);
 	}
 }
 

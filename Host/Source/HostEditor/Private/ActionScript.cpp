@@ -695,6 +695,11 @@ bool FActionScriptParser::IsKnownKeyName(const FString& Name)
 		const TCHAR Char = Name[0];
 		return (Char >= TEXT('A') && Char <= TEXT('Z')) || (Char >= TEXT('a') && Char <= TEXT('z')) || (Char >= TEXT('0') && Char <= TEXT('9'));
 	}
+	return FindNamedKey(Name) != nullptr;
+}
+
+const TCHAR* FActionScriptParser::FindNamedKey(const FString& Name)
+{
 	static const TCHAR* Names[] = {
 		TEXT("Enter"), TEXT("Escape"), TEXT("Tab"), TEXT("BackSpace"), TEXT("Delete"), TEXT("SpaceBar"),
 		TEXT("Left"), TEXT("Right"), TEXT("Up"), TEXT("Down"), TEXT("Home"), TEXT("End"),
@@ -704,10 +709,10 @@ bool FActionScriptParser::IsKnownKeyName(const FString& Name)
 	{
 		if (Name.Equals(Known, ESearchCase::IgnoreCase))
 		{
-			return true;
+			return Known;
 		}
 	}
-	return false;
+	return nullptr;
 }
 
 bool FActionScriptParser::Parse(const FString& Text, FActionScript& OutScript, FString& OutError)

@@ -44,32 +44,15 @@ namespace EditorSessionPrivate
 
 	const FName PluginModuleName(TEXT("Scrivlet"));
 
+	/** The key a script names: a letter or digit by its character, anything else by its engine name. */
 	FKey KeyFromName(const FString& Name)
 	{
 		if (Name.Len() == 1)
 		{
-			return FKey(FName(*Name.ToUpper()));
+			return EKeys::FromCharacter(Name[0]);
 		}
-		static const TCHAR* Names[] = {
-			TEXT("Enter"), TEXT("Escape"), TEXT("Tab"), TEXT("BackSpace"), TEXT("Delete"), TEXT("SpaceBar"),
-			TEXT("Left"), TEXT("Right"), TEXT("Up"), TEXT("Down"), TEXT("Home"), TEXT("End"),
-			TEXT("F1"), TEXT("F2"), TEXT("F3"), TEXT("F4"), TEXT("F5"), TEXT("F6"), TEXT("F7"), TEXT("F8"), TEXT("F9"), TEXT("F10"), TEXT("F11"), TEXT("F12"),
-		};
-		for (const TCHAR* Known : Names)
-		{
-			if (Name.Equals(Known, ESearchCase::IgnoreCase))
-			{
-				return FKey(FName(Known));
-			}
-		}
-		// Digits are named by the engine as words.
-		return FKey();
-	}
-
-	FKey DigitKey(TCHAR Digit)
-	{
-		static const TCHAR* Words[] = { TEXT("Zero"), TEXT("One"), TEXT("Two"), TEXT("Three"), TEXT("Four"), TEXT("Five"), TEXT("Six"), TEXT("Seven"), TEXT("Eight"), TEXT("Nine") };
-		return FKey(FName(Words[Digit - TEXT('0')]));
+		const TCHAR* Known = FActionScriptParser::FindNamedKey(Name);
+		return Known ? FKey(FName(Known)) : FKey();
 	}
 }
 
@@ -707,11 +690,7 @@ bool FEditorSession::PressKey(const FString& KeyName, const FScriptModifiers& Mo
 {
 	using namespace EditorSessionPrivate;
 
-	FKey Key = KeyFromName(KeyName);
-	if (!Key.IsValid() && KeyName.Len() == 1 && KeyName[0] >= TEXT('0') && KeyName[0] <= TEXT('9'))
-	{
-		Key = DigitKey(KeyName[0]);
-	}
+	const FKey Key = KeyFromName(KeyName);
 	if (!Key.IsValid())
 	{
 		return false;

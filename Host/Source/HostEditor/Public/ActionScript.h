@@ -160,6 +160,9 @@ public:
 	 */
 	static bool Parse(const FString& Text, FActionScript& OutScript, FString& OutError);
 
-	/** Key names a "key" line accepts besides single letters and digits. */
+	/** Whether a "key" line accepts Name: a single letter or digit, or a name FindNamedKey knows. */
 	static bool IsKnownKeyName(const FString& Name);
+
+	/** The engine's spelling of a named key ("escape" gives "Escape", "f5" "F5"), or null for other names. */
+	static const TCHAR* FindNamedKey(const FString& Name);
 };

@@ -4,6 +4,20 @@
 #include "ToolMenuOwner.h"
 #include "ToolMenus.h"
 
+namespace
+{
+	/** The override when it is set, else what the command says, else an empty value. */
+	template <typename ValueType, typename CommandGetterType>
+	ValueType OverrideOrCommandValue(const TAttribute<ValueType>& Override, const TSharedPtr<const FUICommandInfo>& Command, CommandGetterType CommandGetter)
+	{
+		if (Override.IsSet())
+		{
+			return Override.Get();
+		}
+		return Command.IsValid() ? ValueType((Command.Get()->*CommandGetter)()) : ValueType();
+	}
+}
+
 FToolMenuOwner::FToolMenuOwner(const ANSICHAR* InName)
 	: Pointer(nullptr)
 	, Name(NAME_None)
@@ -102,30 +116,16 @@ FToolMenuEntry FToolMenuEntry::InitSubMenu(const FName InName, const FToolUIActi
 
 FToolMenuEntry FToolMenuEntry::InitToolBarButton(const FName InName, const FToolUIActionChoice& InAction, const TAttribute<FText>& InLabel, const TAttribute<FText>& InToolTip, const TAttribute<FSlateIcon>& InIcon, const EUserInterfaceActionType UserInterfaceActionType, FName InTutorialHighlightName)
 {
-	FToolMenuEntry Entry;
-	Entry.Name = InName;
+	// A toolbar button holds what a menu entry holds; only the kind of block differs.
+	FToolMenuEntry Entry = InitMenuEntry(InName, InLabel, InToolTip, InIcon, InAction, UserInterfaceActionType, InTutorialHighlightName);
 	Entry.Type = EMultiBlockType::ToolBarButton;
-	Entry.Label = InLabel;
-	Entry.ToolTip = InToolTip;
-	Entry.Icon = InIcon;
-	Entry.Action = InAction;
-	Entry.UserInterfaceActionType = UserInterfaceActionType;
-	Entry.TutorialHighlightName = InTutorialHighlightName;
 	return Entry;
 }
 
 FToolMenuEntry FToolMenuEntry::InitToolBarButton(const TSharedPtr<const FUICommandInfo>& InCommand, const TAttribute<FText>& InLabelOverride, const TAttribute<FText>& InToolTipOverride, const TAttribute<FSlateIcon>& InIconOverride, FName InTutorialHighlightName, const TOptional<FName> InNameOverride)
 {
-	check(InCommand.IsValid());
-	FToolMenuEntry Entry;
-	Entry.Name = InNameOverride.IsSet() ? InNameOverride.GetValue() : InCommand->GetCommandName();
+	FToolMenuEntry Entry = InitMenuEntry(InCommand, InLabelOverride, InToolTipOverride, InIconOverride, InTutorialHighlightName, InNameOverride);
 	Entry.Type = EMultiBlockType::ToolBarButton;
-	Entry.Command = InCommand;
-	Entry.Label = InLabelOverride;
-	Entry.ToolTip = InToolTipOverride;
-	Entry.Icon = InIconOverride;
-	Entry.UserInterfaceActionType = InCommand->GetUserInterfaceType();
-	Entry.TutorialHighlightName = InTutorialHighlightName;
 	return Entry;
 }
 
@@ -166,36 +166,20 @@ FToolMenuEntry FToolMenuEntry::InitDynamicEntry(const FName InName, const FNewTo
 
 FText FToolMenuEntry::GetLabelText() const
 {
-	if (Label.IsSet())
-	{
-		return Label.Get();
-	}
-	return Command.IsValid() ? Command->GetLabel() : FText::GetEmpty();
+	return OverrideOrCommandValue(Label, Command, &FUICommandInfo::GetLabel);
 }
 
 FText FToolMenuEntry::GetToolTipText() const
 {
-	if (ToolTip.IsSet())
-	{
-		return ToolTip.Get();
-	}
-	return Command.IsValid() ? Command->GetDescription() : FText::GetEmpty();
+	return OverrideOrCommandValue(ToolTip, Command, &FUICommandInfo::GetDescription);
 }
 
 FSlateIcon FToolMenuEntry::GetIconValue() const
 {
-	if (Icon.IsSet())
-	{
-		return Icon.Get();
-	}
-	return Command.IsValid() ? Command->GetIcon() : FSlateIcon();
+	return OverrideOrCommandValue(Icon, Command, &FUICommandInfo::GetIcon);
 }
 
 FText FToolMenuEntry::GetInputBindingText() const
 {
-	if (InputBindingLabel.IsSet())
-	{
-		return InputBindingLabel.Get();
-	}
-	return Command.IsValid() ? Command->GetInputText() : FText::GetEmpty();
+	return OverrideOrCommandValue(InputBindingLabel, Command, &FUICommandInfo::GetInputText);
 }

@@ -21,47 +21,47 @@ namespace
 	UClass* GScriptStructClass = nullptr;
 	UClass* GEnumClass = nullptr;
 	UClass* GPackageClass = nullptr;
+}
 
-	const FString& EmptyString()
-	{
-		static const FString* Empty = new FString();
-		return *Empty;
-	}
+const FString& EmptyMetaDataValue()
+{
+	static const FString* Empty = new FString();
+	return *Empty;
+}
 
-	/** "bShowBubble_InPanel" -> "Show Bubble In Panel": the readable form of a member name. */
-	FString MakeDisplayName(const FString& Name, bool bIsBool)
+// "bShowBubble_InPanel" -> "Show Bubble In Panel".
+FString MakeFieldDisplayName(const FString& Name, bool bIsBool)
+{
+	const std::wstring& Chars = Name.GetCharArray();
+	size_t Start = 0;
+	if (bIsBool && Chars.size() > 1 && Chars[0] == L'b' && std::iswupper(Chars[1]))
 	{
-		const std::wstring& Chars = Name.GetCharArray();
-		size_t Start = 0;
-		if (bIsBool && Chars.size() > 1 && Chars[0] == L'b' && std::iswupper(Chars[1]))
-		{
-			Start = 1;
-		}
-		FString Result;
-		for (size_t Index = Start; Index < Chars.size(); ++Index)
-		{
-			wchar_t C = Chars[Index];
-			if (C == L'_')
-			{
-				if (!Result.IsEmpty() && Result[Result.Len() - 1] != L' ')
-				{
-					Result.AppendChar(L' ');
-				}
-				continue;
-			}
-			if (Index > Start && !Result.IsEmpty() && Result[Result.Len() - 1] != L' ')
-			{
-				wchar_t Previous = Chars[Index - 1];
-				bool bNextIsLower = Index + 1 < Chars.size() && std::iswlower(Chars[Index + 1]);
-				if ((std::iswupper(C) && (std::iswlower(Previous) || (std::iswupper(Previous) && bNextIsLower))) || (std::iswdigit(C) && std::iswalpha(Previous)))
-				{
-					Result.AppendChar(L' ');
-				}
-			}
-			Result.AppendChar(Index == Start ? (wchar_t)std::towupper(C) : C);
-		}
-		return Result;
+		Start = 1;
 	}
+	FString Result;
+	for (size_t Index = Start; Index < Chars.size(); ++Index)
+	{
+		wchar_t C = Chars[Index];
+		if (C == L'_')
+		{
+			if (!Result.IsEmpty() && Result[Result.Len() - 1] != L' ')
+			{
+				Result.AppendChar(L' ');
+			}
+			continue;
+		}
+		if (Index > Start && !Result.IsEmpty() && Result[Result.Len() - 1] != L' ')
+		{
+			wchar_t Previous = Chars[Index - 1];
+			bool bNextIsLower = Index + 1 < Chars.size() && std::iswlower(Chars[Index + 1]);
+			if ((std::iswupper(C) && (std::iswlower(Previous) || (std::iswupper(Previous) && bNextIsLower))) || (std::iswdigit(C) && std::iswalpha(Previous)))
+			{
+				Result.AppendChar(L' ');
+			}
+		}
+		Result.AppendChar(Index == Start ? (wchar_t)std::towupper(C) : C);
+	}
+	return Result;
 }
 
 // --------------------------------------------------------------------------------------------
@@ -178,7 +178,7 @@ const FString& UField::GetMetaData(const TCHAR* Key) const
 const FString& UField::GetMetaData(const FName& Key) const
 {
 	const FString* Found = MetaDataMap.Find(Key);
-	return Found ? *Found : EmptyString();
+	return Found ? *Found : EmptyMetaDataValue();
 }
 
 bool UField::HasMetaData(const TCHAR* Key) const
@@ -237,7 +237,7 @@ FText UField::GetDisplayNameText() const
 	{
 		return FText::FromString(*DisplayName);
 	}
-	return FText::FromString(MakeDisplayName(GetName(), false));
+	return FText::FromString(MakeFieldDisplayName(GetName(), false));
 }
 
 FText UField::GetToolTipText() const
@@ -548,7 +548,7 @@ FName UEnum::GetNameByIndex(int32 Index) const
 
 int64 UEnum::GetValueByIndex(int32 Index) const
 {
-	return Names.IsValidIndex(Index) ? Names[Index].Value : INDEX_NONE;
+	return Names.IsValidIndex(Index) ? Names[Index].Value : (int64)INDEX_NONE;
 }
 
 FString UEnum::GetNameStringByIndex(int32 Index) const
@@ -648,12 +648,4 @@ void UEnum::SetMetaData(const TCHAR* Key, const TCHAR* InValue, int32 NameIndex)
 		return;
 	}
 	UField::SetMetaData(*(GetNameStringByIndex(NameIndex) + TEXT(".") + Key), InValue);
-}
-
-// --------------------------------------------------------------------------------------------
-// Field display names (shared with FField)
-
-FString MakeFieldDisplayName(const FString& Name, bool bIsBool)
-{
-	return MakeDisplayName(Name, bIsBool);
 }

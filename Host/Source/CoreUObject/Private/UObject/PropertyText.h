@@ -32,5 +32,8 @@ namespace PropertyText
 	const TCHAR* SkipValue(const TCHAR* Buffer);
 }
 
-/** The readable form of a member name ("bShowBubble" -> "Show Bubble"). */
+/** The readable form of a member name ("bShowBubble" -> "Show Bubble"); shared by UField and FField. */
 FString MakeFieldDisplayName(const FString& Name, bool bIsBool);
+
+/** The value metadata lookups return for a missing key (never destroyed, so safe at exit). */
+const FString& EmptyMetaDataValue();

@@ -14,12 +14,6 @@
 
 namespace
 {
-	const FString& EmptyFieldString()
-	{
-		static const FString* Empty = new FString();
-		return *Empty;
-	}
-
 	/** Reads a bare word (letters, digits, '_', '.', '+', '-', ':'), optionally quoted. */
 	const TCHAR* ReadWord(const TCHAR* Buffer, FString& Out)
 	{
@@ -163,7 +157,7 @@ const FString& FField::GetMetaData(const TCHAR* Key) const
 const FString& FField::GetMetaData(const FName& Key) const
 {
 	const FString* Found = MetaDataMap.Find(Key);
-	return Found ? *Found : EmptyFieldString();
+	return Found ? *Found : EmptyMetaDataValue();
 }
 
 bool FField::HasMetaData(const TCHAR* Key) const

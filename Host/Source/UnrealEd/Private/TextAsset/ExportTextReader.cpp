@@ -54,44 +54,40 @@ namespace ExportTextReaderPrivate
 		return Line.Len() == KeywordLength || IsBlank(Line[KeywordLength]);
 	}
 
-	/** True for `Begin Object` with any spacing between the two words. */
-	bool IsBeginObject(const FString& Line, int32& OutHeaderStart)
+	/** True when Line starts with the two keywords First and Second, any blanks between them; OutEnd is the index after Second. */
+	bool StartsWithKeywordPair(const FString& Line, const TCHAR* First, const TCHAR* Second, int32& OutEnd)
 	{
-		if (!StartsWithKeyword(Line, TEXT("Begin")))
+		if (!StartsWithKeyword(Line, First))
 		{
 			return false;
 		}
-		int32 Index = 5;
+		int32 Index = FCString::Strlen(First);
 		while (Index < Line.Len() && IsBlank(Line[Index]))
 		{
 			++Index;
 		}
-		const FString Rest = Line.Mid(Index);
-		if (!StartsWithKeyword(Rest, TEXT("Object")))
+		if (!StartsWithKeyword(Line.Mid(Index), Second))
 		{
 			return false;
 		}
-		OutHeaderStart = Index + 6;
+		OutEnd = Index + FCString::Strlen(Second);
 		return true;
+	}
+
+	/** True for `Begin Object` with any spacing between the two words. */
+	bool IsBeginObject(const FString& Line, int32& OutHeaderStart)
+	{
+		return StartsWithKeywordPair(Line, TEXT("Begin"), TEXT("Object"), OutHeaderStart);
 	}
 
 	bool IsEndObject(const FString& Line)
 	{
-		if (!StartsWithKeyword(Line, TEXT("End")))
+		int32 End = 0;
+		if (!StartsWithKeywordPair(Line, TEXT("End"), TEXT("Object"), End))
 		{
 			return false;
 		}
-		int32 Index = 3;
-		while (Index < Line.Len() && IsBlank(Line[Index]))
-		{
-			++Index;
-		}
-		const FString Rest = Line.Mid(Index);
-		if (!StartsWithKeyword(Rest, TEXT("Object")))
-		{
-			return false;
-		}
-		for (int32 Tail = Index + 6; Tail < Line.Len(); ++Tail)
+		for (int32 Tail = End; Tail < Line.Len(); ++Tail)
 		{
 			if (!IsBlank(Line[Tail]))
 			{

@@ -19,6 +19,42 @@ namespace ExportTextValuePrivate
 		return (Char >= TEXT('A') && Char <= TEXT('Z')) || (Char >= TEXT('a') && Char <= TEXT('z')) || (Char >= TEXT('0') && Char <= TEXT('9')) || Char == TEXT('_');
 	}
 
+	/**
+	 * Reads "(Item, Item, ...)" at Cursor, blanks allowed around the items and a trailing comma
+	 * accepted; ReadItem reads one item at the cursor. Cursor ends after the closing parenthesis.
+	 */
+	bool ReadParenthesisedItems(const TCHAR*& Cursor, TFunctionRef<bool(const TCHAR*&)> ReadItem)
+	{
+		SkipBlanks(Cursor);
+		if (*Cursor != TEXT('('))
+		{
+			return false;
+		}
+		++Cursor;
+		while (true)
+		{
+			SkipBlanks(Cursor);
+			if (*Cursor == TEXT(')'))
+			{
+				++Cursor;
+				return true;
+			}
+			if (!ReadItem(Cursor))
+			{
+				return false;
+			}
+			SkipBlanks(Cursor);
+			if (*Cursor == TEXT(','))
+			{
+				++Cursor;
+			}
+			else if (*Cursor != TEXT(')'))
+			{
+				return false;
+			}
+		}
+	}
+
 	/** Reads a text literal expression at Cursor into its display string (and its parts). */
 	bool ReadTextExpression(const TCHAR*& Cursor, FText& OutText)
 	{
@@ -54,61 +90,46 @@ namespace ExportTextValuePrivate
 			}
 			return false;
 		}
-		++Cursor;
 		TArray<FString> Strings;
 		TArray<FText> Texts;
-		while (true)
+		const bool bReadArguments = ReadParenthesisedItems(Cursor, [&Strings, &Texts](const TCHAR*& ArgumentCursor)
 		{
-			SkipBlanks(Cursor);
-			if (*Cursor == TEXT(')'))
-			{
-				++Cursor;
-				break;
-			}
-			FText Argument;
-			if (*Cursor == TEXT('"'))
+			if (*ArgumentCursor == TEXT('"'))
 			{
 				FString Value;
-				if (!FExportTextValue::ReadQuotedString(Cursor, Value))
+				if (!FExportTextValue::ReadQuotedString(ArgumentCursor, Value))
 				{
 					return false;
 				}
 				Strings.Add(Value);
 				Texts.Add(FText::FromString(Value));
+				return true;
 			}
-			else
+			// Numbers (with sign and decimals) and nested literals.
+			const TCHAR* NumberStart = ArgumentCursor;
+			while (*ArgumentCursor == TEXT('-') || *ArgumentCursor == TEXT('+') || *ArgumentCursor == TEXT('.') || (*ArgumentCursor >= TEXT('0') && *ArgumentCursor <= TEXT('9')))
 			{
-				// Numbers (with sign and decimals) and nested literals.
-				const TCHAR* NumberStart = Cursor;
-				while (*Cursor == TEXT('-') || *Cursor == TEXT('+') || *Cursor == TEXT('.') || (*Cursor >= TEXT('0') && *Cursor <= TEXT('9')))
-				{
-					++Cursor;
-				}
-				if (Cursor != NumberStart)
-				{
-					const FString Number(static_cast<int32>(Cursor - NumberStart), NumberStart);
-					Strings.Add(Number);
-					Texts.Add(FText::FromString(Number));
-				}
-				else
-				{
-					if (!ReadTextExpression(Cursor, Argument))
-					{
-						return false;
-					}
-					Strings.Add(Argument.ToString());
-					Texts.Add(Argument);
-				}
+				++ArgumentCursor;
 			}
-			SkipBlanks(Cursor);
-			if (*Cursor == TEXT(','))
+			if (ArgumentCursor != NumberStart)
 			{
-				++Cursor;
+				const FString Number(static_cast<int32>(ArgumentCursor - NumberStart), NumberStart);
+				Strings.Add(Number);
+				Texts.Add(FText::FromString(Number));
+				return true;
 			}
-			else if (*Cursor != TEXT(')'))
+			FText Argument;
+			if (!ReadTextExpression(ArgumentCursor, Argument))
 			{
 				return false;
 			}
+			Strings.Add(Argument.ToString());
+			Texts.Add(Argument);
+			return true;
+		});
+		if (!bReadArguments)
+		{
+			return false;
 		}
 
 		if (Function == TEXT("NSLOCTEXT") && Strings.Num() == 3)
@@ -280,59 +301,40 @@ bool FExportTextValue::SplitStruct(const FString& Text, TArray<TPair<FString, FS
 	using namespace ExportTextValuePrivate;
 	OutFields.Reset();
 	const TCHAR* Cursor = *Text;
-	SkipBlanks(Cursor);
-	if (*Cursor != TEXT('('))
+	const bool bReadFields = ReadParenthesisedItems(Cursor, [&OutFields](const TCHAR*& FieldCursor)
 	{
-		return false;
-	}
-	++Cursor;
-	while (true)
-	{
-		SkipBlanks(Cursor);
-		if (*Cursor == TEXT(')'))
-		{
-			++Cursor;
-			break;
-		}
 		FString Key;
-		if (*Cursor == TEXT('"'))
+		if (*FieldCursor == TEXT('"'))
 		{
-			if (!ReadQuotedString(Cursor, Key))
+			if (!ReadQuotedString(FieldCursor, Key))
 			{
 				return false;
 			}
 		}
 		else
 		{
-			const TCHAR* KeyStart = Cursor;
-			while (*Cursor && *Cursor != TEXT('=') && *Cursor != TEXT(',') && *Cursor != TEXT(')'))
+			const TCHAR* KeyStart = FieldCursor;
+			while (*FieldCursor && *FieldCursor != TEXT('=') && *FieldCursor != TEXT(',') && *FieldCursor != TEXT(')'))
 			{
-				++Cursor;
+				++FieldCursor;
 			}
-			Key = FString(static_cast<int32>(Cursor - KeyStart), KeyStart).TrimStartAndEnd();
+			Key = FString(static_cast<int32>(FieldCursor - KeyStart), KeyStart).TrimStartAndEnd();
 		}
-		if (*Cursor != TEXT('=') || Key.IsEmpty())
+		if (*FieldCursor != TEXT('=') || Key.IsEmpty())
 		{
 			return false;
 		}
-		++Cursor;
+		++FieldCursor;
 		FString Value;
-		if (!ReadRawValue(Cursor, TEXT(','), Value))
+		if (!ReadRawValue(FieldCursor, TEXT(','), Value))
 		{
 			return false;
 		}
 		OutFields.Emplace(Key, Value);
-		if (*Cursor == TEXT(','))
-		{
-			++Cursor;
-		}
-		else if (*Cursor != TEXT(')'))
-		{
-			return false;
-		}
-	}
+		return true;
+	});
 	SkipBlanks(Cursor);
-	return *Cursor == 0;
+	return bReadFields && *Cursor == 0;
 }
 
 bool FExportTextValue::SplitList(const FString& Text, TArray<FString>& OutItems)
@@ -340,37 +342,18 @@ bool FExportTextValue::SplitList(const FString& Text, TArray<FString>& OutItems)
 	using namespace ExportTextValuePrivate;
 	OutItems.Reset();
 	const TCHAR* Cursor = *Text;
-	SkipBlanks(Cursor);
-	if (*Cursor != TEXT('('))
+	const bool bReadItems = ReadParenthesisedItems(Cursor, [&OutItems](const TCHAR*& ItemCursor)
 	{
-		return false;
-	}
-	++Cursor;
-	while (true)
-	{
-		SkipBlanks(Cursor);
-		if (*Cursor == TEXT(')'))
-		{
-			++Cursor;
-			break;
-		}
 		FString Item;
-		if (!ReadRawValue(Cursor, TEXT(','), Item))
+		if (!ReadRawValue(ItemCursor, TEXT(','), Item))
 		{
 			return false;
 		}
 		OutItems.Add(Item.TrimStartAndEnd());
-		if (*Cursor == TEXT(','))
-		{
-			++Cursor;
-		}
-		else if (*Cursor != TEXT(')'))
-		{
-			return false;
-		}
-	}
+		return true;
+	});
 	SkipBlanks(Cursor);
-	return *Cursor == 0;
+	return bReadItems && *Cursor == 0;
 }
 
 const FString* FExportTextValue::FindField(const TArray<TPair<FString, FString>>& Fields, const TCHAR* Key)
