@@ -9,6 +9,8 @@
 #include "EditorSession.h"
 #include "Misc/FileHelper.h"
 
+#include <benchmark/benchmark.h>
+
 #include <cstdio>
 #include <string>
 
@@ -55,5 +57,24 @@ namespace ScrivletBenchmark
 			std::fprintf(stderr, "cannot open the benchmark graph: %s\n", FStringToUtf8(Error).c_str());
 			std::abort();
 		}
+	}
+
+	/**
+	 * The whole of a benchmark program's main: runs the benchmarks the command line names, then
+	 * CloseEditor, so the editor closes before the program ends and no plug-in object outlives the
+	 * plug-in's registration.
+	 */
+	template <typename CloseEditorType>
+	int RunBenchmarksThenCloseEditor(int ArgC, char** ArgV, CloseEditorType CloseEditor)
+	{
+		benchmark::Initialize(&ArgC, ArgV);
+		if (benchmark::ReportUnrecognizedArguments(ArgC, ArgV))
+		{
+			return 1;
+		}
+		benchmark::RunSpecifiedBenchmarks();
+		CloseEditor();
+		benchmark::Shutdown();
+		return 0;
 	}
 }

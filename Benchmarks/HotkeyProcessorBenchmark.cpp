@@ -98,14 +98,8 @@ namespace
 
 int main(int ArgC, char** ArgV)
 {
-	benchmark::Initialize(&ArgC, ArgV);
-	if (benchmark::ReportUnrecognizedArguments(ArgC, ArgV))
+	return ScrivletBenchmark::RunBenchmarksThenCloseEditor(ArgC, ArgV, []()
 	{
-		return 1;
-	}
-	benchmark::RunSpecifiedBenchmarks();
-	// The editor closes before the program ends, so no plug-in object outlives the plug-in's registration.
-	GEditorFixture.reset();
-	benchmark::Shutdown();
-	return 0;
+		GEditorFixture.reset();
+	});
 }

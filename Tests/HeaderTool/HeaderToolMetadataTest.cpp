@@ -31,6 +31,24 @@ namespace
 		return Property ? Property->FindMetaData(Case.Key) : nullptr;
 	}
 
+	/** Checks each row: its value when it names one, else that the key is absent. */
+	template <int32 NumCases>
+	void ExpectMetaCases(const FMetaCase (&Cases)[NumCases])
+	{
+		for (const FMetaCase& Case : Cases)
+		{
+			SCOPED_TRACE(Case.Label);
+			const FString* Found = FindMeta(Case);
+			if (!Case.Value)
+			{
+				EXPECT_EQ(Found, nullptr);
+				continue;
+			}
+			ASSERT_NE(Found, nullptr);
+			EXPECT_EQ(*Found, FString(Case.Value));
+		}
+	}
+
 	TArray<FString> Keys(const TMap<FName, FString>& MetaData)
 	{
 		TArray<FString> Result;
@@ -68,18 +86,7 @@ TEST(HeaderToolMetadata, CommentsBecomeToolTipAndCommentPairs)
 		{ TEXT("explicit tool tip wins"), Doc, TEXT("ExplicitToolTip"), TEXT("ToolTip"), TEXT("...but the explicit tool tip wins.") },
 		{ TEXT("comment kept beside an explicit tool tip"), Doc, TEXT("ExplicitToolTip"), TEXT("Comment"), TEXT("/** The comment says one thing... */") },
 	};
-	for (const FMetaCase& Case : Cases)
-	{
-		SCOPED_TRACE(Case.Label);
-		const FString* Found = FindMeta(Case);
-		if (!Case.Value)
-		{
-			EXPECT_EQ(Found, nullptr);
-			continue;
-		}
-		ASSERT_NE(Found, nullptr);
-		EXPECT_EQ(*Found, FString(Case.Value));
-	}
+	ExpectMetaCases(Cases);
 }
 
 TEST(HeaderToolMetadata, SpecifiersPathsAndConstructorPairs)
@@ -106,18 +113,7 @@ TEST(HeaderToolMetadata, SpecifiersPathsAndConstructorPairs)
 		{ TEXT("legacy body declares the constructor itself"), Public, nullptr, TEXT("ObjectInitializerConstructorDeclared"), nullptr },
 		{ TEXT("no comment, no comment pairs"), Public, nullptr, TEXT("ToolTip"), nullptr },
 	};
-	for (const FMetaCase& Case : Cases)
-	{
-		SCOPED_TRACE(Case.Label);
-		const FString* Found = FindMeta(Case);
-		if (!Case.Value)
-		{
-			EXPECT_EQ(Found, nullptr);
-			continue;
-		}
-		ASSERT_NE(Found, nullptr);
-		EXPECT_EQ(*Found, FString(Case.Value));
-	}
+	ExpectMetaCases(Cases);
 
 	// Exactly these pairs, nothing the tool invents on the side.
 	TArray<FString> ExpectedPropertyKeys = { TEXT("Category"), TEXT("Comment"), TEXT("ModuleRelativePath"), TEXT("MultiLine"), TEXT("ToolTip") };

@@ -49,11 +49,7 @@ FToolMenuSection& UToolMenu::AddDynamicSection(const FName SectionName, const FN
 
 FToolMenuSection& UToolMenu::FindOrAddSection(const FName SectionName)
 {
-	if (FToolMenuSection* Existing = FindSection(SectionName))
-	{
-		return *Existing;
-	}
-	return AddSection(SectionName);
+	return FindOrAddSection(SectionName, TAttribute<FText>());
 }
 
 FToolMenuSection& UToolMenu::FindOrAddSection(const FName SectionName, const TAttribute<FText>& InLabel, const FToolMenuInsert InPosition)

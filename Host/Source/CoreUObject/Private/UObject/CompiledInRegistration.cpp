@@ -227,6 +227,15 @@ namespace
 		return Result;
 	}
 
+	/** Clears the registered pointer to a type object, then destroys the object. */
+	template <class T>
+	void DestroyTypeObject(const std::pair<T*, T**>& Registration)
+	{
+		*Registration.second = nullptr;
+		Registration.first->RemoveFromRoot();
+		FObjectSystemInternals::DestroyObject(Registration.first);
+	}
+
 	/** Takes back everything a module registered: its library is about to be unmapped. */
 	void UnregisterPackage(FPackageRegistrations& Package)
 	{
@@ -253,21 +262,15 @@ namespace
 			});
 		for (const auto& Entry : Package.Classes)
 		{
-			*Entry.second = nullptr;
-			Entry.first->RemoveFromRoot();
-			FObjectSystemInternals::DestroyObject(Entry.first);
+			DestroyTypeObject(Entry);
 		}
 		for (auto It = Package.Structs.rbegin(); It != Package.Structs.rend(); ++It)
 		{
-			*It->second = nullptr;
-			It->first->RemoveFromRoot();
-			FObjectSystemInternals::DestroyObject(It->first);
+			DestroyTypeObject(*It);
 		}
 		for (auto It = Package.Enums.rbegin(); It != Package.Enums.rend(); ++It)
 		{
-			*It->second = nullptr;
-			It->first->RemoveFromRoot();
-			FObjectSystemInternals::DestroyObject(It->first);
+			DestroyTypeObject(*It);
 		}
 		Package.Classes.clear();
 		Package.Structs.clear();

@@ -265,18 +265,25 @@ void UObjectBaseUtility::ClearFlags(EObjectFlags FlagsToClear)
 	FObjectSystemInternals::SetFlagsInternal(this, GetFlags() & ~FlagsToClear);
 }
 
+namespace
+{
+	/** The slot of an object the array holds; marking anything else is a misuse. */
+	FObjectItem& CheckedItemOf(const UObjectBase* Object)
+	{
+		FObjectItem* Item = FUObjectArray::Get().ItemOf(Object);
+		check(Item);
+		return *Item;
+	}
+}
+
 void UObjectBaseUtility::AddToRoot()
 {
-	FObjectItem* Item = FUObjectArray::Get().ItemOf(this);
-	check(Item);
-	Item->bRooted = true;
+	CheckedItemOf(this).bRooted = true;
 }
 
 void UObjectBaseUtility::RemoveFromRoot()
 {
-	FObjectItem* Item = FUObjectArray::Get().ItemOf(this);
-	check(Item);
-	Item->bRooted = false;
+	CheckedItemOf(this).bRooted = false;
 }
 
 bool UObjectBaseUtility::IsRooted() const
@@ -287,16 +294,12 @@ bool UObjectBaseUtility::IsRooted() const
 
 void UObjectBaseUtility::MarkAsGarbage()
 {
-	FObjectItem* Item = FUObjectArray::Get().ItemOf(this);
-	check(Item);
-	Item->bGarbage = true;
+	CheckedItemOf(this).bGarbage = true;
 }
 
 void UObjectBaseUtility::ClearGarbage()
 {
-	FObjectItem* Item = FUObjectArray::Get().ItemOf(this);
-	check(Item);
-	Item->bGarbage = false;
+	CheckedItemOf(this).bGarbage = false;
 }
 
 bool UObjectBaseUtility::IsGarbage() const

@@ -63,53 +63,50 @@ namespace EdGraphNodeUnknownPrivate
 		ClassName.RemoveFromStart(TEXT("K2Node_"), ESearchCase::CaseSensitive);
 		ClassName.RemoveFromEnd(TEXT("_C"), ESearchCase::CaseSensitive);
 
+		// Property values the title may come from; empty when the block does not have them.
+		const auto StringValueOf = [&Object](const TCHAR* PropertyName)
+		{
+			const FString* Value = FindPropertyValue(Object, PropertyName);
+			return Value ? FExportTextValue::Unquote(*Value) : FString();
+		};
+		const auto MemberNameValueOf = [&Object](const TCHAR* PropertyName)
+		{
+			const FString* Value = FindPropertyValue(Object, PropertyName);
+			return Value ? MemberNameOf(*Value) : FString();
+		};
+
 		// Comment boxes keep their title in the node comment.
-		if (ClassName.Contains(TEXT("Comment")))
+		const FString CommentTitle = ClassName.Contains(TEXT("Comment")) ? StringValueOf(TEXT("NodeComment")) : FString();
+		if (!CommentTitle.IsEmpty())
 		{
-			if (const FString* Comment = FindPropertyValue(Object, TEXT("NodeComment")))
-			{
-				const FString Name = FExportTextValue::Unquote(*Comment);
-				if (!Name.IsEmpty())
-				{
-					return Name;
-				}
-			}
+			return CommentTitle;
 		}
-		if (const FString* CustomName = FindPropertyValue(Object, TEXT("CustomFunctionName")))
+		const FString CustomName = StringValueOf(TEXT("CustomFunctionName"));
+		if (!CustomName.IsEmpty())
 		{
-			const FString Name = FExportTextValue::Unquote(*CustomName);
-			if (!Name.IsEmpty())
-			{
-				return Name;
-			}
+			return CustomName;
 		}
 		static const TCHAR* const MemberReferences[] = { TEXT("FunctionReference"), TEXT("EventReference") };
 		for (const TCHAR* Reference : MemberReferences)
 		{
-			if (const FString* Value = FindPropertyValue(Object, Reference))
-			{
-				const FString Name = MemberNameOf(*Value);
-				if (!Name.IsEmpty())
-				{
-					return Name;
-				}
-			}
-		}
-		if (const FString* Variable = FindPropertyValue(Object, TEXT("VariableReference")))
-		{
-			const FString Name = MemberNameOf(*Variable);
+			const FString Name = MemberNameValueOf(Reference);
 			if (!Name.IsEmpty())
 			{
-				if (ClassName.Equals(TEXT("VariableGet"), ESearchCase::IgnoreCase))
-				{
-					return TEXT("Get ") + Name;
-				}
-				if (ClassName.Equals(TEXT("VariableSet"), ESearchCase::IgnoreCase))
-				{
-					return TEXT("Set ") + Name;
-				}
 				return Name;
 			}
+		}
+		const FString Variable = MemberNameValueOf(TEXT("VariableReference"));
+		if (!Variable.IsEmpty())
+		{
+			if (ClassName.Equals(TEXT("VariableGet"), ESearchCase::IgnoreCase))
+			{
+				return TEXT("Get ") + Variable;
+			}
+			if (ClassName.Equals(TEXT("VariableSet"), ESearchCase::IgnoreCase))
+			{
+				return TEXT("Set ") + Variable;
+			}
+			return Variable;
 		}
 		// Material graph nodes point at their expression: `MaterialExpression=/Script/Engine.MaterialExpressionMultiply'"..."'`.
 		if (const FString* Expression = FindPropertyValue(Object, TEXT("MaterialExpression")))
@@ -127,15 +124,8 @@ namespace EdGraphNodeUnknownPrivate
 				}
 			}
 		}
-		if (const FString* Key = FindPropertyValue(Object, TEXT("InputKey")))
-		{
-			const FString Name = FExportTextValue::Unquote(*Key);
-			if (!Name.IsEmpty())
-			{
-				return Name;
-			}
-		}
-		return ClassName;
+		const FString InputKey = StringValueOf(TEXT("InputKey"));
+		return InputKey.IsEmpty() ? ClassName : InputKey;
 	}
 } // namespace EdGraphNodeUnknownPrivate
 

@@ -1,6 +1,7 @@
 // Copyright 2026 Scrivlet. All Rights Reserved.
 
 #include "TextAsset/ExportTextReader.h"
+#include "TextAsset/ExportTextValue.h"
 
 #include <string>
 
@@ -106,10 +107,7 @@ namespace ExportTextReaderPrivate
 			TCHAR Char = Quoted[Index];
 			if (Char == TEXT('\\') && Index + 1 < Quoted.Len())
 			{
-				const TCHAR Next = Quoted[++Index];
-				Char = Next == TEXT('n') ? TEXT('\n') : Next == TEXT('r') ? TEXT('\r')
-													: Next == TEXT('t')	  ? TEXT('\t')
-																		  : Next;
+				Char = FExportTextValue::UnescapeChar(Quoted[++Index]);
 			}
 			Result.AppendChar(Char);
 		}

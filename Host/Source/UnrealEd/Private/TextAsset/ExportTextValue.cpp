@@ -214,6 +214,21 @@ FString FExportTextValue::QuoteString(const FString& Value)
 	return Result;
 }
 
+TCHAR FExportTextValue::UnescapeChar(TCHAR Escaped)
+{
+	switch (Escaped)
+	{
+		case TEXT('n'):
+			return TEXT('\n');
+		case TEXT('r'):
+			return TEXT('\r');
+		case TEXT('t'):
+			return TEXT('\t');
+		default:
+			return Escaped;
+	}
+}
+
 bool FExportTextValue::ReadQuotedString(const TCHAR*& Cursor, FString& OutValue)
 {
 	using namespace ExportTextValuePrivate;
@@ -234,10 +249,7 @@ bool FExportTextValue::ReadQuotedString(const TCHAR*& Cursor, FString& OutValue)
 			{
 				return false;
 			}
-			const TCHAR Next = *Read++;
-			Char = Next == TEXT('n') ? TEXT('\n') : Next == TEXT('r') ? TEXT('\r')
-												: Next == TEXT('t')	  ? TEXT('\t')
-																	  : Next;
+			Char = UnescapeChar(*Read++);
 		}
 		Value.AppendChar(Char);
 	}

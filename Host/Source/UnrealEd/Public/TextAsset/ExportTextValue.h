@@ -14,6 +14,9 @@ struct FExportTextValue
 	/** Quotes Value with the export escapes: backslash, double quote, apostrophe, line break, carriage return, tab. */
 	static UNREALED_API FString QuoteString(const FString& Value);
 
+	/** The character the escape `\x` stands for, given x: a line break for n, a carriage return for r, a tab for t, else x itself. */
+	static UNREALED_API TCHAR UnescapeChar(TCHAR Escaped);
+
 	/**
 	 * Reads a double-quoted string at Cursor (after any blanks), resolving escapes (`\n`, `\r`,
 	 * `\t`; `\x` is x for any other x). Advances Cursor past the closing quote. False when Cursor
