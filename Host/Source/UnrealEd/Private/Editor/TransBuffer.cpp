@@ -9,20 +9,14 @@
 
 namespace UE::TransBuffer::Private
 {
-	/** Marks undo/redo/cancel in progress for the scope's lifetime, so nothing records while objects are restored. */
-	struct FApplyScope
+	/** Restores the objects of Transaction with undo/redo/cancel marked in progress, so nothing records meanwhile. */
+	void ApplyTransaction(FTransaction& Transaction)
 	{
-		FApplyScope()
-		{
-			check(!GIsTransacting);
-			GIsTransacting = true;
-		}
-
-		~FApplyScope()
-		{
-			GIsTransacting = false;
-		}
-	};
+		check(!GIsTransacting);
+		GIsTransacting = true;
+		Transaction.Apply();
+		GIsTransacting = false;
+	}
 }
 
 UTransBuffer::UTransBuffer(const FObjectInitializer& ObjectInitializer)
@@ -100,10 +94,7 @@ void UTransBuffer::Cancel(int32 StartIndex)
 	GUndo = nullptr;
 	TSharedPtr<FTransaction> Cancelled = MoveTemp(CurrentTransaction);
 	CurrentTransaction.Reset();
-	{
-		UE::TransBuffer::Private::FApplyScope ApplyScope;
-		Cancelled->Apply();
-	}
+	UE::TransBuffer::Private::ApplyTransaction(*Cancelled);
 }
 
 bool UTransBuffer::Undo(bool bCanRedo)
@@ -114,10 +105,7 @@ bool UTransBuffer::Undo(bool bCanRedo)
 	}
 	++UndoCount;
 	const int32 QueueIndex = UndoBuffer.Num() - UndoCount;
-	{
-		UE::TransBuffer::Private::FApplyScope ApplyScope;
-		UndoBuffer[QueueIndex]->Apply();
-	}
+	UE::TransBuffer::Private::ApplyTransaction(*UndoBuffer[QueueIndex]);
 	if (!bCanRedo)
 	{
 		UndoBuffer.RemoveAt(QueueIndex, UndoCount);
@@ -135,10 +123,7 @@ bool UTransBuffer::Redo()
 	}
 	const int32 QueueIndex = UndoBuffer.Num() - UndoCount;
 	--UndoCount;
-	{
-		UE::TransBuffer::Private::FApplyScope ApplyScope;
-		UndoBuffer[QueueIndex]->Apply();
-	}
+	UE::TransBuffer::Private::ApplyTransaction(*UndoBuffer[QueueIndex]);
 	OnHistoryChanged.Broadcast();
 	return true;
 }

@@ -3,20 +3,12 @@
 #include "Framework/Commands/InputChord.h"
 
 FInputChord::FInputChord()
-	: Key(EKeys::Invalid)
-	, bShift(false)
-	, bCtrl(false)
-	, bAlt(false)
-	, bCmd(false)
+	: FInputChord(EKeys::Invalid)
 {
 }
 
 FInputChord::FInputChord(const FKey InKey)
-	: Key(InKey)
-	, bShift(false)
-	, bCtrl(false)
-	, bAlt(false)
-	, bCmd(false)
+	: FInputChord(InKey, false, false, false, false)
 {
 }
 
