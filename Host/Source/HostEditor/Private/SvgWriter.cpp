@@ -6,6 +6,7 @@
 #include "Styling/SlateBrush.h"
 #include "ToolMenu.h"
 #include "ToolMenuDriver.h"
+#include "Widgets/Input/SSpinBox.h"
 
 #include <cmath>
 
@@ -53,7 +54,31 @@ namespace SvgWriterPrivate
 		bool bChecked = false;
 		bool bToggle = false;
 		bool bWidget = false;
+		FString WidgetValue;
 	};
+
+	/** The value a widget entry shows: the number in the spin box it holds, if it holds one. */
+	FString DescribeWidgetValue(const TSharedPtr<SWidget>& Widget)
+	{
+		if (!Widget.IsValid())
+		{
+			return FString();
+		}
+		if (Widget->GetTypeAsString() == TEXT("SSpinBox<int32>"))
+		{
+			return FString::FromInt(StaticCastSharedPtr<SSpinBox<int32>>(Widget)->GetValue());
+		}
+		FChildren* Children = Widget->GetChildren();
+		for (int32 Index = 0; Children && Index < Children->Num(); ++Index)
+		{
+			const FString Value = DescribeWidgetValue(Children->GetChildAt(Index));
+			if (!Value.IsEmpty())
+			{
+				return Value;
+			}
+		}
+		return FString();
+	}
 
 	TArray<FMenuRow> CollectRows(const UToolMenu* Menu)
 	{
@@ -84,6 +109,10 @@ namespace SvgWriterPrivate
 				Row.bSeparator = Kind == EToolMenuEntryKind::Separator;
 				Row.bSubMenu = Kind == EToolMenuEntryKind::SubMenu;
 				Row.bWidget = Kind == EToolMenuEntryKind::Widget;
+				if (Row.bWidget)
+				{
+					Row.WidgetValue = DescribeWidgetValue(FToolMenuDriver::GetWidget(Entry));
+				}
 				Row.bToggle = Kind == EToolMenuEntryKind::ToggleButton || Kind == EToolMenuEntryKind::Check || Kind == EToolMenuEntryKind::RadioButton;
 				Row.bChecked = Row.bToggle && FToolMenuDriver::GetCheckState(Entry) == ECheckBoxState::Checked;
 				Rows.Add(Row);
@@ -137,7 +166,7 @@ namespace SvgWriterPrivate
 				Out += FString::Printf(TEXT("<rect x=\"%s\" y=\"%s\" width=\"10\" height=\"10\" fill=\"%s\" stroke=\"%s\"/>\n"),
 					*Number(TopLeft.X + 10.0f), *Number(RowTop + 6.0f), Row.bChecked ? TEXT("#0070e0") : TEXT("none"), MenuTextColor);
 			}
-			const FString Label = Row.bWidget ? Row.Label + TEXT("  [ ]") : Row.Label;
+			const FString Label = Row.bWidget ? FString::Printf(TEXT("%s  [ %s ]"), *Row.Label, *Row.WidgetValue) : Row.Label;
 			Out += FString::Printf(TEXT("<text x=\"%s\" y=\"%s\" font-size=\"%s\" fill=\"%s\" font-family=\"sans-serif\">%s</text>\n"),
 				*Number(TopLeft.X + 28.0f), *Number(Baseline), *Number(MenuFontSize), MenuTextColor, *FSvgWriter::EscapeXml(Label));
 			if (Row.bSubMenu)
