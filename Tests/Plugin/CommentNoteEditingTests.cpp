@@ -22,7 +22,7 @@ using namespace ScrivletTests;
 
 namespace
 {
-	class FNoteEditingTest : public ::testing::Test
+	class CommentNoteEditing : public ::testing::Test
 	{
 	protected:
 		virtual void SetUp() override
@@ -117,7 +117,7 @@ namespace
 	};
 }
 
-TEST_F(FNoteEditingTest, DoubleClickInTheTitleBarStartsEditingTheTitle)
+TEST_F(CommentNoteEditing, DoubleClickInTheTitleBarStartsEditingTheTitle)
 {
 	UEdGraphNode_CommentNote* Note = OpenWithNote(TEXT("Box"));
 	Harness->DoubleClickAtGraph(TitleBarPoint(Note));
@@ -127,7 +127,7 @@ TEST_F(FNoteEditingTest, DoubleClickInTheTitleBarStartsEditingTheTitle)
 	EXPECT_TRUE(IsWidgetInside(FSlateApplication::Get().GetUserFocusedWidget(0), Widget(Note)));
 }
 
-TEST_F(FNoteEditingTest, DoubleClickElsewhereInTheBoxDoesNotRename)
+TEST_F(CommentNoteEditing, DoubleClickElsewhereInTheBoxDoesNotRename)
 {
 	const struct
 	{
@@ -150,7 +150,7 @@ TEST_F(FNoteEditingTest, DoubleClickElsewhereInTheBoxDoesNotRename)
 	}
 }
 
-TEST_F(FNoteEditingTest, AReadOnlyBoxRefusesBothTexts)
+TEST_F(CommentNoteEditing, AReadOnlyBoxRefusesBothTexts)
 {
 	UEdGraphNode_CommentNote* Note = OpenWithNote(TEXT("Box"));
 	Widget(Note)->SetIsEditable(false);
@@ -165,7 +165,7 @@ TEST_F(FNoteEditingTest, AReadOnlyBoxRefusesBothTexts)
 	EXPECT_FALSE(TitleBlock(Note)->IsInEditMode());
 }
 
-TEST_F(FNoteEditingTest, TitleCommitsAreAppliedOnlyWhenTheTextChanges)
+TEST_F(CommentNoteEditing, TitleCommitsAreAppliedOnlyWhenTheTextChanges)
 {
 	const struct
 	{
@@ -206,7 +206,7 @@ TEST_F(FNoteEditingTest, TitleCommitsAreAppliedOnlyWhenTheTextChanges)
 	}
 }
 
-TEST_F(FNoteEditingTest, ShiftEnterBreaksTheTitleAndEnterCommitsIt)
+TEST_F(CommentNoteEditing, ShiftEnterBreaksTheTitleAndEnterCommitsIt)
 {
 	UEdGraphNode_CommentNote* Note = OpenWithNote(TEXT("Box"));
 	Harness->DoubleClickAtGraph(TitleBarPoint(Note));
@@ -224,7 +224,7 @@ TEST_F(FNoteEditingTest, ShiftEnterBreaksTheTitleAndEnterCommitsIt)
 	EXPECT_EQ(Narrow(Note->NodeComment), "First\nSecond");
 }
 
-TEST_F(FNoteEditingTest, NoteCommitsCompareCaseSensitivelyAndRecordOneStep)
+TEST_F(CommentNoteEditing, NoteCommitsCompareCaseSensitivelyAndRecordOneStep)
 {
 	const struct
 	{
@@ -264,7 +264,7 @@ TEST_F(FNoteEditingTest, NoteCommitsCompareCaseSensitivelyAndRecordOneStep)
 	}
 }
 
-TEST_F(FNoteEditingTest, EditingTheTitleInTheBubbleRenamesTheBox)
+TEST_F(CommentNoteEditing, EditingTheTitleInTheBubbleRenamesTheBox)
 {
 	UEdGraphNode_CommentNote* Note = OpenWithNote(TEXT("Box"));
 	Harness->SetView(FVector2f(-200.0f, -400.0f), 0.2f);
@@ -281,7 +281,7 @@ TEST_F(FNoteEditingTest, EditingTheTitleInTheBubbleRenamesTheBox)
 	EXPECT_EQ(GetUndoTitles(), std::vector<std::string>({ "Edit Comment Title" }));
 }
 
-TEST_F(FNoteEditingTest, ANewlyPlacedBoxStartsWithItsTitleBeingEdited)
+TEST_F(CommentNoteEditing, ANewlyPlacedBoxStartsWithItsTitleBeingEdited)
 {
 	Harness->OpenGraph(Graph, FVector2f(1024.0f, 768.0f), FVector2f::ZeroVector, 1.0f);
 	FEdGraphSchemaAction_NewNode Action;

@@ -36,7 +36,7 @@ namespace
 	}
 
 	/** A fresh undo history and a Blueprint-like graph in the transient package. */
-	class FCommentNoteNodeTest : public ::testing::Test
+	class CommentNoteNode : public ::testing::Test
 	{
 	protected:
 		virtual void SetUp() override
@@ -198,7 +198,7 @@ TEST(CommentNoteNodeReflection, PropertiesAreDeclaredInOrderWithTheirFlagsAndMet
 	EXPECT_EQ(ListProperty->Inner->GetMetaDataMap().Num(), 0);
 }
 
-TEST_F(FCommentNoteNodeTest, NewNodesAndTheClassDefaultsStartFromTheSameDefaults)
+TEST_F(CommentNoteNode, NewNodesAndTheClassDefaultsStartFromTheSameDefaults)
 {
 	const UEdGraphNode_CommentNote* Instances[] = { NewNote(), GetDefault<UEdGraphNode_CommentNote>() };
 	for (const UEdGraphNode_CommentNote* Node : Instances)
@@ -222,7 +222,7 @@ TEST_F(FCommentNoteNodeTest, NewNodesAndTheClassDefaultsStartFromTheSameDefaults
 	}
 }
 
-TEST_F(FCommentNoteNodeTest, IsNeverTakenForAStockCommentNode)
+TEST_F(CommentNoteNode, IsNeverTakenForAStockCommentNode)
 {
 	// Stock comment code casts the widgets of comment nodes it finds; a note comment must not be one.
 	const UEdGraphNode_CommentNote* Node = NewNote();
@@ -231,7 +231,7 @@ TEST_F(FCommentNoteNodeTest, IsNeverTakenForAStockCommentNode)
 	EXPECT_EQ(Cast<UEdGraphNode_Comment>(const_cast<UEdGraphNode_CommentNote*>(Node)), nullptr);
 }
 
-TEST_F(FCommentNoteNodeTest, TitleDependsOnTheKindAsked)
+TEST_F(CommentNoteNode, TitleDependsOnTheKindAsked)
 {
 	UEdGraphNode_CommentNote* Node = NewNote();
 	Node->NodeComment = TEXT("Loop body");
@@ -254,7 +254,7 @@ TEST_F(FCommentNoteNodeTest, TitleDependsOnTheKindAsked)
 	}
 }
 
-TEST_F(FCommentNoteNodeTest, TooltipShowsTheTitleAndANonEmptyNote)
+TEST_F(CommentNoteNode, TooltipShowsTheTitleAndANonEmptyNote)
 {
 	const struct
 	{
@@ -278,7 +278,7 @@ TEST_F(FCommentNoteNodeTest, TooltipShowsTheTitleAndANonEmptyNote)
 	}
 }
 
-TEST_F(FCommentNoteNodeTest, IconIsAlwaysTheWhiteCommentIconAndTheBubbleIsColouredOnlyWhenAsked)
+TEST_F(CommentNoteNode, IconIsAlwaysTheWhiteCommentIconAndTheBubbleIsColouredOnlyWhenAsked)
 {
 	UEdGraphNode_CommentNote* Node = NewNote();
 	Node->CommentColor = FLinearColor(1.0f, 0.0f, 0.0f, 1.0f);
@@ -294,7 +294,7 @@ TEST_F(FCommentNoteNodeTest, IconIsAlwaysTheWhiteCommentIconAndTheBubbleIsColour
 	EXPECT_EQ(Node->GetNodeCommentColor(), FLinearColor(1.0f, 0.0f, 0.0f, 1.0f));
 }
 
-TEST_F(FCommentNoteNodeTest, AnyTitleIsAcceptedAndStoredAsTyped)
+TEST_F(CommentNoteNode, AnyTitleIsAcceptedAndStoredAsTyped)
 {
 	UEdGraphNode_CommentNote* Node = NewNote();
 	UEdGraphNode_CommentNote* Other = NewNote();
@@ -314,7 +314,7 @@ TEST_F(FCommentNoteNodeTest, AnyTitleIsAcceptedAndStoredAsTyped)
 	EXPECT_EQ(Narrow(Node->NodeComment), "  Mixed Case\nTwo lines ");
 }
 
-TEST_F(FCommentNoteNodeTest, ResizeTruncatesTowardZeroAndOnlyWhileResizable)
+TEST_F(CommentNoteNode, ResizeTruncatesTowardZeroAndOnlyWhileResizable)
 {
 	const struct
 	{
@@ -338,7 +338,7 @@ TEST_F(FCommentNoteNodeTest, ResizeTruncatesTowardZeroAndOnlyWhileResizable)
 	}
 }
 
-TEST_F(FCommentNoteNodeTest, SetBoundsTruncatesEachValueAndIgnoresTheResizableFlag)
+TEST_F(CommentNoteNode, SetBoundsTruncatesEachValueAndIgnoresTheResizableFlag)
 {
 	UEdGraphNode_CommentNote* Node = NewNote();
 	Node->bCanResizeNode = false;
@@ -353,7 +353,7 @@ TEST_F(FCommentNoteNodeTest, SetBoundsTruncatesEachValueAndIgnoresTheResizableFl
 	EXPECT_EQ(Node->NodeWidth, -30);
 }
 
-TEST_F(FCommentNoteNodeTest, EnclosingAnotherNoteCommentSortsTheBoxBehindIt)
+TEST_F(CommentNoteNode, EnclosingAnotherNoteCommentSortsTheBoxBehindIt)
 {
 	const struct
 	{
@@ -392,7 +392,7 @@ TEST_F(FCommentNoteNodeTest, EnclosingAnotherNoteCommentSortsTheBoxBehindIt)
 	}
 }
 
-TEST_F(FCommentNoteNodeTest, EnclosedListKeepsDuplicatesAndNullsAndClearingKeepsTheDepth)
+TEST_F(CommentNoteNode, EnclosedListKeepsDuplicatesAndNullsAndClearingKeepsTheDepth)
 {
 	UEdGraphNode_CommentNote* Box = NewNote();
 	UEdGraphNode_CommentNote* Inner = NewNote();
@@ -412,7 +412,7 @@ TEST_F(FCommentNoteNodeTest, EnclosedListKeepsDuplicatesAndNullsAndClearingKeeps
 	EXPECT_EQ(Box->CommentDepth, -2);
 }
 
-TEST_F(FCommentNoteNodeTest, DetailsPanelEditOfTheBubbleSettingDrivesTheInheritedBubbleFlags)
+TEST_F(CommentNoteNode, DetailsPanelEditOfTheBubbleSettingDrivesTheInheritedBubbleFlags)
 {
 	UEdGraphNode_CommentNote* Node = NewNote();
 
@@ -438,7 +438,7 @@ TEST_F(FCommentNoteNodeTest, DetailsPanelEditOfTheBubbleSettingDrivesTheInherite
 	EXPECT_FALSE(Node->bCommentBubblePinned);
 }
 
-TEST_F(FCommentNoteNodeTest, DetailsPanelClampsTheFontSize)
+TEST_F(CommentNoteNode, DetailsPanelClampsTheFontSize)
 {
 	const struct
 	{
@@ -460,7 +460,7 @@ TEST_F(FCommentNoteNodeTest, DetailsPanelClampsTheFontSize)
 	}
 }
 
-TEST_F(FCommentNoteNodeTest, ColorBubbleCanOnlyChangeWhileTheBubbleIsShown)
+TEST_F(CommentNoteNode, ColorBubbleCanOnlyChangeWhileTheBubbleIsShown)
 {
 	UEdGraphNode_CommentNote* Node = NewNote();
 	ASSERT_EQ(FDetailsPanel::SetPropertyValueFromText(Node, TEXT("bCommentBubbleVisible_InDetailsPanel"), TEXT("False")), EDetailsPanelEditResult::Applied);
@@ -477,7 +477,7 @@ TEST_F(FCommentNoteNodeTest, ColorBubbleCanOnlyChangeWhileTheBubbleIsShown)
 	EXPECT_EQ(FDetailsPanel::SetPropertyValueFromText(Node, TEXT("CommentDepth"), TEXT("4")), EDetailsPanelEditResult::NotEditable);
 }
 
-TEST_F(FCommentNoteNodeTest, ActionMenuOffersExactlyOneUncategorisedEntry)
+TEST_F(CommentNoteNode, ActionMenuOffersExactlyOneUncategorisedEntry)
 {
 	FGraphContextMenuBuilder Builder(Graph);
 	Graph->GetSchema()->GetGraphContextActions(Builder);
@@ -506,7 +506,7 @@ TEST_F(FCommentNoteNodeTest, ActionMenuOffersExactlyOneUncategorisedEntry)
 	EXPECT_EQ(NoteEntries, 1);
 }
 
-TEST_F(FCommentNoteNodeTest, PlacedNodeTakesTheEditorPreferencesAndIsTitledNote)
+TEST_F(CommentNoteNode, PlacedNodeTakesTheEditorPreferencesAndIsTitledNote)
 {
 	UGraphEditorSettings* Settings = GetMutableDefault<UGraphEditorSettings>();
 	const FLinearColor SavedColor = Settings->DefaultCommentNodeTitleColor;
@@ -553,7 +553,7 @@ TEST_F(FCommentNoteNodeTest, PlacedNodeTakesTheEditorPreferencesAndIsTitledNote)
 	Settings->bShowCommentBubbleWhenZoomedOut = bSavedBubble;
 }
 
-TEST_F(FCommentNoteNodeTest, PlacingLeavesTheTemplateAndItsBoundsAlone)
+TEST_F(CommentNoteNode, PlacingLeavesTheTemplateAndItsBoundsAlone)
 {
 	UEdGraphNode_CommentNote* Template = NewObject<UEdGraphNode_CommentNote>(GetTransientPackage());
 	Template->SetBounds(FSlateRect(30.0f, 40.0f, 330.0f, 190.0f));
@@ -574,7 +574,7 @@ TEST_F(FCommentNoteNodeTest, PlacingLeavesTheTemplateAndItsBoundsAlone)
 	EXPECT_EQ(Template->CommentColor, FLinearColor(1.0f, 1.0f, 1.0f, 1.0f));
 }
 
-TEST_F(FCommentNoteNodeTest, UndoAndRedoOfAPlacedNodeRestoreIt)
+TEST_F(CommentNoteNode, UndoAndRedoOfAPlacedNodeRestoreIt)
 {
 	UEdGraphNode_CommentNote* Placed = PlaceFromActionMenu(FVector2f(10.0f, 20.0f));
 	ASSERT_NE(Placed, nullptr);
@@ -590,7 +590,7 @@ TEST_F(FCommentNoteNodeTest, UndoAndRedoOfAPlacedNodeRestoreIt)
 	EXPECT_EQ(Placed->NodePosY, 20);
 }
 
-TEST_F(FCommentNoteNodeTest, SavingAndLoadingKeepsTheSavedPropertiesAndDropsTheEnclosedList)
+TEST_F(CommentNoteNode, SavingAndLoadingKeepsTheSavedPropertiesAndDropsTheEnclosedList)
 {
 	UEdGraphNode_CommentNote* Note = PlaceFromActionMenu(FVector2f(-64.0f, 32.0f));
 	ASSERT_NE(Note, nullptr);

@@ -31,7 +31,7 @@ using namespace ScrivletTests;
 namespace
 {
 	/** One graph open in a graph editor, with the plug-in's factory registered. */
-	class FNoteWidgetTest : public ::testing::Test
+	class CommentNoteWidget : public ::testing::Test
 	{
 	protected:
 		virtual void SetUp() override
@@ -120,7 +120,7 @@ namespace
 	}
 }
 
-TEST_F(FNoteWidgetTest, FactoryGivesNoteCommentsTheirOwnWidgetAndLeavesOtherNodesAlone)
+TEST_F(CommentNoteWidget, FactoryGivesNoteCommentsTheirOwnWidgetAndLeavesOtherNodesAlone)
 {
 	UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 400, 200);
 	UEdGraphNode_Comment* Stock = NewObject<UEdGraphNode_Comment>(Graph, NAME_None, RF_Transactional);
@@ -141,7 +141,7 @@ TEST_F(FNoteWidgetTest, FactoryGivesNoteCommentsTheirOwnWidgetAndLeavesOtherNode
 	EXPECT_EQ(Made->GetType(), FName(TEXT("SGraphNodeCommentNote")));
 }
 
-TEST_F(FNoteWidgetTest, BoxIsItsUserSizeWithATitleStripForMarqueesAndLimitedGrowth)
+TEST_F(CommentNoteWidget, BoxIsItsUserSizeWithATitleStripForMarqueesAndLimitedGrowth)
 {
 	UEdGraphNode_CommentNote* Note = AddNote(Graph, 100, 200, 400, 200);
 	Note->NoteText = FText::FromString(TEXT("A note long enough to wrap over several lines of the box, which must not make it grow at all."));
@@ -174,7 +174,7 @@ TEST_F(FNoteWidgetTest, BoxIsItsUserSizeWithATitleStripForMarqueesAndLimitedGrow
 	EXPECT_FLOAT_EQ(TitleRect.Bottom, TitleBarSize.Y + 200.0f);
 }
 
-TEST_F(FNoteWidgetTest, PaintQueriesGiveTheCommentShadowAndTheCornerHandle)
+TEST_F(CommentNoteWidget, PaintQueriesGiveTheCommentShadowAndTheCornerHandle)
 {
 	UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 400, 200);
 	Note->CommentColor = FLinearColor(0.2f, 0.4f, 0.8f, 0.5f);
@@ -203,7 +203,7 @@ TEST_F(FNoteWidgetTest, PaintQueriesGiveTheCommentShadowAndTheCornerHandle)
 	EXPECT_EQ(NoteWidget->GetCommentTint().GetSpecifiedColor(), FLinearColor(0.2f, 0.4f, 0.8f, 0.5f));
 }
 
-TEST_F(FNoteWidgetTest, TitleBarAndBubbleAreDarkerShadesOfTheCommentColour)
+TEST_F(CommentNoteWidget, TitleBarAndBubbleAreDarkerShadesOfTheCommentColour)
 {
 	UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 400, 200);
 	Note->CommentColor = FLinearColor(1.0f, 0.5f, 0.0f, 0.25f);
@@ -227,7 +227,7 @@ TEST_F(FNoteWidgetTest, TitleBarAndBubbleAreDarkerShadesOfTheCommentColour)
 	EXPECT_EQ(Narrow(Bubble->GetCommentText()), "Renamed");
 }
 
-TEST_F(FNoteWidgetTest, ClicksSelectTheBoxOnlyInItsTitleBar)
+TEST_F(CommentNoteWidget, ClicksSelectTheBoxOnlyInItsTitleBar)
 {
 	UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 400, 200);
 	Open();
@@ -241,7 +241,7 @@ TEST_F(FNoteWidgetTest, ClicksSelectTheBoxOnlyInItsTitleBar)
 	EXPECT_TRUE(IsSelected(Note)) << "title bar";
 }
 
-TEST_F(FNoteWidgetTest, FinishedResizeIsRoundedHalvesUpStoredAndOneUndoStep)
+TEST_F(CommentNoteWidget, FinishedResizeIsRoundedHalvesUpStoredAndOneUndoStep)
 {
 	UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 400, 200);
 	Open();
@@ -262,7 +262,7 @@ TEST_F(FNoteWidgetTest, FinishedResizeIsRoundedHalvesUpStoredAndOneUndoStep)
 	EXPECT_EQ(Note->NodeHeight, 200);
 }
 
-TEST_F(FNoteWidgetTest, ResizeRoundsHalvesUpNotToEven)
+TEST_F(CommentNoteWidget, ResizeRoundsHalvesUpNotToEven)
 {
 	UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 120, 80);
 	Open();
@@ -271,7 +271,7 @@ TEST_F(FNoteWidgetTest, ResizeRoundsHalvesUpNotToEven)
 	EXPECT_EQ(Note->NodeHeight, 81);
 }
 
-TEST_F(FNoteWidgetTest, OtherButtonsDoNotEndAResize)
+TEST_F(CommentNoteWidget, OtherButtonsDoNotEndAResize)
 {
 	UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 400, 200);
 	Open();
@@ -292,7 +292,7 @@ TEST_F(FNoteWidgetTest, OtherButtonsDoNotEndAResize)
 	EXPECT_EQ(Note->NodeWidth, 445);
 }
 
-TEST_F(FNoteWidgetTest, SelectingTheBoxCollectsTheNodesFullyInsideIt)
+TEST_F(CommentNoteWidget, SelectingTheBoxCollectsTheNodesFullyInsideIt)
 {
 	UEdGraphNode_CommentNote* Box = AddNote(Graph, 0, 0, 400, 200, TEXT("Outer"));
 	UEdGraphNode_CommentNote* EdgeToEdge = AddNote(Graph, 100, 50, 300, 150, TEXT("Exact"));
@@ -312,7 +312,7 @@ TEST_F(FNoteWidgetTest, SelectingTheBoxCollectsTheNodesFullyInsideIt)
 	EXPECT_EQ(Widget(Box)->GetDrawingDepth(), -2);
 }
 
-TEST_F(FNoteWidgetTest, ListIsTakenWhenTheBoxBecomesSelectedAndNotWhileItStaysSelected)
+TEST_F(CommentNoteWidget, ListIsTakenWhenTheBoxBecomesSelectedAndNotWhileItStaysSelected)
 {
 	UEdGraphNode_CommentNote* Box = AddNote(Graph, 0, 0, 400, 200);
 	UEdGraphNode* Inside = AddPlainNode(Graph, 40, 80);
@@ -333,7 +333,7 @@ TEST_F(FNoteWidgetTest, ListIsTakenWhenTheBoxBecomesSelectedAndNotWhileItStaysSe
 	EXPECT_TRUE(Box->GetNodesUnderComment().Contains(Outside));
 }
 
-TEST_F(FNoteWidgetTest, DraggingTheBoxCarriesItsNodesUnlessShiftOrGroupMovementIsOff)
+TEST_F(CommentNoteWidget, DraggingTheBoxCarriesItsNodesUnlessShiftOrGroupMovementIsOff)
 {
 	const struct
 	{
@@ -371,7 +371,7 @@ TEST_F(FNoteWidgetTest, DraggingTheBoxCarriesItsNodesUnlessShiftOrGroupMovementI
 	}
 }
 
-TEST_F(FNoteWidgetTest, CarriedNodesTruncateTowardZero)
+TEST_F(CommentNoteWidget, CarriedNodesTruncateTowardZero)
 {
 	// A drag only starts beyond the trigger distance, so each row first moves 10 units away and
 	// then comes back to the offset under test: the last step moves the node by the row's delta.
@@ -407,7 +407,7 @@ TEST_F(FNoteWidgetTest, CarriedNodesTruncateTowardZero)
 	}
 }
 
-TEST_F(FNoteWidgetTest, ANodeCarriedByTwoBoxesOrAlsoSelectedMovesOnce)
+TEST_F(CommentNoteWidget, ANodeCarriedByTwoBoxesOrAlsoSelectedMovesOnce)
 {
 	// Two overlapping boxes, neither inside the other, both around the same two nodes.
 	UEdGraphNode_CommentNote* Upper = AddNote(Graph, 0, 0, 400, 300, TEXT("Upper"));
@@ -438,7 +438,7 @@ TEST_F(FNoteWidgetTest, ANodeCarriedByTwoBoxesOrAlsoSelectedMovesOnce)
 	EXPECT_EQ(Selected->NodePosY, 210);
 }
 
-TEST_F(FNoteWidgetTest, NestedBoxesSortOuterBehindInnerAndCarryEverything)
+TEST_F(CommentNoteWidget, NestedBoxesSortOuterBehindInnerAndCarryEverything)
 {
 	UEdGraphNode_CommentNote* Outer = AddNote(Graph, 0, 0, 600, 400, TEXT("Outer"));
 	UEdGraphNode_CommentNote* Inner = AddNote(Graph, 50, 80, 300, 200, TEXT("Inner"));
@@ -462,7 +462,7 @@ TEST_F(FNoteWidgetTest, NestedBoxesSortOuterBehindInnerAndCarryEverything)
 	EXPECT_FALSE(IsSelected(Outer));
 }
 
-TEST_F(FNoteWidgetTest, EndOfADragRefreshesEveryTouchingBox)
+TEST_F(CommentNoteWidget, EndOfADragRefreshesEveryTouchingBox)
 {
 	UEdGraphNode_CommentNote* Dragged = AddNote(Graph, 0, 0, 200, 200, TEXT("Dragged"));
 	UEdGraphNode_CommentNote* Touching = AddNote(Graph, 200, 0, 200, 200, TEXT("Touching"));
@@ -479,7 +479,7 @@ TEST_F(FNoteWidgetTest, EndOfADragRefreshesEveryTouchingBox)
 	EXPECT_FALSE(Apart->GetNodesUnderComment().Contains(InApart));
 }
 
-TEST_F(FNoteWidgetTest, EndOfADragLeavesANoteCommentShownByAnotherFactorysWidgetAlone)
+TEST_F(CommentNoteWidget, EndOfADragLeavesANoteCommentShownByAnotherFactorysWidgetAlone)
 {
 	/** Another plug-in's factory, asked before ours, that shows one note comment with a plain node widget. */
 	class FForeignWidgetFactory : public FGraphPanelNodeFactory
@@ -523,7 +523,7 @@ TEST_F(FNoteWidgetTest, EndOfADragLeavesANoteCommentShownByAnotherFactorysWidget
 	EXPECT_TRUE(Foreign->GetNodesUnderComment().IsEmpty());
 }
 
-TEST_F(FNoteWidgetTest, StockAndNoteCommentsOverlappingCanEachBeDraggedSafely)
+TEST_F(CommentNoteWidget, StockAndNoteCommentsOverlappingCanEachBeDraggedSafely)
 {
 	UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 400, 300, TEXT("Note"));
 	UEdGraphNode_Comment* Stock = NewObject<UEdGraphNode_Comment>(Graph, NAME_None, RF_Transactional);
@@ -548,7 +548,7 @@ TEST_F(FNoteWidgetTest, StockAndNoteCommentsOverlappingCanEachBeDraggedSafely)
 	Harness->RunFrames(2);
 }
 
-TEST_F(FNoteWidgetTest, TitleWrapsInsideTheBoxWidthWithoutAClamp)
+TEST_F(CommentNoteWidget, TitleWrapsInsideTheBoxWidthWithoutAClamp)
 {
 	const struct
 	{
@@ -571,7 +571,7 @@ TEST_F(FNoteWidgetTest, TitleWrapsInsideTheBoxWidthWithoutAClamp)
 	}
 }
 
-TEST_F(FNoteWidgetTest, FontSizeChangeRebuildsTheBoxOnceAtTheNextFrame)
+TEST_F(CommentNoteWidget, FontSizeChangeRebuildsTheBoxOnceAtTheNextFrame)
 {
 	UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 400, 200);
 	Open();
@@ -605,7 +605,7 @@ TEST_F(FNoteWidgetTest, FontSizeChangeRebuildsTheBoxOnceAtTheNextFrame)
 	EXPECT_EQ(GetBody(NoteWidget), BodyAfterChange) << "no further rebuilds";
 }
 
-TEST_F(FNoteWidgetTest, BodyAndTitleBarTakeTheirColoursFromTheNode)
+TEST_F(CommentNoteWidget, BodyAndTitleBarTakeTheirColoursFromTheNode)
 {
 	UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 400, 200);
 	Note->CommentColor = FLinearColor(0.2f, 0.4f, 0.8f, 0.5f);
@@ -631,7 +631,7 @@ TEST_F(FNoteWidgetTest, BodyAndTitleBarTakeTheirColoursFromTheNode)
 	EXPECT_EQ(Body->GetBorderBackgroundColor().GetSpecifiedColor(), FLinearColor(1.0f, 0.0f, 0.0f, 1.0f));
 }
 
-TEST_F(FNoteWidgetTest, BubbleFollowsTheBubbleSettingAtTheNextFrameWhenZoomedOut)
+TEST_F(CommentNoteWidget, BubbleFollowsTheBubbleSettingAtTheNextFrameWhenZoomedOut)
 {
 	UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 400, 200, TEXT("Far away"));
 	Open(FVector2f(-50.0f, -200.0f), 0.2f);
@@ -653,7 +653,7 @@ TEST_F(FNoteWidgetTest, BubbleFollowsTheBubbleSettingAtTheNextFrameWhenZoomedOut
 	EXPECT_TRUE(Bubble->IsBubbleVisible());
 }
 
-TEST_F(FNoteWidgetTest, EmptyNoteShowsTheHint)
+TEST_F(CommentNoteWidget, EmptyNoteShowsTheHint)
 {
 	UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 400, 200);
 	Open();
@@ -663,7 +663,7 @@ TEST_F(FNoteWidgetTest, EmptyNoteShowsTheHint)
 	EXPECT_EQ(Narrow(NoteArea->GetHintText()), "Click to add notes...");
 }
 
-TEST_F(FNoteWidgetTest, BodyCarriesAMetadataTagNamingTheNode)
+TEST_F(CommentNoteWidget, BodyCarriesAMetadataTagNamingTheNode)
 {
 	const struct
 	{
@@ -702,7 +702,7 @@ TEST_F(FNoteWidgetTest, BodyCarriesAMetadataTagNamingTheNode)
 	}
 }
 
-TEST_F(FNoteWidgetTest, FinishingAResizeRefreshesTheListButAPlainClickDoesNot)
+TEST_F(CommentNoteWidget, FinishingAResizeRefreshesTheListButAPlainClickDoesNot)
 {
 	UEdGraphNode_CommentNote* Box = AddNote(Graph, 0, 0, 300, 200);
 	UEdGraphNode* Beside = AddPlainNode(Graph, 320, 60);

@@ -25,7 +25,7 @@ using namespace ScrivletTests;
 
 namespace
 {
-	class FCommentPropertiesTest : public ::testing::Test
+	class CommentPropertiesMenu : public ::testing::Test
 	{
 	protected:
 		virtual void SetUp() override
@@ -87,7 +87,7 @@ namespace
 	};
 }
 
-TEST_F(FCommentPropertiesTest, SubmenuEntriesHaveTheirKindsTextsAndIcons)
+TEST_F(CommentPropertiesMenu, SubmenuEntriesHaveTheirKindsTextsAndIcons)
 {
 	UToolMenu* Properties = OpenProperties(Note);
 	ASSERT_NE(Properties, nullptr);
@@ -125,7 +125,7 @@ TEST_F(FCommentPropertiesTest, SubmenuEntriesHaveTheirKindsTextsAndIcons)
 	}
 }
 
-TEST_F(FCommentPropertiesTest, TogglesShowTheNodesStateAndEachFlipIsOneUndoStep)
+TEST_F(CommentPropertiesMenu, TogglesShowTheNodesStateAndEachFlipIsOneUndoStep)
 {
 	// The other box is selected too: the submenu still edits only the box it was opened on.
 	Harness->GetPanel().SelectionManager.SelectSingleNode(Note);
@@ -171,7 +171,7 @@ TEST_F(FCommentPropertiesTest, TogglesShowTheNodesStateAndEachFlipIsOneUndoStep)
 	EXPECT_TRUE(Note->bCommentBubblePinned);
 }
 
-TEST_F(FCommentPropertiesTest, TypedFontSizesAreClampedAndAnUnchangedValueRecordsNothing)
+TEST_F(CommentPropertiesMenu, TypedFontSizesAreClampedAndAnUnchangedValueRecordsNothing)
 {
 	Note->FontSize = 24;
 	UToolMenu* Properties = OpenProperties(Note);
@@ -207,7 +207,7 @@ TEST_F(FCommentPropertiesTest, TypedFontSizesAreClampedAndAnUnchangedValueRecord
 	EXPECT_EQ(Note->FontSize, 1);
 }
 
-TEST_F(FCommentPropertiesTest, ASliderDragIsOneUndoStepAtItsEndAndRebuildsTheTitle)
+TEST_F(CommentPropertiesMenu, ASliderDragIsOneUndoStepAtItsEndAndRebuildsTheTitle)
 {
 	UToolMenu* Properties = OpenProperties(Note);
 	const TSharedRef<SSpinBox<int32>> SpinBox = ShowFontSizeBox(Properties);
@@ -237,7 +237,7 @@ TEST_F(FCommentPropertiesTest, ASliderDragIsOneUndoStepAtItsEndAndRebuildsTheTit
 	EXPECT_EQ(StaticCastSharedPtr<SInlineEditableTextBlock>(Title)->GetTextBlock()->GetFont().Size, static_cast<float>(Dragged));
 }
 
-TEST_F(FCommentPropertiesTest, OneColourPickerSessionIsOneUndoStepHoweverItEnds)
+TEST_F(CommentPropertiesMenu, OneColourPickerSessionIsOneUndoStepHoweverItEnds)
 {
 	const FLinearColor Original(0.1f, 0.2f, 0.3f, 1.0f);
 	const struct
@@ -292,7 +292,7 @@ TEST_F(FCommentPropertiesTest, OneColourPickerSessionIsOneUndoStepHoweverItEnds)
 	}
 }
 
-TEST_F(FCommentPropertiesTest, EveryEntryDoesNothingOnceTheNodeIsGone)
+TEST_F(CommentPropertiesMenu, EveryEntryDoesNothingOnceTheNodeIsGone)
 {
 	UToolMenu* Properties = OpenProperties(Note);
 	Properties->AddToRoot();

@@ -80,7 +80,7 @@ namespace
 	}
 
 	/** A graph open in a graph editor, with the plug-in's menus and hotkey installed. */
-	class FScrivletEditorTest : public ::testing::Test
+	class ScrivletEditorIntegration : public ::testing::Test
 	{
 	protected:
 		virtual void SetUp() override
@@ -160,7 +160,7 @@ namespace
 	};
 }
 
-TEST_F(FScrivletEditorTest, HotkeyInTheFocusedPanelCreatesANoteAtThePasteLocation)
+TEST_F(ScrivletEditorIntegration, HotkeyInTheFocusedPanelCreatesANoteAtThePasteLocation)
 {
 	Open();
 	FocusPanel();
@@ -185,7 +185,7 @@ TEST_F(FScrivletEditorTest, HotkeyInTheFocusedPanelCreatesANoteAtThePasteLocatio
 	EXPECT_TRUE(Panel().SelectionManager.IsNodeSelected(Notes[0]));
 }
 
-TEST_F(FScrivletEditorTest, HotkeyWrapsTheSelectionWithAMargin)
+TEST_F(ScrivletEditorIntegration, HotkeyWrapsTheSelectionWithAMargin)
 {
 	UEdGraphNode* First = AddPlainNode(Graph, 100, 100, TEXT("First"));
 	UEdGraphNode* Second = AddPlainNode(Graph, 400, 260, TEXT("Second"));
@@ -212,7 +212,7 @@ TEST_F(FScrivletEditorTest, HotkeyWrapsTheSelectionWithAMargin)
 	EXPECT_EQ(Notes[0]->NodeHeight, static_cast<int32>(Padded.Bottom - Padded.Top));
 }
 
-TEST_F(FScrivletEditorTest, SpawnedBoxTruncatesNegativeBoundsTowardZero)
+TEST_F(ScrivletEditorIntegration, SpawnedBoxTruncatesNegativeBoundsTowardZero)
 {
 	UEdGraphNode* Node = AddPlainNode(Graph, -700, -500, TEXT("Far left"));
 	Open();
@@ -232,7 +232,7 @@ TEST_F(FScrivletEditorTest, SpawnedBoxTruncatesNegativeBoundsTowardZero)
 	EXPECT_EQ(Notes[0]->NodeWidth, static_cast<int32>(Padded.Right - Padded.Left));
 }
 
-TEST_F(FScrivletEditorTest, HotkeyNeedsEveryModifierToMatch)
+TEST_F(ScrivletEditorIntegration, HotkeyNeedsEveryModifierToMatch)
 {
 	const struct
 	{
@@ -267,7 +267,7 @@ TEST_F(FScrivletEditorTest, HotkeyNeedsEveryModifierToMatch)
 	}
 }
 
-TEST_F(FScrivletEditorTest, HotkeyInsideANotesTextBoxCreatesANoteAndTheTextBoxNeverSeesTheKey)
+TEST_F(ScrivletEditorIntegration, HotkeyInsideANotesTextBoxCreatesANoteAndTheTextBoxNeverSeesTheKey)
 {
 	UEdGraphNode_CommentNote* Existing = AddNote(Graph, 0, 0, 400, 200, TEXT("Keep"));
 	Open();
@@ -289,7 +289,7 @@ TEST_F(FScrivletEditorTest, HotkeyInsideANotesTextBoxCreatesANoteAndTheTextBoxNe
 	EXPECT_EQ(Narrow(Existing->NodeComment), "Keep");
 }
 
-TEST_F(FScrivletEditorTest, HotkeyOutsideAnyGraphPanelReachesTheFocusedWidget)
+TEST_F(ScrivletEditorIntegration, HotkeyOutsideAnyGraphPanelReachesTheFocusedWidget)
 {
 	const TSharedRef<SKeyRecorder> Recorder = SNew(SKeyRecorder);
 	Harness->SetWindowContent(Recorder);
@@ -300,7 +300,7 @@ TEST_F(FScrivletEditorTest, HotkeyOutsideAnyGraphPanelReachesTheFocusedWidget)
 	EXPECT_EQ(GetNotes(Graph).Num(), 0);
 }
 
-TEST_F(FScrivletEditorTest, HotkeyFollowsTheChordsInForce)
+TEST_F(ScrivletEditorIntegration, HotkeyFollowsTheChordsInForce)
 {
 	Open();
 	const TSharedPtr<FUICommandInfo> Command = GetCreateNoteCommand();
@@ -333,7 +333,7 @@ TEST_F(FScrivletEditorTest, HotkeyFollowsTheChordsInForce)
 	EXPECT_EQ(Press(EKeys::M, false, true, false), 0);
 }
 
-TEST_F(FScrivletEditorTest, HeldHotkeyCreatesOneNotePerRepeatedKeyDown)
+TEST_F(ScrivletEditorIntegration, HeldHotkeyCreatesOneNotePerRepeatedKeyDown)
 {
 	Open();
 	FocusPanel();
@@ -348,7 +348,7 @@ TEST_F(FScrivletEditorTest, HeldHotkeyCreatesOneNotePerRepeatedKeyDown)
 	EXPECT_EQ(GetNotes(Graph).Num(), 3);
 }
 
-TEST_F(FScrivletEditorTest, OtherInputStillReachesTheGraphWithTheHotkeyInstalled)
+TEST_F(ScrivletEditorIntegration, OtherInputStillReachesTheGraphWithTheHotkeyInstalled)
 {
 	UEdGraphNode* Node = AddPlainNode(Graph, 100, 100);
 	Open();
@@ -360,7 +360,7 @@ TEST_F(FScrivletEditorTest, OtherInputStillReachesTheGraphWithTheHotkeyInstalled
 	EXPECT_EQ(Node->NodePosX, 140);
 }
 
-TEST_F(FScrivletEditorTest, ContextMenuOfAnOrdinaryNodeOffersOnlyAddNoteComment)
+TEST_F(ScrivletEditorIntegration, ContextMenuOfAnOrdinaryNodeOffersOnlyAddNoteComment)
 {
 	const TSubclassOf<UEdGraphSchema> Schemas[] = { UEdGraphSchema_K2::StaticClass(), UMaterialGraphSchema::StaticClass() };
 	for (const TSubclassOf<UEdGraphSchema>& Schema : Schemas)
@@ -396,7 +396,7 @@ TEST_F(FScrivletEditorTest, ContextMenuOfAnOrdinaryNodeOffersOnlyAddNoteComment)
 	}
 }
 
-TEST_F(FScrivletEditorTest, ContextMenuOfANoteCommentAddsCommentProperties)
+TEST_F(ScrivletEditorIntegration, ContextMenuOfANoteCommentAddsCommentProperties)
 {
 	const TSubclassOf<UEdGraphSchema> Schemas[] = { UEdGraphSchema_K2::StaticClass(), UMaterialGraphSchema::StaticClass() };
 	for (const TSubclassOf<UEdGraphSchema>& Schema : Schemas)
@@ -429,7 +429,7 @@ TEST_F(FScrivletEditorTest, ContextMenuOfANoteCommentAddsCommentProperties)
 	}
 }
 
-TEST_F(FScrivletEditorTest, ContextMenuWhileDebuggingShowsNothingOfThePlugin)
+TEST_F(ScrivletEditorIntegration, ContextMenuWhileDebuggingShowsNothingOfThePlugin)
 {
 	UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 400, 200);
 	UToolMenu* Debugging = GenerateContextMenu(Graph, Note, true);
@@ -441,7 +441,7 @@ TEST_F(FScrivletEditorTest, ContextMenuWhileDebuggingShowsNothingOfThePlugin)
 	EXPECT_NE(FToolMenuDriver::FindEntryByLabel(Editing, TEXT("Add Note Comment")), nullptr);
 }
 
-TEST_F(FScrivletEditorTest, AddNoteCommentDoesNothingOnceItsGraphIsGoneOrUnshown)
+TEST_F(ScrivletEditorIntegration, AddNoteCommentDoesNothingOnceItsGraphIsGoneOrUnshown)
 {
 	// No graph editor shows this graph: the entry runs and changes nothing.
 	UEdGraphNode* Node = AddPlainNode(Graph, 0, 0);
@@ -465,7 +465,7 @@ TEST_F(FScrivletEditorTest, AddNoteCommentDoesNothingOnceItsGraphIsGoneOrUnshown
 	Menu->RemoveFromRoot();
 }
 
-TEST_F(FScrivletEditorTest, ToolbarButtonAppearsOnlyInTheBlueprintEditor)
+TEST_F(ScrivletEditorIntegration, ToolbarButtonAppearsOnlyInTheBlueprintEditor)
 {
 	const TSharedRef<FBlueprintEditor> BlueprintEditor = MakeShared<FBlueprintEditor>();
 	BlueprintEditor->OpenDocument(Graph);
@@ -489,7 +489,7 @@ TEST_F(FScrivletEditorTest, ToolbarButtonAppearsOnlyInTheBlueprintEditor)
 	BlueprintEditor->CloseAllDocuments();
 }
 
-TEST_F(FScrivletEditorTest, ToolbarButtonAddsToTheGraphInFrontAtTheTimeOfTheClick)
+TEST_F(ScrivletEditorIntegration, ToolbarButtonAddsToTheGraphInFrontAtTheTimeOfTheClick)
 {
 	UEdGraph* Other = MakeGraph();
 	const TSharedRef<FBlueprintEditor> BlueprintEditor = MakeShared<FBlueprintEditor>();
@@ -511,7 +511,7 @@ TEST_F(FScrivletEditorTest, ToolbarButtonAddsToTheGraphInFrontAtTheTimeOfTheClic
 	Other->RemoveFromRoot();
 }
 
-TEST_F(FScrivletEditorTest, ToolbarButtonDoesNothingOnceItsEditorIsGone)
+TEST_F(ScrivletEditorIntegration, ToolbarButtonDoesNothingOnceItsEditorIsGone)
 {
 	TSharedPtr<FBlueprintEditor> BlueprintEditor = MakeShared<FBlueprintEditor>();
 	BlueprintEditor->OpenDocument(Graph);
