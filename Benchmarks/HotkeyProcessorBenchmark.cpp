@@ -9,6 +9,8 @@
 #include "Framework/Application/IInputProcessor.h"
 #include "Framework/Application/SlateApplication.h"
 #include "Framework/Commands/InputChord.h"
+#include "GraphEditor.h"
+#include "SGraphPanel.h"
 #include "GenericPlatform/GenericApplication.h"
 #include "Input/Events.h"
 #include "InputCoreTypes.h"
@@ -94,6 +96,38 @@ namespace
 	}
 
 	BENCHMARK(BM_HotkeyKeyDownNotMatching);
+
+	// The same key through the application's whole key-down routing: pre-processors first, then
+	// the focus path of the graph panel, bubbling up to the window. Nothing here may allocate.
+	void BM_ApplicationKeyDownRoutingNotMatching(benchmark::State& State)
+	{
+		if (!GEditorFixture)
+		{
+			GEditorFixture = std::make_unique<FRunningEditor>();
+		}
+		FSlateApplication& App = FSlateApplication::Get();
+		const FModifierKeysState Modifiers(false, false, true, false, true, false, false, false, false);
+		const FKeyEvent KeyEvent(EKeys::K, Modifiers, 0, false, 0, 0);
+		// Focus the graph panel, as a user working in the graph has it, so the event walks a real
+		// focus path; a first event settles anything the routing keeps between events.
+		const TSharedPtr<SGraphEditor> GraphEditor = GEditorFixture->Session.GetGraphEditor();
+		check(GraphEditor.IsValid() && GraphEditor->GetGraphPanel());
+		App.SetKeyboardFocus(GraphEditor->GetGraphPanel()->AsShared(), EFocusCause::SetDirectly);
+		App.ProcessKeyDownEvent(KeyEvent);
+		long long Allocations = 0;
+		int64 Events = 0;
+		for (auto _ : State)
+		{
+			const long long Before = ScrivletBenchmark::GetAllocationCount();
+			const bool bHandled = App.ProcessKeyDownEvent(KeyEvent);
+			Allocations += ScrivletBenchmark::GetAllocationCount() - Before;
+			benchmark::DoNotOptimize(bHandled);
+			++Events;
+		}
+		State.counters["allocs_per_event"] = Events > 0 ? (double)Allocations / (double)Events : 0.0;
+		State.counters["has_focus"] = App.GetUserFocusedWidget(0).IsValid() ? 1.0 : 0.0;
+	}
+	BENCHMARK(BM_ApplicationKeyDownRoutingNotMatching);
 }
 
 int main(int ArgC, char** ArgV)
