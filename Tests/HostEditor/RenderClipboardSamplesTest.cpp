@@ -44,7 +44,7 @@ namespace
 		FEditorSession Session;
 		FString Error;
 		ASSERT_TRUE(Session.Start(FEditorSessionOptions(), Error)) << FStringToUtf8(Error);
-		const FString Path = FString(TEXT(SCRIVLET_SOURCE_DIR "/Tests/HostEditor/Data/Clipboard/")) + Sample.File;
+		const FString Path = FString(TEXT(SCRIVLET_SOURCE_DIR "/Tests/Data/Clipboard/")) + Sample.File;
 		ASSERT_TRUE(Session.OpenAsset(Path, Error)) << FStringToUtf8(Error);
 		EXPECT_EQ(Session.GetGraph()->Nodes.Num(), Sample.NumNodes);
 

@@ -10,7 +10,7 @@
 #include <iterator>
 #include <string>
 
-/** The real clipboard samples the repository carries in Tests/TextAsset/Data. */
+/** The real clipboard samples the repository carries in Tests/Data/Clipboard. */
 namespace TextAssetTestData
 {
 	inline TArray<FString> SampleNames()
@@ -20,7 +20,7 @@ namespace TextAssetTestData
 
 	inline std::string DataPath(const FString& Name)
 	{
-		return std::string(SCRIVLET_SOURCE_DIR) + "/Tests/TextAsset/Data/" + FStringToUtf8(Name);
+		return std::string(SCRIVLET_SOURCE_DIR) + "/Tests/Data/Clipboard/" + FStringToUtf8(Name);
 	}
 
 	inline std::string ReadBytes(const std::string& Path)
