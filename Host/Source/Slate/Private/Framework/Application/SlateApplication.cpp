@@ -35,6 +35,30 @@ namespace
 		}
 		return Current;
 	}
+
+	/**
+	 * Offers an event to the input pre-processors in their order; true as soon as one consumes it.
+	 * Each processor is held while it runs, since a handler may unregister itself.
+	 */
+	template <typename HandlerType>
+	bool OfferToPreProcessors(const TArray<TSharedPtr<IInputProcessor>>& Processors, const HandlerType& Handler)
+	{
+		for (int32 Index = 0; Index < Processors.Num(); ++Index)
+		{
+			const TSharedPtr<IInputProcessor> Processor = Processors[Index];
+			if (Handler(*Processor))
+			{
+				return true;
+			}
+		}
+		return false;
+	}
+
+	/** The deepest widget of a path found under the pointer, if any. */
+	TSharedPtr<SWidget> GetLeaf(const TArray<TSharedRef<SWidget>>& Path)
+	{
+		return Path.Num() > 0 ? TSharedPtr<SWidget>(Path.Last()) : TSharedPtr<SWidget>();
+	}
 }
 
 FSlateApplication::FSlateApplication()
@@ -451,13 +475,12 @@ void FSlateApplication::UpdateHoverPath(const FPointerEvent& InMouseEvent, const
 bool FSlateApplication::ProcessKeyDownEvent(const FKeyEvent& InKeyEvent)
 {
 	UpdateModifierKeys(InKeyEvent, true);
-	for (int32 Index = 0; Index < InputPreProcessors.Num(); ++Index)
-	{
-		const TSharedPtr<IInputProcessor> Processor = InputPreProcessors[Index];
-		if (Processor->HandleKeyDownEvent(*this, InKeyEvent))
+	if (OfferToPreProcessors(InputPreProcessors, [this, &InKeyEvent](IInputProcessor& Processor)
 		{
-			return true;
-		}
+			return Processor.HandleKeyDownEvent(*this, InKeyEvent);
+		}))
+	{
+		return true;
 	}
 	const FReply Reply = Bubble(GetUserFocusedWidget(InKeyEvent.GetUserIndex()), [&InKeyEvent](SWidget& Widget, const FGeometry& Geometry) { return Widget.OnKeyDown(Geometry, InKeyEvent); });
 	if (Reply.IsEventHandled())
@@ -470,13 +493,12 @@ bool FSlateApplication::ProcessKeyDownEvent(const FKeyEvent& InKeyEvent)
 bool FSlateApplication::ProcessKeyUpEvent(const FKeyEvent& InKeyEvent)
 {
 	UpdateModifierKeys(InKeyEvent, false);
-	for (int32 Index = 0; Index < InputPreProcessors.Num(); ++Index)
-	{
-		const TSharedPtr<IInputProcessor> Processor = InputPreProcessors[Index];
-		if (Processor->HandleKeyUpEvent(*this, InKeyEvent))
+	if (OfferToPreProcessors(InputPreProcessors, [this, &InKeyEvent](IInputProcessor& Processor)
 		{
-			return true;
-		}
+			return Processor.HandleKeyUpEvent(*this, InKeyEvent);
+		}))
+	{
+		return true;
 	}
 	const FReply Reply = Bubble(GetUserFocusedWidget(InKeyEvent.GetUserIndex()), [&InKeyEvent](SWidget& Widget, const FGeometry& Geometry) { return Widget.OnKeyUp(Geometry, InKeyEvent); });
 	if (Reply.IsEventHandled())
@@ -504,13 +526,12 @@ bool FSlateApplication::ProcessMouseButtonDownEvent(const TSharedPtr<FGenericWin
 	{
 		PressedMouseButtons.Add(InMouseEvent.GetEffectingButton());
 	}
-	for (int32 Index = 0; Index < InputPreProcessors.Num(); ++Index)
-	{
-		const TSharedPtr<IInputProcessor> Processor = InputPreProcessors[Index];
-		if (Processor->HandleMouseButtonDownEvent(*this, InMouseEvent))
+	if (OfferToPreProcessors(InputPreProcessors, [this, &InMouseEvent](IInputProcessor& Processor)
 		{
-			return true;
-		}
+			return Processor.HandleMouseButtonDownEvent(*this, InMouseEvent);
+		}))
+	{
+		return true;
 	}
 
 	auto Handler = [&InMouseEvent](SWidget& Widget, const FGeometry& Geometry) { return Widget.OnMouseButtonDown(Geometry, InMouseEvent); };
@@ -524,7 +545,7 @@ bool FSlateApplication::ProcessMouseButtonDownEvent(const TSharedPtr<FGenericWin
 
 	FindWidgetsUnderPoint(FVector2f(InMouseEvent.GetScreenSpacePosition()), ScratchPath);
 	UpdateHoverPath(InMouseEvent, ScratchPath);
-	const TSharedPtr<SWidget> Leaf = ScratchPath.Num() > 0 ? TSharedPtr<SWidget>(ScratchPath.Last()) : TSharedPtr<SWidget>();
+	const TSharedPtr<SWidget> Leaf = GetLeaf(ScratchPath);
 	const FReply Reply = Bubble(Leaf, Handler);
 	if (Reply.IsEventHandled())
 	{
@@ -553,13 +574,12 @@ bool FSlateApplication::ProcessMouseButtonUpEvent(const FPointerEvent& InMouseEv
 	const FScopedPathReset PathReset(ScratchPath);
 	UpdatePointerState(InMouseEvent);
 	PressedMouseButtons.Remove(InMouseEvent.GetEffectingButton());
-	for (int32 Index = 0; Index < InputPreProcessors.Num(); ++Index)
-	{
-		const TSharedPtr<IInputProcessor> Processor = InputPreProcessors[Index];
-		if (Processor->HandleMouseButtonUpEvent(*this, InMouseEvent))
+	if (OfferToPreProcessors(InputPreProcessors, [this, &InMouseEvent](IInputProcessor& Processor)
 		{
-			return true;
-		}
+			return Processor.HandleMouseButtonUpEvent(*this, InMouseEvent);
+		}))
+	{
+		return true;
 	}
 
 	auto Handler = [&InMouseEvent](SWidget& Widget, const FGeometry& Geometry) { return Widget.OnMouseButtonUp(Geometry, InMouseEvent); };
@@ -573,7 +593,7 @@ bool FSlateApplication::ProcessMouseButtonUpEvent(const FPointerEvent& InMouseEv
 	else
 	{
 		FindWidgetsUnderPoint(FVector2f(InMouseEvent.GetScreenSpacePosition()), ScratchPath);
-		const TSharedPtr<SWidget> Leaf = ScratchPath.Num() > 0 ? TSharedPtr<SWidget>(ScratchPath.Last()) : TSharedPtr<SWidget>();
+		const TSharedPtr<SWidget> Leaf = GetLeaf(ScratchPath);
 		Reply = Bubble(Leaf, Handler);
 		if (Reply.IsEventHandled())
 		{
@@ -592,13 +612,12 @@ bool FSlateApplication::ProcessMouseButtonDoubleClickEvent(const TSharedPtr<FGen
 {
 	const FScopedPathReset PathReset(ScratchPath);
 	UpdatePointerState(InMouseEvent);
-	for (int32 Index = 0; Index < InputPreProcessors.Num(); ++Index)
-	{
-		const TSharedPtr<IInputProcessor> Processor = InputPreProcessors[Index];
-		if (Processor->HandleMouseButtonDoubleClickEvent(*this, InMouseEvent))
+	if (OfferToPreProcessors(InputPreProcessors, [this, &InMouseEvent](IInputProcessor& Processor)
 		{
-			return true;
-		}
+			return Processor.HandleMouseButtonDoubleClickEvent(*this, InMouseEvent);
+		}))
+	{
+		return true;
 	}
 
 	auto Handler = [&InMouseEvent](SWidget& Widget, const FGeometry& Geometry) { return Widget.OnMouseButtonDoubleClick(Geometry, InMouseEvent); };
@@ -611,7 +630,7 @@ bool FSlateApplication::ProcessMouseButtonDoubleClickEvent(const TSharedPtr<FGen
 	else
 	{
 		FindWidgetsUnderPoint(FVector2f(InMouseEvent.GetScreenSpacePosition()), ScratchPath);
-		const TSharedPtr<SWidget> Leaf = ScratchPath.Num() > 0 ? TSharedPtr<SWidget>(ScratchPath.Last()) : TSharedPtr<SWidget>();
+		const TSharedPtr<SWidget> Leaf = GetLeaf(ScratchPath);
 		Reply = Bubble(Leaf, Handler);
 	}
 	if (Reply.IsEventHandled())
@@ -631,13 +650,12 @@ bool FSlateApplication::ProcessMouseMoveEvent(const FPointerEvent& InMouseEvent,
 {
 	const FScopedPathReset PathReset(ScratchPath);
 	UpdatePointerState(InMouseEvent);
-	for (int32 Index = 0; Index < InputPreProcessors.Num(); ++Index)
-	{
-		const TSharedPtr<IInputProcessor> Processor = InputPreProcessors[Index];
-		if (Processor->HandleMouseMoveEvent(*this, InMouseEvent))
+	if (OfferToPreProcessors(InputPreProcessors, [this, &InMouseEvent](IInputProcessor& Processor)
 		{
-			return true;
-		}
+			return Processor.HandleMouseMoveEvent(*this, InMouseEvent);
+		}))
+	{
+		return true;
 	}
 
 	auto Handler = [&InMouseEvent](SWidget& Widget, const FGeometry& Geometry) { return Widget.OnMouseMove(Geometry, InMouseEvent); };
@@ -651,7 +669,7 @@ bool FSlateApplication::ProcessMouseMoveEvent(const FPointerEvent& InMouseEvent,
 
 	FindWidgetsUnderPoint(FVector2f(InMouseEvent.GetScreenSpacePosition()), ScratchPath);
 	UpdateHoverPath(InMouseEvent, ScratchPath);
-	const TSharedPtr<SWidget> Leaf = ScratchPath.Num() > 0 ? TSharedPtr<SWidget>(ScratchPath.Last()) : TSharedPtr<SWidget>();
+	const TSharedPtr<SWidget> Leaf = GetLeaf(ScratchPath);
 
 	// The cursor shape comes from the deepest widget that names one.
 	for (TSharedPtr<SWidget> Current = Leaf; Current.IsValid(); Current = Current->GetParentWidget())
@@ -676,13 +694,12 @@ bool FSlateApplication::ProcessMouseWheelOrGestureEvent(const FPointerEvent& InW
 {
 	const FScopedPathReset PathReset(ScratchPath);
 	UpdatePointerState(InWheelEvent);
-	for (int32 Index = 0; Index < InputPreProcessors.Num(); ++Index)
-	{
-		const TSharedPtr<IInputProcessor> Processor = InputPreProcessors[Index];
-		if (Processor->HandleMouseWheelOrGestureEvent(*this, InWheelEvent, InGestureEvent))
+	if (OfferToPreProcessors(InputPreProcessors, [this, &InWheelEvent, &InGestureEvent](IInputProcessor& Processor)
 		{
-			return true;
-		}
+			return Processor.HandleMouseWheelOrGestureEvent(*this, InWheelEvent, InGestureEvent);
+		}))
+	{
+		return true;
 	}
 
 	auto Handler = [&InWheelEvent](SWidget& Widget, const FGeometry& Geometry) { return Widget.OnMouseWheel(Geometry, InWheelEvent); };
@@ -695,7 +712,7 @@ bool FSlateApplication::ProcessMouseWheelOrGestureEvent(const FPointerEvent& InW
 	else
 	{
 		FindWidgetsUnderPoint(FVector2f(InWheelEvent.GetScreenSpacePosition()), ScratchPath);
-		const TSharedPtr<SWidget> Leaf = ScratchPath.Num() > 0 ? TSharedPtr<SWidget>(ScratchPath.Last()) : TSharedPtr<SWidget>();
+		const TSharedPtr<SWidget> Leaf = GetLeaf(ScratchPath);
 		Reply = Bubble(Leaf, Handler);
 	}
 	if (Reply.IsEventHandled())
