@@ -22,6 +22,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <string>
 
@@ -718,7 +719,8 @@ TEST_F(TextAssetFormat, AnyLineEndsAndIndentationLoadTheSameObjects)
 
 TEST_F(TextAssetFormat, FilesSaveAtomicallyAndLoadBack)
 {
-	const std::filesystem::path Folder = std::filesystem::temp_directory_path() / ("TextAssetFormat_" + Utf8(Package->GetName().Replace(TEXT("/"), TEXT("_"))));
+	// The process id keeps two builds' test runs on one machine out of each other's way.
+	const std::filesystem::path Folder = std::filesystem::temp_directory_path() / ("TextAssetFormat_" + Utf8(Package->GetName().Replace(TEXT("/"), TEXT("_"))) + "_" + std::to_string(::getpid()));
 	std::filesystem::remove_all(Folder);
 	std::filesystem::create_directories(Folder);
 	const std::filesystem::path File = Folder / "Graph.t3d";
