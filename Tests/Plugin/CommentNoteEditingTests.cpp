@@ -22,9 +22,44 @@ using namespace ScrivletTests;
 
 namespace
 {
+	/** One edit of a title or note commit table: the text before, what is typed, the text after. */
+	struct FCommitRow
+	{
+		const char* Label;
+		const TCHAR* Before;
+		const TCHAR* Typed;
+		const char* After;
+		bool bUndoStep;
+	};
+
 	class CommentNoteEditing : public ::testing::Test
 	{
 	protected:
+		/** A fresh graph and undo history for the next row of a table. */
+		void StartRow()
+		{
+			Graph->RemoveFromRoot();
+			Graph = MakeGraph();
+			GEditor->ResetTransaction(INVTEXT("Test"));
+		}
+
+		/** The edited value, and either one named undo step that undo and redo replay exactly, or none. */
+		template <typename ReadValueType>
+		void ExpectCommitResult(const FCommitRow& Row, const char* StepTitle, const ReadValueType& ReadValue)
+		{
+			EXPECT_EQ(ReadValue(), Row.After);
+			if (!Row.bUndoStep)
+			{
+				EXPECT_TRUE(GetUndoTitles().empty());
+				return;
+			}
+			EXPECT_EQ(GetUndoTitles(), std::vector<std::string>({ StepTitle }));
+			ASSERT_TRUE(GEditor->UndoTransaction());
+			EXPECT_EQ(ReadValue(), Narrow(FString(Row.Before)));
+			ASSERT_TRUE(GEditor->RedoTransaction());
+			EXPECT_EQ(ReadValue(), Row.After);
+		}
+
 		virtual void SetUp() override
 		{
 			StartEditorWithPlugin(false);
@@ -167,42 +202,24 @@ TEST_F(CommentNoteEditing, AReadOnlyBoxRefusesBothTexts)
 
 TEST_F(CommentNoteEditing, TitleCommitsAreAppliedOnlyWhenTheTextChanges)
 {
-	const struct
-	{
-		const char* Label;
-		const TCHAR* Before;
-		const TCHAR* Typed;
-		const char* After;
-		bool bUndoStep;
-	} Rows[] = {
+	const FCommitRow Rows[] = {
 		{ "unchanged", TEXT("Box"), TEXT("Box"), "Box", false },
 		{ "new text", TEXT("Box"), TEXT("Loop body"), "Loop body", true },
 		{ "letter case only", TEXT("loop"), TEXT("Loop"), "Loop", true },
 		{ "cleared", TEXT("Box"), TEXT(""), "", true },
 		{ "empty stays empty", TEXT(""), TEXT(""), "", false },
 	};
-	for (const auto& Row : Rows)
+	for (const FCommitRow& Row : Rows)
 	{
 		SCOPED_TRACE(Row.Label);
-		Graph->RemoveFromRoot();
-		Graph = MakeGraph();
-		GEditor->ResetTransaction(INVTEXT("Test"));
+		StartRow();
 		UEdGraphNode_CommentNote* Note = OpenWithNote(Row.Before);
 
 		RetypeTitle(Note, Row.Typed);
-		EXPECT_EQ(Narrow(Note->NodeComment), Row.After);
-		if (Row.bUndoStep)
-		{
-			EXPECT_EQ(GetUndoTitles(), std::vector<std::string>({ "Edit Comment Title" }));
-			ASSERT_TRUE(GEditor->UndoTransaction());
-			EXPECT_EQ(Narrow(Note->NodeComment), Narrow(FString(Row.Before)));
-			ASSERT_TRUE(GEditor->RedoTransaction());
-			EXPECT_EQ(Narrow(Note->NodeComment), Row.After);
-		}
-		else
-		{
-			EXPECT_TRUE(GetUndoTitles().empty());
-		}
+		ExpectCommitResult(Row, "Edit Comment Title", [Note]()
+			{
+				return Narrow(Note->NodeComment);
+			});
 	}
 }
 
@@ -226,41 +243,23 @@ TEST_F(CommentNoteEditing, ShiftEnterBreaksTheTitleAndEnterCommitsIt)
 
 TEST_F(CommentNoteEditing, NoteCommitsCompareCaseSensitivelyAndRecordOneStep)
 {
-	const struct
-	{
-		const char* Label;
-		const TCHAR* Before;
-		const TCHAR* Typed;
-		const char* After;
-		bool bUndoStep;
-	} Rows[] = {
+	const FCommitRow Rows[] = {
 		{ "first note", TEXT(""), TEXT("check bounds"), "check bounds", true },
 		{ "one letter's case", TEXT("check bounds"), TEXT("Check bounds"), "Check bounds", true },
 		{ "unchanged", TEXT("check bounds"), TEXT("check bounds"), "check bounds", false },
 		{ "Enter makes a new line", TEXT(""), TEXT("first\nsecond"), "first\nsecond", true },
 	};
-	for (const auto& Row : Rows)
+	for (const FCommitRow& Row : Rows)
 	{
 		SCOPED_TRACE(Row.Label);
-		Graph->RemoveFromRoot();
-		Graph = MakeGraph();
-		GEditor->ResetTransaction(INVTEXT("Test"));
+		StartRow();
 		UEdGraphNode_CommentNote* Note = OpenWithNote(TEXT("Box"), Row.Before);
 
 		RetypeNote(Note, Row.Typed);
-		EXPECT_EQ(Narrow(Note->NoteText), Row.After);
-		if (Row.bUndoStep)
-		{
-			EXPECT_EQ(GetUndoTitles(), std::vector<std::string>({ "Edit Comment Note Text" }));
-			ASSERT_TRUE(GEditor->UndoTransaction());
-			EXPECT_EQ(Narrow(Note->NoteText), Narrow(FString(Row.Before)));
-			ASSERT_TRUE(GEditor->RedoTransaction());
-			EXPECT_EQ(Narrow(Note->NoteText), Row.After);
-		}
-		else
-		{
-			EXPECT_TRUE(GetUndoTitles().empty());
-		}
+		ExpectCommitResult(Row, "Edit Comment Note Text", [Note]()
+			{
+				return Narrow(Note->NoteText);
+			});
 	}
 }
 

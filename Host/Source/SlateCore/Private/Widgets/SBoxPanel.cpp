@@ -115,6 +115,18 @@ void SBoxPanel::OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedCh
 	}
 }
 
+void SBoxPanel::InsertNewSlot(FSlot* NewSlot, int32 Index)
+{
+	if (Index == INDEX_NONE || Index >= Children.Num())
+	{
+		Children.Add(NewSlot);
+	}
+	else
+	{
+		Children.Insert(NewSlot, Index);
+	}
+}
+
 SHorizontalBox::SHorizontalBox()
 	: SBoxPanel(Orient_Horizontal)
 {
@@ -133,14 +145,7 @@ SHorizontalBox::FSlot& SHorizontalBox::AddSlot()
 SHorizontalBox::FSlot& SHorizontalBox::InsertSlot(int32 Index)
 {
 	FSlot* NewSlot = new FSlot();
-	if (Index == INDEX_NONE || Index >= Children.Num())
-	{
-		Children.Add(NewSlot);
-	}
-	else
-	{
-		Children.Insert(NewSlot, Index);
-	}
+	InsertNewSlot(NewSlot, Index);
 	return *NewSlot;
 }
 
@@ -167,14 +172,7 @@ SVerticalBox::FSlot& SVerticalBox::AddSlot()
 SVerticalBox::FSlot& SVerticalBox::InsertSlot(int32 Index)
 {
 	FSlot* NewSlot = new FSlot();
-	if (Index == INDEX_NONE || Index >= Children.Num())
-	{
-		Children.Add(NewSlot);
-	}
-	else
-	{
-		Children.Insert(NewSlot, Index);
-	}
+	InsertNewSlot(NewSlot, Index);
 	return *NewSlot;
 }
 

@@ -64,16 +64,8 @@ protected:
 	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
 	virtual void OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const override;
 
-	/** A slot of either box, as stored. */
-	struct FBoxSlotView
-	{
-		ESizeRule::Type SizeRule;
-		float SizeValue;
-		float MaxSize;
-		FMargin Padding;
-		EHorizontalAlignment HAlign;
-		EVerticalAlignment VAlign;
-	};
+	/** Takes ownership of a new slot and puts it at an index (INDEX_NONE or past the end: last). */
+	void InsertNewSlot(FSlot* NewSlot, int32 Index);
 
 	TPanelChildren<FSlot> Children;
 	EOrientation Orientation;
