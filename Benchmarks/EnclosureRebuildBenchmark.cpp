@@ -93,7 +93,7 @@ namespace
 	{
 		const int32 NumChildren = (int32)State.range(0);
 		FManyChildren& Fixture = GetFixture(NumChildren);
-		FChildren& Children = *Fixture.Panel->GetManagedChildren();
+		FChildren& Children = *Fixture.Panel->GetAllChildren();
 		const FVector2f BoxTopLeft = Fixture.BoxWidget->GetPosition2f();
 		const FVector2f BoxBottomRight = BoxTopLeft + Fixture.BoxWidget->GetDesiredSizeForMarquee2f();
 

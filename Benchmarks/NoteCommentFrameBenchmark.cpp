@@ -56,10 +56,10 @@ namespace
 		{
 			Widget.Tick(Geometry, CurrentTime, DeltaTime);
 			CurrentTime += DeltaTime;
-			const FSlateBrush* Shadow = Widget.ChooseShadowBrush(bSelected);
+			const FSlateBrush* Shadow = Widget.GetShadowBrush(bSelected);
 			benchmark::DoNotOptimize(Shadow);
 			Brushes.Reset();
-			Widget.CollectOverlayBrushes(bSelected, WidgetSize, Brushes);
+			Widget.GetOverlayBrushes(bSelected, WidgetSize, Brushes);
 			benchmark::DoNotOptimize(Brushes.GetData());
 		};
 		RunFrame();
@@ -78,10 +78,10 @@ namespace
 		const long long BeforeTick = ScrivletBenchmark::GetAllocationCount();
 		Widget.Tick(Geometry, CurrentTime, DeltaTime);
 		const long long BeforeShadow = ScrivletBenchmark::GetAllocationCount();
-		benchmark::DoNotOptimize(Widget.ChooseShadowBrush(bSelected));
+		benchmark::DoNotOptimize(Widget.GetShadowBrush(bSelected));
 		const long long BeforeOverlay = ScrivletBenchmark::GetAllocationCount();
 		Brushes.Reset();
-		Widget.CollectOverlayBrushes(bSelected, WidgetSize, Brushes);
+		Widget.GetOverlayBrushes(bSelected, WidgetSize, Brushes);
 		const long long After = ScrivletBenchmark::GetAllocationCount();
 		State.counters["tick_allocs"] = (double)(BeforeShadow - BeforeTick);
 		State.counters["shadow_allocs"] = (double)(BeforeOverlay - BeforeShadow);

@@ -93,13 +93,13 @@ public:
 		return FVector2D(UserSize);
 	}
 
-	virtual bool IsSelectableAt(const FVector2f& LocalPosition) const override
+	virtual bool CanBeSelected(const FVector2f& LocalPosition) const override
 	{
 		Log->SelectableQueries.push_back(GraphNode);
 		return LocalPosition.Y < Config.SelectableBelowY;
 	}
 
-	virtual int32 GetDrawingDepth() const override
+	virtual int32 GetSortDepth() const override
 	{
 		return Config.Depth;
 	}
@@ -116,18 +116,18 @@ public:
 		Log->EndInteractionInsideTransaction.push_back(GUndo != nullptr);
 	}
 
-	virtual void HandleRenameRequest() override
+	virtual void RequestRenameOnSpawn() override
 	{
 		Log->RenameRequests.push_back(GraphNode);
 	}
 
-	virtual const FSlateBrush* ChooseShadowBrush(bool bSelected) const override
+	virtual const FSlateBrush* GetShadowBrush(bool bSelected) const override
 	{
 		Log->ShadowQueries.push_back({ GraphNode, bSelected });
-		return SGraphNodeResizable::ChooseShadowBrush(bSelected);
+		return SGraphNodeResizable::GetShadowBrush(bSelected);
 	}
 
-	virtual void CollectOverlayBrushes(bool bSelected, const FVector2f& WidgetSize, TArray<FOverlayBrushInfo>& Brushes) const override
+	virtual void GetOverlayBrushes(bool bSelected, const FVector2f& WidgetSize, TArray<FOverlayBrushInfo>& Brushes) const override
 	{
 		Log->OverlayQueries.push_back({ GraphNode, bSelected });
 	}

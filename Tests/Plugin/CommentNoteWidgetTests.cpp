@@ -182,25 +182,25 @@ TEST_F(CommentNoteWidget, PaintQueriesGiveTheCommentShadowAndTheCornerHandle)
 	Open();
 	const TSharedRef<SGraphNodeResizable> NoteWidget = Widget(Note);
 
-	EXPECT_EQ(NoteWidget->ChooseShadowBrush(false), FAppStyle::GetBrush(TEXT("Graph.Node.Shadow")));
-	EXPECT_EQ(NoteWidget->ChooseShadowBrush(true), FAppStyle::GetBrush(TEXT("Graph.Node.ShadowSelected")));
+	EXPECT_EQ(NoteWidget->GetShadowBrush(false), FAppStyle::GetBrush(TEXT("Graph.Node.Shadow")));
+	EXPECT_EQ(NoteWidget->GetShadowBrush(true), FAppStyle::GetBrush(TEXT("Graph.Node.ShadowSelected")));
 
 	const FSlateBrush* Handle = FAppStyle::GetBrush(TEXT("Graph.Node.Comment.Handle"));
 	const FVector2f HandleSize = Handle->ImageSize;
 	TArray<FOverlayBrushInfo> Brushes;
-	NoteWidget->CollectOverlayBrushes(false, FVector2f(400.0f, 200.0f), Brushes);
+	NoteWidget->GetOverlayBrushes(false, FVector2f(400.0f, 200.0f), Brushes);
 	ASSERT_EQ(Brushes.Num(), 1);
 	EXPECT_EQ(Brushes[0].Brush, Handle);
 	EXPECT_EQ(FVector2f(Brushes[0].OverlayOffset), FVector2f(400.0f - HandleSize.X - 3.0f, 200.0f - HandleSize.Y - 3.0f));
 
 	// A handle larger than the widget is placed as computed, at negative coordinates.
 	Brushes.Reset();
-	NoteWidget->CollectOverlayBrushes(false, FVector2f(4.0f, 4.0f), Brushes);
+	NoteWidget->GetOverlayBrushes(false, FVector2f(4.0f, 4.0f), Brushes);
 	ASSERT_EQ(Brushes.Num(), 1);
 	EXPECT_EQ(FVector2f(Brushes[0].OverlayOffset), FVector2f(1.0f - HandleSize.X, 1.0f - HandleSize.Y));
 
-	EXPECT_EQ(NoteWidget->GetDrawingDepth(), -3);
-	EXPECT_EQ(NoteWidget->GetCommentTint().GetSpecifiedColor(), FLinearColor(0.2f, 0.4f, 0.8f, 0.5f));
+	EXPECT_EQ(NoteWidget->GetSortDepth(), -3);
+	EXPECT_EQ(NoteWidget->GetCommentColor().GetSpecifiedColor(), FLinearColor(0.2f, 0.4f, 0.8f, 0.5f));
 }
 
 TEST_F(CommentNoteWidget, TitleBarAndBubbleAreDarkerShadesOfTheCommentColour)
@@ -309,7 +309,7 @@ TEST_F(CommentNoteWidget, SelectingTheBoxCollectsTheNodesFullyInsideIt)
 	EXPECT_FALSE(Enclosed.Contains(Overlapping));
 	EXPECT_FALSE(Enclosed.Contains(Box));
 	EXPECT_EQ(Box->CommentDepth, -2);
-	EXPECT_EQ(Widget(Box)->GetDrawingDepth(), -2);
+	EXPECT_EQ(Widget(Box)->GetSortDepth(), -2);
 }
 
 TEST_F(CommentNoteWidget, ListIsTakenWhenTheBoxBecomesSelectedAndNotWhileItStaysSelected)
@@ -449,7 +449,7 @@ TEST_F(CommentNoteWidget, NestedBoxesSortOuterBehindInnerAndCarryEverything)
 	EXPECT_TRUE(Outer->GetNodesUnderComment().Contains(Inner));
 	EXPECT_TRUE(Outer->GetNodesUnderComment().Contains(Deep));
 	EXPECT_LT(Outer->CommentDepth, Inner->CommentDepth);
-	EXPECT_LT(Widget(Outer)->GetDrawingDepth(), Widget(Inner)->GetDrawingDepth());
+	EXPECT_LT(Widget(Outer)->GetSortDepth(), Widget(Inner)->GetSortDepth());
 
 	const FVector2f Grab = TitleBarPoint(Outer);
 	Harness->DragGraph(Grab, Grab + FVector2f(10.0f, 10.0f), 1);

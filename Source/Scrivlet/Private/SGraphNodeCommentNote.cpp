@@ -205,13 +205,13 @@ FString SGraphNodeCommentNote::GetNodeComment() const
 	return GetEditableNodeTitle();
 }
 
-const FSlateBrush* SGraphNodeCommentNote::ChooseShadowBrush(bool bSelected) const
+const FSlateBrush* SGraphNodeCommentNote::GetShadowBrush(bool bSelected) const
 {
 	UpdateEnclosedNodes(bSelected, false);
 	return bSelected ? FAppStyle::GetBrush(TEXT("Graph.Node.ShadowSelected")) : FAppStyle::GetBrush(TEXT("Graph.Node.Shadow"));
 }
 
-void SGraphNodeCommentNote::CollectOverlayBrushes(bool bSelected, const FVector2f& WidgetSize, TArray<FOverlayBrushInfo>& Brushes) const
+void SGraphNodeCommentNote::GetOverlayBrushes(bool bSelected, const FVector2f& WidgetSize, TArray<FOverlayBrushInfo>& Brushes) const
 {
 	UpdateEnclosedNodes(bSelected, false);
 
@@ -225,7 +225,7 @@ void SGraphNodeCommentNote::CollectOverlayBrushes(bool bSelected, const FVector2
 	Brushes.Add(HandleInfo);
 }
 
-bool SGraphNodeCommentNote::IsSelectableAt(const FVector2f& LocalPosition) const
+bool SGraphNodeCommentNote::CanBeSelected(const FVector2f& LocalPosition) const
 {
 	return FindMouseZone(LocalPosition) == CRWZ_TitleBar;
 }
@@ -245,7 +245,7 @@ void SGraphNodeCommentNote::EndUserInteraction() const
 	const float BoxBottom = BoxPosition.Y + BoxSize.Y;
 
 	const TSharedPtr<SGraphPanel> Panel = GetOwnerPanel();
-	FChildren* PanelChildren = Panel->GetManagedChildren();
+	FChildren* PanelChildren = Panel->GetAllChildren();
 	const int32 NumChildren = PanelChildren->Num();
 	for (int32 ChildIndex = 0; ChildIndex < NumChildren; ++ChildIndex)
 	{
@@ -285,7 +285,7 @@ FVector2f SGraphNodeCommentNote::GetDesiredSizeForMarquee2f() const
 	return FVector2f(static_cast<float>(UserSize.X), GetTitleBarHeight());
 }
 
-int32 SGraphNodeCommentNote::GetDrawingDepth() const
+int32 SGraphNodeCommentNote::GetSortDepth() const
 {
 	if (const UEdGraphNode_CommentNote* NoteNode = Cast<UEdGraphNode_CommentNote>(GraphNode))
 	{
@@ -399,7 +399,7 @@ void SGraphNodeCommentNote::UpdateGraphNode()
 	];
 }
 
-void SGraphNodeCommentNote::HandleRenameRequest()
+void SGraphNodeCommentNote::RequestRenameOnSpawn()
 {
 	// The base only applies a requested rename later; a new box should be titled straight away.
 	RequestRename();
@@ -422,7 +422,7 @@ bool SGraphNodeCommentNote::IsNameReadOnly() const
 	return !IsEditable.Get() || SGraphNodeResizable::IsNameReadOnly();
 }
 
-FSlateColor SGraphNodeCommentNote::GetCommentTint() const
+FSlateColor SGraphNodeCommentNote::GetCommentColor() const
 {
 	return GetBodyColor();
 }
@@ -489,7 +489,7 @@ void SGraphNodeCommentNote::UpdateEnclosedNodes(bool bSelected, bool bForceRefre
 	if (NoteNode != nullptr && (bForceRefresh || bJustSelected))
 	{
 		const TSharedPtr<SGraphPanel> Panel = GetOwnerPanel();
-		FChildren* PanelChildren = Panel->GetManagedChildren();
+		FChildren* PanelChildren = Panel->GetAllChildren();
 		const int32 NumChildren = PanelChildren->Num();
 
 		NoteNode->ClearNodesUnderComment();

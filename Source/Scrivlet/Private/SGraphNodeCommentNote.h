@@ -57,13 +57,13 @@ public:
 	virtual FString GetNodeComment() const override;
 
 	/** Called by the panel at every paint: the comment shadow; also notices a change to selected. */
-	virtual const FSlateBrush* ChooseShadowBrush(bool bSelected) const override;
+	virtual const FSlateBrush* GetShadowBrush(bool bSelected) const override;
 
 	/** Called by the panel at every paint: the resize handle in the lower right corner. */
-	virtual void CollectOverlayBrushes(bool bSelected, const FVector2f& WidgetSize, TArray<FOverlayBrushInfo>& Brushes) const override;
+	virtual void GetOverlayBrushes(bool bSelected, const FVector2f& WidgetSize, TArray<FOverlayBrushInfo>& Brushes) const override;
 
 	/** Called by the panel on a click: only the title bar selects the box. */
-	virtual bool IsSelectableAt(const FVector2f& LocalPosition) const override;
+	virtual bool CanBeSelected(const FVector2f& LocalPosition) const override;
 
 	/** Called by the panel when an interaction ends: refreshes every note comment overlapping this one. */
 	virtual void EndUserInteraction() const override;
@@ -72,7 +72,7 @@ public:
 	virtual FVector2f GetDesiredSizeForMarquee2f() const override;
 
 	/** Called by the panel when it sorts its nodes: the node's comment depth. */
-	virtual int32 GetDrawingDepth() const override;
+	virtual int32 GetSortDepth() const override;
 	//~ End SNodePanel::SNode Interface
 
 	//~ Begin SGraphNode Interface
@@ -80,7 +80,7 @@ public:
 	virtual void UpdateGraphNode() override;
 
 	/** Called by the graph editor when it asks for a rename: starts editing the title at once. */
-	virtual void HandleRenameRequest() override;
+	virtual void RequestRenameOnSpawn() override;
 
 	/** The title's rectangle in graph coordinates. */
 	virtual FSlateRect GetTitleRect() const override;
@@ -89,7 +89,7 @@ public:
 	virtual bool IsNameReadOnly() const override;
 
 	/** The box's colour, as the panel tints the comment with it. */
-	virtual FSlateColor GetCommentTint() const override;
+	virtual FSlateColor GetCommentColor() const override;
 
 	/** Fills the metadata record by which editor tools find this node. */
 	virtual void PopulateMetaTag(FGraphNodeMetaData* TagMeta) const override;

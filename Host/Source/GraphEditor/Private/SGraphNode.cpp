@@ -226,7 +226,7 @@ bool SGraphNode::IsRenamePending() const
 	return bRenameIsPending;
 }
 
-void SGraphNode::HandleRenameRequest()
+void SGraphNode::RequestRenameOnSpawn()
 {
 	RequestRename();
 }
@@ -282,7 +282,7 @@ void SGraphNode::PopulateMetaTag(FGraphNodeMetaData* TagMeta) const
 	TagMeta->FriendlyName = FString::Printf(TEXT("%s in %s"), *GraphNode->GetNodeTitle(ENodeTitleType::FullTitle).ToString(), *OuterName);
 }
 
-FSlateColor SGraphNode::GetCommentTint() const
+FSlateColor SGraphNode::GetCommentColor() const
 {
 	return FSlateColor(FLinearColor::White);
 }
@@ -347,7 +347,7 @@ UObject* SGraphNode::GetObjectBeingDisplayed() const
 	return GraphNode;
 }
 
-const FSlateBrush* SGraphNode::ChooseShadowBrush(bool bSelected) const
+const FSlateBrush* SGraphNode::GetShadowBrush(bool bSelected) const
 {
 	return FAppStyle::GetBrush(bSelected ? TEXT("Graph.Node.ShadowSelected") : TEXT("Graph.Node.Shadow"));
 }

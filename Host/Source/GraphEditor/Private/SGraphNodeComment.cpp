@@ -108,7 +108,7 @@ float SGraphNodeComment::GetTitleBarHeight() const
 	return TitleBar.IsValid() ? float(TitleBar->GetDesiredSize().Y) : 0.0f;
 }
 
-bool SGraphNodeComment::IsSelectableAt(const FVector2f& LocalPosition) const
+bool SGraphNodeComment::CanBeSelected(const FVector2f& LocalPosition) const
 {
 	return FindMouseZone(LocalPosition) == CRWZ_TitleBar;
 }
@@ -125,7 +125,7 @@ FSlateRect SGraphNodeComment::GetTitleRect() const
 	return FSlateRect(Position.X, Position.Y, Position.X + Size.X, Position.Y + Size.Y);
 }
 
-FSlateColor SGraphNodeComment::GetCommentTint() const
+FSlateColor SGraphNodeComment::GetCommentColor() const
 {
 	return FSlateColor(CastChecked<UEdGraphNode_Comment>(GraphNode)->CommentColor);
 }
@@ -141,13 +141,13 @@ FSlateColor SGraphNodeComment::GetCommentTitleBarColor() const
 	return FSlateColor(FLinearColor(Color.R, Color.G, Color.B, 1.0f));
 }
 
-const FSlateBrush* SGraphNodeComment::ChooseShadowBrush(bool bSelected) const
+const FSlateBrush* SGraphNodeComment::GetShadowBrush(bool bSelected) const
 {
 	HandleSelection(bSelected);
 	return FAppStyle::GetBrush(bSelected ? TEXT("Graph.Node.ShadowSelected") : TEXT("Graph.Node.Shadow"));
 }
 
-void SGraphNodeComment::CollectOverlayBrushes(bool bSelected, const FVector2f& WidgetSize, TArray<FOverlayBrushInfo>& Brushes) const
+void SGraphNodeComment::GetOverlayBrushes(bool bSelected, const FVector2f& WidgetSize, TArray<FOverlayBrushInfo>& Brushes) const
 {
 	HandleSelection(bSelected);
 	const FSlateBrush* Handle = FAppStyle::GetBrush(TEXT("Graph.Node.Comment.Handle"));
@@ -157,7 +157,7 @@ void SGraphNodeComment::CollectOverlayBrushes(bool bSelected, const FVector2f& W
 	Brushes.Add(Info);
 }
 
-int32 SGraphNodeComment::GetDrawingDepth() const
+int32 SGraphNodeComment::GetSortDepth() const
 {
 	return CastChecked<UEdGraphNode_Comment>(GraphNode)->CommentDepth;
 }
@@ -184,7 +184,7 @@ void SGraphNodeComment::HandleSelection(bool bSelected, bool bUpdateNodesUnderCo
 	{
 		UEdGraphNode_Comment* CommentNode = CastChecked<UEdGraphNode_Comment>(GraphNode);
 		CommentNode->ClearNodesUnderComment();
-		FChildren* PanelChildren = Panel->GetManagedChildren();
+		FChildren* PanelChildren = Panel->GetAllChildren();
 		for (int32 Index = 0; Index < PanelChildren->Num(); ++Index)
 		{
 			const TSharedRef<SGraphNode> Child = StaticCastSharedRef<SGraphNode>(PanelChildren->GetChildAt(Index));
@@ -242,7 +242,7 @@ void SGraphNodeComment::EndUserInteraction() const
 	}
 	const FVector2f Position = GetPosition2f();
 	const FSlateRect Box(Position.X, Position.Y, Position.X + Size.X, Position.Y + Size.Y);
-	FChildren* PanelChildren = Panel->GetManagedChildren();
+	FChildren* PanelChildren = Panel->GetAllChildren();
 	for (int32 Index = 0; Index < PanelChildren->Num(); ++Index)
 	{
 		const TSharedRef<SWidget> Child = PanelChildren->GetChildAt(Index);
@@ -298,7 +298,7 @@ FReply SGraphNodeComment::OnMouseButtonDoubleClick(const FGeometry& InMyGeometry
 	return FReply::Unhandled();
 }
 
-void SGraphNodeComment::HandleRenameRequest()
+void SGraphNodeComment::RequestRenameOnSpawn()
 {
 	RequestRename();
 	ApplyRename();

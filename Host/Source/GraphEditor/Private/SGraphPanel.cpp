@@ -184,7 +184,7 @@ TSharedPtr<SGraphNode> SGraphPanel::AddNode(UEdGraphNode* Node, bool bSelectAndR
 		// As the editor does for new comment boxes: the placed node is the selection, and its widget
 		// gets the chance to start title editing at once.
 		SelectionManager.SelectSingleNode(Node);
-		WidgetRef->HandleRenameRequest();
+		WidgetRef->RequestRenameOnSpawn();
 	}
 	return Widget;
 }
@@ -230,7 +230,7 @@ void SGraphPanel::OnGraphChanged(const FEdGraphEditAction& Action)
 				if (bSelect && Widget.IsValid())
 				{
 					SelectionManager.SetNodeSelection(MutableNode, true);
-					Widget->HandleRenameRequest();
+					Widget->RequestRenameOnSpawn();
 				}
 			}
 		}

@@ -242,21 +242,21 @@ void SNodePanel::SNode::MoveTo(const FVector2f& NewPosition, FNodeSet& NodeFilte
 {
 }
 
-bool SNodePanel::SNode::IsSelectableAt(const FVector2f& LocalPosition) const
+bool SNodePanel::SNode::CanBeSelected(const FVector2f& LocalPosition) const
 {
 	return true;
 }
 
-const FSlateBrush* SNodePanel::SNode::ChooseShadowBrush(bool bSelected) const
+const FSlateBrush* SNodePanel::SNode::GetShadowBrush(bool bSelected) const
 {
 	return nullptr;
 }
 
-void SNodePanel::SNode::CollectOverlayBrushes(bool bSelected, const FVector2f& WidgetSize, TArray<FOverlayBrushInfo>& Brushes) const
+void SNodePanel::SNode::GetOverlayBrushes(bool bSelected, const FVector2f& WidgetSize, TArray<FOverlayBrushInfo>& Brushes) const
 {
 }
 
-int32 SNodePanel::SNode::GetDrawingDepth() const
+int32 SNodePanel::SNode::GetSortDepth() const
 {
 	return 0;
 }

@@ -166,7 +166,7 @@ FChildren* SNodePanel::GetChildren()
 	return &Children;
 }
 
-FChildren* SNodePanel::GetManagedChildren()
+FChildren* SNodePanel::GetAllChildren()
 {
 	return &Children;
 }
@@ -194,9 +194,9 @@ void SNodePanel::SortNodesByDepth() const
 	// with lower depths) costs little. Sorting in place keeps the per-frame path allocation-free.
 	for (int32 Index = 1; Index < DrawOrder.Num(); ++Index)
 	{
-		const int32 Depth = DrawOrder[Index]->GetDrawingDepth();
+		const int32 Depth = DrawOrder[Index]->GetSortDepth();
 		int32 Hole = Index;
-		while (Hole > 0 && DrawOrder[Hole - 1]->GetDrawingDepth() > Depth)
+		while (Hole > 0 && DrawOrder[Hole - 1]->GetSortDepth() > Depth)
 		{
 			--Hole;
 		}
@@ -270,7 +270,7 @@ int32 SNodePanel::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeome
 		const bool bSelected = SelectionManager.IsNodeSelected(Node.GetObjectBeingDisplayed());
 		const FVector2f NodeSize = FVector2f(Arranged.Geometry.GetLocalSize());
 
-		if (const FSlateBrush* ShadowBrush = Node.ChooseShadowBrush(bSelected))
+		if (const FSlateBrush* ShadowBrush = Node.GetShadowBrush(bSelected))
 		{
 			const float Inflate = UE::NodePanel::Private::ShadowInflate;
 			FSlateDrawElement::MakeBox(OutDrawElements, CurrentLayer,
@@ -281,7 +281,7 @@ int32 SNodePanel::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeome
 		const int32 NodeTopLayer = Arranged.Widget->Paint(Args.WithNewParent(this), Arranged.Geometry, MyCullingRect, OutDrawElements, CurrentLayer + 1, InWidgetStyle, bParentEnabled);
 
 		OverlayScratch.Reset();
-		Node.CollectOverlayBrushes(bSelected, NodeSize, OverlayScratch);
+		Node.GetOverlayBrushes(bSelected, NodeSize, OverlayScratch);
 		for (const FOverlayBrushInfo& Overlay : OverlayScratch)
 		{
 			if (Overlay.Brush != nullptr)
@@ -359,7 +359,7 @@ TSharedPtr<SNodePanel::SNode> SNodePanel::FindSelectableNodeAt(const FVector2f& 
 		const FVector2f LocalPosition = GraphPosition - Node->GetPosition2f();
 		const FVector2f Size = UE::NodePanel::Private::DesiredSizeOf(*Node);
 		const bool bInside = LocalPosition.X >= 0.0f && LocalPosition.Y >= 0.0f && LocalPosition.X <= Size.X && LocalPosition.Y <= Size.Y;
-		if (bInside && Node->IsSelectableAt(LocalPosition))
+		if (bInside && Node->CanBeSelected(LocalPosition))
 		{
 			return Node;
 		}

@@ -92,7 +92,7 @@ public:
 	 * Called by the panel when the node was placed with select-new-node, so that the user can name it
 	 * at once. The default requests a rename.
 	 */
-	GRAPHEDITOR_API virtual void HandleRenameRequest();
+	GRAPHEDITOR_API virtual void RequestRenameOnSpawn();
 
 	/** Makes ErrorReporting (hidden while there is no error) and fills it from the node. Called by UpdateGraphNode. */
 	GRAPHEDITOR_API void SetupErrorReporting();
@@ -113,7 +113,7 @@ public:
 	GRAPHEDITOR_API virtual void PopulateMetaTag(FGraphNodeMetaData* TagMeta) const;
 
 	/** Tint of the node's comment. The default is opaque white. */
-	GRAPHEDITOR_API virtual FSlateColor GetCommentTint() const;
+	GRAPHEDITOR_API virtual FSlateColor GetCommentColor() const;
 
 	/** Starts the spawn animation. */
 	GRAPHEDITOR_API void PlaySpawnEffect();
@@ -135,7 +135,7 @@ public:
 	GRAPHEDITOR_API virtual FVector2f GetPosition2f() const override;
 	GRAPHEDITOR_API virtual FString GetNodeComment() const override;
 	GRAPHEDITOR_API virtual UObject* GetObjectBeingDisplayed() const override;
-	GRAPHEDITOR_API virtual const FSlateBrush* ChooseShadowBrush(bool bSelected) const override;
+	GRAPHEDITOR_API virtual const FSlateBrush* GetShadowBrush(bool bSelected) const override;
 
 	// SWidget interface
 	GRAPHEDITOR_API virtual void Tick(const FGeometry& AllottedGeometry, const double InCurrentTime, const float InDeltaTime) override;

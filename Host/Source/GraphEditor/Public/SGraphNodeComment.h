@@ -38,15 +38,15 @@ public:
 	// SGraphNode interface
 	GRAPHEDITOR_API virtual void UpdateGraphNode() override;
 	GRAPHEDITOR_API virtual void MoveTo(const FVector2f& NewPosition, FNodeSet& NodeFilter, bool bMarkDirty = true) override;
-	GRAPHEDITOR_API virtual bool IsSelectableAt(const FVector2f& LocalPosition) const override;
-	GRAPHEDITOR_API virtual const FSlateBrush* ChooseShadowBrush(bool bSelected) const override;
-	GRAPHEDITOR_API virtual void CollectOverlayBrushes(bool bSelected, const FVector2f& WidgetSize, TArray<FOverlayBrushInfo>& Brushes) const override;
-	GRAPHEDITOR_API virtual int32 GetDrawingDepth() const override;
+	GRAPHEDITOR_API virtual bool CanBeSelected(const FVector2f& LocalPosition) const override;
+	GRAPHEDITOR_API virtual const FSlateBrush* GetShadowBrush(bool bSelected) const override;
+	GRAPHEDITOR_API virtual void GetOverlayBrushes(bool bSelected, const FVector2f& WidgetSize, TArray<FOverlayBrushInfo>& Brushes) const override;
+	GRAPHEDITOR_API virtual int32 GetSortDepth() const override;
 	GRAPHEDITOR_API virtual void EndUserInteraction() const override;
 	GRAPHEDITOR_API virtual FVector2f GetDesiredSizeForMarquee2f() const override;
 	GRAPHEDITOR_API virtual FSlateRect GetTitleRect() const override;
-	GRAPHEDITOR_API virtual FSlateColor GetCommentTint() const override;
-	GRAPHEDITOR_API virtual void HandleRenameRequest() override;
+	GRAPHEDITOR_API virtual FSlateColor GetCommentColor() const override;
+	GRAPHEDITOR_API virtual void RequestRenameOnSpawn() override;
 	GRAPHEDITOR_API virtual bool IsNameReadOnly() const override;
 
 	// SGraphNodeResizable interface

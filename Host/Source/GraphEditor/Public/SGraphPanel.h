@@ -25,7 +25,7 @@ class UGraphNodeContextMenuContext;
  * stock comment widget for UEdGraphNode_Comment and the default SGraphNode for any other node. The
  * panel listens to the graph's change notifications: added and removed nodes add and remove their
  * widgets; any other change (undo, redo) makes every widget again from its node; a node added with select-new-node becomes the only selection and its widget's
- * HandleRenameRequest is called. Wires are drawn between linked pins, behind the nodes.
+ * RequestRenameOnSpawn is called. Wires are drawn between linked pins, behind the nodes.
  *
  * Right-click on a node generates the schema's node context menu (UToolMenus, context
  * UGraphNodeContextMenuContext); right-click on empty space lists the schema's graph actions and

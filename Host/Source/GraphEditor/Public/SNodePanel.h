@@ -281,19 +281,19 @@ public:
 		 * Called by the panel for each node under the pointer, topmost first; a node that says no lets
 		 * the click fall through to the nodes below and finally to empty space. The base says yes.
 		 */
-		GRAPHEDITOR_API virtual bool IsSelectableAt(const FVector2f& LocalPosition) const;
+		GRAPHEDITOR_API virtual bool CanBeSelected(const FVector2f& LocalPosition) const;
 
 		/** The drop shadow the panel draws behind the node, or null. Called by the panel at every paint. */
-		GRAPHEDITOR_API virtual const FSlateBrush* ChooseShadowBrush(bool bSelected) const;
+		GRAPHEDITOR_API virtual const FSlateBrush* GetShadowBrush(bool bSelected) const;
 
 		/**
 		 * Appends brushes the panel draws over the node. Called by the panel at every paint, after the
 		 * shadow query, with the node's current size in node units. The base appends nothing.
 		 */
-		GRAPHEDITOR_API virtual void CollectOverlayBrushes(bool bSelected, const FVector2f& WidgetSize, TArray<FOverlayBrushInfo>& Brushes) const;
+		GRAPHEDITOR_API virtual void GetOverlayBrushes(bool bSelected, const FVector2f& WidgetSize, TArray<FOverlayBrushInfo>& Brushes) const;
 
 		/** The node's drawing depth: lower depths are drawn and hit-tested behind higher ones. The base answers 0. */
-		GRAPHEDITOR_API virtual int32 GetDrawingDepth() const;
+		GRAPHEDITOR_API virtual int32 GetSortDepth() const;
 
 		/** Called by the panel on every dragged node when a drag ends (after its transaction closed). The base does nothing. */
 		GRAPHEDITOR_API virtual void EndUserInteraction() const;
@@ -382,7 +382,7 @@ public:
 	GRAPHEDITOR_API virtual bool SupportsKeyboardFocus() const override;
 
 	/** The node widgets, in the panel's child order (not depth order): Num() and GetChildAt(Index), each an SNode. */
-	GRAPHEDITOR_API FChildren* GetManagedChildren();
+	GRAPHEDITOR_API FChildren* GetAllChildren();
 
 	/** The node widgets sorted by drawing depth, back to front, as of the last arrange or paint. */
 	GRAPHEDITOR_API const TArray<TSharedRef<SNode>>& GetNodesInDrawingOrder() const;
@@ -400,7 +400,7 @@ public:
 	GRAPHEDITOR_API TSharedPtr<SNode> GetNodeWidgetFromObject(const UObject* Object) const;
 
 	/**
-	 * The topmost node whose rectangle holds GraphPosition and whose IsSelectableAt accepts the point,
+	 * The topmost node whose rectangle holds GraphPosition and whose CanBeSelected accepts the point,
 	 * asking each node under the point in drawing order, topmost first. Null over empty space.
 	 */
 	GRAPHEDITOR_API TSharedPtr<SNode> FindSelectableNodeAt(const FVector2f& GraphPosition) const;
