@@ -720,3 +720,79 @@ TEST_F(CommentNoteWidget, FinishingAResizeRefreshesTheListButAPlainClickDoesNot)
 	EXPECT_GE(Box->NodeWidth, 500);
 	EXPECT_TRUE(Box->GetNodesUnderComment().Contains(Beside));
 }
+
+TEST_F(CommentNoteWidget, NothingPaintsOutsideTheBoxAndTheNoteStaysClickableBelowTheTitle)
+{
+	FString LongTitle;
+	for (int32 Line = 0; Line < 12; ++Line)
+	{
+		LongTitle += FString::Printf(TEXT("%sTitle line %d of a very long heading"), Line == 0 ? TEXT("") : TEXT("\n"), Line + 1);
+	}
+	FString LongNote;
+	for (int32 Line = 0; Line < 20; ++Line)
+	{
+		LongNote += FString::Printf(TEXT("%sNote line %d"), Line == 0 ? TEXT("") : TEXT("\n"), Line + 1);
+	}
+	const struct
+	{
+		const TCHAR* Label;
+		int32 Width;
+		int32 Height;
+		FString Title;
+		FString Note;
+	} Rows[] = {
+		{ TEXT("minimum size"), 64, 64, TEXT("Player setup and input"), TEXT("") },
+		{ TEXT("long multi-line title"), 400, 200, LongTitle, TEXT("") },
+		{ TEXT("20-line note"), 300, 150, TEXT("Notes"), LongNote },
+		{ TEXT("long title in a small box"), 120, 90, LongTitle, LongNote },
+	};
+	for (const auto& Row : Rows)
+	{
+		SCOPED_TRACE(Row.Label);
+		Graph->RemoveFromRoot();
+		Graph = MakeGraph();
+		UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, Row.Width, Row.Height, *Row.Title);
+		Note->NoteText = FText::FromString(Row.Note);
+		Open();
+
+		const FSlateRect Box = Harness->GetNodeScreenRect(Note);
+		int32 VisibleTitleLines = 0;
+		for (const FSlateDrawElement& Element : Harness->GetPaintedElements().GetDrawElements())
+		{
+			const FString Brush = Element.GetBrushName().ToString();
+			if (Brush.Contains(TEXT("Graph.Panel")) || Brush.Contains(TEXT("Shadow")) || Brush == TEXT("WhiteBrush"))
+			{
+				continue;
+			}
+			// What shows of an element is its rectangle cut by the clip in force.
+			FSlateRect Shown(Element.GetPosition().X, Element.GetPosition().Y, Element.GetPosition().X + Element.GetSize().X, Element.GetPosition().Y + Element.GetSize().Y);
+			if (Element.IsClipped())
+			{
+				bool bOverlaps = false;
+				Shown = Shown.IntersectionWith(Element.GetClipRect(), bOverlaps);
+				if (!bOverlaps)
+				{
+					continue;
+				}
+			}
+			EXPECT_GE(Shown.Left, Box.Left - 0.01f) << *Element.GetText() << *Brush;
+			EXPECT_GE(Shown.Top, Box.Top - 0.01f) << *Element.GetText() << *Brush;
+			EXPECT_LE(Shown.Right, Box.Right + 0.01f) << *Element.GetText() << *Brush;
+			EXPECT_LE(Shown.Bottom, Box.Bottom + 0.01f) << *Element.GetText() << *Brush;
+			if (Element.GetText().StartsWith(Row.Title.Left(2)))
+			{
+				++VisibleTitleLines;
+			}
+		}
+		EXPECT_GE(VisibleTitleLines, 1) << "the title's first line shows";
+
+		// Below the title bar, still inside the box, a click reaches the note.
+		const float TitleBarBottom = Widget(Note)->GetTitleBarHeight() + 3.0f;
+		ASSERT_LT(TitleBarBottom + 12.0f, static_cast<float>(Row.Height) - 10.0f) << "room for the note below the title";
+		const TSharedPtr<SMultiLineEditableText> Area = FindNoteArea(Widget(Note));
+		ASSERT_TRUE(Area.IsValid());
+		Harness->ClickAtGraph(FVector2f(static_cast<float>(Row.Width) * 0.5f, TitleBarBottom + 8.0f));
+		EXPECT_TRUE(Area->HasKeyboardFocus());
+		Harness->ClickAtGraph(FVector2f(900.0f, 600.0f));
+	}
+}

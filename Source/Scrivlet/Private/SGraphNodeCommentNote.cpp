@@ -11,6 +11,7 @@
 #include "Styling/AppStyle.h"
 #include "TutorialMetaData.h"
 #include "Widgets/Layout/SBorder.h"
+#include "Widgets/Layout/SBox.h"
 #include "Widgets/SBoxPanel.h"
 #include "Widgets/Text/SInlineEditableTextBlock.h"
 #include "Widgets/Text/SMultiLineEditableText.h"
@@ -24,6 +25,12 @@ namespace UE::Scrivlet::Private
 
 	/** The title wraps this far inside the box's width, leaving room for the title bar's padding. */
 	constexpr float TitleWrapInset = 32.0f;
+
+	/**
+	 * Height of the box that is not the title's: the body's and title bar's padding, the error row and
+	 * the part of the note area that stays clickable below the title however long the title grows.
+	 */
+	constexpr float TitleHeightReserve = 36.0f;
 
 	/** Width of the resize bands along each edge. */
 	constexpr float ResizeBandWidth = 10.0f;
@@ -341,6 +348,11 @@ void SGraphNodeCommentNote::UpdateGraphNode()
 				.HAlign(HAlign_Fill)
 				.VAlign(VAlign_Center)
 				[
+					// A long title is cut at the box's edge rather than pushing the note out of the box.
+					SNew(SBox)
+					.MaxDesiredHeight(this, &SGraphNodeCommentNote::GetTitleMaxHeight)
+					.Clipping(EWidgetClipping::ClipToBounds)
+					[
 					SAssignNew(InlineEditableText, SInlineEditableTextBlock)
 					.Style(&TitleTextStyle)
 					.Text(this, &SGraphNodeCommentNote::GetEditableNodeTitleAsText)
@@ -351,6 +363,7 @@ void SGraphNodeCommentNote::UpdateGraphNode()
 					.WrapTextAt(this, &SGraphNodeCommentNote::GetTitleWrapWidth)
 					.MultiLine(true)
 					.ModiferKeyForNewLine(EModifierKey::Shift)
+					]
 				]
 			]
 			+ SVerticalBox::Slot()
@@ -373,6 +386,7 @@ void SGraphNodeCommentNote::UpdateGraphNode()
 				.Justification(ETextJustify::Left)
 				.OnTextCommitted(this, &SGraphNodeCommentNote::OnNoteTextCommitted)
 				.IsReadOnly(this, &SGraphNodeCommentNote::IsNameReadOnly)
+				.Clipping(EWidgetClipping::ClipToBounds)
 			]
 		]
 	];
@@ -546,6 +560,11 @@ FSlateColor SGraphNodeCommentNote::GetBubbleColor() const
 float SGraphNodeCommentNote::GetTitleWrapWidth() const
 {
 	return static_cast<float>(LastSeenWidth) - UE::Scrivlet::Private::TitleWrapInset;
+}
+
+FOptionalSize SGraphNodeCommentNote::GetTitleMaxHeight() const
+{
+	return FOptionalSize(FMath::Max(0.0f, static_cast<float>(UserSize.Y) - UE::Scrivlet::Private::TitleHeightReserve));
 }
 
 bool SGraphNodeCommentNote::VerifyTitleText(const FText& InText, FText& OutErrorMessage)

@@ -5,6 +5,7 @@
 #include "CoreMinimal.h"
 #include "SGraphNodeResizable.h"
 #include "Styling/SlateTypes.h"
+#include "Types/SlateStructs.h"
 
 class SBorder;
 class SCommentBubble;
@@ -132,6 +133,7 @@ public:
 
 private:
 	float GetTitleWrapWidth() const;
+	FOptionalSize GetTitleMaxHeight() const;
 	bool VerifyTitleText(const FText& InText, FText& OutErrorMessage);
 	FText GetNoteText() const;
 	void OnTitleTextCommitted(const FText& CommittedText, ETextCommit::Type CommitType);

@@ -13,6 +13,7 @@
 #include "SGraphNode.h"
 #include "SGraphNodeComment.h"
 #include "SGraphPin.h"
+#include "Styling/AppStyle.h"
 #include "ToolMenus.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
@@ -409,11 +410,30 @@ FString SGraphPanel::GetReferencerName() const
 
 int32 SGraphPanel::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const
 {
-	const int32 TopLayer = SNodePanel::OnPaint(Args, AllottedGeometry, MyCullingRect, OutDrawElements, LayerId, InWidgetStyle, bParentEnabled);
+	// The layers of the engine's graph panel, back to front: background and grid, comment boxes (in
+	// their sort-depth order), wires, ordinary nodes, then comment bubbles and the marquee. Hit tests
+	// follow the same order, so a press lands on what is drawn on top.
+	int32 CurrentLayer = LayerId;
+	PaintBackgroundAsLines(FAppStyle::GetBrush(TEXT("Graph.Panel.SolidBackground")), AllottedGeometry, MyCullingRect, OutDrawElements, CurrentLayer);
 
-	// Wires go on the layer the base keeps free behind the nodes; the pins' positions are those the
-	// nodes were just painted at.
-	const int32 WireLayer = LayerId + 1;
+	FArrangedChildren ArrangedNodes(EVisibility::Visible);
+	ArrangeChildren(AllottedGeometry, ArrangedNodes);
+	int32 NumCommentNodes = 0;
+	while (NumCommentNodes < ArrangedNodes.Num() && IsInCommentLayer(static_cast<const SNode&>(ArrangedNodes[NumCommentNodes].Widget.Get())))
+	{
+		++NumCommentNodes;
+	}
+
+	CurrentLayer = PaintNodes(Args, ArrangedNodes, 0, NumCommentNodes, MyCullingRect, OutDrawElements, CurrentLayer, InWidgetStyle, bParentEnabled);
+	PaintWires(AllottedGeometry, OutDrawElements, CurrentLayer);
+	CurrentLayer = PaintNodes(Args, ArrangedNodes, NumCommentNodes, ArrangedNodes.Num(), MyCullingRect, OutDrawElements, CurrentLayer + 1, InWidgetStyle, bParentEnabled);
+	CurrentLayer = PaintFloatingZones(Args, ArrangedNodes, MyCullingRect, OutDrawElements, CurrentLayer, InWidgetStyle, bParentEnabled);
+	PaintMarquee(AllottedGeometry, MyCullingRect, OutDrawElements, CurrentLayer);
+	return CurrentLayer + 1;
+}
+
+void SGraphPanel::PaintWires(const FGeometry& AllottedGeometry, FSlateWindowElementList& OutDrawElements, int32 WireLayer) const
+{
 	for (const TSharedRef<SNode>& Widget : Children)
 	{
 		const SGraphNode& NodeWidget = static_cast<const SGraphNode&>(Widget.Get());
@@ -448,5 +468,4 @@ int32 SGraphPanel::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeom
 			}
 		}
 	}
-	return TopLayer;
 }

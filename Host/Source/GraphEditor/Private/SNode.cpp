@@ -2,6 +2,8 @@
 
 #include "SNodePanel.h"
 #include "Layout/ArrangedChildren.h"
+#include "Rendering/DrawElements.h"
+#include "Types/PaintArgs.h"
 #include "Widgets/SNullWidget.h"
 
 namespace UE::NodePanel::Private
@@ -393,4 +395,57 @@ void SNodePanel::SNode::OnArrangeChildren(const FGeometry& AllottedGeometry, FAr
 		PositionInNode += Offset * ContentScale;
 		ArrangedChildren.AddWidget(AllottedGeometry.MakeChild(Slot->Content.ToSharedRef(), SizeInNode / ContentScale, FSlateLayoutTransform(ContentScale, PositionInNode)));
 	}
+}
+
+namespace UE::NodePanel::Private
+{
+	/** The content of a node's Center zone (its body), or null. */
+	const SWidget* FindBodyContent(const SNodePanel::SNode::FZoneChildren& Children)
+	{
+		for (const TSharedRef<SNodePanel::SNode::FNodeSlot>& Slot : Children.Slots)
+		{
+			if (Slot->Zone == ENodeZone::Center)
+			{
+				return Slot->Content.Get();
+			}
+		}
+		return nullptr;
+	}
+
+	/** Paints the arranged zones that are (bBody) or are not (!bBody) the node's body; returns the top layer. */
+	int32 PaintZones(const SWidget& Node, const SWidget* Body, bool bBody, const FPaintArgs& Args, const FGeometry& NodeGeometry, const FSlateRect& CullingRect,
+		FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled)
+	{
+		FArrangedChildren Arranged(EVisibility::Visible);
+		Node.ArrangeChildren(NodeGeometry, Arranged);
+		int32 MaxLayerId = LayerId;
+		for (int32 Index = 0; Index < Arranged.Num(); ++Index)
+		{
+			const FArrangedWidget& Child = Arranged[Index];
+			if ((&Child.Widget.Get() == Body) != bBody || !FSlateRect::DoRectanglesIntersect(Child.Geometry.GetLayoutBoundingRect(), CullingRect))
+			{
+				continue;
+			}
+			MaxLayerId = FMath::Max(MaxLayerId, Child.Widget->Paint(Args.WithNewParent(&Node), Child.Geometry, CullingRect, OutDrawElements, MaxLayerId + 1, InWidgetStyle, bParentEnabled));
+		}
+		return MaxLayerId;
+	}
+}
+
+int32 SNodePanel::SNode::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const
+{
+	// The engine's graph nodes clip to their bounds; a body whose content outgrows its box (a long
+	// title in a small comment) is cut at the box's edge instead of spilling over its neighbours.
+	OutDrawElements.PushClip(FSlateClippingZone(AllottedGeometry));
+	const FSlateRect BodyCulling = MyCullingRect.IntersectionWith(AllottedGeometry.GetLayoutBoundingRect());
+	const int32 TopLayer = UE::NodePanel::Private::PaintZones(*this, UE::NodePanel::Private::FindBodyContent(Children), true, Args, AllottedGeometry, BodyCulling,
+		OutDrawElements, LayerId, InWidgetStyle, ShouldBeEnabled(bParentEnabled));
+	OutDrawElements.PopClip();
+	return TopLayer;
+}
+
+int32 SNodePanel::SNode::PaintFloatingZones(const FPaintArgs& Args, const FGeometry& NodeGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const
+{
+	return UE::NodePanel::Private::PaintZones(*this, UE::NodePanel::Private::FindBodyContent(Children), false, Args, NodeGeometry, MyCullingRect,
+		OutDrawElements, LayerId, InWidgetStyle, ShouldBeEnabled(bParentEnabled));
 }

@@ -253,23 +253,34 @@ bool SNodePanel::FindDescendantGeometry(const SWidget& Ancestor, const FGeometry
 
 int32 SNodePanel::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const
 {
-	// Draw elements keep only the tint they are given, so each style brush's own tint is passed on.
-	const FSlateBrush* Background = FAppStyle::GetBrush(TEXT("Graph.Panel.SolidBackground"));
-	FSlateDrawElement::MakeBox(OutDrawElements, LayerId, AllottedGeometry.ToPaintGeometry(), Background, ESlateDrawEffect::None, Background->GetTint(InWidgetStyle));
-
-	// LayerId + 1 is left free for what a subclass draws behind the nodes (wires).
-	int32 CurrentLayer = LayerId + 2;
+	int32 CurrentLayer = LayerId;
+	PaintBackgroundAsLines(FAppStyle::GetBrush(TEXT("Graph.Panel.SolidBackground")), AllottedGeometry, MyCullingRect, OutDrawElements, CurrentLayer);
 
 	FArrangedChildren ArrangedNodes(EVisibility::Visible);
 	ArrangeChildren(AllottedGeometry, ArrangedNodes);
+	CurrentLayer = PaintNodes(Args, ArrangedNodes, 0, ArrangedNodes.Num(), MyCullingRect, OutDrawElements, CurrentLayer, InWidgetStyle, bParentEnabled);
+	CurrentLayer = PaintFloatingZones(Args, ArrangedNodes, MyCullingRect, OutDrawElements, CurrentLayer, InWidgetStyle, bParentEnabled);
+	PaintMarquee(AllottedGeometry, MyCullingRect, OutDrawElements, CurrentLayer);
+	return CurrentLayer + 1;
+}
 
-	for (int32 Index = 0; Index < ArrangedNodes.Num(); ++Index)
+bool SNodePanel::IsInCommentLayer(const SNode& Node)
+{
+	return Node.GetSortDepth() < 0;
+}
+
+int32 SNodePanel::PaintNodes(const FPaintArgs& Args, const FArrangedChildren& ArrangedNodes, int32 FirstIndex, int32 EndIndex, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const
+{
+	int32 CurrentLayer = LayerId;
+	for (int32 Index = FirstIndex; Index < EndIndex; ++Index)
 	{
 		const FArrangedWidget& Arranged = ArrangedNodes[Index];
 		const SNode& Node = static_cast<const SNode&>(Arranged.Widget.Get());
 		const bool bSelected = SelectionManager.IsNodeSelected(Node.GetObjectBeingDisplayed());
 		const FVector2f NodeSize = FVector2f(Arranged.Geometry.GetLocalSize());
 
+		// The shadow (or, when selected, the selection outline) goes just behind its own node, so a
+		// node above covers the outline of a node below as it covers the node itself.
 		if (const FSlateBrush* ShadowBrush = Node.GetShadowBrush(bSelected))
 		{
 			const float Inflate = UE::NodePanel::Private::ShadowInflate;
@@ -293,19 +304,81 @@ int32 SNodePanel::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeome
 		}
 		CurrentLayer = NodeTopLayer + 2;
 	}
-
-	if (Marquee.bActive)
-	{
-		const FVector2f A = GraphPositionToPanelPosition(Marquee.StartGraphPosition);
-		const FVector2f B = GraphPositionToPanelPosition(Marquee.EndGraphPosition);
-		const FVector2f TopLeft(FMath::Min(A.X, B.X), FMath::Min(A.Y, B.Y));
-		const FVector2f Size(FMath::Abs(A.X - B.X), FMath::Abs(A.Y - B.Y));
-		const FSlateBrush* MarqueeBrush = FAppStyle::GetBrush(TEXT("WhiteBrush"));
-		FSlateDrawElement::MakeBox(OutDrawElements, CurrentLayer, AllottedGeometry.ToPaintGeometry(Size, FSlateLayoutTransform(TopLeft)),
-			MarqueeBrush, ESlateDrawEffect::None, MarqueeBrush->GetTint(InWidgetStyle) * FLinearColor(1.0f, 1.0f, 1.0f, 0.15f));
-		++CurrentLayer;
-	}
 	return CurrentLayer;
+}
+
+int32 SNodePanel::PaintFloatingZones(const FPaintArgs& Args, const FArrangedChildren& ArrangedNodes, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const
+{
+	// Bubbles belong to no node's layer: a later box must not cover an earlier box's bubble.
+	int32 CurrentLayer = LayerId;
+	for (int32 Index = 0; Index < ArrangedNodes.Num(); ++Index)
+	{
+		const FArrangedWidget& Arranged = ArrangedNodes[Index];
+		const SNode& Node = static_cast<const SNode&>(Arranged.Widget.Get());
+		CurrentLayer = FMath::Max(CurrentLayer, Node.PaintFloatingZones(Args.WithNewParent(this), Arranged.Geometry, MyCullingRect, OutDrawElements, CurrentLayer, InWidgetStyle, bParentEnabled));
+	}
+	return CurrentLayer + 1;
+}
+
+void SNodePanel::PaintBackgroundAsLines(const FSlateBrush* BackgroundImage, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32& DrawLayerId) const
+{
+	// Draw elements keep only the tint they are given, so each style brush's own tint is passed on.
+	const FWidgetStyle DefaultStyle;
+	if (BackgroundImage != nullptr)
+	{
+		FSlateDrawElement::MakeBox(OutDrawElements, DrawLayerId, AllottedGeometry.ToPaintGeometry(), BackgroundImage, ESlateDrawEffect::None, BackgroundImage->GetTint(DefaultStyle));
+	}
+
+	// The grid of the engine's graph editors: lines on the 16-unit snap grid, a darker rule every 8
+	// lines, and the graph's origin darkest. Lines are one pixel wide at every zoom.
+	constexpr float GridSpacing = 16.0f;
+	constexpr int32 LinesPerRule = 8;
+	constexpr float MinimumLineGap = 6.0f;
+	const FLinearColor LineColor(0.008f, 0.008f, 0.008f, 1.0f);
+	const FLinearColor RuleColor(0.003f, 0.003f, 0.003f, 1.0f);
+	const FLinearColor OriginColor(0.0f, 0.0f, 0.0f, 1.0f);
+	const FSlateBrush* LineBrush = FAppStyle::GetBrush(TEXT("WhiteBrush"));
+	const int32 GridLayer = DrawLayerId + 1;
+
+	const float Zoom = GetZoomAmount();
+	const FVector2f PanelSize = FVector2f(AllottedGeometry.GetLocalSize());
+	const FVector2f GraphTopLeft = PanelPositionToGraphPosition(FVector2f::ZeroVector);
+	const FVector2f GraphBottomRight = PanelPositionToGraphPosition(PanelSize);
+	const bool bDrawLines = GridSpacing * Zoom >= MinimumLineGap;
+	const int32 Step = bDrawLines ? 1 : LinesPerRule;
+
+	for (int32 Axis = 0; Axis < 2; ++Axis)
+	{
+		const float First = Axis == 0 ? GraphTopLeft.X : GraphTopLeft.Y;
+		const float Last = Axis == 0 ? GraphBottomRight.X : GraphBottomRight.Y;
+		int32 Line = FMath::CeilToInt(First / GridSpacing);
+		Line = Step > 1 ? FMath::CeilToInt(float(Line) / float(Step)) * Step : Line;
+		for (; float(Line) * GridSpacing <= Last; Line += Step)
+		{
+			const float GraphCoordinate = float(Line) * GridSpacing;
+			const FLinearColor& Color = Line == 0 ? OriginColor : (Line % LinesPerRule == 0 ? RuleColor : LineColor);
+			const FVector2f PanelPoint = GraphPositionToPanelPosition(FVector2f(GraphCoordinate, GraphCoordinate));
+			const FVector2f Position = Axis == 0 ? FVector2f(FMath::RoundToFloat(PanelPoint.X), 0.0f) : FVector2f(0.0f, FMath::RoundToFloat(PanelPoint.Y));
+			const FVector2f Size = Axis == 0 ? FVector2f(1.0f, PanelSize.Y) : FVector2f(PanelSize.X, 1.0f);
+			FSlateDrawElement::MakeBox(OutDrawElements, GridLayer, AllottedGeometry.ToPaintGeometry(Size, FSlateLayoutTransform(Position)), LineBrush, ESlateDrawEffect::None, Color);
+		}
+	}
+	DrawLayerId = GridLayer + 1;
+}
+
+void SNodePanel::PaintMarquee(const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 DrawLayerId) const
+{
+	if (!Marquee.bActive)
+	{
+		return;
+	}
+	const FVector2f A = GraphPositionToPanelPosition(Marquee.StartGraphPosition);
+	const FVector2f B = GraphPositionToPanelPosition(Marquee.EndGraphPosition);
+	const FVector2f TopLeft(FMath::Min(A.X, B.X), FMath::Min(A.Y, B.Y));
+	const FVector2f Size(FMath::Abs(A.X - B.X), FMath::Abs(A.Y - B.Y));
+	const FSlateBrush* MarqueeBrush = FAppStyle::GetBrush(TEXT("WhiteBrush"));
+	FSlateDrawElement::MakeBox(OutDrawElements, DrawLayerId, AllottedGeometry.ToPaintGeometry(Size, FSlateLayoutTransform(TopLeft)),
+		MarqueeBrush, ESlateDrawEffect::None, FLinearColor(1.0f, 1.0f, 1.0f, 0.15f));
 }
 
 void SNodePanel::AddGraphNode(const TSharedRef<SNode>& NodeToAdd)

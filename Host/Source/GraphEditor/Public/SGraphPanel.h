@@ -25,7 +25,7 @@ class UGraphNodeContextMenuContext;
  * stock comment widget for UEdGraphNode_Comment and the default SGraphNode for any other node. The
  * panel listens to the graph's change notifications: added and removed nodes add and remove their
  * widgets; any other change (undo, redo) makes every widget again from its node; a node added with select-new-node becomes the only selection and its widget's
- * RequestRenameOnSpawn is called. Wires are drawn between linked pins, behind the nodes.
+ * RequestRenameOnSpawn is called. Wires are drawn between linked pins, over comment boxes and under the other nodes.
  *
  * Right-click on a node generates the schema's node context menu (UToolMenus, context
  * UGraphNodeContextMenuContext); right-click on empty space lists the schema's graph actions and
@@ -152,6 +152,11 @@ protected:
 	TSharedPtr<FGraphContextMenuBuilder> OpenGraphActionBuilder;
 	TArray<TSharedPtr<FEdGraphSchemaAction>> OpenGraphActions;
 	bool bGraphActionMenuOpen;
+
+#if WITH_HOST_EXTENSIONS
+	/** Paints a wire for every link between two shown pins on WireLayer. Called by OnPaint between the comment layer and the nodes. */
+	void PaintWires(const FGeometry& AllottedGeometry, FSlateWindowElementList& OutDrawElements, int32 WireLayer) const;
+#endif
 
 	/** Scratch point list reused by every paint for the wires. */
 	mutable TArray<FVector2f> WirePoints;

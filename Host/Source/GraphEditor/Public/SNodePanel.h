@@ -339,6 +339,21 @@ public:
 		GRAPHEDITOR_API virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
 		GRAPHEDITOR_API virtual FChildren* GetChildren() override;
 
+#if WITH_HOST_EXTENSIONS
+		/**
+		 * Paints the node's body (its Center zone), clipped to the node's rectangle: nothing a node
+		 * holds shows, or takes a click, outside its box. The other zones float beside the node
+		 * (the comment bubble above a box) and are painted by PaintFloatingZones.
+		 */
+		GRAPHEDITOR_API virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
+
+		/**
+		 * Paints the zones other than Center, unclipped, arranged in NodeGeometry. Called by the panel
+		 * after every node is painted, so that bubbles are above all boxes and nodes. Returns the top layer.
+		 */
+		GRAPHEDITOR_API int32 PaintFloatingZones(const FPaintArgs& Args, const FGeometry& NodeGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const;
+#endif
+
 		/** The zone slots, exposed to the framework as this widget's children. */
 		class FZoneChildren : public FChildren
 		{
@@ -484,6 +499,34 @@ protected:
 
 	/** Re-sorts the drawing order. Called before every arrange and paint. */
 	void SortNodesByDepth() const;
+
+	/**
+	 * Paints the panel's background brush over the whole panel, then the grid: a line every 16 graph
+	 * units (left out when zoomed so far out that they would crowd) and a darker rule every 8 lines.
+	 * Advances DrawLayerId past what it drew.
+	 */
+	GRAPHEDITOR_API void PaintBackgroundAsLines(const FSlateBrush* BackgroundImage, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32& DrawLayerId) const;
+
+	/** Paints the marquee rectangle while one is drawn. */
+	GRAPHEDITOR_API void PaintMarquee(const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 DrawLayerId) const;
+
+#if WITH_HOST_EXTENSIONS
+	/**
+	 * Whether a node is painted in the comment layer, behind the wires: comment boxes sort behind
+	 * ordinary nodes (their depth is below zero), so the comment layer is a prefix of the drawing order.
+	 */
+	static bool IsInCommentLayer(const SNode& Node);
+
+	/**
+	 * Paints arranged nodes [FirstIndex, EndIndex) back to front, each with its shadow (or selection
+	 * outline) just behind it and its overlay brushes just above it, from LayerId up. Returns the next
+	 * free layer.
+	 */
+	int32 PaintNodes(const FPaintArgs& Args, const FArrangedChildren& ArrangedNodes, int32 FirstIndex, int32 EndIndex, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const;
+
+	/** Paints the floating zones (comment bubbles) of every arranged node, above all nodes. Returns the next free layer. */
+	int32 PaintFloatingZones(const FPaintArgs& Args, const FArrangedChildren& ArrangedNodes, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const;
+#endif
 
 	/** Moves every selected node by GraphDelta from where it was when the drag began; one move filter for the step. */
 	void ApplyDragStep(const FVector2f& GraphDelta);
