@@ -111,14 +111,14 @@ TEST_F(GraphPanelSelection, AMarqueeSelectsByTheMarqueeSizeNotTheWholeNode)
 
 TEST_F(GraphPanelDrag, EachDragStepMovesEverySelectedNodeThroughOneSharedMoveFilter)
 {
-	UEdGraphNode* A = AddTestNode(FVector2f(100.0f, 100.0f));
-	UEdGraphNode* B = AddTestNode(FVector2f(300.0f, 100.0f));
+	UEdGraphNode* A = AddTestNode(FVector2f(96.0f, 96.0f));
+	UEdGraphNode* B = AddTestNode(FVector2f(304.0f, 96.0f));
 	Open();
 	Panel().SelectionManager.SetNodeSelection(A, true);
 	Panel().SelectionManager.SetNodeSelection(B, true);
 	const int32 UndoBefore = UndoCount();
 
-	Harness->DragGraph(FVector2f(110.0f, 110.0f), FVector2f(150.0f, 130.0f), 4);
+	Harness->DragGraph(FVector2f(110.0f, 110.0f), FVector2f(158.0f, 142.0f), 4);
 
 	ASSERT_FALSE(Log.Moves.empty());
 	ASSERT_EQ(Log.Moves.size() % 2, 0u);
@@ -130,15 +130,15 @@ TEST_F(GraphPanelDrag, EachDragStepMovesEverySelectedNodeThroughOneSharedMoveFil
 		EXPECT_EQ(Log.Moves[Index].FilterNumBefore, 0);
 		EXPECT_EQ(Log.Moves[Index + 1].FilterNumBefore, 1);
 	}
-	EXPECT_EQ(NodePosition(A), FVector2f(140.0f, 120.0f));
-	EXPECT_EQ(NodePosition(B), FVector2f(340.0f, 120.0f));
+	EXPECT_EQ(NodePosition(A), FVector2f(144.0f, 128.0f));
+	EXPECT_EQ(NodePosition(B), FVector2f(352.0f, 128.0f));
 
 	// The whole gesture is one undo step, and undoing it puts both nodes back.
 	EXPECT_EQ(UndoCount(), UndoBefore + 1);
 	EXPECT_EQ(LastUndoTitle(), TEXT("Move Node"));
 	ASSERT_TRUE(GEditor->UndoTransaction());
-	EXPECT_EQ(NodePosition(A), FVector2f(100.0f, 100.0f));
-	EXPECT_EQ(NodePosition(B), FVector2f(300.0f, 100.0f));
+	EXPECT_EQ(NodePosition(A), FVector2f(96.0f, 96.0f));
+	EXPECT_EQ(NodePosition(B), FVector2f(304.0f, 96.0f));
 }
 
 TEST_F(GraphPanelDrag, EndUserInteractionReachesEachDraggedNodeOnceAfterTheMoveStepClosed)
@@ -164,11 +164,11 @@ TEST_F(GraphPanelDrag, EndUserInteractionReachesEachDraggedNodeOnceAfterTheMoveS
 
 TEST_F(GraphPanelDrag, DragDistancesAreInGraphUnitsAtAnyZoom)
 {
-	UEdGraphNode* Node = AddTestNode(FVector2f(100.0f, 100.0f));
+	UEdGraphNode* Node = AddTestNode(FVector2f(96.0f, 96.0f));
 	Open(FVector2f(50.0f, 50.0f), 0.5f);
 	const FVector2f From = Harness->GraphToScreen(FVector2f(110.0f, 110.0f));
-	Harness->DragFromTo(From, From + FVector2f(30.0f, 10.0f));
-	EXPECT_EQ(NodePosition(Node), FVector2f(160.0f, 120.0f));
+	Harness->DragFromTo(From, From + FVector2f(32.0f, 8.0f));
+	EXPECT_EQ(NodePosition(Node), FVector2f(160.0f, 112.0f));
 }
 
 TEST_F(GraphPanelDepth, NodesArePaintedAndAskedForDecorationsInDepthOrderWithTheirSelection)

@@ -73,13 +73,24 @@ TEST_F(GraphPanelView, TheWheelZoomsAboutThePointerAndARightDragPans)
 	EXPECT_FALSE(Panel().IsGraphActionMenuOpen());
 }
 
-TEST_F(GraphPanelView, ARightClickOnEmptySpaceSetsThePasteLocationAndOpensTheActionMenu)
+TEST_F(GraphPanelView, ThePasteLocationIsWhereThePointerLastWasOverThePanel)
 {
+	AddTestNode(FVector2f(200.0f, 200.0f));
 	Open(FVector2f(-100.0f, -100.0f), 0.5f);
+	const FVector2f ViewCentre = Harness->ScreenToGraph(FVector2f(400.0f, 300.0f));
+	Harness->MoveMouseTo(FVector2f(-50.0f, -50.0f));
+	EXPECT_EQ(Harness->GetGraphEditor()->GetPasteLocation2f(), ViewCentre) << "the pointer has not been over the panel yet";
+
 	Harness->ClickAtGraph(FVector2f(40.0f, 60.0f), EKeys::RightMouseButton);
 	EXPECT_TRUE(Panel().IsGraphActionMenuOpen());
 	EXPECT_EQ(Harness->GetGraphEditor()->GetPasteLocation2f(), FVector2f(40.0f, 60.0f));
 	EXPECT_EQ(Harness->GetGraphEditor()->GetPasteLocation(), FVector2D(40.0, 60.0));
+
+	// A plain move counts, over empty graph and over a node alike.
+	Harness->MoveMouseToGraph(FVector2f(-80.0f, 120.0f));
+	EXPECT_EQ(Harness->GetGraphEditor()->GetPasteLocation2f(), FVector2f(-80.0f, 120.0f));
+	Harness->MoveMouseToGraph(FVector2f(230.0f, 220.0f));
+	EXPECT_EQ(Harness->GetGraphEditor()->GetPasteLocation2f(), FVector2f(230.0f, 220.0f));
 }
 
 TEST_F(GraphPanelView, GraphEditorsAreFoundByGraphAndReportTheBoundsOfTheSelection)

@@ -39,9 +39,9 @@ TEST_F(StockComment, OnlyTheTitleBarSelectsAndDraggingItCarriesTheEnclosedNodes)
 	Harness->ClickAtGraph(FVector2f(200.0f, 15.0f));
 	ASSERT_TRUE(IsSelected(Comment));
 	Harness->RunFrames(1);
-	Harness->DragGraph(FVector2f(200.0f, 15.0f), FVector2f(250.0f, 35.0f));
-	EXPECT_EQ(NodePosition(Comment), FVector2f(50.0f, 20.0f));
-	EXPECT_EQ(NodePosition(Inside), FVector2f(150.0f, 120.0f));
+	Harness->DragGraph(FVector2f(200.0f, 15.0f), FVector2f(248.0f, 47.0f));
+	EXPECT_EQ(NodePosition(Comment), FVector2f(48.0f, 32.0f));
+	EXPECT_EQ(NodePosition(Inside), FVector2f(148.0f, 132.0f));
 	EXPECT_EQ(NodePosition(Outside), FVector2f(600.0f, 100.0f));
 	EXPECT_EQ(UndoCount(), UndoBefore + 1);
 }

@@ -53,8 +53,8 @@ namespace
 		const FCase Cases[] = {
 			{ "Position", TEXT("expect nodes = 15\nexpect node \"Input mode\" position = 0 0"), 2, TEXT("expected node \"Input mode\" title position 0 0, found 280 -40") },
 			{ "Size", TEXT("expect node \"Input mode\" size = 1 2"), 1, TEXT("found 560 280") },
-			{ "Property", TEXT("expect node \"Input mode\" FontSize = 30"), 1, TEXT("FontSize = \"30\", found \"16\"") },
-			{ "NoteTextBySource", TEXT("expect node \"Input mode\" NoteText = \"Other\""), 1, TEXT("found \"NSLOCTEXT(") },
+			{ "Property", TEXT("expect node \"Input mode\" FontSize = 30"), 1, TEXT("FontSize = 30, found 16") },
+			{ "NoteTextBySource", TEXT("expect node \"Input mode\" NoteText = \"Other\""), 1, TEXT("NoteText = \"Other\", found \"Game-only input") },
 			{ "UnknownProperty", TEXT("expect node \"Input mode\" Colour = 1"), 1, TEXT("has no property 'Colour'") },
 			{ "UnknownTitle", TEXT("click node \"Nowhere\""), 1, TEXT("no node titled \"Nowhere\" (the graph has ") },
 			{ "NodeCount", TEXT("expect nodes = 3"), 1, TEXT("expected 3 nodes, found 15") },
@@ -64,6 +64,12 @@ namespace
 			{ "MenuNotOpen", TEXT("menu \"Add Note Comment\""), 1, TEXT("no menu is open") },
 			{ "NoPicker", TEXT("picker ok"), 1, TEXT("no colour picker is open") },
 			{ "ToolbarButton", TEXT("toolbar \"Paint\""), 1, TEXT("the toolbar has no button \"Paint\"") },
+			{ "ClickOutsideThePanel", TEXT("click at 100000 20"), 1, TEXT("at 100000 20 is outside the visible panel (the panel shows graph ") },
+			{ "DragEndOutsideThePanel", TEXT("drag node \"Input mode\" title to at -90000 0"), 1, TEXT("drag end: at -90000 0 is outside the visible panel") },
+			{ "WheelOutsideThePanel", TEXT("wheel at 0 70000 1"), 1, TEXT("at 0 70000 is outside the visible panel") },
+			{ "ZoomThePanelLacks", TEXT("view 0 0 0.3"), 1, TEXT("the panel has no zoom 0.3; its zoom levels are 0.1 0.125 0.15 0.2 0.25 0.375 0.5") },
+			{ "KeyNothingTakes", TEXT("key Ctrl+F7"), 1, TEXT("nothing took the key Ctrl+F7") },
+			{ "ZoomName", TEXT("expect zoom = \"Zoom +3\""), 1, TEXT("expected zoom \"Zoom +3\", found \"Zoom ") },
 		};
 		for (const FCase& Case : Cases)
 		{

@@ -360,50 +360,112 @@ TEST_F(CommentNoteWidget, DraggingTheBoxCarriesItsNodesUnlessShiftOrGroupMovemen
 		const FVector2f Grab = TitleBarPoint(Box);
 		Harness->ClickAtGraph(Grab);
 		Harness->HoldModifiers(Row.bShift, false, false);
-		Harness->DragGraph(Grab, Grab + FVector2f(30.0f, 20.0f), 1);
+		Harness->DragGraph(Grab, Grab + FVector2f(32.0f, 16.0f), 1);
 		Harness->HoldModifiers(false, false, false);
 
-		EXPECT_EQ(Box->NodePosX, 30);
-		EXPECT_EQ(Box->NodePosY, 20);
-		EXPECT_EQ(Inside->NodePosX, Row.bCarries ? 70 : 40);
-		EXPECT_EQ(Inside->NodePosY, Row.bCarries ? 100 : 80);
+		EXPECT_EQ(Box->NodePosX, 32);
+		EXPECT_EQ(Box->NodePosY, 16);
+		EXPECT_EQ(Inside->NodePosX, Row.bCarries ? 72 : 40);
+		EXPECT_EQ(Inside->NodePosY, Row.bCarries ? 96 : 80);
 		EXPECT_EQ(Overlapping->NodePosX, 380) << "a node only partly inside stays put";
 	}
 }
 
-TEST_F(CommentNoteWidget, CarriedNodesTruncateTowardZero)
+TEST_F(CommentNoteWidget, DragsFollowThePointerExactlySnappedToTheGridAndKeepEveryOffset)
 {
-	// A drag only starts beyond the trigger distance, so each row first moves 10 units away and
-	// then comes back to the offset under test: the last step moves the node by the row's delta.
+	// What is dragged: the grabbed node, plus nodes that must keep their offsets to it.
+	enum class EScene
+	{
+		PlainNode,
+		Selection,
+		NoteWithEnclosedNodes,
+		NestedBoxes,
+	};
 	const struct
 	{
-		int32 StartX;
-		float FirstStep;
-		float FinalOffset;
-		int32 ExpectedX;
+		const char* Label;
+		EScene Scene;
+		float Zoom;
+		int32 Steps;
+		FIntPoint Start;
+		FVector2f Delta;
 	} Rows[] = {
-		{ 0, 10.0f, 2.7f, 12 },
-		{ -20, -10.0f, -2.7f, -12 },
-		{ 0, 10.0f, 0.4f, 10 },
+		{ "plain node by 120", EScene::PlainNode, 1.0f, 4, FIntPoint(0, 0), FVector2f(120.0f, 0.0f) },
+		{ "plain node off the grid, many steps", EScene::PlainNode, 1.0f, 13, FIntPoint(5, -7), FVector2f(37.0f, -23.0f) },
+		{ "plain node zoomed out", EScene::PlainNode, 0.675f, 3, FIntPoint(-300, -220), FVector2f(-150.0f, 75.0f) },
+		{ "selection zoomed in", EScene::Selection, 1.5f, 7, FIntPoint(-64, 32), FVector2f(90.0f, 41.0f) },
+		{ "selection in one step", EScene::Selection, 0.875f, 1, FIntPoint(10, 10), FVector2f(-60.0f, -90.0f) },
+		{ "note comment with enclosed nodes", EScene::NoteWithEnclosedNodes, 1.0f, 8, FIntPoint(0, 0), FVector2f(37.0f, -23.0f) },
+		{ "note comment at negative coordinates zoomed out", EScene::NoteWithEnclosedNodes, 0.5f, 5, FIntPoint(-405, -333), FVector2f(-77.0f, 58.0f) },
+		{ "nested boxes", EScene::NestedBoxes, 1.25f, 6, FIntPoint(-30, 20), FVector2f(51.0f, 29.0f) },
+		{ "nested boxes in one step", EScene::NestedBoxes, 1.0f, 1, FIntPoint(0, 0), FVector2f(-100.0f, -50.0f) },
 	};
+	const float Grid = static_cast<float>(SNodePanel::GetSnapGridSize());
+	ASSERT_GT(Grid, 1.0f);
 	for (const auto& Row : Rows)
 	{
-		SCOPED_TRACE(::testing::Message() << Row.StartX << " then " << Row.FinalOffset);
+		SCOPED_TRACE(Row.Label);
 		Graph->RemoveFromRoot();
 		Graph = MakeGraph();
-		UEdGraphNode_CommentNote* Box = AddNote(Graph, -100, 0, 400, 200);
-		UEdGraphNode* Inside = AddPlainNode(Graph, 10 + Row.StartX, 80);
-		Open(FVector2f(-200.0f, -60.0f));
+		const int32 X = Row.Start.X;
+		const int32 Y = Row.Start.Y;
+		UEdGraphNode* Grabbed = nullptr;
+		TArray<UEdGraphNode*> Carried;
+		switch (Row.Scene)
+		{
+		case EScene::PlainNode:
+			Grabbed = AddPlainNode(Graph, X, Y, TEXT("Grabbed"));
+			break;
+		case EScene::Selection:
+			Grabbed = AddPlainNode(Graph, X, Y, TEXT("Grabbed"));
+			Carried.Add(AddPlainNode(Graph, X + 230, Y + 45, TEXT("Also selected")));
+			break;
+		case EScene::NoteWithEnclosedNodes:
+			Grabbed = AddNote(Graph, X, Y, 500, 300);
+			Carried.Add(AddPlainNode(Graph, X + 40, Y + 80, TEXT("A")));
+			Carried.Add(AddPlainNode(Graph, X + 243, Y + 121, TEXT("B")));
+			break;
+		case EScene::NestedBoxes:
+			Grabbed = AddNote(Graph, X, Y, 700, 450, TEXT("Outer"));
+			Carried.Add(AddNote(Graph, X + 50, Y + 80, 400, 300, TEXT("Inner")));
+			Carried.Add(AddPlainNode(Graph, X + 83, Y + 157, TEXT("Deep")));
+			break;
+		}
+		UEdGraphNode* Bystander = AddPlainNode(Graph, X + 1200, Y + 900, TEXT("Bystander"));
+		Open(FVector2f(static_cast<float>(X) - 200.0f, static_cast<float>(Y) - 150.0f), Row.Zoom);
+		ASSERT_FLOAT_EQ(Panel().GetZoomAmount(), Row.Zoom);
 
-		const FVector2f Grab = TitleBarPoint(Box);
+		TArray<FIntPoint> Offsets;
+		for (const UEdGraphNode* Node : Carried)
+		{
+			Offsets.Add(FIntPoint(Node->NodePosX - Grabbed->NodePosX, Node->NodePosY - Grabbed->NodePosY));
+		}
+		const bool bBox = Grabbed->IsA<UEdGraphNode_CommentNote>();
+		const FVector2f Grab = bBox ? TitleBarPoint(Grabbed) : FVector2f(static_cast<float>(X) + 10.0f, static_cast<float>(Y) + 8.0f);
 		Harness->ClickAtGraph(Grab);
-		Harness->MoveMouseToGraph(Grab);
-		Harness->PressMouse();
-		Harness->MoveMouseToGraph(Grab + FVector2f(Row.FirstStep, 0.0f));
-		ASSERT_EQ(Inside->NodePosX, 10 + Row.StartX + static_cast<int32>(Row.FirstStep));
-		Harness->MoveMouseToGraph(Grab + FVector2f(Row.FinalOffset, 0.0f));
-		Harness->ReleaseMouse();
-		EXPECT_EQ(Inside->NodePosX, Row.ExpectedX);
+		if (Row.Scene == EScene::Selection)
+		{
+			Harness->HoldModifiers(false, true, false);
+			Harness->ClickAtGraph(FVector2f(static_cast<float>(Carried[0]->NodePosX) + 10.0f, static_cast<float>(Carried[0]->NodePosY) + 8.0f));
+			Harness->HoldModifiers(false, false, false);
+			ASSERT_TRUE(IsSelected(Carried[0]));
+		}
+		ASSERT_TRUE(IsSelected(Grabbed));
+
+		Harness->DragGraph(Grab, Grab + Row.Delta, Row.Steps);
+
+		const int32 ExpectedX = static_cast<int32>(Grid) * FMath::RoundToInt((static_cast<float>(X) + Row.Delta.X) / Grid);
+		const int32 ExpectedY = static_cast<int32>(Grid) * FMath::RoundToInt((static_cast<float>(Y) + Row.Delta.Y) / Grid);
+		EXPECT_EQ(Grabbed->NodePosX, ExpectedX);
+		EXPECT_EQ(Grabbed->NodePosY, ExpectedY);
+		for (int32 Index = 0; Index < Carried.Num(); ++Index)
+		{
+			SCOPED_TRACE(Narrow(Carried[Index]->NodeComment));
+			EXPECT_EQ(Carried[Index]->NodePosX - Grabbed->NodePosX, Offsets[Index].X);
+			EXPECT_EQ(Carried[Index]->NodePosY - Grabbed->NodePosY, Offsets[Index].Y);
+		}
+		EXPECT_EQ(Bystander->NodePosX, X + 1200);
+		EXPECT_EQ(Bystander->NodePosY, Y + 900);
 	}
 }
 
@@ -429,13 +491,13 @@ TEST_F(CommentNoteWidget, ANodeCarriedByTwoBoxesOrAlsoSelectedMovesOnce)
 	ASSERT_TRUE(Lower->GetNodesUnderComment().Contains(Shared));
 
 	const FVector2f Grab = TitleBarPoint(Upper);
-	Harness->DragGraph(Grab, Grab + FVector2f(25.0f, 10.0f), 1);
-	EXPECT_EQ(Upper->NodePosX, 25);
-	EXPECT_EQ(Lower->NodePosY, 50);
-	EXPECT_EQ(Shared->NodePosX, 65);
-	EXPECT_EQ(Shared->NodePosY, 130);
-	EXPECT_EQ(Selected->NodePosX, 65);
-	EXPECT_EQ(Selected->NodePosY, 210);
+	Harness->DragGraph(Grab, Grab + FVector2f(32.0f, 16.0f), 1);
+	EXPECT_EQ(Upper->NodePosX, 32);
+	EXPECT_EQ(Lower->NodePosY, 56);
+	EXPECT_EQ(Shared->NodePosX, 72);
+	EXPECT_EQ(Shared->NodePosY, 136);
+	EXPECT_EQ(Selected->NodePosX, 72);
+	EXPECT_EQ(Selected->NodePosY, 216);
 }
 
 TEST_F(CommentNoteWidget, NestedBoxesSortOuterBehindInnerAndCarryEverything)
@@ -452,9 +514,9 @@ TEST_F(CommentNoteWidget, NestedBoxesSortOuterBehindInnerAndCarryEverything)
 	EXPECT_LT(Widget(Outer)->GetSortDepth(), Widget(Inner)->GetSortDepth());
 
 	const FVector2f Grab = TitleBarPoint(Outer);
-	Harness->DragGraph(Grab, Grab + FVector2f(10.0f, 10.0f), 1);
-	EXPECT_EQ(Inner->NodePosX, 60);
-	EXPECT_EQ(Deep->NodePosX, 90);
+	Harness->DragGraph(Grab, Grab + FVector2f(16.0f, 16.0f), 1);
+	EXPECT_EQ(Inner->NodePosX, 66);
+	EXPECT_EQ(Deep->NodePosX, 96);
 
 	// The inner box sits in front, so a click on its title bar selects it, not the outer box.
 	Harness->ClickAtGraph(TitleBarPoint(Inner));
@@ -517,9 +579,9 @@ TEST_F(CommentNoteWidget, EndOfADragLeavesANoteCommentShownByAnotherFactorysWidg
 	// The touching box's widget is not ours, so it must not be asked to refresh as if it were.
 	const FVector2f Grab = TitleBarPoint(Dragged);
 	Harness->ClickAtGraph(Grab);
-	Harness->DragGraph(Grab, Grab + FVector2f(0.0f, 10.0f), 1);
+	Harness->DragGraph(Grab, Grab + FVector2f(0.0f, 16.0f), 1);
 	Harness->RunFrames(1);
-	EXPECT_EQ(Dragged->NodePosY, 10);
+	EXPECT_EQ(Dragged->NodePosY, 16);
 	EXPECT_TRUE(Foreign->GetNodesUnderComment().IsEmpty());
 }
 
@@ -538,8 +600,8 @@ TEST_F(CommentNoteWidget, StockAndNoteCommentsOverlappingCanEachBeDraggedSafely)
 
 	const FVector2f NoteGrab = TitleBarPoint(Note);
 	Harness->ClickAtGraph(NoteGrab);
-	Harness->DragGraph(NoteGrab, NoteGrab + FVector2f(15.0f, 0.0f), 2);
-	EXPECT_EQ(Note->NodePosX, 15);
+	Harness->DragGraph(NoteGrab, NoteGrab + FVector2f(16.0f, 0.0f), 2);
+	EXPECT_EQ(Note->NodePosX, 16);
 
 	const FVector2f StockGrab(static_cast<float>(Stock->NodePosX) + 60.0f, static_cast<float>(Stock->NodePosY) + 14.0f);
 	Harness->ClickAtGraph(StockGrab);

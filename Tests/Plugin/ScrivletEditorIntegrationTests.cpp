@@ -350,14 +350,14 @@ TEST_F(ScrivletEditorIntegration, HeldHotkeyCreatesOneNotePerRepeatedKeyDown)
 
 TEST_F(ScrivletEditorIntegration, OtherInputStillReachesTheGraphWithTheHotkeyInstalled)
 {
-	UEdGraphNode* Node = AddPlainNode(Graph, 100, 100);
+	UEdGraphNode* Node = AddPlainNode(Graph, 96, 96);
 	Open();
-	Harness->ClickAtGraph(FVector2f(110.0f, 105.0f));
+	Harness->ClickAtGraph(FVector2f(106.0f, 101.0f));
 	EXPECT_TRUE(Panel().SelectionManager.IsNodeSelected(Node));
 
-	const FVector2f Start(110.0f, 105.0f);
-	Harness->DragGraph(Start, Start + FVector2f(40.0f, 0.0f), 2);
-	EXPECT_EQ(Node->NodePosX, 140);
+	const FVector2f Start(106.0f, 101.0f);
+	Harness->DragGraph(Start, Start + FVector2f(48.0f, 0.0f), 2);
+	EXPECT_EQ(Node->NodePosX, 144);
 }
 
 TEST_F(ScrivletEditorIntegration, ContextMenuOfAnOrdinaryNodeOffersOnlyAddNoteComment)

@@ -142,6 +142,17 @@ int32 FZoomLevelsContainer::GetDefaultZoomLevel()
 	return UE::NodePanel::Private::DefaultZoomLevel;
 }
 
+FText FZoomLevelsContainer::GetZoomText(int32 InZoomLevel)
+{
+	check(InZoomLevel >= 0 && InZoomLevel < UE::NodePanel::Private::NumZoomLevels);
+	const int32 Steps = InZoomLevel - UE::NodePanel::Private::DefaultZoomLevel;
+	if (Steps == 0)
+	{
+		return NSLOCTEXT("GraphEditor", "ZoomOneToOne", "Zoom 1:1");
+	}
+	return FText::Format(Steps > 0 ? NSLOCTEXT("GraphEditor", "ZoomIn", "Zoom +{0}") : NSLOCTEXT("GraphEditor", "ZoomOut", "Zoom -{0}"), FText::AsNumber(FMath::Abs(Steps)));
+}
+
 // ---------------------------------------------------------------------------------------------
 // SNodePanel
 
@@ -456,6 +467,11 @@ void SNodePanel::SetZoomLevel(int32 InZoomLevel)
 	Invalidate(EInvalidateWidgetReason::Layout);
 }
 
+FText SNodePanel::GetZoomText() const
+{
+	return FZoomLevelsContainer::GetZoomText(ZoomLevel);
+}
+
 EGraphRenderingLOD::Type SNodePanel::GetCurrentLOD() const
 {
 	return FZoomLevelsContainer::GetLOD(ZoomLevel);
@@ -571,6 +587,8 @@ FReply SNodePanel::OnMouseButtonDown(const FGeometry& MyGeometry, const FPointer
 {
 	const FVector2f ScreenPosition = FVector2f(MouseEvent.GetScreenSpacePosition());
 	const FVector2f GraphPosition = PanelPositionToGraphPosition(FVector2f(MyGeometry.AbsoluteToLocal(ScreenPosition)));
+	// Pasted and spawned nodes go where the pointer last was over the panel.
+	SetPastePosition(GraphPosition);
 
 	if (MouseEvent.GetEffectingButton() == EKeys::LeftMouseButton)
 	{
@@ -628,6 +646,8 @@ FReply SNodePanel::OnMouseMove(const FGeometry& MyGeometry, const FPointerEvent&
 {
 	const FVector2f ScreenPosition = FVector2f(MouseEvent.GetScreenSpacePosition());
 	const FVector2f GraphPosition = PanelPositionToGraphPosition(FVector2f(MyGeometry.AbsoluteToLocal(ScreenPosition)));
+	// Pasted and spawned nodes go where the pointer last was over the panel.
+	SetPastePosition(GraphPosition);
 
 	if (NodeDrag.bPressed)
 	{
@@ -640,6 +660,10 @@ FReply SNodePanel::OnMouseMove(const FGeometry& MyGeometry, const FPointerEvent&
 			}
 			// The drag begins: one transaction for the whole gesture, and the selection as it is now.
 			NodeDrag.bDragging = true;
+			if (const TSharedPtr<SNode> Pressed = NodeDrag.PressedNode.Pin())
+			{
+				NodeDrag.GrabbedStartPosition = Pressed->GetPosition2f();
+			}
 			NodeDrag.Transaction = MakeShared<FScopedTransaction>(NSLOCTEXT("GraphEditor", "MoveNodeTransaction", "Move Node"));
 			for (const TSharedRef<SNode>& Node : Children)
 			{
@@ -681,6 +705,8 @@ FReply SNodePanel::OnMouseButtonUp(const FGeometry& MyGeometry, const FPointerEv
 {
 	const FVector2f ScreenPosition = FVector2f(MouseEvent.GetScreenSpacePosition());
 	const FVector2f GraphPosition = PanelPositionToGraphPosition(FVector2f(MyGeometry.AbsoluteToLocal(ScreenPosition)));
+	// Pasted and spawned nodes go where the pointer last was over the panel.
+	SetPastePosition(GraphPosition);
 
 	if (MouseEvent.GetEffectingButton() == EKeys::LeftMouseButton)
 	{
@@ -726,7 +752,6 @@ FReply SNodePanel::OnMouseButtonUp(const FGeometry& MyGeometry, const FPointerEv
 			}
 			else
 			{
-				SetPastePosition(GraphPosition);
 				OpenGraphContextMenu(GraphPosition);
 			}
 		}
@@ -761,8 +786,20 @@ void SNodePanel::OnMouseCaptureLost()
 	Pan = FPanGesture();
 }
 
-void SNodePanel::ApplyDragStep(const FVector2f& GraphDelta)
+uint32 SNodePanel::GetSnapGridSize()
 {
+	return 16;
+}
+
+void SNodePanel::ApplyDragStep(const FVector2f& GraphMouseDelta)
+{
+	// Positions are whole graph units: snapping the grabbed node and moving everything by its
+	// displacement keeps every offset between dragged nodes exact.
+	const float SnapSize = float(GetSnapGridSize());
+	const FVector2f Wanted = NodeDrag.GrabbedStartPosition + GraphMouseDelta;
+	const FVector2f Snapped(SnapSize * float(FMath::RoundToInt(Wanted.X / SnapSize)), SnapSize * float(FMath::RoundToInt(Wanted.Y / SnapSize)));
+	const FVector2f GraphDelta = Snapped - NodeDrag.GrabbedStartPosition;
+
 	SNode::FNodeSet NodeFilter;
 	for (int32 Index = 0; Index < NodeDrag.DraggedNodes.Num(); ++Index)
 	{

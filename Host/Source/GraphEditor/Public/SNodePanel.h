@@ -151,6 +151,12 @@ struct FZoomLevelsContainer
 
 	/** The 1:1 level. */
 	GRAPHEDITOR_API static int32 GetDefaultZoomLevel();
+
+	/**
+	 * The name of a level as the panel shows it: "Zoom 1:1" at the default level, "Zoom -N" N levels
+	 * below it and "Zoom +N" N levels above it.
+	 */
+	GRAPHEDITOR_API static FText GetZoomText(int32 InZoomLevel);
 };
 
 /**
@@ -429,6 +435,9 @@ public:
 	/** Sets the zoom level (clamped), keeping the view offset. */
 	GRAPHEDITOR_API void SetZoomLevel(int32 InZoomLevel);
 
+	/** The name of the current zoom level, as FZoomLevelsContainer::GetZoomText gives it. */
+	GRAPHEDITOR_API FText GetZoomText() const;
+
 	/** Level of detail of the current zoom level. */
 	GRAPHEDITOR_API EGraphRenderingLOD::Type GetCurrentLOD() const;
 
@@ -466,7 +475,10 @@ public:
 	/** The panel's size in panel units as of the last arrange. */
 	GRAPHEDITOR_API FVector2f GetPanelSize() const;
 
-	/** Where pasted or spawned nodes go (graph space): the last right-click on empty space, else the view's centre. */
+	/**
+	 * Where pasted or spawned nodes go (graph space): where the pointer last was over the panel (every
+	 * mouse move, press and release over it sets it), else the view's centre when the pointer never was.
+	 */
 	GRAPHEDITOR_API FVector2f GetPastePosition() const;
 
 	/** Sets the paste position. */
@@ -480,6 +492,13 @@ public:
 
 	/** Whether a marquee is being drawn. */
 	GRAPHEDITOR_API bool IsMarqueeActive() const;
+
+	/**
+	 * The grid dragged nodes snap to, in graph units: the grabbed node's top-left corner lands on a
+	 * multiple of it, and the other dragged nodes keep their offsets to the grabbed one. The host keeps
+	 * the editor's default grid snap size, 16.
+	 */
+	GRAPHEDITOR_API static uint32 GetSnapGridSize();
 
 	/** The selection of this panel. */
 	FGraphSelectionManager SelectionManager;
@@ -528,8 +547,13 @@ protected:
 	int32 PaintFloatingZones(const FPaintArgs& Args, const FArrangedChildren& ArrangedNodes, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const;
 #endif
 
-	/** Moves every selected node by GraphDelta from where it was when the drag began; one move filter for the step. */
-	void ApplyDragStep(const FVector2f& GraphDelta);
+	/**
+	 * Moves the dragged nodes for a pointer GraphMouseDelta (graph units) away from the press: the grabbed
+	 * node goes to its start position plus the delta, snapped to the grid, and every dragged node moves by
+	 * the grabbed node's whole-unit displacement from where it was when the drag began. The result depends
+	 * only on the pointer's position, never on how many move events led there. One move filter per step.
+	 */
+	void ApplyDragStep(const FVector2f& GraphMouseDelta);
 
 	/** Ends a node drag: closes the transaction and tells each dragged node. */
 	void FinishNodeDrag();
@@ -567,6 +591,8 @@ protected:
 		FVector2f PressGraphPosition = FVector2f::ZeroVector;
 		TArray<TWeakPtr<SNode>> DraggedNodes;
 		TArray<FVector2f> StartPositions;
+		/** Where the pressed node's top-left corner was when the drag began. */
+		FVector2f GrabbedStartPosition = FVector2f::ZeroVector;
 		TSharedPtr<FScopedTransaction> Transaction;
 	};
 

@@ -404,6 +404,15 @@ namespace ActionScriptPrivate
 			}
 			return Step.Values.Num() <= 1 || Reader.Fail(TEXT("expect undo/redo takes one description"));
 		}
+		if (Reader.TakeWord(TEXT("zoom")))
+		{
+			Step.ExpectKind = EExpectKind::Zoom;
+			if (!Reader.TakeWord(TEXT("=")))
+			{
+				return Reader.Fail(TEXT("expected '=' after 'zoom'"));
+			}
+			return Reader.TakeQuoted(Step.Text, TEXT("a zoom level name such as \"Zoom 1:1\"")) && Reader.ExpectEnd();
+		}
 		if (Reader.TakeWord(TEXT("history")))
 		{
 			Step.ExpectKind = EExpectKind::History;
@@ -475,8 +484,8 @@ namespace ActionScriptPrivate
 			return true;
 		}
 		return Reader.Fail(Reader.AtEnd()
-			? FString(TEXT("expect what? (node, selection, undo, redo, history, nodes, menu, toolbar)"))
-			: FString::Printf(TEXT("cannot expect '%s' (use node, selection, undo, redo, history, nodes, menu, toolbar)"), *Reader.Tokens[Reader.Cursor].Text));
+			? FString(TEXT("expect what? (node, selection, undo, redo, history, nodes, zoom, menu, toolbar)"))
+			: FString::Printf(TEXT("cannot expect '%s' (use node, selection, undo, redo, history, nodes, zoom, menu, toolbar)"), *Reader.Tokens[Reader.Cursor].Text));
 	}
 
 	bool ParseLine(FLineReader& Reader, FScriptStep& Step)
@@ -515,6 +524,33 @@ namespace ActionScriptPrivate
 		{
 			Step.Command = Command == TEXT("click") ? EScriptCommand::Click : Command == TEXT("doubleclick") ? EScriptCommand::DoubleClick : EScriptCommand::RightClick;
 			return ParseTarget(Reader, Step.Target) && ParseWith(Reader, Step.Modifiers) && Reader.ExpectEnd();
+		}
+		if (Command == TEXT("wheel"))
+		{
+			Step.Command = EScriptCommand::Wheel;
+			float Notches = 0.0f;
+			if (!ParseTarget(Reader, Step.Target) || !Reader.TakeNumber(Notches, TEXT("the wheel notches")))
+			{
+				return false;
+			}
+			if (Notches == 0.0f || Notches != FMath::RoundToFloat(Notches))
+			{
+				return Reader.Fail(TEXT("wheel takes a whole, non-zero number of notches (positive zooms in)"));
+			}
+			Step.Numbers.Add(Notches);
+			return ParseWith(Reader, Step.Modifiers) && Reader.ExpectEnd();
+		}
+		if (Command == TEXT("pan"))
+		{
+			Step.Command = EScriptCommand::Pan;
+			float DX = 0.0f;
+			float DY = 0.0f;
+			if (!Reader.TakeNumber(DX, TEXT("DX")) || !Reader.TakeNumber(DY, TEXT("DY")))
+			{
+				return false;
+			}
+			Step.Numbers = { DX, DY };
+			return Reader.ExpectEnd();
 		}
 		if (Command == TEXT("drag"))
 		{
@@ -651,7 +687,7 @@ FString FScriptTarget::Describe() const
 {
 	if (!bIsNode)
 	{
-		return FString::Printf(TEXT("at %s %s"), *FString::SanitizeFloat(GraphPosition.X), *FString::SanitizeFloat(GraphPosition.Y));
+		return FString::Printf(TEXT("at %s %s"), *FString::SanitizeFloat(GraphPosition.X, 0), *FString::SanitizeFloat(GraphPosition.Y, 0));
 	}
 	static const TCHAR* PartNames[] = { TEXT("title"), TEXT("body"), TEXT("center"), TEXT("left"), TEXT("right"), TEXT("top"), TEXT("bottom"), TEXT("topleft"), TEXT("topright"), TEXT("bottomleft"), TEXT("bottomright") };
 	const FString Who = bNewest ? FString(TEXT("node newest")) : FString::Printf(TEXT("node \"%s\""), *NodeTitle);

@@ -101,6 +101,10 @@ FString FEditorCommands::GetHelp(const FString& Command)
 			"PART one of title body center left right top bottom topleft topright bottomleft bottomright):\n"
 			"  open PATH                       open a graph asset\n"
 			"  view X Y ZOOM                   graph point at the panel's top-left corner, and zoom\n"
+			"                                  (one of the panel's levels: 0.1 0.125 0.15 0.2 0.25 0.375 0.5\n"
+			"                                  0.675 0.75 0.875 1 1.25 1.5 1.75 2)\n"
+			"  wheel TARGET N [with MODS]      N wheel notches over TARGET (positive zooms in), about the pointer\n"
+			"  pan DX DY                       right-drag from the panel's centre by DX DY pixels\n"
 			"  click|doubleclick|rightclick TARGET [with Ctrl+Shift+Alt]\n"
 			"  drag TARGET to TARGET [with MODS] | drag TARGET by DX DY [with MODS]\n"
 			"  key CHORD                       e.g. Ctrl+Alt+C, Shift+Enter, Escape\n"
@@ -113,9 +117,12 @@ FString FEditorCommands::GetHelp(const FString& Command)
 			"  expect node TARGET missing\n"
 			"  expect selection = \"A\", \"B\" | none\n"
 			"  expect undo = \"Description\" | none;  expect redo = ...;  expect history = \"A\", \"B\"\n"
-			"  expect nodes = N\n"
+			"  expect nodes = N;  expect zoom = \"Zoom 1:1\" (\"Zoom -N\" / \"Zoom +N\" levels out / in)\n"
 			"  expect menu has|lacks \"Label/Path\";  expect toolbar has|lacks \"Label\"\n"
-			"  snapshot FILE.svg | save [FILE] | frames N | step \"Caption\"\n");
+			"  snapshot FILE.svg | save [FILE] | frames N | step \"Caption\"\n"
+			"\n"
+			"A pointer action aimed outside the visible panel, a zoom the panel does not have and a key\n"
+			"that nothing takes (no hotkey and not the focused widget) each stop the run with an error.\n");
 	}
 	if (Command == TEXT("demo"))
 	{

@@ -551,7 +551,7 @@ bool FEditorSession::ResolveTarget(const FScriptTarget& Target, FVector2f& OutAb
 	if (!Target.bIsNode)
 	{
 		OutAbsolutePosition = GraphToAbsolute(Target.GraphPosition);
-		return true;
+		return CheckVisible(Target, OutAbsolutePosition, OutError);
 	}
 	UEdGraphNode* Node = FindNode(Target, OutError);
 	if (Node == nullptr)
@@ -652,7 +652,17 @@ bool FEditorSession::ResolveTarget(const FScriptTarget& Target, FVector2f& OutAb
 		OutAbsolutePosition = FVector2f(Rect.Right - Inset, Rect.Bottom - Inset);
 		break;
 	}
-	return true;
+	return CheckVisible(Target, OutAbsolutePosition, OutError);
+}
+
+bool FEditorSession::CheckVisible(const FScriptTarget& Target, const FVector2f& AbsolutePosition, FString& OutError) const
+{
+	if (IsInVisiblePanel(AbsolutePosition))
+	{
+		return true;
+	}
+	OutError = FString::Printf(TEXT("%s is outside the visible panel (%s); change the view first"), *Target.Describe(), *DescribeVisibleArea());
+	return false;
 }
 
 void FEditorSession::Click(const FVector2f& AbsolutePosition, bool bRightButton, const FScriptModifiers& Modifiers)
@@ -686,13 +696,14 @@ void FEditorSession::Drag(const FVector2f& From, const FVector2f& To, const FScr
 	Harness.RunFrames(1);
 }
 
-bool FEditorSession::PressKey(const FString& KeyName, const FScriptModifiers& Modifiers)
+bool FEditorSession::PressKey(const FString& KeyName, const FScriptModifiers& Modifiers, FString& OutError)
 {
 	using namespace EditorSessionPrivate;
 
 	const FKey Key = KeyFromName(KeyName);
 	if (!Key.IsValid())
 	{
+		OutError = FString::Printf(TEXT("unknown key '%s'"), *KeyName);
 		return false;
 	}
 	const TSharedPtr<SWidget> MenuWidget = Impl->MenuWidget.Pin();
@@ -709,9 +720,77 @@ bool FEditorSession::PressKey(const FString& KeyName, const FScriptModifiers& Mo
 			}
 		}
 	}
-	Impl->Harness->PressChord(Key, Modifiers.bCtrl, Modifiers.bAlt, Modifiers.bShift);
+	const bool bHandled = Impl->Harness->PressChord(Key, Modifiers.bCtrl, Modifiers.bAlt, Modifiers.bShift);
 	Impl->Harness->RunFrames(1);
+	if (!bHandled)
+	{
+		const TSharedPtr<SWidget> Focused = FSlateApplication::Get().GetKeyboardFocusedWidget();
+		const FString Chord = Modifiers.Describe().IsEmpty() ? KeyName : FString::Printf(TEXT("%s+%s"), *Modifiers.Describe(), *KeyName);
+		OutError = Focused.IsValid()
+			? FString::Printf(TEXT("nothing took the key %s: the focused widget (%s) ignores it"), *Chord, *Focused->GetType().ToString())
+			: FString::Printf(TEXT("nothing took the key %s: no widget has keyboard focus (click into the panel first)"), *Chord);
+		return false;
+	}
 	return true;
+}
+
+void FEditorSession::Wheel(const FVector2f& AbsolutePosition, int32 Notches, const FScriptModifiers& Modifiers)
+{
+	FGraphEditorHarness& Harness = *Impl->Harness;
+	Impl->DismissMenus();
+	Harness.HoldModifiers(Modifiers.bShift, Modifiers.bCtrl, Modifiers.bAlt);
+	for (int32 Notch = 0; Notch < FMath::Abs(Notches); ++Notch)
+	{
+		Harness.ScrollWheelAt(AbsolutePosition, Notches > 0 ? 1.0f : -1.0f);
+	}
+	Harness.HoldModifiers(false, false, false);
+	Harness.RunFrames(1);
+}
+
+void FEditorSession::Pan(const FVector2f& PixelDelta)
+{
+	SGraphPanel* Panel = Impl->GetPanel();
+	if (Panel == nullptr)
+	{
+		return;
+	}
+	Impl->DismissMenus();
+	const FVector2f Centre = GraphToAbsolute(Panel->GetViewOffset()) + Panel->GetPanelSize() * 0.5f;
+	Impl->Harness->DragFromTo(Centre, Centre + PixelDelta, 8, EKeys::RightMouseButton);
+	Impl->Harness->RunFrames(1);
+}
+
+bool FEditorSession::IsInVisiblePanel(const FVector2f& AbsolutePosition) const
+{
+	const SGraphPanel* Panel = Impl->GetPanel();
+	if (Panel == nullptr)
+	{
+		return false;
+	}
+	const FVector2f TopLeft = GraphToAbsolute(Panel->GetViewOffset());
+	const FVector2f BottomRight = TopLeft + Panel->GetPanelSize();
+	return AbsolutePosition.X >= TopLeft.X && AbsolutePosition.Y >= TopLeft.Y && AbsolutePosition.X < BottomRight.X && AbsolutePosition.Y < BottomRight.Y;
+}
+
+FString FEditorSession::DescribeVisibleArea() const
+{
+	const SGraphPanel* Panel = Impl->GetPanel();
+	if (Panel == nullptr)
+	{
+		return TEXT("no graph is open");
+	}
+	const FVector2f TopLeft = Panel->GetViewOffset();
+	const FVector2f BottomRight = TopLeft + Panel->GetPanelSize() / Panel->GetZoomAmount();
+	return FString::Printf(TEXT("the panel shows graph %s %s to %s %s at zoom %s"),
+		*FString::SanitizeFloat(FMath::RoundToFloat(TopLeft.X), 0), *FString::SanitizeFloat(FMath::RoundToFloat(TopLeft.Y), 0),
+		*FString::SanitizeFloat(FMath::RoundToFloat(BottomRight.X), 0), *FString::SanitizeFloat(FMath::RoundToFloat(BottomRight.Y), 0),
+		*FString::SanitizeFloat(Panel->GetZoomAmount(), 0));
+}
+
+FString FEditorSession::GetZoomText() const
+{
+	const SGraphPanel* Panel = Impl->GetPanel();
+	return Panel != nullptr ? FZoomLevelsContainer::GetZoomText(Panel->GetZoomLevel()).ToString() : FString();
 }
 
 void FEditorSession::TypeText(const FString& Text)

@@ -6,6 +6,7 @@
 #include "EdGraph/EdGraph.h"
 #include "EdGraph/EdGraphNode.h"
 #include "Misc/Paths.h"
+#include "SNodePanel.h"
 #include "TextAsset/GraphTextAsset.h"
 
 namespace ScriptPlayerPrivate
@@ -68,6 +69,17 @@ namespace ScriptPlayerPrivate
 			return true;
 		}
 		return false;
+	}
+
+	/** A value as a script line writes it: numbers, true/false and None bare, anything else in double quotes with escapes. */
+	FString QuoteAsWritten(const FString& Value)
+	{
+		const bool bBare = !Value.IsEmpty() && (Value.IsNumeric() || Value == TEXT("true") || Value == TEXT("false") || Value == TEXT("True") || Value == TEXT("False") || Value == TEXT("None"));
+		if (bBare)
+		{
+			return Value;
+		}
+		return FString::Printf(TEXT("\"%s\""), *Value.Replace(TEXT("\\"), TEXT("\\\\")).Replace(TEXT("\""), TEXT("\\\"")).Replace(TEXT("\n"), TEXT("\\n")));
 	}
 
 	/** The readable text inside an export-text FText or FString value, or the value itself. */
@@ -173,7 +185,37 @@ bool FScriptPlayer::RunStep(const FScriptStep& Step, FString& OutError)
 		return Session.OpenAsset(ResolveInputPath(Step.Text), OutError);
 
 	case EScriptCommand::View:
-		Session.SetView(FVector2f(Step.Numbers[0], Step.Numbers[1]), Step.Numbers[2]);
+	{
+		// The panel only has its zoom levels; a zoom between them would be snapped without a word.
+		const float Zoom = Step.Numbers[2];
+		const int32 Level = FZoomLevelsContainer::GetNearestZoomLevel(Zoom);
+		if (!FMath::IsNearlyEqual(FZoomLevelsContainer::GetZoomAmount(Level), Zoom, 0.0005f))
+		{
+			FString Levels;
+			for (int32 Index = 0; Index < FZoomLevelsContainer::GetNumZoomLevels(); ++Index)
+			{
+				Levels += FString::Printf(TEXT("%s%s"), Index > 0 ? TEXT(" ") : TEXT(""), *FString::SanitizeFloat(FZoomLevelsContainer::GetZoomAmount(Index), 0));
+			}
+			OutError = FString::Printf(TEXT("the panel has no zoom %s; its zoom levels are %s"), *FString::SanitizeFloat(Zoom, 0), *Levels);
+			return false;
+		}
+		Session.SetView(FVector2f(Step.Numbers[0], Step.Numbers[1]), Zoom);
+		return true;
+	}
+
+	case EScriptCommand::Wheel:
+	{
+		FVector2f Position;
+		if (!Session.ResolveTarget(Step.Target, Position, OutError))
+		{
+			return false;
+		}
+		Session.Wheel(Position, (int32)Step.Numbers[0], Step.Modifiers);
+		return true;
+	}
+
+	case EScriptCommand::Pan:
+		Session.Pan(FVector2f(Step.Numbers[0], Step.Numbers[1]));
 		return true;
 
 	case EScriptCommand::Click:
@@ -211,6 +253,7 @@ bool FScriptPlayer::RunStep(const FScriptStep& Step, FString& OutError)
 		}
 		else if (!Session.ResolveTarget(Step.DragTo, To, OutError))
 		{
+			OutError = FString::Printf(TEXT("drag end: %s"), *OutError);
 			return false;
 		}
 		Session.Drag(From, To, Step.Modifiers);
@@ -218,12 +261,7 @@ bool FScriptPlayer::RunStep(const FScriptStep& Step, FString& OutError)
 	}
 
 	case EScriptCommand::Key:
-		if (!Session.PressKey(Step.KeyName, Step.Modifiers))
-		{
-			OutError = FString::Printf(TEXT("unknown key '%s'"), *Step.KeyName);
-			return false;
-		}
-		return true;
+		return Session.PressKey(Step.KeyName, Step.Modifiers, OutError);
 
 	case EScriptCommand::Type:
 		Session.TypeText(Step.Text);
@@ -368,6 +406,16 @@ bool FScriptPlayer::RunExpect(const FScriptStep& Step, FString& OutError)
 		}
 		return true;
 	}
+	case EExpectKind::Zoom:
+	{
+		const FString Actual = Session.GetZoomText();
+		if (!Actual.Equals(Step.Text, ESearchCase::CaseSensitive))
+		{
+			OutError = FString::Printf(TEXT("expected zoom \"%s\", found \"%s\""), *Step.Text, *Actual);
+			return false;
+		}
+		return true;
+	}
 	case EExpectKind::NodeMissing:
 	{
 		FString Ignored;
@@ -422,8 +470,9 @@ bool FScriptPlayer::RunExpect(const FScriptStep& Step, FString& OutError)
 		}
 		if (!ValueMatches(Actual, Expected) && !UnwrapTextValue(Actual).Equals(Expected, ESearchCase::CaseSensitive))
 		{
-			OutError = FString::Printf(TEXT("expected %s %s = \"%s\", found \"%s\""), *Step.Target.Describe(), *Property,
-				*Expected.Replace(TEXT("\n"), TEXT("\\n")), *Actual.Replace(TEXT("\n"), TEXT("\\n")));
+			// Both sides as a script writes them: text unwrapped from its export form, then quoted once.
+			OutError = FString::Printf(TEXT("expected %s %s = %s, found %s"), *Step.Target.Describe(), *Property,
+				*QuoteAsWritten(Expected), *QuoteAsWritten(UnwrapTextValue(Actual)));
 			return false;
 		}
 		return true;

@@ -25,6 +25,8 @@ enum class EScriptCommand : uint8
 	Save,
 	Step,
 	Frames,
+	Wheel,
+	Pan,
 };
 
 /** Which part of a node a pointer action aims at. */
@@ -98,6 +100,8 @@ enum class EExpectKind : uint8
 	Toolbar,
 	/** expect node TARGET missing */
 	NodeMissing,
+	/** expect zoom = "Zoom 1:1" (the zoom level's name as the panel shows it) */
+	Zoom,
 };
 
 /** One parsed line of an action script. */
@@ -127,7 +131,7 @@ struct HOSTEDITOR_API FScriptStep
 	/** Text argument: path (open, snapshot, save), typed text, menu path, toolbar label, caption. */
 	FString Text;
 
-	/** Numbers: view (X, Y, Zoom), picker (R, G, B, A), frames (N). */
+	/** Numbers: view (X, Y, Zoom), picker (R, G, B, A), frames (N), wheel (notches), pan (DX, DY). */
 	TArray<float> Numbers;
 
 	/** Picker word: "ok", "cancel", "close", or empty when Numbers holds a colour. */

@@ -73,7 +73,10 @@ public:
 	/** Finds the node a target names (by title, or the newest). Null with OutError when none matches. */
 	UEdGraphNode* FindNode(const FScriptTarget& Target, FString& OutError) const;
 
-	/** The window position a target points at. False with OutError when the node is not found or not shown. */
+	/**
+	 * The window position a target points at. False with OutError when the node is not found or not
+	 * shown, or when the point lies outside the visible panel (a user cannot aim there).
+	 */
 	bool ResolveTarget(const FScriptTarget& Target, FVector2f& OutAbsolutePosition, FString& OutError);
 
 	/** A graph-space point as a window position. */
@@ -88,8 +91,26 @@ public:
 	/** Press at From, moves in steps to To, release, with the modifiers held throughout. */
 	void Drag(const FVector2f& From, const FVector2f& To, const FScriptModifiers& Modifiers);
 
-	/** A key chord: modifier downs, key down, key up, modifier ups. False when the key name is unknown. */
-	bool PressKey(const FString& KeyName, const FScriptModifiers& Modifiers);
+	/**
+	 * A key chord: modifier downs, key down, key up, modifier ups. False with OutError when the key name
+	 * is unknown or when nothing took the key (no input pre-processor and not the focused widget).
+	 */
+	bool PressKey(const FString& KeyName, const FScriptModifiers& Modifiers, FString& OutError);
+
+	/** Notches wheel events at a window position (positive zooms in), one zoom level each, about the pointer. */
+	void Wheel(const FVector2f& AbsolutePosition, int32 Notches, const FScriptModifiers& Modifiers);
+
+	/** Pans the view as a right-drag by (DX, DY) window pixels from the panel's centre does: the graph follows the pointer. */
+	void Pan(const FVector2f& PixelDelta);
+
+	/** Whether a window position lies inside the visible graph panel. */
+	bool IsInVisiblePanel(const FVector2f& AbsolutePosition) const;
+
+	/** "graph X1 Y1 to X2 Y2 at zoom Z": what the panel shows, for messages. */
+	FString DescribeVisibleArea() const;
+
+	/** The name of the panel's zoom level as the panel shows it ("Zoom 1:1", "Zoom -2"), or empty without a graph. */
+	FString GetZoomText() const;
 
 	/** Types text into the focused widget, one character event each ('\n' is Shift+Enter). */
 	void TypeText(const FString& Text);
@@ -138,6 +159,9 @@ public:
 	bool SaveGraph(const FString& Path, FString& OutError);
 
 private:
+	/** True when a resolved target is inside the visible panel, else false with OutError naming the target and the view. */
+	bool CheckVisible(const FScriptTarget& Target, const FVector2f& AbsolutePosition, FString& OutError) const;
+
 	struct FImpl;
 	FImpl* Impl = nullptr;
 };

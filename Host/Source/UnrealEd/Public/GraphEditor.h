@@ -55,7 +55,7 @@ public:
 	/** The graph this editor shows. */
 	virtual UEdGraph* GetCurrentGraph() const;
 
-	/** Where pasted or spawned nodes go, in graph space: the last right-click on empty graph, else the view's centre. */
+	/** Where pasted or spawned nodes go, in graph space: the pointer's last position over the panel, else the view's centre. */
 	virtual FVector2D GetPasteLocation() const;
 
 	/** GetPasteLocation as floats. */

@@ -208,11 +208,12 @@ void FGraphEditorHarness::DragGraph(const FVector2f& FromGraph, const FVector2f&
 	DragFromTo(GraphToScreen(FromGraph), GraphToScreen(ToGraph), NumSteps, Button);
 }
 
-void FGraphEditorHarness::KeyDown(const FKey& Key)
+bool FGraphEditorHarness::KeyDown(const FKey& Key)
 {
 	FSlateApplication& App = FSlateApplication::Get();
-	App.ProcessKeyDownEvent(App.MakeKeyEvent(Key));
+	const bool bHandled = App.ProcessKeyDownEvent(App.MakeKeyEvent(Key));
 	RunFrames(1);
+	return bHandled;
 }
 
 void FGraphEditorHarness::KeyUp(const FKey& Key)
@@ -222,10 +223,11 @@ void FGraphEditorHarness::KeyUp(const FKey& Key)
 	RunFrames(1);
 }
 
-void FGraphEditorHarness::PressKey(const FKey& Key)
+bool FGraphEditorHarness::PressKey(const FKey& Key)
 {
-	KeyDown(Key);
+	const bool bHandled = KeyDown(Key);
 	KeyUp(Key);
+	return bHandled;
 }
 
 void FGraphEditorHarness::HoldModifiers(bool bShift, bool bControl, bool bAlt)
@@ -247,14 +249,15 @@ void FGraphEditorHarness::HoldModifiers(bool bShift, bool bControl, bool bAlt)
 	Apply(bAlt, bAltHeld, EKeys::LeftAlt);
 }
 
-void FGraphEditorHarness::PressChord(const FKey& Key, bool bControl, bool bAlt, bool bShift)
+bool FGraphEditorHarness::PressChord(const FKey& Key, bool bControl, bool bAlt, bool bShift)
 {
 	const bool bShiftBefore = bShiftHeld;
 	const bool bControlBefore = bControlHeld;
 	const bool bAltBefore = bAltHeld;
 	HoldModifiers(bShift, bControl, bAlt);
-	PressKey(Key);
+	const bool bHandled = PressKey(Key);
 	HoldModifiers(bShiftBefore, bControlBefore, bAltBefore);
+	return bHandled;
 }
 
 void FGraphEditorHarness::TypeText(const FString& Text)

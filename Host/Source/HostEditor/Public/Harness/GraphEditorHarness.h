@@ -106,17 +106,17 @@ public:
 	// Keyboard. Modifier keys are real key events (LeftShift, LeftControl, LeftAlt), so the
 	// application's modifier state follows them.
 
-	/** Key-down event. */
-	void KeyDown(const FKey& Key);
+	/** Key-down event; whether a pre-processor or a widget handled it. */
+	bool KeyDown(const FKey& Key);
 
 	/** Key-up event. */
 	void KeyUp(const FKey& Key);
 
-	/** Down and up of Key. */
-	void PressKey(const FKey& Key);
+	/** Down and up of Key; whether the key-down was handled. */
+	bool PressKey(const FKey& Key);
 
-	/** Holds the given modifiers, presses Key, releases the modifiers. */
-	void PressChord(const FKey& Key, bool bControl, bool bAlt, bool bShift);
+	/** Holds the given modifiers, presses Key, releases the modifiers; whether Key's key-down was handled. */
+	bool PressChord(const FKey& Key, bool bControl, bool bAlt, bool bShift);
 
 	/** Types each character of Text as a character event (a key-down/up for Enter, Tab, BackSpace when "\n", "\t", "\b"). */
 	void TypeText(const FString& Text);
