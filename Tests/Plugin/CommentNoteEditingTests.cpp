@@ -280,18 +280,40 @@ TEST_F(CommentNoteEditing, EditingTheTitleInTheBubbleRenamesTheBox)
 	EXPECT_EQ(GetUndoTitles(), std::vector<std::string>({ "Edit Comment Title" }));
 }
 
-TEST_F(CommentNoteEditing, ANewlyPlacedBoxStartsWithItsTitleBeingEdited)
+TEST_F(CommentNoteEditing, ANewlyPlacedBoxOpensItsTitleShowingNoteSelected)
 {
-	Harness->OpenGraph(Graph, FVector2f(1024.0f, 768.0f), FVector2f::ZeroVector, 1.0f);
-	FEdGraphSchemaAction_NewNode Action;
-	Action.NodeTemplate = NewObject<UEdGraphNode_CommentNote>(GetTransientPackage());
-	const UEdGraphNode* Placed = Action.PerformAction(Graph, nullptr, FVector2f(100.0f, 100.0f), true);
-	ASSERT_NE(Placed, nullptr);
-	Harness->RunFrames(1);
+	// Placed as every creation path places it: through the new-node action, with select-new-node.
+	const struct
+	{
+		const char* Label;
+		const TCHAR* Typed;
+		FKey FinalKey;
+		const char* ExpectedTitle;
+	} Rows[] = {
+		{ "Enter keeps the default title", TEXT(""), EKeys::Enter, "Note" },
+		{ "typing replaces it", TEXT("Named at once"), EKeys::Enter, "Named at once" },
+		{ "Escape keeps it", TEXT("Dropped"), EKeys::Escape, "Note" },
+	};
+	for (const auto& Row : Rows)
+	{
+		SCOPED_TRACE(Row.Label);
+		StartRow();
+		Harness->OpenGraph(Graph, FVector2f(1024.0f, 768.0f), FVector2f::ZeroVector, 1.0f);
+		FEdGraphSchemaAction_NewNode Action;
+		Action.NodeTemplate = NewObject<UEdGraphNode_CommentNote>(GetTransientPackage());
+		const UEdGraphNode* Placed = Action.PerformAction(Graph, nullptr, FVector2f(100.0f, 100.0f), true);
+		ASSERT_NE(Placed, nullptr);
+		Harness->RunFrames(1);
 
-	EXPECT_TRUE(TitleBlock(Placed)->IsInEditMode());
-	Harness->TypeText(TEXT("Named at once"));
-	Harness->PressKey(EKeys::Enter);
-	Harness->RunFrames(1);
-	EXPECT_EQ(Narrow(Placed->NodeComment), "Named at once");
+		ASSERT_TRUE(TitleBlock(Placed)->IsInEditMode());
+		const TSharedPtr<SMultiLineEditableText> Editor = TitleBlock(Placed)->GetEditableText();
+		ASSERT_TRUE(Editor.IsValid());
+		EXPECT_EQ(Narrow(Editor->GetText()), "Note");
+		EXPECT_EQ(Narrow(Editor->GetSelectedText()), "Note");
+		Harness->TypeText(Row.Typed);
+		Harness->PressKey(Row.FinalKey);
+		Harness->RunFrames(1);
+		EXPECT_EQ(Narrow(Placed->NodeComment), Row.ExpectedTitle);
+		EXPECT_FALSE(TitleBlock(Placed)->IsInEditMode());
+	}
 }

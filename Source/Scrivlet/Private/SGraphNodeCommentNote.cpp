@@ -415,9 +415,10 @@ void SGraphNodeCommentNote::UpdateGraphNode()
 
 void SGraphNodeCommentNote::RequestRenameOnSpawn()
 {
-	// The base only applies a requested rename later; a new box should be titled straight away.
+	// The rename is applied at the next tick, not here: the graph editor asks while the placing action
+	// is still adding the node, before PostPlacedNewNode gives it its default title, and the title
+	// editor starts from the title it is opened with.
 	RequestRename();
-	ApplyRename();
 }
 
 FSlateRect SGraphNodeCommentNote::GetTitleRect() const

@@ -80,7 +80,7 @@ public:
 	/** Called by Construct, by Tick when the font size changed, and by the panel: rebuilds the widget tree. */
 	virtual void UpdateGraphNode() override;
 
-	/** Called by the graph editor when it asks for a rename: starts editing the title at once. */
+	/** Called by the graph editor when it places a new box: the title is edited from the next tick, showing its default title selected. */
 	virtual void RequestRenameOnSpawn() override;
 
 	/** The title's rectangle in graph coordinates. */

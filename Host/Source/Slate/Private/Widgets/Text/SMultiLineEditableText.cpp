@@ -50,6 +50,16 @@ void SMultiLineEditableText::SelectAllText()
 	EditBuffer.SelectAll();
 }
 
+bool SMultiLineEditableText::AnyTextSelected() const
+{
+	return EditBuffer.IsEditing() && EditBuffer.IsAllSelected() && !EditBuffer.GetText().IsEmpty();
+}
+
+FText SMultiLineEditableText::GetSelectedText() const
+{
+	return AnyTextSelected() ? FText::FromString(EditBuffer.GetText()) : FText::GetEmpty();
+}
+
 FSlateFontInfo SMultiLineEditableText::GetFont() const
 {
 	return Font.IsSet() ? Font.Get() : TextStyle.Font;

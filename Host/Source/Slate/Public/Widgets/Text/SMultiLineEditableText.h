@@ -82,6 +82,10 @@ public:
 	void SetAllowMultiLine(const TAttribute<bool>& InAllowMultiLine) { AllowMultiLine = InAllowMultiLine; }
 	/** Selects all text (the next typed character replaces it). */
 	void SelectAllText();
+	/** Whether any text is selected. */
+	bool AnyTextSelected() const;
+	/** The selected text (empty when nothing is selected). */
+	FText GetSelectedText() const;
 
 	/** The font in force: the Font argument when set, else the style's. */
 	FSlateFontInfo GetFont() const;
