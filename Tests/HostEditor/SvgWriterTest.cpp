@@ -65,6 +65,34 @@ namespace
 		EXPECT_LT(LinesAt, TextAt);
 	}
 
+	TEST(SvgWriter, TextWithCharactersXmlCannotHoldStaysWellFormed)
+	{
+		// Text as a node title may hold anything a string can: surrogates, non-characters, values
+		// above U+10FFFF, control characters, markup.
+		FString Title = TEXT("a&<b>");
+		for (const uint32 Code : { 0xD800u, 0xDFFFu, 0xFFFEu, 0xFFFFu, 0x110000u, 0x1u, 0x1Bu, 0x1F600u })
+		{
+			Title.AppendChar(static_cast<TCHAR>(Code));
+		}
+		FSlateWindowElementList Frame;
+		{
+			FSlateWindowElementList::FScopedPaintPass PaintPass(Frame);
+			FSlateDrawElement::MakeText(Frame, 1, FPaintGeometry(FVector2f(0.0f, 0.0f), FVector2f(100.0f, 20.0f), 1.0f), Title, FSlateFontInfo(FName(TEXT("Regular")), 9.0f), ESlateDrawEffect::None, FLinearColor::White);
+		}
+		const FString Svg = FSvgWriter::WriteElements(Frame, FVector2f(0.0f, 0.0f));
+		EXPECT_TRUE(Contains(Svg, TEXT("a&amp;&lt;b&gt;")));
+		int32 Replacements = 0;
+		for (const TCHAR Char : Svg.GetCharArray())
+		{
+			const uint32 Code = static_cast<uint32>(Char);
+			const bool bXmlChar = Code == 0x9 || Code == 0xA || Code == 0xD || (Code >= 0x20 && Code < 0xD800) || (Code >= 0xE000 && Code <= 0xFFFD) || (Code >= 0x10000 && Code <= 0x10FFFF);
+			EXPECT_TRUE(bXmlChar) << "U+" << std::hex << Code;
+			Replacements += Code == 0xFFFD ? 1 : 0;
+		}
+		EXPECT_EQ(Replacements, 5);
+		EXPECT_TRUE(Contains(Svg, TEXT("\U0001F600")));
+	}
+
 	TEST(SvgWriter, LinearColoursAreWrittenSrgbEncoded)
 	{
 		EXPECT_EQ(FSvgWriter::ToHexColor(FLinearColor(0.0f, 1.0f, 0.5f, 1.0f)), FString(TEXT("#00ffbc")));

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -199,6 +200,7 @@ TEST(ExportTextSyntax, RefusesBadStructureNamingTheLine)
 		{ "garbled header key", TEXT("Begin Object Class=/Script/X.Y Name=\"A\" Garbage\nEnd Object\n"), 1, "not of the form Key=Value" },
 		{ "unterminated header quote", TEXT("\nBegin Object Class=/Script/X.Y Name=\"A\nEnd Object\n"), 2, "unterminated quote" },
 		{ "header without Name", TEXT("Begin Object Class=/Script/X.Y\nEnd Object\n"), 1, "no Name" },
+		{ "partly quoted Name", TEXT("Begin Object Class=/Script/X.Y Name=\"a b\"c\nEnd Object\n"), 1, "only partly quoted" },
 		{ "top-level definition without Class", TEXT("Begin Object Name=\"A\"\nEnd Object\n"), 1, "has no Class" },
 		{ "body line without =", TEXT("Begin Object Class=/Script/X.Y Name=\"A\"\n   P=1\n   NodePosX 12\nEnd Object\n"), 3, "expected Name=Value" },
 		{ "bad array index", TEXT("Begin Object Class=/Script/X.Y Name=\"A\"\n   P(x)=1\nEnd Object\n"), 2, "expected Name=Value" },
@@ -336,4 +338,48 @@ TEST(ExportTextValues, TextLiteralsParseAsAnExpressionGrammar)
 	EXPECT_FALSE(FExportTextValue::ParseTextLiteral(TEXT("NSLOCTEXT(\"a\", \"b\""), Ignored));
 	EXPECT_FALSE(FExportTextValue::ParseTextLiteral(TEXT("\"a\" trailing"), Ignored));
 	EXPECT_FALSE(FExportTextValue::ParseTextLiteral(TEXT("UNKNOWN(\"a\")"), Ignored));
+}
+
+TEST(ExportTextSyntax, WhatIsNotUtf8DecodesToReplacementCharacters)
+{
+	struct FCase
+	{
+		const char* Label;
+		std::string Bytes;
+		std::vector<uint32> CodePoints;
+	};
+	const FCase Cases[] = {
+		{ "four-byte character", "a\xF0\x9F\x98\x80", { 'a', 0x1F600 } },
+		{ "largest code point", "\xF4\x8F\xBF\xBF", { 0x10FFFF } },
+		{ "overlong NUL", "a\xC0\x80" "b", { 'a', 0xFFFD, 0xFFFD, 'b' } },
+		{ "overlong three-byte slash", "\xE0\x80\xAF", { 0xFFFD, 0xFFFD, 0xFFFD } },
+		{ "encoded surrogate", "a\xED\xA0\x80" "b", { 'a', 0xFFFD, 0xFFFD, 0xFFFD, 'b' } },
+		{ "above U+10FFFF", "\xF4\x90\x80\x80", { 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD } },
+		{ "truncated sequence", "a\xE4\xB8", { 'a', 0xFFFD, 0xFFFD } },
+		{ "UTF-16 lone surrogate", std::string("\xFF\xFE\x00\xD8\x41\x00", 6), { 0xFFFD, 'A' } },
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Label);
+		const FString Text = FExportTextReader::DecodeBytes(reinterpret_cast<const uint8*>(Case.Bytes.data()), static_cast<int64>(Case.Bytes.size()));
+		std::vector<uint32> Decoded;
+		for (const TCHAR Char : Text.GetCharArray())
+		{
+			if (Char != 0)
+			{
+				Decoded.push_back(static_cast<uint32>(Char));
+			}
+		}
+		EXPECT_EQ(Decoded, Case.CodePoints);
+		// What was decoded encodes back to UTF-8 that decodes to the same characters.
+		const std::string Encoded = FStringToUtf8(Text);
+		EXPECT_TRUE(FExportTextReader::DecodeBytes(reinterpret_cast<const uint8*>(Encoded.data()), static_cast<int64>(Encoded.size())).Equals(Text, ESearchCase::CaseSensitive));
+	}
+
+	// Characters no UTF-8 can hold are written as U+FFFD, and a NUL inside a string does not end it.
+	FString Odd;
+	Odd.AppendChar(TCHAR(0xD800));
+	Odd.AppendChar(TCHAR(0));
+	Odd.AppendChar(TCHAR(0x110000));
+	EXPECT_EQ(FStringToUtf8(Odd), std::string("\xEF\xBF\xBD\0\xEF\xBF\xBD", 7));
 }

@@ -12,6 +12,7 @@
 #include "MaterialGraph/MaterialGraphSchema.h"
 #include "TextAsset/EdGraphNode_Unknown.h"
 #include "TextAsset/ExportTextReader.h"
+#include "TextAsset/ExportTextWriter.h"
 #include "TextAsset/GraphTextAsset.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectHash.h"
@@ -633,6 +634,20 @@ TEST_F(TextAssetFormat, RefusesBadInputNamingTheLineAndLoadsNothing)
 		{ "second graph", TEXT("Begin Object Class=/Script/Engine.EdGraph Name=\"G\"\nEnd Object\nBegin Object Class=/Script/Engine.EdGraph Name=\"H\"\nEnd Object\n"), 3, "one graph block" },
 		{ "malformed graph property", TEXT("Begin Object Class=/Script/Engine.EdGraph Name=\"G\"\n   Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   End Object\n   bEditable=Maybe\nEnd Object\n"), 4, "malformed value for bEditable" },
 		{ "empty text", TEXT("\n\n"), 0, "no objects" },
+		{ "a blank in a node name", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"a b\"\nEnd Object\n"), 1, "\"a b\" cannot name an object: it holds ' '" },
+		{ "a comma in a graph name", TEXT("Begin Object Class=/Script/Engine.EdGraph Name=\"G,1\"\nEnd Object\n"), 1, "cannot name an object: it holds ','" },
+		{ "None as a node name", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=\"None\"\nEnd Object\nBegin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=\"EdGraphNode_Unknown_0\"\nEnd Object\n"), 1, "None is the empty name" },
+		{ "names differing only in case", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"Box\"\nEnd Object\nBegin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"BOX\"\nEnd Object\n"), 3, "second object named \"BOX\" (the first is on line 1)" },
+		{ "two pins with one PinId", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=\"K\"\n   CustomProperties Pin (PinId=0123456789ABCDEF0123456789ABCDEF,PinName=\"a\",)\n   CustomProperties Pin (PinId=0123456789ABCDEF0123456789ABCDEF,PinName=\"b\",)\nEnd Object\n"), 3, "second pin with PinId 0123456789ABCDEF0123456789ABCDEF on \"K\" (the first is on line 2)" },
+		{ "integer above its range", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   NodePosX=99999999999\nEnd Object\n"), 2, "NodePosX=99999999999 is out of range: NodePosX takes whole numbers from -2147483648 to 2147483647" },
+		{ "integer one past its range", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   NodeHeight=4294967296\nEnd Object\n"), 2, "NodeHeight=4294967296 is out of range" },
+		{ "integer below its range", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   NodePosY=-2147483649\nEnd Object\n"), 2, "NodePosY=-2147483649 is out of range" },
+		{ "huge exponent for an integer", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   NodePosX=1e30\nEnd Object\n"), 2, "NodePosX=1e30 is out of range" },
+		{ "overflowing exponent for an integer", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=\"K\"\n   NodePosX=1e999\nEnd Object\n"), 2, "NodePosX=1e999 is out of range" },
+		{ "NaN for an integer", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   FontSize=nan\nEnd Object\n"), 2, "FontSize=nan is out of range" },
+		{ "NaN in a colour", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   CommentColor=(R=nan,G=0.000000,B=0.000000,A=1.000000)\nEnd Object\n"), 2, "CommentColor.R=nan is out of range: CommentColor.R takes finite numbers" },
+		{ "infinity in a colour", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   CommentColor=(R=0.000000,G=0.000000,B=0.000000,A=inf)\nEnd Object\n"), 2, "CommentColor.A=inf is out of range" },
+		{ "float beyond its range", TEXT("Begin Object Class=/Script/TextAssetTests.TextAssetTestNode Name=\"T\"\n   Weight=1e39\nEnd Object\n"), 2, "Weight=1e39 is out of range: Weight takes finite numbers from -3.4e38 to 3.4e38" },
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -779,4 +794,178 @@ TEST_F(TextAssetFormat, ExportsOnePropertyByName)
 	ASSERT_TRUE(FGraphTextAsset::ExportPropertyText(Comment, FName(TEXT("MoveMode")), Value));
 	EXPECT_EQ(Utf8(Value), "NoGroupMovement");
 	EXPECT_FALSE(FGraphTextAsset::ExportPropertyText(Comment, FName(TEXT("NoSuchProperty")), Value));
+}
+
+TEST_F(TextAssetFormat, ValuesTheFormatAllowsLoadAndSaveAsWritten)
+{
+	// Negative sizes and the ends of each range are values, not errors: the node keeps them as given.
+	const FString Text = TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n"
+							  "   CommentColor=(R=-0.000000,G=0.500000,B=1.000000,A=1.000000)\n"
+							  "   NodePosX=-2147483648\n"
+							  "   NodePosY=2147483647\n"
+							  "   NodeWidth=-40\n"
+							  "   NodeHeight=-1\n"
+							  "End Object\n"
+							  "Begin Object Class=/Script/TextAssetTests.TextAssetTestNode Name=\"T\"\n"
+							  "   TitleSize=7.9\n"
+							  "   Weight=-3.4e38\n"
+							  "End Object\n");
+	UEdGraph* Graph = LoadOrFail(Text);
+	ASSERT_NE(Graph, nullptr);
+	const UEdGraphNode* Comment = FindNode(Graph, TEXT("C"));
+	EXPECT_EQ(Comment->NodePosX, -2147483647 - 1);
+	EXPECT_EQ(Comment->NodePosY, 2147483647);
+	EXPECT_EQ(Comment->NodeWidth, -40);
+	EXPECT_EQ(Comment->NodeHeight, -1);
+	const UTextAssetTestNode* Test = Cast<UTextAssetTestNode>(FindNode(Graph, TEXT("T")));
+	ASSERT_NE(Test, nullptr);
+	EXPECT_EQ(Test->TitleSize, 7);
+	EXPECT_FLOAT_EQ(Test->Weight, -3.4e38f);
+
+	const std::string Saved = Utf8(FGraphTextAsset::SaveGraphToText(Graph));
+	for (const char* Line : { "NodePosX=-2147483648\n", "NodePosY=2147483647\n", "NodeWidth=-40\n", "NodeHeight=-1\n" })
+	{
+		EXPECT_NE(Saved.find(Line), std::string::npos) << Line;
+	}
+	UEdGraph* Reloaded = LoadOrFail(Utf8ToFString(Saved));
+	ASSERT_NE(Reloaded, nullptr);
+	ExpectSameGraphs(Graph, Reloaded);
+}
+
+TEST_F(TextAssetFormat, NulCharactersAreRefusedOnLoadAndNeverCutASave)
+{
+	struct FCase
+	{
+		const char* Label;
+		std::string Bytes;
+		int32 Line;
+	};
+	const std::string Head = "Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   NodeComment=\"1";
+	const std::string Tail = "2\"\nEnd Object\n";
+	const FCase Cases[] = {
+		{ "raw NUL byte", Head + std::string(1, '\0') + Tail, 2 },
+		{ "UTF-16 NUL unit", "", 2 },
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Label);
+		std::string Bytes = Case.Bytes;
+		if (Bytes.empty())
+		{
+			const std::string Utf8Text = Head + "#" + Tail;
+			Bytes = "\xFF\xFE";
+			for (const char Char : Utf8Text)
+			{
+				Bytes += Char == '#' ? '\0' : Char;
+				Bytes += '\0';
+			}
+		}
+		const FString Text = FExportTextReader::DecodeBytes(reinterpret_cast<const uint8*>(Bytes.data()), static_cast<int64>(Bytes.size()));
+		FTextAssetError Error;
+		EXPECT_EQ(FGraphTextAsset::LoadGraphFromText(Text, Package, Error), nullptr);
+		EXPECT_EQ(Error.LineNumber, Case.Line);
+		EXPECT_NE(Utf8(Error.Message).find("NUL"), std::string::npos) << Utf8(Error.ToString());
+	}
+
+	// The overlong spelling of NUL is not UTF-8: it reads as replacement characters, which save and load again.
+	const std::string Overlong = Head + "\xC0\x80" + Tail;
+	UEdGraph* Graph = LoadOrFail(FExportTextReader::DecodeBytes(reinterpret_cast<const uint8*>(Overlong.data()), static_cast<int64>(Overlong.size())));
+	ASSERT_NE(Graph, nullptr);
+	EXPECT_EQ(Utf8(Graph->Nodes[0]->NodeComment), "1\xEF\xBF\xBD\xEF\xBF\xBD" "2");
+
+	// A NUL that reaches a graph some other way is refused by the save, which leaves the old file alone.
+	const std::filesystem::path File = std::filesystem::temp_directory_path() / ("TextAssetNul_" + std::to_string(::getpid()) + ".t3d");
+	{
+		std::ofstream Old(File, std::ios::binary);
+		Old << "old contents";
+	}
+	Graph->Nodes[0]->NodeComment = FString(3, TEXT("a\0b"));
+	FTextAssetError Error;
+	EXPECT_FALSE(FGraphTextAsset::SaveGraphToFile(Graph, Utf8ToFString(File.string()), Error));
+	EXPECT_NE(Utf8(Error.Message).find("NUL"), std::string::npos);
+	EXPECT_EQ(TextAssetTestData::ReadBytes(File.string()), "old contents");
+	std::filesystem::remove(File);
+}
+
+TEST_F(TextAssetFormat, PinsWithoutPinIdGetTheSameIdOnEveryLoad)
+{
+	// A knot of an unknown class writes its pin lines back as read, so its pin never gains a PinId in the text.
+	const FString Text = TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=\"Knot\"\n"
+							  "   CustomProperties Pin (PinName=\"InputPin\",PinType.PinCategory=\"wildcard\",)\n"
+							  "   CustomProperties Pin (PinName=\"OutputPin\",Direction=\"EGPD_Output\",PinType.PinCategory=\"wildcard\",)\n"
+							  "End Object\n"
+							  "Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"Host\"\n"
+							  "   CustomProperties Pin (PinName=\"In\",)\n"
+							  "End Object\n");
+	UEdGraph* First = LoadOrFail(Text);
+	UEdGraph* Second = LoadOrFail(Text);
+	ASSERT_TRUE(First && Second);
+	// The graph's own name (the first line) differs: both graphs live in one package.
+	auto Body = [](const FString& Saved)
+	{
+		const std::string Text = Utf8(Saved);
+		return Text.substr(Text.find('\n'));
+	};
+	EXPECT_EQ(Body(FGraphTextAsset::SaveGraphToText(First)), Body(FGraphTextAsset::SaveGraphToText(Second)));
+	const UEdGraphNode* Knot = FindNode(First, TEXT("Knot"));
+	ASSERT_EQ(Knot->Pins.Num(), 2);
+	EXPECT_TRUE(Knot->Pins[0]->PinId.IsValid());
+	EXPECT_NE(Knot->Pins[0]->PinId, Knot->Pins[1]->PinId);
+
+	// A link made to such a pin is written with its id, and finds the pin again on the next load.
+	FindNode(First, TEXT("Knot"))->Pins[1]->MakeLinkTo(FindNode(First, TEXT("Host"))->Pins[0]);
+	const FString Linked = FGraphTextAsset::SaveGraphToText(First);
+	UEdGraph* Reloaded = LoadOrFail(Linked);
+	ASSERT_NE(Reloaded, nullptr);
+	const UEdGraphPin* HostPin = FindNode(Reloaded, TEXT("Host"))->Pins[0];
+	ASSERT_EQ(HostPin->LinkedTo.Num(), 1);
+	EXPECT_EQ(HostPin->LinkedTo[0], FindNode(Reloaded, TEXT("Knot"))->Pins[1]);
+	EXPECT_EQ(Body(FGraphTextAsset::SaveGraphToText(Reloaded)), Body(Linked));
+}
+
+TEST_F(TextAssetFormat, DeeplyNestedBlocksLoadSaveAndFreeInLinearSpace)
+{
+	// Far deeper than a thread's stack could recurse: reading, writing and freeing walk the tree with work lists.
+	constexpr int32 Depth = 200000;
+	FString Text = TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_Composite Name=\"Deep\"\n");
+	for (int32 Level = 0; Level < Depth; ++Level)
+	{
+		Text += TEXT("Begin Object Class=/Script/Engine.EdGraph Name=\"G\"\n");
+	}
+	for (int32 Level = 0; Level < Depth; ++Level)
+	{
+		Text += TEXT("End Object\n");
+	}
+	Text += TEXT("End Object\n");
+	{
+		UEdGraph* Graph = LoadOrFail(Text);
+		ASSERT_NE(Graph, nullptr);
+		const FString Saved = FGraphTextAsset::SaveGraphToText(Graph);
+		// Indentation stops growing after a few levels: each line gains at most that much, instead of its depth.
+		const int32 Lines = 2 * Depth + 2;
+		EXPECT_LE(Saved.Len(), Text.Len() + 3 * FExportTextWriter::MaxIndentedDepth * Lines + 200);
+		UEdGraph* Reloaded = LoadOrFail(Saved);
+		ASSERT_NE(Reloaded, nullptr);
+		EXPECT_TRUE(FGraphTextAsset::SaveGraphToText(Reloaded).Equals(Saved.Replace(*(TEXT("Name=\"") + Graph->GetName() + TEXT("\"")), *(TEXT("Name=\"") + Reloaded->GetName() + TEXT("\""))), ESearchCase::CaseSensitive));
+	}
+	CollectGarbage();
+	// The parse tree alone, freed without a graph holding on to it.
+	FExportTextDocument Document;
+	FTextAssetError Error;
+	ASSERT_TRUE(FExportTextReader::Parse(Text, Document, Error));
+	Document.Objects.Empty();
+}
+
+TEST_F(TextAssetFormat, LongPropertyNamesAreLoggedWhole)
+{
+	const FString Name = FString::ChrN(5000, TEXT('P'));
+	FLogCapture Capture;
+	UEdGraph* Graph = LoadOrFail(TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   ") + Name + TEXT("=1\nEnd Object\n"));
+	ASSERT_NE(Graph, nullptr);
+	bool bFound = false;
+	for (const FCapturedLogLine& Line : Capture.GetLines())
+	{
+		bFound |= Line.Message.Contains(Name + TEXT("; the line is kept as read"));
+	}
+	EXPECT_TRUE(bFound);
 }

@@ -406,10 +406,17 @@ FString FSvgWriter::EscapeXml(const FString& Text)
 			Out += TEXT("&quot;");
 			break;
 		default:
-			// Control characters other than tab and line breaks are not allowed in XML.
-			if (Char >= 0x20 || Char == TEXT('\t') || Char == TEXT('\n'))
+			// Control characters other than tab and line breaks are not allowed in XML; surrogates,
+			// U+FFFE, U+FFFF and values above U+10FFFF are not characters at all and show as U+FFFD.
+			if (Char == TEXT('\t') || Char == TEXT('\n'))
 			{
 				Out.AppendChar(Char);
+			}
+			else if (Char >= 0x20)
+			{
+				const uint32 Code = static_cast<uint32>(Char);
+				const bool bXmlChar = Code < 0xD800 || (Code >= 0xE000 && Code <= 0xFFFD) || (Code >= 0x10000 && Code <= 0x10FFFF);
+				Out.AppendChar(bXmlChar ? Char : TCHAR(0xFFFD));
 			}
 			break;
 		}

@@ -469,12 +469,21 @@ void LexFromString(float& OutValue, const TCHAR* String)
 	OutValue = FCString::Atof(String);
 }
 
-std::string TCharToUtf8(const TCHAR* String)
+namespace
 {
-	std::string Result;
-	for (const TCHAR* Char = String; Char && *Char; ++Char)
+	/** True for a Unicode scalar value: a code point that is not a surrogate and not above U+10FFFF. */
+	bool IsScalarValue(uint32 Code)
 	{
-		const uint32 Code = static_cast<uint32>(*Char);
+		return Code < 0xD800 || (Code >= 0xE000 && Code <= 0x10FFFF);
+	}
+
+	void AppendUtf8(std::string& Result, uint32 Code)
+	{
+		// Surrogates and values above U+10FFFF have no UTF-8 form: they are written as U+FFFD.
+		if (!IsScalarValue(Code))
+		{
+			Code = 0xFFFD;
+		}
 		if (Code < 0x80)
 		{
 			Result.push_back(static_cast<char>(Code));
@@ -498,12 +507,30 @@ std::string TCharToUtf8(const TCHAR* String)
 			Result.push_back(static_cast<char>(0x80 | (Code & 0x3F)));
 		}
 	}
+}
+
+std::string TCharToUtf8(const TCHAR* String)
+{
+	std::string Result;
+	for (const TCHAR* Char = String; Char && *Char; ++Char)
+	{
+		AppendUtf8(Result, static_cast<uint32>(*Char));
+	}
 	return Result;
 }
 
 std::string FStringToUtf8(const FString& String)
 {
-	return TCharToUtf8(*String);
+	// Every character counts, a NUL inside the string too: a conversion that stopped there would cut the text.
+	std::string Result;
+	const int32 Length = String.Len();
+	Result.reserve(static_cast<size_t>(Length));
+	const TCHAR* Data = *String;
+	for (int32 Index = 0; Index < Length; ++Index)
+	{
+		AppendUtf8(Result, static_cast<uint32>(Data[Index]));
+	}
+	return Result;
 }
 
 FString Utf8ToFString(std::string_view Utf8)
@@ -558,6 +585,14 @@ FString Utf8ToFString(std::string_view Utf8)
 			Code = (Code << 6) | (Continuation & 0x3F);
 		}
 		if (!bValid)
+		{
+			Result.push_back(0xFFFD);
+			++Index;
+			continue;
+		}
+		// Overlong forms (C0 80 for NUL), surrogates and values above U+10FFFF are not UTF-8.
+		static constexpr uint32 SmallestOfLength[] = { 0, 0x80, 0x800, 0x10000 };
+		if (Code < SmallestOfLength[Extra] || !IsScalarValue(Code))
 		{
 			Result.push_back(0xFFFD);
 			++Index;

@@ -48,19 +48,36 @@ namespace
 void FLogCategoryBase::Log(const FLogCategoryBase& Category, ELogVerbosity::Type Verbosity, const char* File, int Line, const TCHAR* Format, ...)
 {
 	const std::wstring WideFormat = UE::Core::Private::ConvertEngineFormat(Format);
-	wchar_t Buffer[4096];
-	va_list Args;
-	va_start(Args, Format);
-	std::vswprintf(Buffer, sizeof(Buffer) / sizeof(Buffer[0]), WideFormat.c_str(), Args);
-	va_end(Args);
+	// vswprintf does not say how long the text would be, and leaves a buffer that is too small
+	// without its terminator: grow until the message fits, and keep only its head past the limit.
+	constexpr size_t MaxMessageLength = size_t(1) << 24;
+	std::vector<wchar_t> Buffer(1024);
+	int Written = -1;
+	for (;;)
+	{
+		va_list Args;
+		va_start(Args, Format);
+		Written = std::vswprintf(Buffer.data(), Buffer.size(), WideFormat.c_str(), Args);
+		va_end(Args);
+		if ((Written >= 0 && static_cast<size_t>(Written) < Buffer.size()) || Buffer.size() >= MaxMessageLength)
+		{
+			break;
+		}
+		Buffer.resize(Buffer.size() * 4);
+	}
+	if (Written < 0 || static_cast<size_t>(Written) >= Buffer.size())
+	{
+		Written = static_cast<int>(Buffer.size()) - 1;
+	}
+	Buffer[static_cast<size_t>(Written)] = 0;
 
-	const FCapturedLogLine Captured { FName(Category.GetCategoryName()), Verbosity, FString(Buffer) };
+	const FCapturedLogLine Captured { FName(Category.GetCategoryName()), Verbosity, FString(Written, Buffer.data()) };
 	FLogCapture::Dispatch(Captured);
 
 	// Only what a person should see goes to the terminal; everything reaches the captures.
 	if (Verbosity <= ELogVerbosity::Display)
 	{
-		std::fprintf(stderr, "%s: %s: %s\n", TCharToUtf8(Category.GetCategoryName()).c_str(), VerbosityName(Verbosity), TCharToUtf8(Buffer).c_str());
+		std::fprintf(stderr, "%s: %s: %s\n", TCharToUtf8(Category.GetCategoryName()).c_str(), VerbosityName(Verbosity), TCharToUtf8(Buffer.data()).c_str());
 	}
 	if (Verbosity == ELogVerbosity::Fatal)
 	{

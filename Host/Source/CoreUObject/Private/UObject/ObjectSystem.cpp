@@ -60,7 +60,12 @@ void FUObjectArray::AddToHash(UObjectBase* Object, const UObject* Outer, FName N
 	// Stored, never used as a UObject here: the object may still be under construction.
 	UObject* AsObject = reinterpret_cast<UObject*>(Object);
 	NameHash[FNameKey{ Outer, Name.GetComparisonIndex() }] = AsObject;
-	Inners[Outer].push_back(AsObject);
+	FInnerList& List = Inners[Outer];
+	if (FObjectItem* Item = ItemOf(Object))
+	{
+		Item->InnerSlot = static_cast<int32>(List.Objects.size());
+	}
+	List.Objects.push_back(AsObject);
 }
 
 void FUObjectArray::RemoveFromHash(UObjectBase* Object, const UObject* Outer, FName Name)
@@ -71,22 +76,53 @@ void FUObjectArray::RemoveFromHash(UObjectBase* Object, const UObject* Outer, FN
 	{
 		NameHash.erase(Found);
 	}
-	auto List = Inners.find(Outer);
-	if (List != Inners.end())
+	auto ListIt = Inners.find(Outer);
+	if (ListIt == Inners.end())
 	{
-		std::vector<UObject*>& Children = List->second;
-		for (size_t Index = 0; Index < Children.size(); ++Index)
+		return;
+	}
+	FInnerList& List = ListIt->second;
+	FObjectItem* Item = ItemOf(Object);
+	size_t Slot = Item && Item->InnerSlot >= 0 ? static_cast<size_t>(Item->InnerSlot) : List.Objects.size();
+	if (Slot >= List.Objects.size() || List.Objects[Slot] != AsObject)
+	{
+		Slot = 0;
+		while (Slot < List.Objects.size() && List.Objects[Slot] != AsObject)
 		{
-			if (Children[Index] == AsObject)
+			++Slot;
+		}
+		if (Slot == List.Objects.size())
+		{
+			return;
+		}
+	}
+	List.Objects[Slot] = nullptr;
+	++List.NumHoles;
+	if (Item)
+	{
+		Item->InnerSlot = -1;
+	}
+	if (List.NumHoles == List.Objects.size())
+	{
+		Inners.erase(ListIt);
+		return;
+	}
+	if (List.NumHoles > 16 && List.NumHoles * 2 > List.Objects.size())
+	{
+		size_t Kept = 0;
+		for (UObject* Inner : List.Objects)
+		{
+			if (Inner)
 			{
-				Children.erase(Children.begin() + Index);
-				break;
+				if (FObjectItem* InnerItem = ItemOf(Inner))
+				{
+					InnerItem->InnerSlot = static_cast<int32>(Kept);
+				}
+				List.Objects[Kept++] = Inner;
 			}
 		}
-		if (Children.empty())
-		{
-			Inners.erase(List);
-		}
+		List.Objects.resize(Kept);
+		List.NumHoles = 0;
 	}
 }
 
@@ -811,9 +847,13 @@ void ForEachObjectWithOuter(const UObject* Outer, TFunctionRef<void(UObject*)> O
 		return;
 	}
 	// Copy: the operation may create or rename objects.
-	std::vector<UObject*> Children = Found->second;
+	std::vector<UObject*> Children = Found->second.Objects;
 	for (UObject* Child : Children)
 	{
+		if (!Child)
+		{
+			continue;
+		}
 		if (!Child->HasAnyFlags(ExclusionFlags))
 		{
 			Operation(Child);

@@ -19,6 +19,19 @@ struct FObjectItem
 	int32 SerialNumber = 0;
 	bool bRooted = false;
 	bool bGarbage = false;
+	/** Where the object sits in its outer's list of inners, so leaving it costs no search. */
+	int32 InnerSlot = -1;
+};
+
+/**
+ * The objects whose outer is one object, in the order they joined it. A leaving object leaves a
+ * hole, and the holes are squeezed out once they are the majority, so leaving is constant time
+ * on average and destroying every inner of an outer stays linear.
+ */
+struct FInnerList
+{
+	std::vector<UObject*> Objects;
+	size_t NumHoles = 0;
 };
 
 /**
@@ -49,7 +62,7 @@ public:
 		}
 	};
 	std::unordered_map<FNameKey, UObject*, FNameKeyHash> NameHash;
-	std::unordered_map<const UObject*, std::vector<UObject*>> Inners;
+	std::unordered_map<const UObject*, FInnerList> Inners;
 	std::vector<FGCObject*> Referencers;
 	int32 NumLiveObjects = 0;
 

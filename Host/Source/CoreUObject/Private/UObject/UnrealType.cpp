@@ -8,8 +8,12 @@
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cwchar>
+#include <limits>
+#include <type_traits>
 #include <vector>
 
 namespace
@@ -31,39 +35,96 @@ namespace
 		return Out.IsEmpty() ? nullptr : Buffer;
 	}
 
-	/** Parses a whole word as a number; false when it is not one. */
-	bool ParseNumber(const FString& Word, bool bFloatingPoint, double& OutDouble, int64& OutSigned, uint64& OutUnsigned)
+	/** Parses a whole word as a floating-point number (NaN and infinities included); false when it is not one. */
+	bool ParseDouble(const FString& Word, double& OutDouble)
 	{
 		const TCHAR* Start = *Word;
 		TCHAR* End = nullptr;
-		bool bLooksFloating = Word.Contains(TEXT(".")) || Word.Contains(TEXT("e")) || Word.Contains(TEXT("E"));
-		if (bFloatingPoint || bLooksFloating)
+		OutDouble = std::wcstod(Start, &End);
+		return End != Start && *End == 0;
+	}
+
+	bool LooksFloating(const FString& Word)
+	{
+		for (const TCHAR Char : Word.GetCharArray())
 		{
-			OutDouble = std::wcstod(Start, &End);
-			if (End == Start || *End != 0)
+			if (Char == TEXT('.') || Char == TEXT('e') || Char == TEXT('E') || Char == TEXT('n') || Char == TEXT('N') || Char == TEXT('i') || Char == TEXT('I'))
+			{
+				return true;
+			}
+		}
+		return false;
+	}
+
+	/**
+	 * Parses a whole word as a number of type T. False when it is not a number, when it is NaN or
+	 * infinite, or when T cannot hold it: nothing is ever converted out of range (which C++ leaves
+	 * undefined for floating-point sources). Integers take whole numbers and also numbers written
+	 * with a fraction or an exponent, truncated toward zero.
+	 */
+	template <typename T>
+	bool ParseNumberAs(const FString& Word, T& OutValue)
+	{
+		if constexpr (std::is_floating_point_v<T>)
+		{
+			double Double = 0;
+			if (!ParseDouble(Word, Double) || !std::isfinite(Double) || std::fabs(Double) > double(std::numeric_limits<T>::max()))
 			{
 				return false;
 			}
-			OutSigned = (int64)OutDouble;
-			OutUnsigned = OutDouble < 0 ? (uint64)(int64)OutDouble : (uint64)OutDouble;
+			OutValue = T(Double);
 			return true;
-		}
-		if (*Start == TEXT('-'))
-		{
-			OutSigned = std::wcstoll(Start, &End, 10);
-			OutUnsigned = (uint64)OutSigned;
 		}
 		else
 		{
-			OutUnsigned = std::wcstoull(Start, &End, 10);
-			OutSigned = (int64)OutUnsigned;
+			if (LooksFloating(Word))
+			{
+				double Double = 0;
+				if (!ParseDouble(Word, Double) || !std::isfinite(Double))
+				{
+					return false;
+				}
+				Double = std::trunc(Double);
+				// Both bounds are powers of two, which a double holds exactly.
+				const double Limit = std::ldexp(1.0, std::numeric_limits<T>::digits);
+				const double Lowest = std::is_signed_v<T> ? -Limit : 0.0;
+				if (!(Double >= Lowest && Double < Limit))
+				{
+					return false;
+				}
+				OutValue = T(Double);
+				return true;
+			}
+			const TCHAR* Start = *Word;
+			TCHAR* End = nullptr;
+			errno = 0;
+			if (*Start == TEXT('-'))
+			{
+				const long long Signed = std::wcstoll(Start, &End, 10);
+				if (End == Start || *End != 0 || errno == ERANGE || Signed < static_cast<long long>(std::numeric_limits<T>::lowest()))
+				{
+					return false;
+				}
+				if constexpr (std::is_signed_v<T>)
+				{
+					OutValue = T(Signed);
+					return true;
+				}
+				else
+				{
+					// Only a zero may carry a minus sign in an unsigned value.
+					OutValue = T(0);
+					return Signed == 0;
+				}
+			}
+			const unsigned long long Unsigned = std::wcstoull(Start, &End, 10);
+			if (End == Start || *End != 0 || errno == ERANGE || Unsigned > static_cast<unsigned long long>(std::numeric_limits<T>::max()))
+			{
+				return false;
+			}
+			OutValue = T(Unsigned);
+			return true;
 		}
-		if (End == Start || *End != 0)
-		{
-			return false;
-		}
-		OutDouble = (double)OutSigned;
-		return true;
 	}
 
 	FString FormatFloat(double Value)
@@ -454,9 +515,7 @@ const TCHAR* FBoolProperty::ImportText_Internal(const TCHAR* Buffer, void* Prope
 		return End;
 	}
 	double Double = 0;
-	int64 Signed = 0;
-	uint64 Unsigned = 0;
-	if (!ParseNumber(Word, true, Double, Signed, Unsigned))
+	if (!ParseDouble(Word, Double) || std::isnan(Double))
 	{
 		return nullptr;
 	}
@@ -497,25 +556,14 @@ const TCHAR* TProperty_Numeric<T>::ImportText_Internal(const TCHAR* Buffer, void
 {
 	FString Word;
 	const TCHAR* End = ReadWord(Buffer, Word);
-	double Double = 0;
-	int64 Signed = 0;
-	uint64 Unsigned = 0;
-	if (!End || !ParseNumber(Word, IsFloatingPoint(), Double, Signed, Unsigned))
+	T Value {};
+	// A value the type cannot hold is refused rather than wrapped or clamped: the text would
+	// otherwise load as a different number than it says.
+	if (!End || !ParseNumberAs<T>(Word, Value))
 	{
 		return nullptr;
 	}
-	if (IsFloatingPoint())
-	{
-		*(T*)PropertyPtr = (T)Double;
-	}
-	else if (Word.StartsWith(TEXT("-")))
-	{
-		*(T*)PropertyPtr = (T)Signed;
-	}
-	else
-	{
-		*(T*)PropertyPtr = (T)Unsigned;
-	}
+	*(T*)PropertyPtr = Value;
 	return End;
 }
 
@@ -587,15 +635,7 @@ namespace
 				return End;
 			}
 		}
-		double Double = 0;
-		int64 Signed = 0;
-		uint64 Unsigned = 0;
-		if (!ParseNumber(Word, false, Double, Signed, Unsigned))
-		{
-			return nullptr;
-		}
-		OutValue = Signed;
-		return End;
+		return ParseNumberAs<int64>(Word, OutValue) ? End : nullptr;
 	}
 }
 
@@ -617,10 +657,11 @@ const TCHAR* FByteProperty::ImportText_Internal(const TCHAR* Buffer, void* Prope
 	}
 	int64 Value = 0;
 	const TCHAR* End = ImportEnumValue(Buffer, Enum, Value);
-	if (End)
+	if (!End || Value < 0 || Value > 255)
 	{
-		*(uint8*)PropertyPtr = (uint8)Value;
+		return nullptr;
 	}
+	*(uint8*)PropertyPtr = (uint8)Value;
 	return End;
 }
 
@@ -676,10 +717,19 @@ const TCHAR* FEnumProperty::ImportText_Internal(const TCHAR* Buffer, void* Prope
 {
 	int64 Value = 0;
 	const TCHAR* End = ImportEnumValue(Buffer, Enum, Value);
-	if (End)
+	if (!End)
 	{
-		UnderlyingProp->SetIntPropertyValue(PropertyPtr, Value);
+		return nullptr;
 	}
+	// A number the underlying type cannot hold is refused, not wrapped.
+	alignas(8) uint8 Scratch[8] = {};
+	check(UnderlyingProp->ElementSize <= int32(sizeof(Scratch)));
+	UnderlyingProp->SetIntPropertyValue(Scratch, Value);
+	if (UnderlyingProp->GetSignedIntPropertyValue(Scratch) != Value)
+	{
+		return nullptr;
+	}
+	UnderlyingProp->SetIntPropertyValue(PropertyPtr, Value);
 	return End;
 }
 

@@ -7,6 +7,11 @@
 
 namespace ExportTextReaderPrivate
 {
+	bool IsScalarValue(uint32 CodePoint)
+	{
+		return CodePoint < 0xD800 || (CodePoint >= 0xE000 && CodePoint <= 0x10FFFF);
+	}
+
 	bool IsBlank(TCHAR Char)
 	{
 		return Char == TEXT(' ') || Char == TEXT('\t') || Char == 0xFEFF;
@@ -114,6 +119,28 @@ namespace ExportTextReaderPrivate
 		return Result;
 	}
 
+	/** The index of the quote that closes the double-quoted value starting at Quoted[0], or INDEX_NONE. */
+	int32 ClosingQuoteIndex(const FString& Quoted)
+	{
+		for (int32 Index = 1; Index < Quoted.Len(); ++Index)
+		{
+			if (Quoted[Index] == TEXT('\\'))
+			{
+				++Index;
+			}
+			else if (Quoted[Index] == TEXT('"'))
+			{
+				return Index;
+			}
+		}
+		return INDEX_NONE;
+	}
+
+	FString Shorten(const FString& Line)
+	{
+		return Line.Len() > 60 ? Line.Left(60) + TEXT("...") : Line;
+	}
+
 	/**
 	 * Splits the header keys. Spaces separate keys only outside quotes: ExportPath values hold
 	 * spaces inside `"..."` or inside `'"..."'`.
@@ -166,18 +193,25 @@ namespace ExportTextReaderPrivate
 			const FString Token = Header.Mid(TokenStart, FMath::Min(Index, Length) - TokenStart);
 			if (bInDouble || bInSingle)
 			{
-				OutProblem = FString::Printf(TEXT("unterminated quote in header key '%s'"), *Token);
+				OutProblem = FString::Printf(TEXT("unterminated quote in header key '%s'"), *Shorten(Token));
 				return false;
 			}
 			const int32 Equals = Token.Find(TEXT("="));
 			if (Equals <= 0)
 			{
-				OutProblem = FString::Printf(TEXT("header key '%s' is not of the form Key=Value"), *Token);
+				OutProblem = FString::Printf(TEXT("header key '%s' is not of the form Key=Value"), *Shorten(Token));
 				return false;
 			}
 			FExportTextHeaderKey Key;
 			Key.Key = Token.Left(Equals);
 			FString Value = Token.Mid(Equals + 1);
+			if (Value.Len() > 0 && Value[0] == TEXT('"') && ClosingQuoteIndex(Value) != Value.Len() - 1)
+			{
+				// `Name="a b"c` is neither a quoted nor a plain value; reading it either way would
+				// give an object a name that is written back differently.
+				OutProblem = FString::Printf(TEXT("header value %s is only partly quoted: text follows its closing quote"), *Shorten(Token));
+				return false;
+			}
 			if (Value.Len() >= 2 && Value[0] == TEXT('"') && Value[Value.Len() - 1] == TEXT('"'))
 			{
 				Key.Value = Unescape(Value.Mid(1, Value.Len() - 2));
@@ -191,7 +225,7 @@ namespace ExportTextReaderPrivate
 			{
 				if (Key.Key[Char] == TEXT('"') || Key.Key[Char] == TEXT('\''))
 				{
-					OutProblem = FString::Printf(TEXT("header key '%s' has a quoted key"), *Token);
+					OutProblem = FString::Printf(TEXT("header key '%s' has a quoted key"), *Shorten(Token));
 					return false;
 				}
 			}
@@ -273,11 +307,6 @@ namespace ExportTextReaderPrivate
 		return true;
 	}
 
-	FString Shorten(const FString& Line)
-	{
-		return Line.Len() > 60 ? Line.Left(60) + TEXT("...") : Line;
-	}
-
 	struct FOpenBlock
 	{
 		TSharedPtr<FExportTextObject> Object;
@@ -308,6 +337,15 @@ bool FExportTextReader::Parse(const FString& Text, FExportTextDocument& OutDocum
 		const int32 LineNumber = LineIndex + 1;
 		int32 Start = Lines[LineIndex].Start;
 		int32 End = Start + Lines[LineIndex].Count;
+		// A NUL cannot be written back: every string of the program ends at it, so the rest of the
+		// line (and, in a file, of the asset) would be lost on the next save.
+		for (int32 Index = Start; Index < End; ++Index)
+		{
+			if (Text[Index] == 0)
+			{
+				return Fail(LineNumber, FString::Printf(TEXT("the line holds a NUL character (column %d), which export text cannot carry"), Index - Lines[LineIndex].Start + 1));
+			}
+		}
 		while (Start < End && IsBlank(Text[Start]))
 		{
 			++Start;
@@ -497,6 +535,13 @@ FString FExportTextReader::DecodeBytes(const uint8* Bytes, int64 Count)
 					CodePoint = (CodePoint << 6) | (Byte & 0x3F);
 				}
 			}
+			// An overlong form (C0 80 spelling NUL), an encoded surrogate or a value above U+10FFFF
+			// is not UTF-8; decoding it would let a NUL or a character no file can hold into the text.
+			static constexpr uint32 SmallestOfLength[] = { 0, 0x80, 0x800, 0x10000 };
+			if (bValid && (CodePoint < SmallestOfLength[Extra] || !ExportTextReaderPrivate::IsScalarValue(CodePoint)))
+			{
+				bValid = false;
+			}
 			if (bValid)
 			{
 				Decoded.push_back(static_cast<char32_t>(CodePoint));
@@ -516,6 +561,33 @@ FString FExportTextReader::DecodeBytes(const uint8* Bytes, int64 Count)
 		Result.AppendChar(static_cast<TCHAR>(Char));
 	}
 	return Result;
+}
+
+FExportTextObject::~FExportTextObject()
+{
+	// Only blocks this one alone owns are taken apart: each is emptied before it is released, so
+	// no destructor ever runs on a block that still holds children.
+	TArray<TSharedPtr<FExportTextObject>> Pending;
+	auto TakeChildren = [&Pending](FExportTextObject& Object)
+	{
+		for (FExportTextEntry& Entry : Object.Entries)
+		{
+			if (Entry.Object.IsValid())
+			{
+				Pending.Add(MoveTemp(Entry.Object));
+			}
+		}
+		Object.Entries.Empty();
+	};
+	TakeChildren(*this);
+	while (!Pending.IsEmpty())
+	{
+		TSharedPtr<FExportTextObject> Child = Pending.Pop(false);
+		if (Child.IsUnique())
+		{
+			TakeChildren(*Child);
+		}
+	}
 }
 
 const FString* FExportTextObject::FindHeaderValue(const TCHAR* Key) const

@@ -46,22 +46,55 @@ void FExportTextWriter::WriteCustomProperties(const FString& Kind, const FString
 
 void FExportTextWriter::WriteLine(const FString& Line)
 {
-	for (int32 Level = 0; Level < Depth; ++Level)
+	// Past a few levels the indentation stops growing: the reader ignores it, and indenting every
+	// line of a deeply nested text by its full depth would make the text quadratic in that depth.
+	static const FString Indentation = []()
 	{
-		Text += TEXT("   ");
-	}
+		FString Spaces;
+		for (int32 Level = 0; Level < MaxIndentedDepth; ++Level)
+		{
+			Spaces += TEXT("   ");
+		}
+		return Spaces;
+	}();
+	const int32 Levels = FMath::Min(Depth, MaxIndentedDepth);
+	Text.Append(*Indentation, Levels * 3);
 	Text += Line;
-	Text += TEXT("\n");
+	Text.AppendChar(TEXT('\n'));
 }
 
 void FExportTextWriter::WriteObjectAsRead(const FExportTextObject& Object)
 {
-	BeginObjectRaw(Object.BeginText);
-	for (const FExportTextEntry& Entry : Object.Entries)
+	// A work list instead of recursion: a block read from a text can be nested to any depth.
+	struct FOpenBlock
 	{
-		WriteEntryAsRead(Entry);
+		const FExportTextObject* Object;
+		int32 NextEntry;
+	};
+	TArray<FOpenBlock> Open;
+	BeginObjectRaw(Object.BeginText);
+	Open.Add(FOpenBlock{ &Object, 0 });
+	while (!Open.IsEmpty())
+	{
+		FOpenBlock& Top = Open.Last();
+		if (Top.NextEntry >= Top.Object->Entries.Num())
+		{
+			EndObjectRaw(Top.Object->EndText);
+			Open.Pop(false);
+			continue;
+		}
+		const FExportTextEntry& Entry = Top.Object->Entries[Top.NextEntry++];
+		if (Entry.Kind == EExportTextEntryKind::Object)
+		{
+			check(Entry.Object.IsValid());
+			BeginObjectRaw(Entry.Object->BeginText);
+			Open.Add(FOpenBlock{ Entry.Object.Get(), 0 });
+		}
+		else
+		{
+			WriteLine(Entry.Text);
+		}
 	}
-	EndObjectRaw(Object.EndText);
 }
 
 void FExportTextWriter::WriteEntryAsRead(const FExportTextEntry& Entry)

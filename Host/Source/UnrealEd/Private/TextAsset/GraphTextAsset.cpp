@@ -20,6 +20,7 @@
 #include "UObject/UObjectGlobals.h"
 
 #include <cstdio>
+#include <cwchar>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -155,13 +156,23 @@ namespace GraphTextAssetPrivate
 		int32 LineNumber = 0;
 	};
 
+	/** The pins read so far for one node: their lines by PinId, to refuse a PinId given twice. */
+	struct FNodePins
+	{
+		TMap<FGuid, int32> LinesById;
+		int32 NumRead = 0;
+	};
+
 	/** Everything one load makes, so a refusal can take all of it back. */
 	struct FLoadContext
 	{
 		UEdGraph* Graph = nullptr;
 		TArray<UObject*> Created;
+		/** The nodes read, in order; they join the graph's node list together once all are read. */
+		TArray<UEdGraphNode*> Nodes;
 		TMap<FString, UEdGraphNode*> NodesByName;
-		TMap<FString, int32> NameLines;
+		/** Object names compare as names do (ignoring case), so the claims are kept by name. */
+		TMap<FName, int32> NameLines;
 		TArray<FPendingLink> Links;
 		FTextAssetError Error;
 
@@ -173,8 +184,45 @@ namespace GraphTextAssetPrivate
 		}
 	};
 
+	/** The first characters of a value quoted in a message; values can be megabytes long. */
+	FString ShortForMessage(const FString& Value)
+	{
+		return Value.Len() > 80 ? Value.Left(80) + TEXT("...") : Value;
+	}
+
+	/**
+	 * The id of a pin whose line gives none: made from the node's name and the pin's place on it,
+	 * so every load of the same text gives the same id, links written to it on a save find it on
+	 * the next load, and saves of an unchanged graph stay identical.
+	 */
+	FGuid PinIdFromPlace(const FString& NodeName, int32 PinIndex)
+	{
+		uint64 Hash = 14695981039346656037ull;
+		auto Mix = [&Hash](uint32 Value)
+		{
+			Hash = (Hash ^ Value) * 1099511628211ull;
+		};
+		for (const TCHAR Char : NodeName.GetCharArray())
+		{
+			Mix(static_cast<uint32>(Char));
+		}
+		Mix(0x2F);
+		Mix(static_cast<uint32>(PinIndex));
+		// Two rounds of a 64-bit finaliser spread the hash over all 128 bits.
+		auto Finalise = [](uint64 Value)
+		{
+			Value = (Value ^ (Value >> 30)) * 0xBF58476D1CE4E5B9ull;
+			Value = (Value ^ (Value >> 27)) * 0x94D049BB133111EBull;
+			return Value ^ (Value >> 31);
+		};
+		const uint64 High = Finalise(Hash);
+		const uint64 Low = Finalise(High ^ 0x9E3779B97F4A7C15ull);
+		FGuid Id(static_cast<uint32>(High >> 32), static_cast<uint32>(High), static_cast<uint32>(Low >> 32), static_cast<uint32>(Low) | 1u);
+		return Id;
+	}
+
 	/** Creates a pin on Node from a Pin payload. Unknown nodes tolerate fields they cannot read. */
-	bool ReadPin(FLoadContext& Context, UEdGraphNode* Node, const FExportTextEntry& Entry, bool bStrict)
+	bool ReadPin(FLoadContext& Context, UEdGraphNode* Node, const FExportTextEntry& Entry, bool bStrict, FNodePins& NodePins)
 	{
 		TArray<TPair<FString, FString>> Fields;
 		if (!FExportTextValue::SplitStruct(Entry.Value, Fields))
@@ -189,11 +237,23 @@ namespace GraphTextAssetPrivate
 		FGuid PinId;
 		if (const FString* IdText = Field(TEXT("PinId")))
 		{
-			if (!FGuid::Parse(FExportTextValue::Unquote(*IdText), PinId))
+			if (!FGuid::Parse(FExportTextValue::Unquote(*IdText), PinId) || !PinId.IsValid())
 			{
-				return Context.Fail(Entry.LineNumber, FString::Printf(TEXT("malformed PinId '%s'"), **IdText));
+				return Context.Fail(Entry.LineNumber, FString::Printf(TEXT("malformed PinId '%s'"), *ShortForMessage(*IdText)));
 			}
 		}
+		else
+		{
+			PinId = PinIdFromPlace(Node->GetName(), NodePins.NumRead);
+		}
+		++NodePins.NumRead;
+		// Links name a pin by node and PinId: a second pin with the same id would take the first
+		// one's links on every load, and the file would grow with each save.
+		if (const int32* FirstLine = NodePins.LinesById.Find(PinId))
+		{
+			return Context.Fail(Entry.LineNumber, FString::Printf(TEXT("a second pin with PinId %s on \"%s\" (the first is on line %d)"), *PinId.ToString(EGuidFormats::Digits), *Node->GetName(), *FirstLine));
+		}
+		NodePins.LinesById.Add(PinId, Entry.LineNumber);
 		const FString* NameText = Field(TEXT("PinName"));
 		if (!NameText)
 		{
@@ -209,7 +269,7 @@ namespace GraphTextAssetPrivate
 			}
 			else if (Value != TEXT("EGPD_Input") && bStrict)
 			{
-				return Context.Fail(Entry.LineNumber, FString::Printf(TEXT("malformed pin Direction '%s'"), **DirectionText));
+				return Context.Fail(Entry.LineNumber, FString::Printf(TEXT("malformed pin Direction '%s'"), *ShortForMessage(*DirectionText)));
 			}
 		}
 		FName Category;
@@ -220,7 +280,7 @@ namespace GraphTextAssetPrivate
 		}
 		const FString PinNameValue = FExportTextValue::Unquote(*NameText);
 		UEdGraphPin* Pin = Node->CreatePin(Direction, Category, PinNameValue.IsEmpty() ? FName() : FName(*PinNameValue));
-		Pin->PinId = PinId.IsValid() ? PinId : FGuid::NewGuid();
+		Pin->PinId = PinId;
 
 		if (const FString* SubCategoryText = Field(TEXT("PinType.PinSubCategory")))
 		{
@@ -236,7 +296,7 @@ namespace GraphTextAssetPrivate
 			}
 			else if (bStrict)
 			{
-				return Context.Fail(Entry.LineNumber, FString::Printf(TEXT("malformed PinFriendlyName '%s'"), **FriendlyText));
+				return Context.Fail(Entry.LineNumber, FString::Printf(TEXT("malformed PinFriendlyName '%s'"), *ShortForMessage(*FriendlyText)));
 			}
 		}
 		if (const FString* ToolTipText = Field(TEXT("PinToolTip")))
@@ -260,7 +320,7 @@ namespace GraphTextAssetPrivate
 			}
 			else if (!Value.IsEmpty() && bStrict)
 			{
-				return Context.Fail(Entry.LineNumber, FString::Printf(TEXT("malformed PinType.ContainerType '%s'"), **ContainerText));
+				return Context.Fail(Entry.LineNumber, FString::Printf(TEXT("malformed PinType.ContainerType '%s'"), *ShortForMessage(*ContainerText)));
 			}
 		}
 		if (const FString* DefaultText = Field(TEXT("DefaultValue")))
@@ -278,7 +338,7 @@ namespace GraphTextAssetPrivate
 			{
 				return true;
 			}
-			return Context.Fail(Entry.LineNumber, FString::Printf(TEXT("malformed pin flag %s='%s'"), Key, **FlagText));
+			return Context.Fail(Entry.LineNumber, FString::Printf(TEXT("malformed pin flag %s='%s'"), Key, *ShortForMessage(*FlagText)));
 		};
 		bool bIsReference = false;
 		bool bIsConst = false;
@@ -300,7 +360,7 @@ namespace GraphTextAssetPrivate
 			TArray<FString> Items;
 			if (!FExportTextValue::SplitList(*LinkedText, Items))
 			{
-				return Context.Fail(Entry.LineNumber, FString::Printf(TEXT("malformed LinkedTo '%s'"), **LinkedText));
+				return Context.Fail(Entry.LineNumber, FString::Printf(TEXT("malformed LinkedTo '%s'"), *ShortForMessage(*LinkedText)));
 			}
 			for (const FString& Item : Items)
 			{
@@ -309,7 +369,7 @@ namespace GraphTextAssetPrivate
 				FPendingLink Link;
 				if (!Item.Split(TEXT(" "), &LinkedNode, &LinkedPin) || !FGuid::Parse(LinkedPin.TrimStartAndEnd(), Link.PinId))
 				{
-					return Context.Fail(Entry.LineNumber, FString::Printf(TEXT("malformed LinkedTo entry '%s': expected 'NodeName PinId'"), *Item));
+					return Context.Fail(Entry.LineNumber, FString::Printf(TEXT("malformed LinkedTo entry '%s': expected 'NodeName PinId'"), *ShortForMessage(Item)));
 				}
 				Link.Pin = Pin;
 				Link.NodeName = LinkedNode.TrimStartAndEnd();
@@ -345,6 +405,106 @@ namespace GraphTextAssetPrivate
 		return nullptr;
 	}
 
+	/** The values a numeric property takes, e.g. "whole numbers from -2147483648 to 2147483647". */
+	FString DescribeNumericRange(const FNumericProperty* Property)
+	{
+		auto Whole = [](auto Lowest, auto Highest)
+		{
+			return FString::Printf(TEXT("whole numbers from %lld to %llu"), static_cast<long long>(Lowest), static_cast<unsigned long long>(Highest));
+		};
+		auto WholeSigned = [](long long Lowest, long long Highest)
+		{
+			return FString::Printf(TEXT("whole numbers from %lld to %lld"), Lowest, Highest);
+		};
+		if (CastField<FInt8Property>(Property))
+		{
+			return WholeSigned(-128, 127);
+		}
+		if (CastField<FInt16Property>(Property))
+		{
+			return WholeSigned(-32768, 32767);
+		}
+		if (CastField<FIntProperty>(Property))
+		{
+			return WholeSigned(-2147483647LL - 1, 2147483647LL);
+		}
+		if (CastField<FInt64Property>(Property))
+		{
+			return WholeSigned(-9223372036854775807LL - 1, 9223372036854775807LL);
+		}
+		if (CastField<FByteProperty>(Property))
+		{
+			return Whole(0, 255u);
+		}
+		if (CastField<FUInt16Property>(Property))
+		{
+			return Whole(0, 65535u);
+		}
+		if (CastField<FUInt32Property>(Property))
+		{
+			return Whole(0, 4294967295u);
+		}
+		if (CastField<FUInt64Property>(Property))
+		{
+			return Whole(0, 18446744073709551615ull);
+		}
+		if (CastField<FFloatProperty>(Property))
+		{
+			return TEXT("finite numbers from -3.4e38 to 3.4e38");
+		}
+		return TEXT("finite numbers from -1.8e308 to 1.8e308");
+	}
+
+	/** True when Value reads as a number of any size, NaN and infinities included. */
+	bool IsNumberText(const FString& Value)
+	{
+		const FString Trimmed = FExportTextValue::Unquote(Value.TrimStartAndEnd());
+		if (Trimmed.IsEmpty())
+		{
+			return false;
+		}
+		const TCHAR* Start = *Trimmed;
+		TCHAR* End = nullptr;
+		std::wcstod(Start, &End);
+		return End != Start && *End == 0;
+	}
+
+	/**
+	 * Why Property refused Value: for a number it cannot hold, the property, the value and the
+	 * range it takes; for a member of a struct the same for that member; otherwise "malformed".
+	 */
+	FString DescribeRefusedValue(const FProperty* Property, const FString& Name, const FString& Value)
+	{
+		const FNumericProperty* Numeric = CastField<FNumericProperty>(Property);
+		if (Numeric && !Numeric->IsEnum() && IsNumberText(Value))
+		{
+			return FString::Printf(TEXT("%s=%s is out of range: %s takes %s"), *Name, *ShortForMessage(Value.TrimStartAndEnd()), *Name, *DescribeNumericRange(Numeric));
+		}
+		if (const FStructProperty* StructProperty = CastField<FStructProperty>(Property))
+		{
+			TArray<TPair<FString, FString>> Fields;
+			if (StructProperty->Struct && FExportTextValue::SplitStruct(Value, Fields))
+			{
+				for (const TPair<FString, FString>& Field : Fields)
+				{
+					const FProperty* Member = StructProperty->Struct->FindPropertyByName(FName(*FExportTextValue::Unquote(Field.Key)));
+					const FNumericProperty* NumericMember = CastField<FNumericProperty>(Member);
+					if (!NumericMember || NumericMember->IsEnum() || NumericMember->ElementSize > 8 || !IsNumberText(Field.Value))
+					{
+						continue;
+					}
+					alignas(8) uint8 Scratch[8] = {};
+					const TCHAR* End = NumericMember->ImportText_Direct(*Field.Value, Scratch, nullptr, PPF_None);
+					if (!End || *End != 0)
+					{
+						return DescribeRefusedValue(NumericMember, Name + TEXT(".") + FExportTextValue::Unquote(Field.Key), Field.Value);
+					}
+				}
+			}
+		}
+		return FString::Printf(TEXT("malformed value for %s: '%s'"), *Name, *ShortForMessage(Value));
+	}
+
 	/** Imports one property line into Object. */
 	bool ImportPropertyLine(FLoadContext& Context, UObject* Object, FProperty* Property, const FExportTextEntry& Entry)
 	{
@@ -368,7 +528,7 @@ namespace GraphTextAssetPrivate
 		}
 		if (!End || *End != 0)
 		{
-			return Context.Fail(Entry.LineNumber, FString::Printf(TEXT("malformed value for %s: '%s'"), *Entry.Name, *Entry.Value));
+			return Context.Fail(Entry.LineNumber, DescribeRefusedValue(ElementProperty, Entry.Name, Entry.Value));
 		}
 		return true;
 	}
@@ -386,15 +546,65 @@ namespace GraphTextAssetPrivate
 		return !Property->HasAnyPropertyFlags(CPF_Transient);
 	}
 
+	/**
+	 * Why Name cannot name a graph or a node, or empty when it can. The saved form writes a name
+	 * in quotes in the header and bare in links (`NodeName PinId`, in a comma-separated list), so
+	 * a name must survive both: no blanks, quotes, commas, parentheses, backslashes, path
+	 * separators or control characters. "None" is the empty name: an object given it would get
+	 * an automatic name instead, one a later block may claim.
+	 */
+	FString ObjectNameProblem(const FString& Name)
+	{
+		if (Name.Equals(TEXT("None"), ESearchCase::IgnoreCase))
+		{
+			return TEXT("None is the empty name");
+		}
+		if (Name.Len() >= NAME_SIZE)
+		{
+			return FString::Printf(TEXT("it is longer than %d characters"), NAME_SIZE - 1);
+		}
+		for (const TCHAR Char : Name.GetCharArray())
+		{
+			if (Char < 0x20 || Char == 0x7F)
+			{
+				return FString::Printf(TEXT("it holds the control character U+%04X"), static_cast<uint32>(Char));
+			}
+			static const TCHAR Reserved[] = TEXT(" \"',()\\.:=");
+			if (std::wcschr(Reserved, Char))
+			{
+				return FString::Printf(TEXT("it holds '%c'"), Char);
+			}
+		}
+		return FString();
+	}
+
+	/** Refuses a block whose name cannot name an object. */
+	bool CheckObjectName(FLoadContext& Context, const FExportTextObject& Block)
+	{
+		const FString Name = Block.GetObjectName();
+		const FString Problem = ObjectNameProblem(Name);
+		if (!Problem.IsEmpty())
+		{
+			return Context.Fail(Block.BeginLineNumber, FString::Printf(TEXT("\"%s\" cannot name an object: %s"), *ShortForMessage(Name), *Problem));
+		}
+		return true;
+	}
+
 	/** Claims Name for a node, refusing a second object of the same name in one text. */
 	bool ClaimNodeName(FLoadContext& Context, const FExportTextObject& Block)
 	{
-		const FString Name = Block.GetObjectName();
-		if (const int32* FirstLine = Context.NameLines.Find(Name))
+		if (!CheckObjectName(Context, Block))
 		{
-			return Context.Fail(Block.BeginLineNumber, FString::Printf(TEXT("a second object named \"%s\" (the first is on line %d)"), *Name, *FirstLine));
+			return false;
 		}
-		Context.NameLines.Add(Name, Block.BeginLineNumber);
+		const FString Name = Block.GetObjectName();
+		const FName ObjectName(*Name);
+		const int32* FirstLine = Context.NameLines.Find(ObjectName);
+		if (FirstLine || StaticFindObjectFast(nullptr, Context.Graph, ObjectName))
+		{
+			return Context.Fail(Block.BeginLineNumber, FString::Printf(TEXT("a second object named \"%s\" (the first is on line %d)"), *Name, FirstLine ? *FirstLine : 0));
+		}
+		Context.NameLines.Add(ObjectName, Block.BeginLineNumber);
 		return true;
 	}
 
@@ -404,6 +614,7 @@ namespace GraphTextAssetPrivate
 		UEdGraphNode* Node = NewObject<UEdGraphNode>(Context.Graph, Class, FName(*Block->GetObjectName()), RF_Transactional);
 		Context.Created.Add(Node);
 		Context.NodesByName.Add(Block->GetObjectName(), Node);
+		FNodePins NodePins;
 		FTextAssetPreservedEntries Preserved;
 		for (const FExportTextEntry& Entry : Block->Entries)
 		{
@@ -430,7 +641,7 @@ namespace GraphTextAssetPrivate
 				case EExportTextEntryKind::CustomProperties:
 					if (Entry.Name == TEXT("Pin"))
 					{
-						if (!ReadPin(Context, Node, Entry, true))
+						if (!ReadPin(Context, Node, Entry, true, NodePins))
 						{
 							return false;
 						}
@@ -446,7 +657,7 @@ namespace GraphTextAssetPrivate
 			}
 		}
 		FTextAssetPreservedEntries::Set(Node, MoveTemp(Preserved));
-		Context.Graph->AddNode(Node, false, false);
+		Context.Nodes.Add(Node);
 		return true;
 	}
 
@@ -457,6 +668,7 @@ namespace GraphTextAssetPrivate
 		Context.Created.Add(Node);
 		Context.NodesByName.Add(Block->GetObjectName(), Node);
 		UClass* Class = Node->GetClass();
+		FNodePins NodePins;
 		TArray<FProperty*> Imported;
 		for (const FExportTextEntry& Entry : Block->Entries)
 		{
@@ -475,7 +687,7 @@ namespace GraphTextAssetPrivate
 			}
 			else if (Entry.Kind == EExportTextEntryKind::CustomProperties && Entry.Name == TEXT("Pin"))
 			{
-				if (!ReadPin(Context, Node, Entry, false))
+				if (!ReadPin(Context, Node, Entry, false, NodePins))
 				{
 					return false;
 				}
@@ -487,7 +699,7 @@ namespace GraphTextAssetPrivate
 		{
 			Node->SetValueAsRead(Property->GetFName(), ExportValue(Property, Node));
 		}
-		Context.Graph->AddNode(Node, false, false);
+		Context.Nodes.Add(Node);
 		return true;
 	}
 
@@ -584,6 +796,10 @@ namespace GraphTextAssetPrivate
 			{
 				return Context.Fail(First->BeginLineNumber, FString::Printf(TEXT("graph class %s is abstract"), *First->GetClassPath()));
 			}
+			if (!CheckObjectName(Context, *First))
+			{
+				return false;
+			}
 			Context.Graph = NewObject<UEdGraph>(Outer, FirstClass, UniqueName(Outer, FirstClass, FName(*First->GetObjectName())), RF_Transactional);
 			Context.Created.Add(Context.Graph);
 			FTextAssetPreservedEntries Preserved;
@@ -645,6 +861,13 @@ namespace GraphTextAssetPrivate
 					return false;
 				}
 			}
+		}
+		// The graph is new and nobody listens to it yet, so its node list is filled in one go
+		// rather than through AddNode, which checks each node against the whole list.
+		Context.Graph->Nodes.Reserve(Context.Graph->Nodes.Num() + Context.Nodes.Num());
+		for (UEdGraphNode* Node : Context.Nodes)
+		{
+			Context.Graph->Nodes.Add(Node);
 		}
 		ResolveLinks(Context);
 		return true;
@@ -943,7 +1166,21 @@ FString FGraphTextAsset::SaveGraphToText(const UEdGraph* Graph)
 
 bool FGraphTextAsset::SaveGraphToFile(const UEdGraph* Graph, const FString& Filename, FTextAssetError& OutError)
 {
-	const std::string Bytes = FStringToUtf8(SaveGraphToText(Graph));
+	const FString Text = SaveGraphToText(Graph);
+	// The reader refuses a NUL, so a text holding one would save a file that never loads again.
+	int32 NulIndex = INDEX_NONE;
+	if (Text.FindChar(TEXT('\0'), NulIndex))
+	{
+		int32 LineNumber = 1;
+		for (int32 Index = 0; Index < NulIndex; ++Index)
+		{
+			LineNumber += Text[Index] == TEXT('\n') ? 1 : 0;
+		}
+		OutError.LineNumber = LineNumber;
+		OutError.Message = FString::Printf(TEXT("cannot save %s: the text holds a NUL character"), *Filename);
+		return false;
+	}
+	const std::string Bytes = FStringToUtf8(Text);
 	const std::string Target = FStringToUtf8(Filename);
 	// The new text goes into a file beside the target, which then replaces the target in one step,
 	// so a crash or a full disk never leaves a half-written asset.

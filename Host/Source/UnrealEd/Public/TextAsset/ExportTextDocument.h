@@ -67,6 +67,15 @@ struct FExportTextEntry
 /** One `Begin Object ... End Object` block. */
 struct FExportTextObject
 {
+	FExportTextObject() = default;
+	FExportTextObject(const FExportTextObject&) = default;
+	FExportTextObject(FExportTextObject&&) = default;
+	FExportTextObject& operator=(const FExportTextObject&) = default;
+	FExportTextObject& operator=(FExportTextObject&&) = default;
+
+	/** Frees nested blocks with a work list, not by recursion: a text may nest blocks arbitrarily deep. */
+	UNREALED_API ~FExportTextObject();
+
 	/** The header keys in the order written. */
 	TArray<FExportTextHeaderKey> HeaderKeys;
 

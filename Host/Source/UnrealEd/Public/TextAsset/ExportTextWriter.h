@@ -6,12 +6,17 @@
 #include "TextAsset/ExportTextDocument.h"
 
 /**
- * Writes object export text: three spaces of indentation per nesting level, LF line ends, one
- * entry per line. Blocks must be closed in the order they were opened (checked).
+ * Writes object export text: three spaces of indentation per nesting level up to
+ * MaxIndentedDepth levels (deeper blocks keep that indentation, so the text stays linear in its
+ * depth), LF line ends, one entry per line. Blocks must be closed in the order they were opened
+ * (checked).
  */
 class FExportTextWriter
 {
 public:
+	/** The deepest nesting level that still adds indentation. */
+	static constexpr int32 MaxIndentedDepth = 16;
+
 	/** Opens a block with the header `Begin Object Class=<ClassPath> Name="<ObjectName>"`. */
 	UNREALED_API void BeginObject(const FString& ClassPath, const FString& ObjectName);
 
