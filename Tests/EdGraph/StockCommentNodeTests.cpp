@@ -43,7 +43,9 @@ TEST_F(StockCommentNode, SizeAndBoundsTruncateTowardZero)
 	Comment->ResizeNode(FVector2f(250.9f, -3.7f));
 	EXPECT_EQ(Comment->NodeWidth, 250);
 	EXPECT_EQ(Comment->NodeHeight, -3);
+	PRAGMA_DISABLE_DEPRECATION_WARNINGS
 	Comment->ResizeNode(FVector2D(120.6, 80.2));
+	PRAGMA_ENABLE_DEPRECATION_WARNINGS
 	EXPECT_EQ(Comment->NodeWidth, 120);
 	EXPECT_EQ(Comment->NodeHeight, 80);
 	Comment->bCanResizeNode = 0;

@@ -93,6 +93,9 @@ public:
 		return FVector2D(UserSize);
 	}
 
+	using SGraphNodeResizable::CanBeSelected;
+	using SGraphNodeResizable::MoveTo;
+
 	virtual bool CanBeSelected(const FVector2f& LocalPosition) const override
 	{
 		Log->SelectableQueries.push_back(GraphNode);

@@ -858,3 +858,38 @@ TEST_F(CommentNoteWidget, NothingPaintsOutsideTheBoxAndTheNoteStaysClickableBelo
 		Harness->ClickAtGraph(FVector2f(900.0f, 600.0f));
 	}
 }
+
+// Callers written against the engine's double-precision forms (still declared, deprecated) reach the
+// plug-in's single-precision overrides: nothing the box does is lost to an overload it hides.
+TEST_F(CommentNoteWidget, DoublePrecisionFormsReachTheBoxsOverrides)
+{
+	UEdGraphNode_CommentNote* Box = AddNote(Graph, 0, 0, 400, 200);
+	UEdGraphNode* Inside = AddPlainNode(Graph, 40, 80);
+	Open();
+	Harness->ClickAtGraph(TitleBarPoint(Box));
+	ASSERT_TRUE(Box->GetNodesUnderComment().Contains(Inside));
+
+	const TSharedRef<SGraphNodeResizable> Resizable = Widget(Box);
+	const SNodePanel::SNode& AsNode = *Resizable;
+	const FVector2f TitlePoint = TitleBarPoint(Box);
+
+	PRAGMA_DISABLE_DEPRECATION_WARNINGS
+	EXPECT_FALSE(AsNode.CanBeSelected(FVector2D(200.0, 150.0))) << "the body does not select the box";
+	EXPECT_TRUE(AsNode.CanBeSelected(FVector2D(TitlePoint))) << "the title bar does";
+
+	EXPECT_EQ(Resizable->FindMouseZone(FVector2D(TitlePoint)), SGraphNodeResizable::CRWZ_TitleBar) << "the box's title-bar height is used";
+
+	TArray<FOverlayBrushInfo> Brushes;
+	AsNode.GetOverlayBrushes(false, FVector2D(400.0, 200.0), Brushes);
+	ASSERT_EQ(Brushes.Num(), 1) << "the corner handle";
+	EXPECT_EQ(Brushes[0].Brush, FAppStyle::GetBrush(TEXT("Graph.Node.Comment.Handle")));
+
+	SNodePanel::SNode::FNodeSet Filter;
+	StaticCastSharedRef<SNodePanel::SNode>(Resizable)->MoveTo(FVector2D(30.0, 20.0), Filter, true);
+	EXPECT_EQ(FIntPoint(Box->NodePosX, Box->NodePosY), FIntPoint(30, 20));
+	EXPECT_EQ(FIntPoint(Inside->NodePosX, Inside->NodePosY), FIntPoint(70, 100)) << "group movement carries the enclosed node";
+
+	static_cast<UEdGraphNode*>(Box)->ResizeNode(FVector2D(250.9, 120.2));
+	EXPECT_EQ(Box->GetBoxSize(), FVector2f(250.0f, 120.0f)) << "the engine's base ignores sizes; the box stores them";
+	PRAGMA_ENABLE_DEPRECATION_WARNINGS
+}

@@ -187,4 +187,9 @@ void UEdGraphNode_CommentNote::SetBounds(const FSlateRect& Rect)
 	NodeHeight = static_cast<int32>(Height);
 }
 
+FVector2f UEdGraphNode_CommentNote::GetBoxSize() const
+{
+	return FVector2f(static_cast<float>(NodeWidth), static_cast<float>(NodeHeight));
+}
+
 #undef LOCTEXT_NAMESPACE

@@ -75,12 +75,13 @@ void SGraphNodeCommentNote::Construct(const FArguments& InArgs, UEdGraphNode_Com
 	ZoomCurve = SpawnAnim.AddCurve(0.0f, 0.1f, ECurveEaseFunction::Linear);
 	FadeCurve = SpawnAnim.AddCurve(0.15f, 0.15f, ECurveEaseFunction::Linear);
 
-	LastSeenWidth = InNode->NodeWidth;
+	const FVector2f BoxSize = InNode->GetBoxSize();
+	LastSeenWidth = static_cast<int32>(BoxSize.X);
 
 	UpdateGraphNode();
 
-	UserSize.X = static_cast<float>(InNode->NodeWidth);
-	UserSize.Y = static_cast<float>(InNode->NodeHeight);
+	UserSize.X = BoxSize.X;
+	UserSize.Y = BoxSize.Y;
 
 	CacheDesiredSize(1.0f);
 
@@ -404,8 +405,8 @@ void SGraphNodeCommentNote::UpdateGraphNode()
 	.IsGraphNodeHovered(this, &SGraphNodeCommentNote::IsHovered);
 
 	GetOrAddSlot(ENodeZone::TopCenter)
-	.SlotOffset(TAttribute<FVector2f>(BubbleWidget.ToSharedRef(), &SCommentBubble::GetOffset2f))
-	.SlotSize(TAttribute<FVector2f>(BubbleWidget.ToSharedRef(), &SCommentBubble::GetSize2f))
+	.SlotOffset2f(TAttribute<FVector2f>(BubbleWidget.ToSharedRef(), &SCommentBubble::GetOffset2f))
+	.SlotSize2f(TAttribute<FVector2f>(BubbleWidget.ToSharedRef(), &SCommentBubble::GetSize2f))
 	.AllowScaling(TAttribute<bool>(BubbleWidget.ToSharedRef(), &SCommentBubble::IsScalingAllowed))
 	.VAlign(VAlign_Top)
 	[

@@ -66,6 +66,11 @@ public:
 	/** Called by the panel on a click: only the title bar selects the box. */
 	virtual bool CanBeSelected(const FVector2f& LocalPosition) const override;
 
+	// Keeps the bases' double-precision forms, which forward to the overrides above, visible on this class.
+	using SGraphNodeResizable::MoveTo;
+	using SGraphNodeResizable::GetOverlayBrushes;
+	using SGraphNodeResizable::CanBeSelected;
+
 	/** Called by the panel when an interaction ends: refreshes every note comment overlapping this one. */
 	virtual void EndUserInteraction() const override;
 

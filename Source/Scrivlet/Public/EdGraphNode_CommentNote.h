@@ -127,4 +127,10 @@ public:
 	 * @param Rect	left, top, right and bottom in graph coordinates
 	 */
 	SCRIVLET_API void SetBounds(const FSlateRect& Rect);
+
+	/**
+	 * The box's stored size, so that its widget never reads the size fields of the engine's node class.
+	 * @return width and height in graph units
+	 */
+	SCRIVLET_API FVector2f GetBoxSize() const;
 };

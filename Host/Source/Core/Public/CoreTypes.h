@@ -49,6 +49,8 @@ enum ENoInit
 #define UE_NODISCARD [[nodiscard]]
 #define UE_NODISCARD_CTOR [[nodiscard]]
 #define UE_DEPRECATED(Version, Message) [[deprecated(Message)]]
+#define PRAGMA_DISABLE_DEPRECATION_WARNINGS _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wdeprecated-declarations\"")
+#define PRAGMA_ENABLE_DEPRECATION_WARNINGS _Pragma("GCC diagnostic pop")
 #define DLLEXPORT __attribute__((visibility("default")))
 #define DLLIMPORT __attribute__((visibility("default")))
 #define PLATFORM_LINUX 1

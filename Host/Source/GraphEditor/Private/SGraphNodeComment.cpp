@@ -89,8 +89,8 @@ void SGraphNodeComment::UpdateGraphNode()
 		.GraphLOD(this, &SGraphNodeComment::GetCurrentLOD);
 
 	GetOrAddSlot(ENodeZone::TopCenter)
-		.SlotOffset(TAttribute<FVector2f>(CommentBubble.Get(), &SCommentBubble::GetOffset2f))
-		.SlotSize(TAttribute<FVector2f>(CommentBubble.Get(), &SCommentBubble::GetSize2f))
+		.SlotOffset2f(TAttribute<FVector2f>(CommentBubble.Get(), &SCommentBubble::GetOffset2f))
+		.SlotSize2f(TAttribute<FVector2f>(CommentBubble.Get(), &SCommentBubble::GetSize2f))
 		.AllowScaling(TAttribute<bool>(CommentBubble.Get(), &SCommentBubble::IsScalingAllowed))
 		.VAlign(VAlign_Top)
 	[

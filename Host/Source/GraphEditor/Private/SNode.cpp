@@ -149,7 +149,7 @@ SNodePanel::SNode::FNodeSlot::FSlotArguments& SNodePanel::SNode::FNodeSlot::FSlo
 	return *this;
 }
 
-SNodePanel::SNode::FNodeSlot::FSlotArguments& SNodePanel::SNode::FNodeSlot::FSlotArguments::SlotOffset(const TAttribute<FVector2f>& InOffset)
+SNodePanel::SNode::FNodeSlot::FSlotArguments& SNodePanel::SNode::FNodeSlot::FSlotArguments::SlotOffset2f(const TAttribute<FVector2f>& InOffset)
 {
 	Slot->Offset = InOffset;
 	return *this;
@@ -161,7 +161,7 @@ SNodePanel::SNode::FNodeSlot::FSlotArguments& SNodePanel::SNode::FNodeSlot::FSlo
 	return *this;
 }
 
-SNodePanel::SNode::FNodeSlot::FSlotArguments& SNodePanel::SNode::FNodeSlot::FSlotArguments::SlotSize(const TAttribute<FVector2f>& InSize)
+SNodePanel::SNode::FNodeSlot::FSlotArguments& SNodePanel::SNode::FNodeSlot::FSlotArguments::SlotSize2f(const TAttribute<FVector2f>& InSize)
 {
 	Slot->Size = InSize;
 	return *this;

@@ -132,6 +132,7 @@ public:
 
 	// SNode interface
 	GRAPHEDITOR_API virtual void MoveTo(const FVector2f& NewPosition, FNodeSet& NodeFilter, bool bMarkDirty = true) override;
+	using SNodePanel::SNode::MoveTo;
 	GRAPHEDITOR_API virtual FVector2f GetPosition2f() const override;
 	GRAPHEDITOR_API virtual FString GetNodeComment() const override;
 	GRAPHEDITOR_API virtual UObject* GetObjectBeingDisplayed() const override;

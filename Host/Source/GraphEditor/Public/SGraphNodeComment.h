@@ -41,6 +41,10 @@ public:
 	GRAPHEDITOR_API virtual bool CanBeSelected(const FVector2f& LocalPosition) const override;
 	GRAPHEDITOR_API virtual const FSlateBrush* GetShadowBrush(bool bSelected) const override;
 	GRAPHEDITOR_API virtual void GetOverlayBrushes(bool bSelected, const FVector2f& WidgetSize, TArray<FOverlayBrushInfo>& Brushes) const override;
+	// The double-precision forms stay callable on this class and forward to the overrides above.
+	using SGraphNodeResizable::MoveTo;
+	using SGraphNodeResizable::CanBeSelected;
+	using SGraphNodeResizable::GetOverlayBrushes;
 	GRAPHEDITOR_API virtual int32 GetSortDepth() const override;
 	GRAPHEDITOR_API virtual void EndUserInteraction() const override;
 	GRAPHEDITOR_API virtual FVector2f GetDesiredSizeForMarquee2f() const override;

@@ -55,8 +55,9 @@ public:
 	 */
 	GRAPHEDITOR_API virtual EResizableWindowZone FindMouseZone(const FVector2f& LocalMouseCoordinates) const;
 
-	/** FVector2D form of FindMouseZone. */
-	EResizableWindowZone FindMouseZone(const FVector2D& LocalMouseCoordinates) const
+	/** Double-precision form of FindMouseZone; forwards to the FVector2f form, which is the one to override. */
+	UE_DEPRECATED(5.6, "Use the FVector2f form of FindMouseZone.")
+	virtual EResizableWindowZone FindMouseZone(const FVector2D& LocalMouseCoordinates) const
 	{
 		return FindMouseZone(FVector2f(LocalMouseCoordinates));
 	}

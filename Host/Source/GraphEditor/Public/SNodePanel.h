@@ -40,7 +40,7 @@ namespace EGraphRenderingLOD
  * fill by default) inside the node's rectangle less its padding, and its desired size is the node's.
  * The other zones sit on the node's edges and corners by column (left/centre/right) and row
  * (top/middle/bottom): a top zone puts its content's top on the node's top edge, a centre column
- * centres it horizontally; SlotOffset moves it from there (content meant to float above the node uses
+ * centres it horizontally; SlotOffset2f moves it from there (content meant to float above the node uses
  * a negative Y offset). Content that does not allow scaling keeps its on-screen size at every zoom,
  * and its offset and size are then in on-screen units.
  */
@@ -205,28 +205,18 @@ public:
 				GRAPHEDITOR_API FSlotArguments& Padding(const TAttribute<FMargin>& InPadding);
 
 				/** Offset of the content from where the zone puts it; on-screen units when scaling is off. */
-				GRAPHEDITOR_API FSlotArguments& SlotOffset(const TAttribute<FVector2f>& InOffset);
-
-				/** FVector2D form of SlotOffset. */
-				GRAPHEDITOR_API FSlotArguments& SlotOffset(const TAttribute<FVector2D>& InOffset);
+				GRAPHEDITOR_API FSlotArguments& SlotOffset2f(const TAttribute<FVector2f>& InOffset);
 
 				/** Size of the content; its desired size when unset. On-screen units when scaling is off. */
-				GRAPHEDITOR_API FSlotArguments& SlotSize(const TAttribute<FVector2f>& InSize);
+				GRAPHEDITOR_API FSlotArguments& SlotSize2f(const TAttribute<FVector2f>& InSize);
 
-				/** FVector2D form of SlotSize. */
+				/** Double-precision form of SlotOffset2f. */
+				UE_DEPRECATED(5.6, "Use SlotOffset2f: the node slots no longer take double-precision vectors.")
+				GRAPHEDITOR_API FSlotArguments& SlotOffset(const TAttribute<FVector2D>& InOffset);
+
+				/** Double-precision form of SlotSize2f. */
+				UE_DEPRECATED(5.6, "Use SlotSize2f: the node slots no longer take double-precision vectors.")
 				GRAPHEDITOR_API FSlotArguments& SlotSize(const TAttribute<FVector2D>& InSize);
-
-				/** Same as SlotOffset with a float attribute. */
-				FSlotArguments& SlotOffset2f(const TAttribute<FVector2f>& InOffset)
-				{
-					return SlotOffset(InOffset);
-				}
-
-				/** Same as SlotSize with a float attribute. */
-				FSlotArguments& SlotSize2f(const TAttribute<FVector2f>& InSize)
-				{
-					return SlotSize(InSize);
-				}
 
 				/** Whether the content scales with the panel's zoom (true by default). */
 				GRAPHEDITOR_API FSlotArguments& AllowScaling(const TAttribute<bool>& InAllowScaling);
@@ -282,12 +272,26 @@ public:
 		 */
 		GRAPHEDITOR_API virtual void MoveTo(const FVector2f& NewPosition, FNodeSet& NodeFilter, bool bMarkDirty = true);
 
+		/** Double-precision form of MoveTo; forwards to the FVector2f form, which is the one to override. */
+		UE_DEPRECATED(5.6, "Use the FVector2f form of MoveTo.")
+		virtual void MoveTo(const FVector2D& NewPosition, FNodeSet& NodeFilter, bool bMarkDirty = true)
+		{
+			MoveTo(FVector2f(NewPosition), NodeFilter, bMarkDirty);
+		}
+
 		/**
 		 * Whether a click at LocalPosition (node units from the node's top-left) may select the node.
 		 * Called by the panel for each node under the pointer, topmost first; a node that says no lets
 		 * the click fall through to the nodes below and finally to empty space. The base says yes.
 		 */
 		GRAPHEDITOR_API virtual bool CanBeSelected(const FVector2f& LocalPosition) const;
+
+		/** Double-precision form of CanBeSelected; forwards to the FVector2f form, which is the one to override. */
+		UE_DEPRECATED(5.6, "Use the FVector2f form of CanBeSelected.")
+		virtual bool CanBeSelected(const FVector2D& LocalPosition) const
+		{
+			return CanBeSelected(FVector2f(LocalPosition));
+		}
 
 		/** The drop shadow the panel draws behind the node, or null. Called by the panel at every paint. */
 		GRAPHEDITOR_API virtual const FSlateBrush* GetShadowBrush(bool bSelected) const;
@@ -297,6 +301,13 @@ public:
 		 * shadow query, with the node's current size in node units. The base appends nothing.
 		 */
 		GRAPHEDITOR_API virtual void GetOverlayBrushes(bool bSelected, const FVector2f& WidgetSize, TArray<FOverlayBrushInfo>& Brushes) const;
+
+		/** Double-precision form of GetOverlayBrushes; forwards to the FVector2f form, which is the one to override. */
+		UE_DEPRECATED(5.6, "Use the FVector2f form of GetOverlayBrushes.")
+		virtual void GetOverlayBrushes(bool bSelected, const FVector2D WidgetSize, TArray<FOverlayBrushInfo>& Brushes) const
+		{
+			GetOverlayBrushes(bSelected, FVector2f(WidgetSize), Brushes);
+		}
 
 		/** The node's drawing depth: lower depths are drawn and hit-tested behind higher ones. The base answers 0. */
 		GRAPHEDITOR_API virtual int32 GetSortDepth() const;

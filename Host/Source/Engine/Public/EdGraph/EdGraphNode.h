@@ -168,7 +168,8 @@ public:
 	/** Sets the node's size in graph units. Called by resizable node widgets when a resize step ends. */
 	ENGINE_API virtual void ResizeNode(const FVector2f& NewSize);
 
-	/** Forwards to the FVector2f form. */
+	/** Double-precision form of ResizeNode; forwards to the FVector2f form, which is the one to override. */
+	UE_DEPRECATED(5.6, "Use the FVector2f form of ResizeNode.")
 	ENGINE_API virtual void ResizeNode(const FVector2D& NewSize);
 
 	/**
