@@ -161,6 +161,21 @@ TEST(ModuleLifecycle, StartsAndShutsDownTwiceWithoutTheMenuCallbackLeavingNothin
 	UToolMenus::StartToolMenuUI();
 }
 
+TEST(ModuleLifecycle, ShutDownNeverCreatesTheMenuSystem)
+{
+	// A run that shuts the plug-in down after the menu system is gone, or before it was ever made,
+	// must not bring it back to life just to take extensions out of it.
+	UEditorEngine::InitializeHostEditor();
+	UToolMenus::ShutdownToolMenuUI();
+	ASSERT_EQ(UToolMenus::TryGet(), nullptr);
+
+	LoadPlugin();
+	ASSERT_EQ(UToolMenus::TryGet(), nullptr);
+	ASSERT_TRUE(FModuleManager::Get().UnloadModule(PluginModuleName));
+	EXPECT_EQ(UToolMenus::TryGet(), nullptr);
+	EXPECT_FALSE(IsPluginLibraryMapped());
+}
+
 TEST(ModuleLifecycle, MenusStartedWithoutAnApplicationInstallNoHotkeyAndShutDownCleanly)
 {
 	UEditorEngine::InitializeHostEditor();

@@ -469,6 +469,46 @@ TEST_F(CommentNoteWidget, DragsFollowThePointerExactlySnappedToTheGridAndKeepEve
 	}
 }
 
+TEST_F(CommentNoteWidget, CarriedNodesKeepTheirOffsetFromTheBoxThroughEveryDragStep)
+{
+	// The box lies left of and above the axes, the node right of and below them: truncating each
+	// one's float position separately would let the node creep by a unit per step.
+	const struct
+	{
+		float Zoom;
+		int32 Steps;
+		FVector2f Drag;
+	} Rows[] = {
+		{ 1.0f, 30, FVector2f(173.0f, 91.0f) },
+		{ 1.0f, 1, FVector2f(12.6f, -7.3f) },
+		{ 0.375f, 7, FVector2f(-95.5f, 61.1f) },
+		{ 1.75f, 13, FVector2f(41.3f, 29.9f) },
+		{ 0.675f, 30, FVector2f(-250.0f, -180.4f) },
+	};
+	for (const auto& Row : Rows)
+	{
+		SCOPED_TRACE(::testing::Message() << "zoom " << Row.Zoom << ", " << Row.Steps << " steps");
+		Graph->RemoveFromRoot();
+		Graph = MakeGraph();
+		UEdGraphNode_CommentNote* Box = AddNote(Graph, -100, -50, 600, 300);
+		UEdGraphNode* Inside = AddPlainNode(Graph, 150, 80);
+		Open(FVector2f(-200.0f, -150.0f), Row.Zoom);
+
+		const FVector2f Grab = TitleBarPoint(Box);
+		Harness->ClickAtGraph(Grab);
+		Harness->MoveMouseToGraph(Grab);
+		Harness->PressMouse();
+		for (int32 Step = 1; Step <= Row.Steps; ++Step)
+		{
+			Harness->MoveMouseToGraph(Grab + Row.Drag * (static_cast<float>(Step) / static_cast<float>(Row.Steps)));
+			ASSERT_EQ(Inside->NodePosX - Box->NodePosX, 250) << "step " << Step;
+			ASSERT_EQ(Inside->NodePosY - Box->NodePosY, 130) << "step " << Step;
+		}
+		Harness->ReleaseMouse();
+		EXPECT_NE(Box->NodePosX, -100) << "the drag moved the box";
+	}
+}
+
 TEST_F(CommentNoteWidget, ANodeCarriedByTwoBoxesOrAlsoSelectedMovesOnce)
 {
 	// Two overlapping boxes, neither inside the other, both around the same two nodes.
@@ -892,4 +932,82 @@ TEST_F(CommentNoteWidget, DoublePrecisionFormsReachTheBoxsOverrides)
 	static_cast<UEdGraphNode*>(Box)->ResizeNode(FVector2D(250.9, 120.2));
 	EXPECT_EQ(Box->GetBoxSize(), FVector2f(250.0f, 120.0f)) << "the engine's base ignores sizes; the box stores them";
 	PRAGMA_ENABLE_DEPRECATION_WARNINGS
+}
+
+TEST_F(CommentNoteWidget, ANodeDraggedOutOfTheBoxLeavesItsListAndStaysBehind)
+{
+	UEdGraphNode_CommentNote* Box = AddNote(Graph, 0, 0, 400, 200);
+	UEdGraphNode* Leaving = AddPlainNode(Graph, 40, 80);
+	UEdGraphNode* Staying = AddPlainNode(Graph, 200, 80);
+	Open();
+	Harness->ClickAtGraph(TitleBarPoint(Box));
+	ASSERT_TRUE(Box->GetNodesUnderComment().Contains(Leaving));
+
+	// Drag the node well clear of the box, then pick the box up again.
+	const FVector2f NodeGrab(static_cast<float>(Leaving->NodePosX) + 5.0f, static_cast<float>(Leaving->NodePosY) + 5.0f);
+	Harness->ClickAtGraph(NodeGrab);
+	Harness->DragGraph(NodeGrab, NodeGrab + FVector2f(0.0f, 400.0f), 4);
+	ASSERT_GE(Leaving->NodePosY, 400);
+	const int32 LeftAtX = Leaving->NodePosX;
+	Harness->ClickAtGraph(TitleBarPoint(Box));
+	EXPECT_FALSE(Box->GetNodesUnderComment().Contains(Leaving));
+	EXPECT_TRUE(Box->GetNodesUnderComment().Contains(Staying));
+
+	const FVector2f Grab = TitleBarPoint(Box);
+	Harness->DragGraph(Grab, Grab + FVector2f(64.0f, 0.0f), 3);
+	ASSERT_EQ(Box->NodePosX, 64);
+	EXPECT_EQ(Staying->NodePosX, 264);
+	EXPECT_EQ(Leaving->NodePosX, LeftAtX) << "the node that left is not carried";
+}
+
+TEST_F(CommentNoteWidget, EnclosedNodesWithoutAWidgetPointerAreFoundThroughThePanel)
+{
+	// The engine may leave a node's own pointer to its widget empty. Were the empty pointer used as
+	// the move filter's key, the first node carried would stand for all of them.
+	UEdGraphNode_CommentNote* Box = AddNote(Graph, 0, 0, 600, 300);
+	UEdGraphNode* First = AddPlainNode(Graph, 40, 80);
+	UEdGraphNode* Second = AddPlainNode(Graph, 240, 80);
+	UEdGraphNode* Third = AddPlainNode(Graph, 440, 80);
+	Open();
+	for (UEdGraphNode* Node : { First, Second, Third })
+	{
+		Node->DEPRECATED_NodeWidget.Reset();
+	}
+
+	const FVector2f Grab = TitleBarPoint(Box);
+	Harness->ClickAtGraph(Grab);
+	Harness->DragGraph(Grab, Grab + FVector2f(32.0f, 48.0f), 2);
+	ASSERT_EQ(Box->NodePosX, 32);
+	EXPECT_EQ(First->NodePosX, 72);
+	EXPECT_EQ(Second->NodePosX, 272);
+	EXPECT_EQ(Third->NodePosX, 472);
+	EXPECT_EQ(Third->NodePosY, 128);
+}
+
+TEST_F(CommentNoteWidget, AWidgetWhosePanelIsGoneLeavesEverythingAlone)
+{
+	// A widget can outlive its panel (a closed editor's widget still referenced somewhere); its
+	// list rebuild, its move and its end-of-interaction refresh then have no panel to ask.
+	UEdGraphNode_CommentNote* Box = AddNote(Graph, 0, 0, 400, 200);
+	UEdGraphNode* Inside = AddPlainNode(Graph, 40, 80);
+	Open();
+	Harness->ClickAtGraph(TitleBarPoint(Box));
+	ASSERT_TRUE(Box->GetNodesUnderComment().Contains(Inside));
+	Harness->ClickAtGraph(FVector2f(800.0f, 600.0f));
+
+	const TSharedRef<SGraphNodeResizable> Orphan = Widget(Box);
+	Harness.reset();
+	ASSERT_FALSE(Orphan->GetOwnerPanel().IsValid());
+
+	// Becoming selected would rebuild the list; with no panel it keeps the list it had.
+	Orphan->GetShadowBrush(true);
+	EXPECT_TRUE(Box->GetNodesUnderComment().Contains(Inside));
+
+	SNodePanel::SNode::FNodeSet NodeFilter;
+	Orphan->MoveTo(FVector2f(10.0f, 0.0f), NodeFilter, true);
+	EXPECT_EQ(Box->NodePosX, 10) << "the box itself still moves";
+	EXPECT_EQ(Inside->NodePosX, 40);
+
+	Orphan->EndUserInteraction();
+	EXPECT_TRUE(Box->GetNodesUnderComment().Contains(Inside));
 }

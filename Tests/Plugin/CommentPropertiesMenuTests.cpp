@@ -207,6 +207,36 @@ TEST_F(CommentPropertiesMenu, TypedFontSizesAreClampedAndAnUnchangedValueRecords
 	EXPECT_EQ(Note->FontSize, 1);
 }
 
+TEST_F(CommentPropertiesMenu, ValuesBeyondTheRangeAreClampedByTheMenuItselfNotOnlyByTheSpinBox)
+{
+	// With the spin box's own limits lifted, 2000 and 0 reach the menu's handler as they are: it
+	// clamps them itself and compares the clamped value, so a value at a bound records nothing.
+	Note->FontSize = 1000;
+	UToolMenu* Properties = OpenProperties(Note);
+	const TSharedRef<SSpinBox<int32>> SpinBox = ShowFontSizeBox(Properties);
+	SpinBox->SetMinValue(TOptional<int32>());
+	SpinBox->SetMaxValue(TOptional<int32>());
+
+	const struct
+	{
+		const TCHAR* Typed;
+		int32 Expected;
+		size_t UndoSteps;
+	} Rows[] = {
+		{ TEXT("2000"), 1000, 0 },
+		{ TEXT("0"), 1, 1 },
+		{ TEXT("-5"), 1, 1 },
+		{ TEXT("2000"), 1000, 2 },
+	};
+	for (const auto& Row : Rows)
+	{
+		SCOPED_TRACE(Narrow(Row.Typed));
+		TypeFontSize(SpinBox, Row.Typed);
+		EXPECT_EQ(Note->FontSize, Row.Expected);
+		EXPECT_EQ(GetUndoTitles().size(), Row.UndoSteps);
+	}
+}
+
 TEST_F(CommentPropertiesMenu, ASliderDragIsOneUndoStepAtItsEndAndRebuildsTheTitle)
 {
 	UToolMenu* Properties = OpenProperties(Note);

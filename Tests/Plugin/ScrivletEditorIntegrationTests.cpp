@@ -9,6 +9,8 @@
 #include "AssetEditors/MaterialEditor.h"
 #include "BlueprintEditor.h"
 #include "EdGraph/EdGraphSchema.h"
+#include "EdGraphUtilities.h"
+#include "Framework/Application/IInputProcessor.h"
 #include "Framework/Application/SlateApplication.h"
 #include "Framework/Commands/InputChord.h"
 #include "Framework/Commands/UICommandInfo.h"
@@ -232,6 +234,73 @@ TEST_F(ScrivletEditorIntegration, SpawnedBoxTruncatesNegativeBoundsTowardZero)
 	EXPECT_EQ(Notes[0]->NodeWidth, static_cast<int32>(Padded.Right - Padded.Left));
 }
 
+TEST_F(ScrivletEditorIntegration, SpawnedBoxAroundFractionalBoundsTruncatesCornerAndSizeEachOnItsOwn)
+{
+	/** A node widget at a fractional place and size, as custom widgets may report them. */
+	class SFractionalNode : public SGraphNode
+	{
+	public:
+		SLATE_BEGIN_ARGS(SFractionalNode)
+		{
+		}
+		SLATE_END_ARGS()
+
+		void Construct(const FArguments& InArgs, UEdGraphNode* InNode)
+		{
+			SGraphNode::Construct(SGraphNode::FArguments(), InNode);
+		}
+
+		virtual FVector2f GetPosition2f() const override
+		{
+			return SGraphNode::GetPosition2f() + FVector2f(0.5f, 0.7f);
+		}
+
+	protected:
+		virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override
+		{
+			return FVector2D(199.7, 59.3);
+		}
+	};
+	class FFractionalNodeFactory : public FGraphPanelNodeFactory
+	{
+	public:
+		virtual TSharedPtr<SGraphNode> CreateNode(UEdGraphNode* Node) const override
+		{
+			if (Node->NodeComment != TEXT("Fractional"))
+			{
+				return nullptr;
+			}
+			return SNew(SFractionalNode, Node);
+		}
+	};
+	struct FScopedFactory
+	{
+		TSharedPtr<FGraphPanelNodeFactory> Factory = MakeShared<FFractionalNodeFactory>();
+		FScopedFactory()
+		{
+			FEdGraphUtilities::RegisterVisualNodeFactory(Factory);
+		}
+		~FScopedFactory()
+		{
+			FEdGraphUtilities::UnregisterVisualNodeFactory(Factory);
+		}
+	} const FractionalFactory;
+
+	// Selection bounds (100.5, 200.7)-(300.2, 260.0); with the margin (50.5, 150.7)-(350.2, 310.0).
+	UEdGraphNode* Node = AddPlainNode(Graph, 100, 200, TEXT("Fractional"));
+	Open();
+	FocusPanel();
+	Panel().SelectionManager.SelectSingleNode(Node);
+	Harness->PressChord(EKeys::C, true, true, false);
+
+	const TArray<UEdGraphNode_CommentNote*> Notes = GetNotes(Graph);
+	ASSERT_EQ(Notes.Num(), 1);
+	EXPECT_EQ(Notes[0]->NodePosX, 50);
+	EXPECT_EQ(Notes[0]->NodePosY, 150);
+	EXPECT_EQ(Notes[0]->NodeWidth, 299) << "from the unrounded 299.7, not 350 - 50";
+	EXPECT_EQ(Notes[0]->NodeHeight, 159) << "from the unrounded 159.3, not 310 - 150";
+}
+
 TEST_F(ScrivletEditorIntegration, HotkeyNeedsEveryModifierToMatch)
 {
 	const struct
@@ -267,26 +336,55 @@ TEST_F(ScrivletEditorIntegration, HotkeyNeedsEveryModifierToMatch)
 	}
 }
 
-TEST_F(ScrivletEditorIntegration, HotkeyInsideANotesTextBoxCreatesANoteAndTheTextBoxNeverSeesTheKey)
+TEST_F(ScrivletEditorIntegration, HotkeyIsLeftToATitleOrNoteBeingTyped)
 {
-	UEdGraphNode_CommentNote* Existing = AddNote(Graph, 0, 0, 400, 200, TEXT("Keep"));
-	Open();
+	// AltGr arrives as Ctrl+Alt: on a Polish layout AltGr+C is the key-down of C with Ctrl and Alt
+	// held, then the character "ć". Inside a text being edited that must stay a letter.
+	const struct
+	{
+		const char* Label;
+		FVector2f DoubleClickAt;
+		bool bTitle;
+	} Rows[] = {
+		{ "title being edited", FVector2f(40.0f, 14.0f), true },
+		{ "note area", FVector2f(200.0f, 120.0f), false },
+	};
+	for (const auto& Row : Rows)
+	{
+		SCOPED_TRACE(Row.Label);
+		Graph->RemoveFromRoot();
+		Graph = MakeGraph();
+		UEdGraphNode_CommentNote* Existing = AddNote(Graph, 0, 0, 400, 200, TEXT("Keep"));
+		Open();
 
-	// Start editing the existing box's title, so focus is in its text box inside the panel.
-	Harness->DoubleClickAtGraph(FVector2f(40.0f, 14.0f));
-	Harness->RunFrames(1);
-	const TSharedPtr<SWidget> Focused = FSlateApplication::Get().GetUserFocusedWidget(0);
-	ASSERT_TRUE(Focused.IsValid());
-	ASSERT_TRUE(IsWidgetInside(Focused, Harness->FindNodeWidget(Existing)));
+		// A double-click in the title bar starts the title edit; a click in the body focuses the note.
+		if (Row.bTitle)
+		{
+			Harness->DoubleClickAtGraph(Row.DoubleClickAt);
+		}
+		else
+		{
+			Harness->ClickAtGraph(Row.DoubleClickAt);
+		}
+		Harness->RunFrames(1);
+		const TSharedPtr<SWidget> Focused = FSlateApplication::Get().GetUserFocusedWidget(0);
+		ASSERT_TRUE(Focused.IsValid());
+		ASSERT_TRUE(IsWidgetInside(Focused, Harness->FindNodeWidget(Existing)));
 
+		Harness->PressChord(EKeys::C, true, true, false);
+		Harness->TypeText(TEXT("\u0107"));
+		EXPECT_EQ(GetNotes(Graph).Num(), 1) << "no note comment was made";
+		EXPECT_EQ(FSlateApplication::Get().GetUserFocusedWidget(0), Focused) << "the edit goes on";
+
+		// Committing shows the letter landed in the text that had focus.
+		FocusPanel();
+		const FString Typed = Row.bTitle ? Existing->NodeComment : Existing->NoteText.ToString();
+		EXPECT_TRUE(Typed.Contains(TEXT("\u0107"))) << Narrow(Typed);
+	}
+
+	// Outside a text field the same chord still creates a box.
 	Harness->PressChord(EKeys::C, true, true, false);
 	EXPECT_EQ(GetNotes(Graph).Num(), 2);
-
-	// The new box takes focus to be named, so the old title's edit commits: had the key reached it,
-	// the selected title would now read "c".
-	Harness->RunFrames(2);
-	EXPECT_FALSE(IsWidgetInside(FSlateApplication::Get().GetUserFocusedWidget(0), Harness->FindNodeWidget(Existing)));
-	EXPECT_EQ(Narrow(Existing->NodeComment), "Keep");
 }
 
 TEST_F(ScrivletEditorIntegration, HotkeyOutsideAnyGraphPanelReachesTheFocusedWidget)
@@ -333,7 +431,7 @@ TEST_F(ScrivletEditorIntegration, HotkeyFollowsTheChordsInForce)
 	EXPECT_EQ(Press(EKeys::M, false, true, false), 0);
 }
 
-TEST_F(ScrivletEditorIntegration, HeldHotkeyCreatesOneNotePerRepeatedKeyDown)
+TEST_F(ScrivletEditorIntegration, HeldHotkeyMakesOneBoxAndLeavesTheRepeatsToItsTitle)
 {
 	Open();
 	FocusPanel();
@@ -345,7 +443,35 @@ TEST_F(ScrivletEditorIntegration, HeldHotkeyCreatesOneNotePerRepeatedKeyDown)
 	Harness->KeyUp(EKeys::C);
 	Harness->KeyUp(EKeys::LeftAlt);
 	Harness->KeyUp(EKeys::LeftControl);
-	EXPECT_EQ(GetNotes(Graph).Num(), 3);
+
+	// The first press makes a box whose title takes focus to be typed; the repeats belong to it.
+	const TArray<UEdGraphNode_CommentNote*> Notes = GetNotes(Graph);
+	ASSERT_EQ(Notes.Num(), 1);
+	EXPECT_TRUE(IsWidgetInside(FSlateApplication::Get().GetUserFocusedWidget(0), Harness->FindNodeWidget(Notes[0])));
+}
+
+TEST_F(ScrivletEditorIntegration, RunningTheMenuCallbackAgainLeavesOneHotkeyAndOneMenuSection)
+{
+	FToolMenuDriver::RunStartupCallbacksAgain();
+	FToolMenuDriver::RunStartupCallbacksAgain();
+
+	int32 Processors = 0;
+	for (const TSharedPtr<IInputProcessor>& Processor : FSlateApplication::Get().GetInputPreProcessors())
+	{
+		Processors += Processor.IsValid() && FCString::Strcmp(Processor->GetDebugName(), TEXT("ScrivletHotkey")) == 0 ? 1 : 0;
+	}
+	EXPECT_EQ(Processors, 1);
+
+	UEdGraphNode* Node = AddPlainNode(Graph, 0, 0);
+	Open();
+	FocusPanel();
+	Harness->PressChord(EKeys::C, true, true, false);
+	EXPECT_EQ(GetNotes(Graph).Num(), 1) << "one key press, one box";
+
+	UToolMenu* Menu = OpenContextMenuOn(Node);
+	ASSERT_NE(Menu, nullptr);
+	const TArray<FString> Labels = FToolMenuDriver::GetEntryLabels(Menu);
+	EXPECT_EQ(Labels.FilterByPredicate([](const FString& Label) { return Label == TEXT("Add Note Comment"); }).Num(), 1);
 }
 
 TEST_F(ScrivletEditorIntegration, OtherInputStillReachesTheGraphWithTheHotkeyInstalled)

@@ -163,7 +163,8 @@ FVector2D SGraphNodeCommentNote::ComputeDesiredSize(float LayoutScaleMultiplier)
 
 void SGraphNodeCommentNote::MoveTo(const FVector2f& NewPosition, FNodeSet& NodeFilter, bool bMarkDirty)
 {
-	const FVector2f PositionDelta = NewPosition - GetPosition2f();
+	const int32 OldPosX = GraphNode != nullptr ? GraphNode->NodePosX : 0;
+	const int32 OldPosY = GraphNode != nullptr ? GraphNode->NodePosY : 0;
 
 	SGraphNode::MoveTo(NewPosition, NodeFilter, bMarkDirty);
 
@@ -180,6 +181,17 @@ void SGraphNodeCommentNote::MoveTo(const FVector2f& NewPosition, FNodeSet& NodeF
 	}
 
 	const TSharedPtr<SGraphPanel> Panel = GetOwnerPanel();
+	if (!Panel.IsValid())
+	{
+		return;
+	}
+
+	// Carry the contents by the whole units the box itself moved, not by the requested float
+	// offset: truncating that offset per node would let a node on the other side of an axis from
+	// the box creep away from it by a unit at every drag step.
+	const int32 DeltaX = NoteNode->NodePosX - OldPosX;
+	const int32 DeltaY = NoteNode->NodePosY - OldPosY;
+
 	for (UObject* EnclosedObject : NoteNode->GetNodesUnderComment())
 	{
 		UEdGraphNode* EnclosedNode = Cast<UEdGraphNode>(EnclosedObject);
@@ -194,8 +206,19 @@ void SGraphNodeCommentNote::MoveTo(const FVector2f& NewPosition, FNodeSet& NodeF
 			continue;
 		}
 
+		// The node's own pointer to its widget may be empty; the panel knows the widget by the
+		// node's GUID. Without a widget the node is not shown here and has no key to be moved under.
+		TWeakPtr<SNodePanel::SNode> EnclosedWidget = EnclosedNode->DEPRECATED_NodeWidget;
+		if (!EnclosedWidget.IsValid())
+		{
+			EnclosedWidget = Panel->GetNodeWidgetFromGuid(EnclosedNode->NodeGuid);
+			if (!EnclosedWidget.IsValid())
+			{
+				continue;
+			}
+		}
+
 		// Another box may already have carried this node in the current drag step.
-		const TWeakPtr<SNodePanel::SNode> EnclosedWidget = EnclosedNode->DEPRECATED_NodeWidget;
 		if (NodeFilter.Contains(EnclosedWidget))
 		{
 			continue;
@@ -203,8 +226,8 @@ void SGraphNodeCommentNote::MoveTo(const FVector2f& NewPosition, FNodeSet& NodeF
 		NodeFilter.Add(EnclosedWidget);
 
 		EnclosedNode->Modify(bMarkDirty);
-		EnclosedNode->NodePosX = static_cast<int32>(static_cast<float>(EnclosedNode->NodePosX) + PositionDelta.X);
-		EnclosedNode->NodePosY = static_cast<int32>(static_cast<float>(EnclosedNode->NodePosY) + PositionDelta.Y);
+		EnclosedNode->NodePosX += DeltaX;
+		EnclosedNode->NodePosY += DeltaY;
 	}
 }
 
@@ -253,6 +276,11 @@ void SGraphNodeCommentNote::EndUserInteraction() const
 	const float BoxBottom = BoxPosition.Y + BoxSize.Y;
 
 	const TSharedPtr<SGraphPanel> Panel = GetOwnerPanel();
+	if (!Panel.IsValid())
+	{
+		return;
+	}
+
 	FChildren* PanelChildren = Panel->GetAllChildren();
 	const int32 NumChildren = PanelChildren->Num();
 	for (int32 ChildIndex = 0; ChildIndex < NumChildren; ++ChildIndex)
@@ -504,18 +532,23 @@ void SGraphNodeCommentNote::UpdateEnclosedNodes(bool bSelected, bool bForceRefre
 	const bool bJustSelected = !bWasSelected && bSelected;
 	if (NoteNode != nullptr && (bForceRefresh || bJustSelected))
 	{
+		// A widget that has left its panel keeps the list it had; there is nothing to test against.
 		const TSharedPtr<SGraphPanel> Panel = GetOwnerPanel();
-		FChildren* PanelChildren = Panel->GetAllChildren();
-		const int32 NumChildren = PanelChildren->Num();
-
-		NoteNode->ClearNodesUnderComment();
-		for (int32 ChildIndex = 0; ChildIndex < NumChildren; ++ChildIndex)
+		if (Panel.IsValid())
 		{
-			const TSharedRef<SGraphNode> ChildNode = StaticCastSharedRef<SGraphNode>(PanelChildren->GetChildAt(ChildIndex));
-			UObject* ChildObject = ChildNode->GetObjectBeingDisplayed();
-			if (ChildObject != NoteNode && IsNodeEnclosed(NoteNode, ChildNode))
+			// Every node widget counts, including those scrolled out of view.
+			FChildren* PanelChildren = Panel->GetAllChildren();
+			const int32 NumChildren = PanelChildren->Num();
+
+			NoteNode->ClearNodesUnderComment();
+			for (int32 ChildIndex = 0; ChildIndex < NumChildren; ++ChildIndex)
 			{
-				NoteNode->AddNodeUnderComment(ChildObject);
+				const TSharedRef<SGraphNode> ChildNode = StaticCastSharedRef<SGraphNode>(PanelChildren->GetChildAt(ChildIndex));
+				UObject* ChildObject = ChildNode->GetObjectBeingDisplayed();
+				if (ChildObject != NoteNode && IsNodeEnclosed(NoteNode, ChildNode))
+				{
+					NoteNode->AddNodeUnderComment(ChildObject);
+				}
 			}
 		}
 	}

@@ -22,6 +22,20 @@ namespace UE::Scrivlet::Private
 		return TypeName;
 	}
 
+	/**
+	 * Whether a widget edits text as the user types. Layouts with AltGr (Polish "ć" is AltGr+C)
+	 * report AltGr as Ctrl+Alt, so while such a widget has focus the chord is the user's letter.
+	 */
+	bool IsEditableTextWidget(const SWidget& Widget)
+	{
+		static const FName EditableText(TEXT("SEditableText"));
+		static const FName MultiLineEditableText(TEXT("SMultiLineEditableText"));
+		static const FName EditableTextBox(TEXT("SEditableTextBox"));
+		static const FName MultiLineEditableTextBox(TEXT("SMultiLineEditableTextBox"));
+		const FName Type = Widget.GetType();
+		return Type == EditableText || Type == MultiLineEditableText || Type == EditableTextBox || Type == MultiLineEditableTextBox;
+	}
+
 	/** Whether a chord is one of the command's chords in force right now (the user may have rebound it). */
 	bool IsCreateNoteChord(const FInputChord& Chord)
 	{
@@ -54,6 +68,11 @@ bool FScrivletHotkeyProcessor::HandleKeyDownEvent(FSlateApplication& SlateApp, c
 	TSharedPtr<SWidget> Widget = SlateApp.GetUserFocusedWidget(0);
 	while (Widget.IsValid() && Widget->GetType() != GetGraphPanelTypeName())
 	{
+		if (IsEditableTextWidget(*Widget))
+		{
+			// A title or note being typed into keeps the key, whatever the chord.
+			return false;
+		}
 		Widget = Widget->GetParentWidget();
 	}
 	if (!Widget.IsValid())

@@ -122,14 +122,17 @@ namespace UE::Scrivlet::Private
 			NAME_None));
 	}
 
-	/** Whether the tool-menu system can still be reached, which it cannot once its module is gone. */
-	UToolMenus* GetLoadedToolMenus()
+	/**
+	 * The tool-menu system if it still exists. Shut-down must never create it: it may be gone
+	 * already, with its module, or may never have been made in this run.
+	 */
+	UToolMenus* GetExistingToolMenus()
 	{
 		if (!FModuleManager::Get().IsModuleLoaded(TEXT("ToolMenus")))
 		{
 			return nullptr;
 		}
-		return UToolMenus::Get();
+		return UToolMenus::TryGet();
 	}
 }
 
@@ -160,13 +163,9 @@ void UnregisterScrivletMenus()
 	using namespace UE::Scrivlet::Private;
 
 	// The context-menu section was registered without an owner, so it is removed by name.
-	if (UToolMenus* ToolMenus = GetLoadedToolMenus())
+	if (UToolMenus* ToolMenus = GetExistingToolMenus())
 	{
 		ToolMenus->RemoveSection(GetBaseGraphContextMenuName(), ScrivletSectionName);
-	}
-
-	if (UToolMenus* ToolMenus = GetLoadedToolMenus())
-	{
 		ToolMenus->UnregisterOwnerByName(MenuOwnerName);
 	}
 }

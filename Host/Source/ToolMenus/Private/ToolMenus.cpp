@@ -2,6 +2,7 @@
 
 #include "ToolMenus.h"
 #include "ToolMenuInsertion.h"
+#include "ToolMenuDriver.h"
 #include "UObject/Class.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
@@ -21,6 +22,13 @@ namespace
 	{
 		static FSimpleMulticastDelegate PendingStartupCallbacks;
 		return PendingStartupCallbacks;
+	}
+
+	/** Every start-up callback not withdrawn, run or not, for FToolMenuDriver::RunStartupCallbacksAgain. */
+	FSimpleMulticastDelegate& GetRegisteredStartupCallbacks()
+	{
+		static FSimpleMulticastDelegate RegisteredStartupCallbacks;
+		return RegisteredStartupCallbacks;
 	}
 
 	/** Parent chains longer than this are taken for a cycle. */
@@ -353,21 +361,25 @@ FDelegateHandle UToolMenus::RegisterStartupCallback(const FSimpleMulticastDelega
 {
 	if (IsToolMenuUIEnabled())
 	{
-		// Menus can be extended already: run now, nothing to remember.
+		// Menus can be extended already: run now.
+		const FDelegateHandle Handle = GetRegisteredStartupCallbacks().Add(InDelegate);
 		InDelegate.ExecuteIfBound();
-		return InDelegate.GetHandle();
+		return Handle;
 	}
+	GetRegisteredStartupCallbacks().Add(InDelegate);
 	return GetPendingStartupCallbacks().Add(InDelegate);
 }
 
 void UToolMenus::UnRegisterStartupCallback(FDelegateHandle InHandle)
 {
 	GetPendingStartupCallbacks().Remove(InHandle);
+	GetRegisteredStartupCallbacks().Remove(InHandle);
 }
 
 void UToolMenus::UnRegisterStartupCallback(const void* UserPointer)
 {
 	GetPendingStartupCallbacks().RemoveAll(UserPointer);
+	GetRegisteredStartupCallbacks().RemoveAll(UserPointer);
 }
 
 UObject* UToolMenus::FindContext(const FToolMenuContext& InContext, UClass* InClass)
@@ -386,6 +398,15 @@ void UToolMenus::StartToolMenuUI()
 	// Each callback runs once; callbacks registered while these run find the UI enabled and run at once.
 	FSimpleMulticastDelegate Callbacks = GetPendingStartupCallbacks();
 	GetPendingStartupCallbacks().Clear();
+	Callbacks.Broadcast();
+}
+
+void FToolMenuDriver::RunStartupCallbacksAgain()
+{
+	// Once the menu UI is up nothing is pending, so every registered callback has run once already.
+	check(UToolMenus::IsToolMenuUIEnabled());
+	// A copy, so that a callback may register or withdraw callbacks while these run.
+	const FSimpleMulticastDelegate Callbacks = GetRegisteredStartupCallbacks();
 	Callbacks.Broadcast();
 }
 

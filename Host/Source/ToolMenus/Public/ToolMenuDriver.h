@@ -87,4 +87,11 @@ public:
 	 * "[Comment Notes]" then "  Add Note Comment (Button)" or "  Color Bubble (ToggleButton, checked)".
 	 */
 	static FString Describe(const UToolMenu* GeneratedMenu);
+
+	/**
+	 * Runs every start-up callback that is still registered once more, as a menu system that starts
+	 * its callbacks again would; the menu UI must be up. Lets tests show that a callback run twice
+	 * leaves nothing behind twice.
+	 */
+	static void RunStartupCallbacksAgain();
 };
