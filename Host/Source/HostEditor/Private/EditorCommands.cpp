@@ -8,10 +8,13 @@
 #include "NotesOutline.h"
 #include "ScriptPlayer.h"
 #include "WalkthroughDemo.h"
+#include "Serve/ServeServer.h"
+#include "Serve/SessionWorker.h"
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace EditorCommandsPrivate
 {
@@ -135,6 +138,24 @@ FString FEditorCommands::GetHelp(const FString& Command)
 			"assets and index.html, which shows the pictures in order with their captions. Exits non-zero\n"
 			"when a step fails. --print-script prints the walkthrough as an action script instead.\n");
 	}
+	if (Command == TEXT("serve"))
+	{
+		return TEXT(
+			"usage: scrivlet serve [ASSET] [--port N] [--host ADDRESS] [--max-sessions N] [--session-timeout SECONDS] [--max-body BYTES]\n"
+			"\n"
+			"Starts the host editor behind a local web server and prints its address. Open it in a web\n"
+			"browser: the page shows the live graph panel and sends every mouse and keyboard event to the\n"
+			"editor, which routes it through the application as a real event. Each page load gets its own\n"
+			"editor (graph, undo history, selection), which ends when the page has been gone for a while.\n"
+			"Ctrl+V in the page pastes the system clipboard's text (for example nodes copied in the engine),\n"
+			"Ctrl+C puts the selection's text on it; a file dropped on the page opens, Save downloads it.\n"
+			"  ASSET               what every page starts with (the only file the server reads; default: an empty graph)\n"
+			"  --port N            port to listen on (default 8080; 0 picks a free one)\n"
+			"  --host ADDRESS      address to listen on (default 127.0.0.1, this machine only)\n"
+			"  --max-sessions N    pages with an editor at once (default 8)\n"
+			"  --session-timeout SECONDS   how long an editor outlives its page (default 30)\n"
+			"  --max-body BYTES    largest request accepted (default 16777216)\n");
+	}
 	return TEXT(
 		"usage: scrivlet COMMAND [ARGS]   (scrivlet COMMAND --help for more)\n"
 		"\n"
@@ -144,7 +165,8 @@ FString FEditorCommands::GetHelp(const FString& Command)
 		"  demo [--out DIR]                                   play the built-in walkthrough, write pictures\n"
 		"  play SCRIPT [ASSET]                                play an action script\n"
 		"  render ASSET [--view X Y ZOOM] [--size W H] -o FILE.svg   picture of a graph\n"
-		"  notes ASSET                                        comment boxes as a Markdown outline\n");
+		"  notes ASSET                                        comment boxes as a Markdown outline\n"
+		"  serve [ASSET] [--port N] [--host ADDRESS]           the editor in a web browser\n");
 }
 
 int32 FEditorCommands::Main(const TArray<FString>& Args)
@@ -167,7 +189,12 @@ int32 FEditorCommands::Main(const TArray<FString>& Args)
 	{
 		Rest.Add(Args[Index]);
 	}
-	const bool bKnown = Command == TEXT("notes") || Command == TEXT("render") || Command == TEXT("play") || Command == TEXT("demo");
+	if (Command == TEXT("serve-session"))
+	{
+		// Internal: one page's editor, driven by `serve` over standard input and output.
+		return FSessionWorker::Run();
+	}
+	const bool bKnown = Command == TEXT("notes") || Command == TEXT("render") || Command == TEXT("play") || Command == TEXT("demo") || Command == TEXT("serve");
 	if (!bKnown)
 	{
 		PrintError(FString::Printf(TEXT("scrivlet: unknown command '%s'\n\n%s"), *Command, *GetHelp(FString())));
@@ -189,6 +216,10 @@ int32 FEditorCommands::Main(const TArray<FString>& Args)
 	if (Command == TEXT("play"))
 	{
 		return Play(Rest);
+	}
+	if (Command == TEXT("serve"))
+	{
+		return Serve(Rest);
 	}
 	return Demo(Rest);
 }
@@ -370,4 +401,115 @@ int32 FEditorCommands::Demo(const TArray<FString>& Args)
 		}
 	}
 	return FWalkthroughDemo::Run(OutputDirectory);
+}
+
+int32 FEditorCommands::Serve(const TArray<FString>& Args)
+{
+	using namespace EditorCommandsPrivate;
+
+	FServeOptions Options;
+	FString AssetPath;
+	const auto ReadCount = [&](int32& Index, const TCHAR* Name, double Minimum, double& OutValue)
+	{
+		if (Index + 1 >= Args.Num() || !Args[Index + 1].IsNumeric() || FCString::Atod(*Args[Index + 1]) < Minimum)
+		{
+			return false;
+		}
+		OutValue = FCString::Atod(*Args[++Index]);
+		return true;
+	};
+	for (int32 Index = 0; Index < Args.Num(); ++Index)
+	{
+		const FString& Arg = Args[Index];
+		double Value = 0.0;
+		if (Arg == TEXT("--port"))
+		{
+			if (!ReadCount(Index, TEXT("--port"), 0.0, Value) || Value > 65535.0)
+			{
+				return UsageError(TEXT("serve"), TEXT("--port needs a number from 0 to 65535"));
+			}
+			Options.Port = int32(Value);
+		}
+		else if (Arg == TEXT("--host"))
+		{
+			if (Index + 1 >= Args.Num() || Args[Index + 1].IsEmpty())
+			{
+				return UsageError(TEXT("serve"), TEXT("--host needs an address"));
+			}
+			Options.Host = FStringToUtf8(Args[++Index]);
+		}
+		else if (Arg == TEXT("--max-sessions"))
+		{
+			if (!ReadCount(Index, TEXT("--max-sessions"), 1.0, Value))
+			{
+				return UsageError(TEXT("serve"), TEXT("--max-sessions needs a number of at least 1"));
+			}
+			Options.MaxSessions = int32(Value);
+		}
+		else if (Arg == TEXT("--session-timeout"))
+		{
+			if (!ReadCount(Index, TEXT("--session-timeout"), 0.1, Value))
+			{
+				return UsageError(TEXT("serve"), TEXT("--session-timeout needs a number of seconds (at least 0.1)"));
+			}
+			Options.SessionTimeoutSeconds = Value;
+		}
+		else if (Arg == TEXT("--max-body"))
+		{
+			if (!ReadCount(Index, TEXT("--max-body"), 1024.0, Value))
+			{
+				return UsageError(TEXT("serve"), TEXT("--max-body needs a number of bytes (at least 1024)"));
+			}
+			Options.MaxBodyBytes = size_t(Value);
+		}
+		else if (Arg.StartsWith(TEXT("-")))
+		{
+			return UsageError(TEXT("serve"), FString::Printf(TEXT("unknown option '%s'"), *Arg));
+		}
+		else if (AssetPath.IsEmpty())
+		{
+			AssetPath = Arg;
+		}
+		else
+		{
+			return UsageError(TEXT("serve"), FString::Printf(TEXT("unexpected argument '%s'"), *Arg));
+		}
+	}
+	if (!AssetPath.IsEmpty())
+	{
+		FString AssetText;
+		if (!FFileHelper::LoadFileToString(AssetText, *AssetPath))
+		{
+			PrintError(FString::Printf(TEXT("scrivlet serve: cannot read %s\n"), *AssetPath));
+			return 1;
+		}
+		Options.AssetText = FStringToUtf8(AssetText);
+		Options.AssetName = FStringToUtf8(FPaths::GetCleanFilename(AssetPath));
+	}
+	// Each page's editor runs in a process of this same program.
+	char ProgramPath[4096] = {};
+	const ssize_t Length = ::readlink("/proc/self/exe", ProgramPath, sizeof(ProgramPath) - 1);
+	if (Length <= 0)
+	{
+		PrintError(TEXT("scrivlet serve: cannot find this program's own path\n"));
+		return 1;
+	}
+	Options.WorkerProgram = std::string(ProgramPath, size_t(Length));
+
+	FServeServer Server(Options);
+	FString Error;
+	if (!Server.CheckStartAsset(Error))
+	{
+		PrintError(FString::Printf(TEXT("scrivlet serve: %s\n"), *Error));
+		return 1;
+	}
+	if (!Server.Bind(Error))
+	{
+		PrintError(FString::Printf(TEXT("scrivlet serve: %s\n"), *Error));
+		return 1;
+	}
+	const std::string ShownHost = Options.Host == "0.0.0.0" || Options.Host == "::" ? std::string("127.0.0.1") : Options.Host;
+	PrintOut(FString::Printf(TEXT("Serving the editor at http://%s:%d/ (Ctrl+C stops it)\n"), *Utf8ToFString(std::string_view(ShownHost)), Server.GetPort()));
+	Server.Run();
+	return 0;
 }

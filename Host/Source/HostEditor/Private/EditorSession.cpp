@@ -111,6 +111,10 @@ struct FEditorSession::FImpl
 	UToolMenu* OpenSubMenu = nullptr;
 	FString OpenSubMenuLabel;
 
+	/** Where the open menu is drawn: the pointer's position when it opened. */
+	FVector2f MenuPosition = FVector2f(0.0f, 0.0f);
+	bool bMenuPositionKnown = false;
+
 	/** The embedded menu widget that was given keyboard focus (a spin box), while its menu is open. */
 	TWeakPtr<SWidget> MenuWidget;
 
@@ -126,6 +130,7 @@ struct FEditorSession::FImpl
 			}
 		}
 		MenuWidget.Reset();
+		bMenuPositionKnown = false;
 		if (OpenSubMenu != nullptr)
 		{
 			OpenSubMenu->RemoveFromRoot();
@@ -304,6 +309,19 @@ void FEditorSession::Shutdown()
 	}
 }
 
+/** Makes a loaded graph and its nodes editable under undo, which requires them to be transactional. */
+static void MakeTransactional(UEdGraph* Graph)
+{
+	Graph->SetFlags(RF_Transactional);
+	for (UEdGraphNode* Node : Graph->Nodes)
+	{
+		if (Node != nullptr)
+		{
+			Node->SetFlags(RF_Transactional);
+		}
+	}
+}
+
 UEdGraph* FEditorSession::LoadGraph(const FString& Path, FString& OutError)
 {
 	if (!FPaths::FileExists(Path))
@@ -319,15 +337,7 @@ UEdGraph* FEditorSession::LoadGraph(const FString& Path, FString& OutError)
 		return nullptr;
 	}
 	Graph->AddToRoot();
-	// The editor edits loaded assets under undo, which requires every edited object to be transactional.
-	Graph->SetFlags(RF_Transactional);
-	for (UEdGraphNode* Node : Graph->Nodes)
-	{
-		if (Node != nullptr)
-		{
-			Node->SetFlags(RF_Transactional);
-		}
-	}
+	MakeTransactional(Graph);
 	Impl->LoadedGraphs.Add(Graph);
 	return Graph;
 }
@@ -339,6 +349,34 @@ bool FEditorSession::OpenAsset(const FString& Path, FString& OutError)
 	{
 		return false;
 	}
+	ShowGraph(Graph, Path);
+	return true;
+}
+
+bool FEditorSession::OpenAssetText(const FString& Text, const FString& Name, FString& OutError)
+{
+	FTextAssetError Error;
+	UEdGraph* Graph = FGraphTextAsset::LoadGraphFromText(Text, GetTransientPackage(), Error, FName(*FPaths::GetBaseFilename(Name)));
+	if (Graph == nullptr)
+	{
+		OutError = FString::Printf(TEXT("%s: %s"), *Name, *Error.ToString());
+		return false;
+	}
+	Graph->AddToRoot();
+	MakeTransactional(Graph);
+	Impl->LoadedGraphs.Add(Graph);
+	ShowGraph(Graph, Name);
+	return true;
+}
+
+FString FEditorSession::SaveGraphToText() const
+{
+	const UEdGraph* Graph = GetGraph();
+	return Graph != nullptr ? FGraphTextAsset::SaveGraphToText(Graph) : FString();
+}
+
+void FEditorSession::ShowGraph(UEdGraph* Graph, const FString& Path)
+{
 	Impl->DismissMenus();
 	const UEdGraphSchema* Schema = Graph->GetSchema();
 	TSharedPtr<FGraphDocumentEditor> Editor;
@@ -362,7 +400,6 @@ bool FEditorSession::OpenAsset(const FString& Path, FString& OutError)
 	Impl->OpenGraphs.Add(Open);
 	Impl->FrontIndex = Impl->OpenGraphs.Num() - 1;
 	FrameWholeGraph();
-	return true;
 }
 
 UEdGraph* FEditorSession::GetGraph() const
@@ -1059,13 +1096,15 @@ TArray<FString> FEditorSession::GetSelectionTitles() const
 	return Titles;
 }
 
-FString FEditorSession::RenderSvg(const FString& Caption)
+float FEditorSession::GetToolbarHeight()
+{
+	return EditorSessionPrivate::ToolbarHeight;
+}
+
+FSvgPicture FEditorSession::MakePicture(const FString& Caption)
 {
 	using namespace EditorSessionPrivate;
 
-	// Two frames: wires follow the pin positions arranged in the frame before, so after a view change
-	// the second frame has everything in place.
-	Impl->Harness->RunFrames(2);
 	FSvgPicture Picture;
 	Picture.Size = FVector2f(Impl->Options.WindowSize.X, Impl->Options.WindowSize.Y + ToolbarHeight);
 	Picture.Caption = Caption;
@@ -1097,7 +1136,8 @@ FString FEditorSession::RenderSvg(const FString& Caption)
 		}
 		if (Picture.OpenMenu != nullptr || Picture.ActionMenuLabels.Num() > 0)
 		{
-			Picture.MenuPosition = Impl->Harness->GetMousePosition();
+			TrackOpenMenu();
+			Picture.MenuPosition = Impl->MenuPosition;
 		}
 	}
 	if (FColorPickerWindowModel* Picker = FColorPickerHost::GetOpenPicker())
@@ -1105,7 +1145,76 @@ FString FEditorSession::RenderSvg(const FString& Caption)
 		Picture.bColorPickerOpen = true;
 		Picture.ColorPickerColor = Picker->GetCurrentColor();
 	}
-	return FSvgWriter::Write(Picture);
+	return Picture;
+}
+
+FString FEditorSession::RenderSvg(const FString& Caption)
+{
+	// Two frames: wires follow the pin positions arranged in the frame before, so after a view change
+	// the second frame has everything in place.
+	Impl->Harness->RunFrames(2);
+	return FSvgWriter::Write(MakePicture(Caption));
+}
+
+FSvgChromeHit FEditorSession::HitTestChrome(const FVector2f& PicturePoint)
+{
+	return FSvgWriter::HitTestChrome(MakePicture(FString()), PicturePoint);
+}
+
+bool FEditorSession::ClickChrome(const FVector2f& PicturePoint, FString& OutError)
+{
+	const FSvgChromeHit Hit = HitTestChrome(PicturePoint);
+	switch (Hit.Part)
+	{
+	case ESvgChromePart::None:
+		return false;
+	case ESvgChromePart::ToolbarButton:
+		ClickToolbarButton(Hit.Label, OutError);
+		return true;
+	case ESvgChromePart::MenuEntry:
+	case ESvgChromePart::ActionMenuEntry:
+		PickMenuEntry(Hit.Label, OutError);
+		return true;
+	case ESvgChromePart::ColorPickerSwatch:
+		DriveColorPicker(FString(), Hit.Color, OutError);
+		return true;
+	case ESvgChromePart::ColorPickerOk:
+		DriveColorPicker(TEXT("ok"), FLinearColor(), OutError);
+		return true;
+	case ESvgChromePart::ColorPickerCancel:
+		DriveColorPicker(TEXT("cancel"), FLinearColor(), OutError);
+		return true;
+	case ESvgChromePart::ToolbarStrip:
+	case ESvgChromePart::MenuInert:
+	case ESvgChromePart::ColorPickerInert:
+		return true;
+	}
+	return false;
+}
+
+void FEditorSession::TrackOpenMenu()
+{
+	if (!HasOpenMenu())
+	{
+		Impl->bMenuPositionKnown = false;
+	}
+	else if (!Impl->bMenuPositionKnown)
+	{
+		Impl->MenuPosition = Impl->Harness->GetMousePosition();
+		Impl->bMenuPositionKnown = true;
+	}
+}
+
+void FEditorSession::DismissMenus()
+{
+	Impl->DismissMenus();
+	Impl->Harness->RunFrames(1);
+}
+
+FGraphEditorHarness& FEditorSession::GetHarness() const
+{
+	check(Impl->Harness);
+	return *Impl->Harness;
 }
 
 bool FEditorSession::WriteSnapshot(const FString& Path, const FString& Caption, FString& OutError)

@@ -126,8 +126,8 @@ namespace SvgWriterPrivate
 		return Row.bSeparator ? 8.0f : Row.bHeading ? MenuHeadingHeight : MenuRowHeight;
 	}
 
-	/** Draws a menu box; returns the top of the row labelled OpenLabel (for placing its submenu), or -1. */
-	float AppendMenu(FString& Out, const TArray<FMenuRow>& Rows, const FVector2f& TopLeft, const FString& OpenLabel)
+	/** Draws a menu box, the row labelled OpenLabel highlighted (the one whose submenu is open). */
+	void AppendMenu(FString& Out, const TArray<FMenuRow>& Rows, const FVector2f& TopLeft, const FString& OpenLabel)
 	{
 		float Height = 6.0f;
 		for (const FMenuRow& Row : Rows)
@@ -137,7 +137,6 @@ namespace SvgWriterPrivate
 		Out += FString::Printf(TEXT("<g class=\"menu\"><rect x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\" rx=\"3\" fill=\"%s\" stroke=\"%s\"/>\n"),
 			*Number(TopLeft.X), *Number(TopLeft.Y), *Number(MenuWidth), *Number(Height), MenuColor, MenuBorderColor);
 		float Y = TopLeft.Y + 3.0f;
-		float OpenRowTop = -1.0f;
 		for (const FMenuRow& Row : Rows)
 		{
 			const float RowTop = Y;
@@ -157,7 +156,6 @@ namespace SvgWriterPrivate
 			}
 			if (!OpenLabel.IsEmpty() && Row.Label == OpenLabel)
 			{
-				OpenRowTop = RowTop;
 				Out += FString::Printf(TEXT("<rect x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\" fill=\"#0070e0\"/>\n"),
 					*Number(TopLeft.X + 2.0f), *Number(RowTop), *Number(MenuWidth - 4.0f), *Number(RowHeight(Row)));
 			}
@@ -176,45 +174,185 @@ namespace SvgWriterPrivate
 			}
 		}
 		Out += TEXT("</g>\n");
-		return OpenRowTop;
+	}
+
+	/** A toolbar button as drawn: its label and horizontal extent. */
+	struct FToolbarButtonLayout
+	{
+		FString Label;
+		float Left = 0.0f;
+		float Width = 0.0f;
+	};
+
+	/** Where the toolbar strip draws its buttons: after the title, left to right. */
+	TArray<FToolbarButtonLayout> LayoutToolbarButtons(const FSvgPicture& Picture)
+	{
+		TArray<FToolbarButtonLayout> Buttons;
+		float X = 10.0f;
+		if (!Picture.Title.IsEmpty())
+		{
+			X += 8.0f * Picture.Title.Len() + 20.0f;
+		}
+		if (Picture.Toolbar == nullptr)
+		{
+			return Buttons;
+		}
+		for (const FToolMenuSection& Section : Picture.Toolbar->GetSections())
+		{
+			for (const FToolMenuEntry& Entry : Section.Blocks)
+			{
+				if (!FToolMenuDriver::IsVisible(Entry) || FToolMenuDriver::GetKind(Entry) == EToolMenuEntryKind::Separator)
+				{
+					continue;
+				}
+				FToolbarButtonLayout Button;
+				Button.Label = FToolMenuDriver::GetLabel(Entry).ToString();
+				Button.Left = X;
+				Button.Width = 7.0f * Button.Label.Len() + 24.0f;
+				X += Button.Width + 6.0f;
+				Buttons.Add(Button);
+			}
+		}
+		return Buttons;
 	}
 
 	void AppendToolbar(FString& Out, const FSvgPicture& Picture)
 	{
 		Out += FString::Printf(TEXT("<rect x=\"0\" y=\"0\" width=\"%s\" height=\"%s\" fill=\"%s\"/>\n"), *Number(Picture.Size.X), *Number(Picture.ToolbarHeight), StripColor);
-		float X = 10.0f;
 		const float Baseline = Picture.ToolbarHeight * 0.5f + 4.5f;
 		if (!Picture.Title.IsEmpty())
 		{
-			Out += FString::Printf(TEXT("<text x=\"%s\" y=\"%s\" font-size=\"13\" fill=\"%s\" font-family=\"sans-serif\" font-weight=\"bold\">%s</text>\n"),
-				*Number(X), *Number(Baseline), StripTextColor, *FSvgWriter::EscapeXml(Picture.Title));
-			X += 8.0f * Picture.Title.Len() + 20.0f;
+			Out += FString::Printf(TEXT("<text x=\"10\" y=\"%s\" font-size=\"13\" fill=\"%s\" font-family=\"sans-serif\" font-weight=\"bold\">%s</text>\n"),
+				*Number(Baseline), StripTextColor, *FSvgWriter::EscapeXml(Picture.Title));
 		}
-		if (Picture.Toolbar != nullptr)
+		for (const FToolbarButtonLayout& Button : LayoutToolbarButtons(Picture))
 		{
-			for (const FToolMenuSection& Section : Picture.Toolbar->GetSections())
-			{
-				for (const FToolMenuEntry& Entry : Section.Blocks)
-				{
-					if (!FToolMenuDriver::IsVisible(Entry) || FToolMenuDriver::GetKind(Entry) == EToolMenuEntryKind::Separator)
-					{
-						continue;
-					}
-					const FString Label = FToolMenuDriver::GetLabel(Entry).ToString();
-					const float Width = 7.0f * Label.Len() + 24.0f;
-					Out += FString::Printf(TEXT("<g class=\"toolbar-button\"><rect x=\"%s\" y=\"6\" width=\"%s\" height=\"%s\" rx=\"3\" fill=\"%s\"/>"),
-						*Number(X), *Number(Width), *Number(Picture.ToolbarHeight - 12.0f), ButtonColor);
-					Out += FString::Printf(TEXT("<text x=\"%s\" y=\"%s\" font-size=\"12\" fill=\"%s\" font-family=\"sans-serif\">%s</text></g>\n"),
-						*Number(X + 12.0f), *Number(Baseline), StripTextColor, *FSvgWriter::EscapeXml(Label));
-					X += Width + 6.0f;
-				}
-			}
+			Out += FString::Printf(TEXT("<g class=\"toolbar-button\"><rect x=\"%s\" y=\"6\" width=\"%s\" height=\"%s\" rx=\"3\" fill=\"%s\"/>"),
+				*Number(Button.Left), *Number(Button.Width), *Number(Picture.ToolbarHeight - 12.0f), ButtonColor);
+			Out += FString::Printf(TEXT("<text x=\"%s\" y=\"%s\" font-size=\"12\" fill=\"%s\" font-family=\"sans-serif\">%s</text></g>\n"),
+				*Number(Button.Left + 12.0f), *Number(Baseline), StripTextColor, *FSvgWriter::EscapeXml(Button.Label));
 		}
 		if (!Picture.Caption.IsEmpty())
 		{
 			Out += FString::Printf(TEXT("<text x=\"%s\" y=\"%s\" font-size=\"12\" fill=\"#ffd24a\" font-family=\"sans-serif\" text-anchor=\"end\">%s</text>\n"),
 				*Number(Picture.Size.X - 10.0f), *Number(Baseline), *FSvgWriter::EscapeXml(Picture.Caption));
 		}
+	}
+
+	/** A drawn menu box: its rows, its top-left corner, and the label path its rows' labels continue. */
+	struct FMenuBoxLayout
+	{
+		TArray<FMenuRow> Rows;
+		FVector2f TopLeft = FVector2f(0.0f, 0.0f);
+		FString PathPrefix;
+		FString OpenLabel;
+		bool bActionMenu = false;
+
+		float GetHeight() const
+		{
+			float Height = 6.0f;
+			for (const FMenuRow& Row : Rows)
+			{
+				Height += RowHeight(Row);
+			}
+			return Height;
+		}
+
+		/** Top of the row labelled Label, or -1. */
+		float GetRowTop(const FString& Label) const
+		{
+			float Y = TopLeft.Y + 3.0f;
+			for (const FMenuRow& Row : Rows)
+			{
+				if (!Row.bHeading && !Row.bSeparator && Row.Label == Label)
+				{
+					return Y;
+				}
+				Y += RowHeight(Row);
+			}
+			return -1.0f;
+		}
+	};
+
+	/** The menu boxes a picture shows, bottom first: the open menu (or the action menu), then its submenu. */
+	TArray<FMenuBoxLayout> LayoutMenus(const FSvgPicture& Picture)
+	{
+		TArray<FMenuBoxLayout> Boxes;
+		const FVector2f MenuTopLeft = Picture.MenuPosition + FVector2f(0.0f, Picture.ToolbarHeight);
+		if (Picture.OpenMenu != nullptr)
+		{
+			FMenuBoxLayout Menu;
+			Menu.Rows = CollectRows(Picture.OpenMenu);
+			Menu.TopLeft = MenuTopLeft;
+			Menu.OpenLabel = Picture.OpenSubMenu ? Picture.OpenSubMenuLabel : FString();
+			const float OpenRowTop = Menu.OpenLabel.IsEmpty() ? -1.0f : Menu.GetRowTop(Menu.OpenLabel);
+			Boxes.Add(Menu);
+			if (Picture.OpenSubMenu != nullptr && OpenRowTop >= 0.0f)
+			{
+				FMenuBoxLayout SubMenu;
+				SubMenu.Rows = CollectRows(Picture.OpenSubMenu);
+				SubMenu.TopLeft = FVector2f(MenuTopLeft.X + MenuWidth - 2.0f, OpenRowTop - 3.0f);
+				SubMenu.PathPrefix = Picture.OpenSubMenuLabel + TEXT("/");
+				Boxes.Add(SubMenu);
+			}
+		}
+		else if (Picture.ActionMenuLabels.Num() > 0)
+		{
+			FMenuBoxLayout Menu;
+			Menu.TopLeft = MenuTopLeft;
+			Menu.bActionMenu = true;
+			FMenuRow Heading;
+			Heading.Label = TEXT("All Actions for this Graph");
+			Heading.bHeading = true;
+			Menu.Rows.Add(Heading);
+			for (const FString& Label : Picture.ActionMenuLabels)
+			{
+				FMenuRow Row;
+				Row.Label = Label;
+				Menu.Rows.Add(Row);
+			}
+			Boxes.Add(Menu);
+		}
+		return Boxes;
+	}
+
+	/** The colour picker window's layout: the window, the swatches and the two buttons. */
+	struct FColorPickerLayout
+	{
+		static constexpr float Width = 210.0f;
+		static constexpr float Height = 184.0f;
+		static constexpr float SwatchSize = 20.0f;
+		static constexpr float SwatchStep = 24.0f;
+		static constexpr float ButtonWidth = 90.0f;
+		static constexpr float ButtonHeight = 26.0f;
+
+		FVector2f TopLeft;
+
+		explicit FColorPickerLayout(const FSvgPicture& Picture)
+			: TopLeft(Picture.Size.X - 230.0f, Picture.ToolbarHeight + 20.0f)
+		{
+		}
+
+		FVector2f GetSwatchTopLeft(int32 Index) const { return TopLeft + FVector2f(10.0f + SwatchStep * Index, 90.0f); }
+		FVector2f GetOkTopLeft() const { return TopLeft + FVector2f(10.0f, 148.0f); }
+		FVector2f GetCancelTopLeft() const { return TopLeft + FVector2f(110.0f, 148.0f); }
+	};
+
+	/** The picker's swatches, one click each, in linear colour. */
+	const FLinearColor PickerSwatches[] = {
+		FLinearColor(1.0f, 0.0f, 0.0f, 1.0f),
+		FLinearColor(1.0f, 0.3f, 0.0f, 1.0f),
+		FLinearColor(1.0f, 1.0f, 0.0f, 1.0f),
+		FLinearColor(0.0f, 0.6f, 0.0f, 1.0f),
+		FLinearColor(0.0f, 0.8f, 1.0f, 1.0f),
+		FLinearColor(0.0f, 0.2f, 1.0f, 1.0f),
+		FLinearColor(0.5f, 0.0f, 1.0f, 1.0f),
+		FLinearColor(1.0f, 1.0f, 1.0f, 1.0f),
+	};
+
+	bool IsInside(const FVector2f& Point, const FVector2f& TopLeft, float Width, float Height)
+	{
+		return Point.X >= TopLeft.X && Point.X < TopLeft.X + Width && Point.Y >= TopLeft.Y && Point.Y < TopLeft.Y + Height;
 	}
 }
 
@@ -452,43 +590,106 @@ FString FSvgWriter::Write(const FSvgPicture& Picture)
 	}
 
 	// Popups float over the frame at window positions.
-	const FVector2f MenuTopLeft = Picture.MenuPosition + FrameOffset;
-	if (Picture.OpenMenu != nullptr)
+	for (const FMenuBoxLayout& Menu : LayoutMenus(Picture))
 	{
-		const float OpenRowTop = AppendMenu(Out, CollectRows(Picture.OpenMenu), MenuTopLeft, Picture.OpenSubMenu ? Picture.OpenSubMenuLabel : FString());
-		if (Picture.OpenSubMenu != nullptr && OpenRowTop >= 0.0f)
-		{
-			AppendMenu(Out, CollectRows(Picture.OpenSubMenu), FVector2f(MenuTopLeft.X + MenuWidth - 2.0f, OpenRowTop - 3.0f), FString());
-		}
-	}
-	else if (Picture.ActionMenuLabels.Num() > 0)
-	{
-		TArray<FMenuRow> Rows;
-		FMenuRow Heading;
-		Heading.Label = TEXT("All Actions for this Graph");
-		Heading.bHeading = true;
-		Rows.Add(Heading);
-		for (const FString& Label : Picture.ActionMenuLabels)
-		{
-			FMenuRow Row;
-			Row.Label = Label;
-			Rows.Add(Row);
-		}
-		AppendMenu(Out, Rows, MenuTopLeft, FString());
+		AppendMenu(Out, Menu.Rows, Menu.TopLeft, Menu.OpenLabel);
 	}
 	if (Picture.bColorPickerOpen)
 	{
-		const float X = Picture.Size.X - 230.0f;
-		const float Y = Picture.ToolbarHeight + 20.0f;
-		Out += FString::Printf(TEXT("<g class=\"color-picker\"><rect x=\"%s\" y=\"%s\" width=\"210\" height=\"120\" rx=\"4\" fill=\"%s\" stroke=\"%s\"/>"),
-			*Number(X), *Number(Y), MenuColor, MenuBorderColor);
+		const FColorPickerLayout Layout(Picture);
+		const float X = Layout.TopLeft.X;
+		const float Y = Layout.TopLeft.Y;
+		Out += FString::Printf(TEXT("<g class=\"color-picker\"><rect x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\" rx=\"4\" fill=\"%s\" stroke=\"%s\"/>"),
+			*Number(X), *Number(Y), *Number(FColorPickerLayout::Width), *Number(FColorPickerLayout::Height), MenuColor, MenuBorderColor);
 		Out += FString::Printf(TEXT("<text x=\"%s\" y=\"%s\" font-size=\"12\" fill=\"%s\" font-family=\"sans-serif\">Color Picker</text>"),
 			*Number(X + 10.0f), *Number(Y + 20.0f), MenuTextColor);
 		Out += FString::Printf(TEXT("<rect x=\"%s\" y=\"%s\" width=\"190\" height=\"50\" fill=\"%s\" fill-opacity=\"%s\" stroke=\"%s\"/>"),
 			*Number(X + 10.0f), *Number(Y + 32.0f), *ToHexColor(Picture.ColorPickerColor), *Number(FMath::Clamp(Picture.ColorPickerColor.A, 0.0f, 1.0f)), MenuBorderColor);
-		Out += FString::Printf(TEXT("<text x=\"%s\" y=\"%s\" font-size=\"11\" fill=\"%s\" font-family=\"monospace\">R %.2f G %.2f B %.2f A %.2f</text></g>\n"),
-			*Number(X + 10.0f), *Number(Y + 104.0f), MenuTextColor, Picture.ColorPickerColor.R, Picture.ColorPickerColor.G, Picture.ColorPickerColor.B, Picture.ColorPickerColor.A);
+		for (int32 Index = 0; Index < int32(UE_ARRAY_COUNT(PickerSwatches)); ++Index)
+		{
+			const FVector2f Swatch = Layout.GetSwatchTopLeft(Index);
+			Out += FString::Printf(TEXT("<rect class=\"swatch\" x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\" fill=\"%s\" stroke=\"%s\"/>"),
+				*Number(Swatch.X), *Number(Swatch.Y), *Number(FColorPickerLayout::SwatchSize), *Number(FColorPickerLayout::SwatchSize), *ToHexColor(PickerSwatches[Index]), MenuBorderColor);
+		}
+		Out += FString::Printf(TEXT("<text x=\"%s\" y=\"%s\" font-size=\"11\" fill=\"%s\" font-family=\"monospace\">R %.2f G %.2f B %.2f A %.2f</text>"),
+			*Number(X + 10.0f), *Number(Y + 132.0f), MenuTextColor, Picture.ColorPickerColor.R, Picture.ColorPickerColor.G, Picture.ColorPickerColor.B, Picture.ColorPickerColor.A);
+		const TPair<FVector2f, const TCHAR*> Buttons[] = {{Layout.GetOkTopLeft(), TEXT("OK")}, {Layout.GetCancelTopLeft(), TEXT("Cancel")}};
+		for (const TPair<FVector2f, const TCHAR*>& Button : Buttons)
+		{
+			Out += FString::Printf(TEXT("<rect x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\" rx=\"3\" fill=\"%s\"/><text x=\"%s\" y=\"%s\" font-size=\"12\" fill=\"%s\" font-family=\"sans-serif\" text-anchor=\"middle\">%s</text>"),
+				*Number(Button.Key.X), *Number(Button.Key.Y), *Number(FColorPickerLayout::ButtonWidth), *Number(FColorPickerLayout::ButtonHeight), ButtonColor,
+				*Number(Button.Key.X + FColorPickerLayout::ButtonWidth * 0.5f), *Number(Button.Key.Y + 17.0f), MenuTextColor, Button.Value);
+		}
+		Out += TEXT("</g>\n");
 	}
 	Out += TEXT("</svg>\n");
 	return Out;
+}
+
+FSvgChromeHit FSvgWriter::HitTestChrome(const FSvgPicture& Picture, const FVector2f& Point)
+{
+	using namespace SvgWriterPrivate;
+
+	FSvgChromeHit Hit;
+	if (Picture.bColorPickerOpen)
+	{
+		const FColorPickerLayout Layout(Picture);
+		if (IsInside(Point, Layout.TopLeft, FColorPickerLayout::Width, FColorPickerLayout::Height))
+		{
+			Hit.Part = ESvgChromePart::ColorPickerInert;
+			for (int32 Index = 0; Index < int32(UE_ARRAY_COUNT(PickerSwatches)); ++Index)
+			{
+				if (IsInside(Point, Layout.GetSwatchTopLeft(Index), FColorPickerLayout::SwatchSize, FColorPickerLayout::SwatchSize))
+				{
+					Hit.Part = ESvgChromePart::ColorPickerSwatch;
+					Hit.Color = PickerSwatches[Index];
+				}
+			}
+			if (IsInside(Point, Layout.GetOkTopLeft(), FColorPickerLayout::ButtonWidth, FColorPickerLayout::ButtonHeight))
+			{
+				Hit.Part = ESvgChromePart::ColorPickerOk;
+			}
+			if (IsInside(Point, Layout.GetCancelTopLeft(), FColorPickerLayout::ButtonWidth, FColorPickerLayout::ButtonHeight))
+			{
+				Hit.Part = ESvgChromePart::ColorPickerCancel;
+			}
+			return Hit;
+		}
+	}
+	// The submenu is drawn over its menu, so it is tested first.
+	const TArray<FMenuBoxLayout> Menus = LayoutMenus(Picture);
+	for (int32 MenuIndex = Menus.Num() - 1; MenuIndex >= 0; --MenuIndex)
+	{
+		const FMenuBoxLayout& Menu = Menus[MenuIndex];
+		if (!IsInside(Point, Menu.TopLeft, MenuWidth, Menu.GetHeight()))
+		{
+			continue;
+		}
+		Hit.Part = ESvgChromePart::MenuInert;
+		float Y = Menu.TopLeft.Y + 3.0f;
+		for (const FMenuRow& Row : Menu.Rows)
+		{
+			const float RowTop = Y;
+			Y += RowHeight(Row);
+			if (Point.Y >= RowTop && Point.Y < Y && !Row.bHeading && !Row.bSeparator)
+			{
+				Hit.Part = Menu.bActionMenu ? ESvgChromePart::ActionMenuEntry : ESvgChromePart::MenuEntry;
+				Hit.Label = Menu.PathPrefix + Row.Label;
+			}
+		}
+		return Hit;
+	}
+	if (Picture.ToolbarHeight > 0.0f && Point.Y >= 0.0f && Point.Y < Picture.ToolbarHeight)
+	{
+		Hit.Part = ESvgChromePart::ToolbarStrip;
+		for (const FToolbarButtonLayout& Button : LayoutToolbarButtons(Picture))
+		{
+			if (IsInside(Point, FVector2f(Button.Left, 6.0f), Button.Width, Picture.ToolbarHeight - 12.0f))
+			{
+				Hit.Part = ESvgChromePart::ToolbarButton;
+				Hit.Label = Button.Label;
+			}
+		}
+	}
+	return Hit;
 }

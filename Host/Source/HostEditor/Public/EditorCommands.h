@@ -26,6 +26,9 @@ public:
 	/** `demo [--out DIR]`: the built-in walkthrough. */
 	static int32 Demo(const TArray<FString>& Args);
 
+	/** `serve [ASSET] [--port N] [--host ADDRESS] ...`: the editor behind a local web server. */
+	static int32 Serve(const TArray<FString>& Args);
+
 	/** Help text of the program, or of one command when Command names one. */
 	static FString GetHelp(const FString& Command);
 

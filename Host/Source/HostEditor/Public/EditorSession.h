@@ -12,6 +12,8 @@ class UEdGraph;
 class UEdGraphNode;
 class UToolMenu;
 class FGraphEditorHarness;
+struct FSvgChromeHit;
+struct FSvgPicture;
 
 /** How an editor session starts. */
 struct HOSTEDITOR_API FEditorSessionOptions
@@ -48,6 +50,15 @@ public:
 
 	/** Loads a graph asset and shows it in the asset editor for its schema, in front. */
 	bool OpenAsset(const FString& Path, FString& OutError);
+
+	/**
+	 * Loads a graph asset from text (what a user uploaded, named Name) and shows it in front.
+	 * On refusal OutError holds the loader's message with its line, and what was open stays open.
+	 */
+	bool OpenAssetText(const FString& Text, const FString& Name, FString& OutError);
+
+	/** The graph in front as asset text, or empty when none is open. */
+	FString SaveGraphToText() const;
 
 	/** The graph in front, or null. */
 	UEdGraph* GetGraph() const;
@@ -149,6 +160,27 @@ public:
 	/** The title a script names a node by (its comment for comment boxes, else its full title). */
 	static FString GetNodeTitleForScript(const UEdGraphNode* Node);
 
+	/** Height of the toolbar strip above the panel in pictures; picture Y minus this is window Y. */
+	static float GetToolbarHeight();
+
+	/** What of the chrome (toolbar, open menu, colour picker) a picture drawn now shows at PicturePoint. */
+	FSvgChromeHit HitTestChrome(const FVector2f& PicturePoint);
+
+	/**
+	 * A left click on the chrome at PicturePoint, as the drawn button, menu row or picker control
+	 * does when clicked. False when the point is not on the chrome (the click is the panel's).
+	 */
+	bool ClickChrome(const FVector2f& PicturePoint, FString& OutError);
+
+	/** Notes where a menu that has just opened is drawn (at the pointer); call after input that may open one. */
+	void TrackOpenMenu();
+
+	/** Closes every open popup menu, as a click outside them does. */
+	void DismissMenus();
+
+	/** The harness that routes this session's input through the application. */
+	FGraphEditorHarness& GetHarness() const;
+
 	/** Paints a frame and writes it as SVG with an optional caption. */
 	bool WriteSnapshot(const FString& Path, const FString& Caption, FString& OutError);
 
@@ -161,6 +193,12 @@ public:
 private:
 	/** True when a resolved target is inside the visible panel, else false with OutError naming the target and the view. */
 	bool CheckVisible(const FScriptTarget& Target, const FVector2f& AbsolutePosition, FString& OutError) const;
+
+	/** Shows a loaded graph in the asset editor for its schema, in front, framed whole. */
+	void ShowGraph(UEdGraph* Graph, const FString& Path);
+
+	/** The picture of the current state (frames already run). */
+	FSvgPicture MakePicture(const FString& Caption);
 
 	struct FImpl;
 	FImpl* Impl = nullptr;

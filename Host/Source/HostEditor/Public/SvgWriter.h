@@ -48,6 +48,39 @@ struct HOSTEDITOR_API FSvgPicture
 	FLinearColor ColorPickerColor = FLinearColor(1.0f, 1.0f, 1.0f, 1.0f);
 };
 
+/** What of the editor's chrome (toolbar, open menu, colour picker) lies under a point of a picture. */
+enum class ESvgChromePart : uint8
+{
+	/** Nothing of the chrome: the point is over the graph panel. */
+	None,
+	/** A toolbar button; Label is its label. */
+	ToolbarButton,
+	/** Somewhere on the toolbar strip that is not a button. */
+	ToolbarStrip,
+	/** A row of the open context menu or its submenu; Label is its label path ("Sub Menu/Entry"). */
+	MenuEntry,
+	/** A row of the open graph action menu; Label is its menu text. */
+	ActionMenuEntry,
+	/** A part of an open menu that does nothing when clicked (a heading, a separator, the border). */
+	MenuInert,
+	/** One of the colour picker's swatches; Color is its colour. */
+	ColorPickerSwatch,
+	/** The colour picker's OK button. */
+	ColorPickerOk,
+	/** The colour picker's Cancel button. */
+	ColorPickerCancel,
+	/** Anywhere else on the colour picker's window. */
+	ColorPickerInert,
+};
+
+/** The chrome part under a point, with what it names. */
+struct HOSTEDITOR_API FSvgChromeHit
+{
+	ESvgChromePart Part = ESvgChromePart::None;
+	FString Label;
+	FLinearColor Color = FLinearColor(1.0f, 1.0f, 1.0f, 1.0f);
+};
+
 /**
  * Writes pictures as SVG. The graph itself comes from the draw elements the widgets painted into
  * the window's element list (boxes with their brush and tint, text with its font size and colour,
@@ -58,6 +91,13 @@ class HOSTEDITOR_API FSvgWriter
 public:
 	/** The whole picture as an SVG document. */
 	static FString Write(const FSvgPicture& Picture);
+
+	/**
+	 * What of the chrome Write draws for Picture lies under Point (picture pixels), topmost first:
+	 * the colour picker, the open menus, then the toolbar strip. The same layout Write draws with,
+	 * so a click on a drawn row or button names that row or button.
+	 */
+	static FSvgChromeHit HitTestChrome(const FSvgPicture& Picture, const FVector2f& Point);
 
 	/** The draw elements of Frame as SVG markup (no document wrapper), offset by Offset. */
 	static FString WriteElements(const FSlateWindowElementList& Frame, const FVector2f& Offset);

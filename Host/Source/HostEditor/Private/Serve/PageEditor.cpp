@@ -1,0 +1,574 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#include "Serve/PageEditor.h"
+
+#include "ActionScript.h"
+#include "Containers/StringConv.h"
+#include "EdGraph/EdGraph.h"
+#include "EditorSession.h"
+#include "Framework/Application/SlateApplication.h"
+#include "Harness/GraphEditorHarness.h"
+#include "InputCoreTypes.h"
+#include "Misc/Paths.h"
+#include "SvgWriter.h"
+
+#if __has_include("HAL/PlatformApplicationMisc.h")
+#include "HAL/PlatformApplicationMisc.h"
+#define SCRIVLET_HAS_PLATFORM_CLIPBOARD 1
+#else
+#define SCRIVLET_HAS_PLATFORM_CLIPBOARD 0
+#endif
+
+#include <nlohmann/json.hpp>
+
+namespace PageEditorPrivate
+{
+	using FJson = nlohmann::json;
+
+	/** A graph with no nodes, shown when the server starts without an asset. */
+	const TCHAR* EmptyGraphText = TEXT("Begin Object Class=/Script/Engine.EdGraph Name=\"EventGraph\"\nEnd Object\n");
+
+	enum class EPageEventType : uint8
+	{
+		Move,
+		Down,
+		Up,
+		Wheel,
+		KeyDown,
+		KeyUp,
+		Paste,
+	};
+
+	/** One page event, checked. */
+	struct FPageEvent
+	{
+		EPageEventType Type = EPageEventType::Move;
+		FVector2f Position = FVector2f(0.0f, 0.0f);
+		FKey Button;
+		int32 ClickCount = 1;
+		float WheelDelta = 0.0f;
+		FKey Key;
+		bool bModifierKey = false;
+		FString Text;
+		bool bShift = false;
+		bool bCtrl = false;
+		bool bAlt = false;
+	};
+
+	/** The engine key for a browser key name ("a", "Enter", "ArrowLeft", "F2", ...); Invalid when it has none. */
+	FKey KeyFromBrowserName(const FString& Name)
+	{
+		if (Name.Len() == 1)
+		{
+			return EKeys::FromCharacter(Name[0]);
+		}
+		struct FNamePair
+		{
+			const TCHAR* Browser;
+			const TCHAR* Engine;
+		};
+		static const FNamePair Names[] = {
+			{TEXT("Enter"), TEXT("Enter")}, {TEXT("Escape"), TEXT("Escape")}, {TEXT("Tab"), TEXT("Tab")},
+			{TEXT("Backspace"), TEXT("BackSpace")}, {TEXT("Delete"), TEXT("Delete")},
+			{TEXT("ArrowLeft"), TEXT("Left")}, {TEXT("ArrowRight"), TEXT("Right")}, {TEXT("ArrowUp"), TEXT("Up")}, {TEXT("ArrowDown"), TEXT("Down")},
+			{TEXT("Home"), TEXT("Home")}, {TEXT("End"), TEXT("End")}, {TEXT("PageUp"), TEXT("PageUp")}, {TEXT("PageDown"), TEXT("PageDown")},
+			{TEXT("F1"), TEXT("F1")}, {TEXT("F2"), TEXT("F2")}, {TEXT("F3"), TEXT("F3")}, {TEXT("F4"), TEXT("F4")},
+			{TEXT("F5"), TEXT("F5")}, {TEXT("F6"), TEXT("F6")}, {TEXT("F7"), TEXT("F7")}, {TEXT("F8"), TEXT("F8")},
+			{TEXT("F9"), TEXT("F9")}, {TEXT("F10"), TEXT("F10")}, {TEXT("F11"), TEXT("F11")}, {TEXT("F12"), TEXT("F12")},
+			{TEXT("Shift"), TEXT("LeftShift")}, {TEXT("Control"), TEXT("LeftControl")}, {TEXT("Alt"), TEXT("LeftAlt")},
+		};
+		for (const FNamePair& Pair : Names)
+		{
+			if (Name == Pair.Browser)
+			{
+				return FKey(FName(Pair.Engine));
+			}
+		}
+		return EKeys::Invalid;
+	}
+
+	FString ToFString(const std::string& Utf8)
+	{
+		return Utf8ToFString(std::string_view(Utf8));
+	}
+
+	/** Reads event Index of the batch into OutEvent; false with OutError naming what is wrong. */
+	bool ParseEvent(const FJson& Json, int32 Index, FPageEvent& OutEvent, FString& OutError)
+	{
+		const auto Fail = [&](const char* Problem)
+		{
+			OutError = FString::Printf(TEXT("event %d: %s"), Index, *ToFString(Problem));
+			return false;
+		};
+		if (!Json.is_object())
+		{
+			return Fail("not an object");
+		}
+		const auto Type = Json.find("type");
+		if (Type == Json.end() || !Type->is_string())
+		{
+			return Fail("no \"type\" string");
+		}
+		const std::string TypeName = Type->get<std::string>();
+		static const std::pair<const char*, EPageEventType> Types[] = {
+			{"move", EPageEventType::Move}, {"down", EPageEventType::Down}, {"up", EPageEventType::Up}, {"wheel", EPageEventType::Wheel},
+			{"keydown", EPageEventType::KeyDown}, {"keyup", EPageEventType::KeyUp}, {"paste", EPageEventType::Paste},
+		};
+		bool bKnown = false;
+		for (const auto& [Name, Value] : Types)
+		{
+			if (TypeName == Name)
+			{
+				OutEvent.Type = Value;
+				bKnown = true;
+			}
+		}
+		if (!bKnown)
+		{
+			OutError = FString::Printf(TEXT("event %d: unknown type \"%s\""), Index, *ToFString(TypeName));
+			return false;
+		}
+		const auto ReadFlag = [&](const char* Name, bool& OutFlag)
+		{
+			const auto Found = Json.find(Name);
+			if (Found == Json.end())
+			{
+				return true;
+			}
+			if (!Found->is_boolean())
+			{
+				return false;
+			}
+			OutFlag = Found->get<bool>();
+			return true;
+		};
+		if (!ReadFlag("shift", OutEvent.bShift) || !ReadFlag("ctrl", OutEvent.bCtrl) || !ReadFlag("alt", OutEvent.bAlt))
+		{
+			return Fail("\"shift\", \"ctrl\" and \"alt\" must be true or false");
+		}
+		const bool bPointer = OutEvent.Type == EPageEventType::Move || OutEvent.Type == EPageEventType::Down || OutEvent.Type == EPageEventType::Up || OutEvent.Type == EPageEventType::Wheel;
+		if (bPointer)
+		{
+			const auto X = Json.find("x");
+			const auto Y = Json.find("y");
+			if (X == Json.end() || Y == Json.end() || !X->is_number() || !Y->is_number())
+			{
+				return Fail("a pointer event needs numbers \"x\" and \"y\"");
+			}
+			const double XValue = X->get<double>();
+			const double YValue = Y->get<double>();
+			// Far outside any window is a malformed event, not a position.
+			if (!(XValue > -100000.0 && XValue < 100000.0 && YValue > -100000.0 && YValue < 100000.0))
+			{
+				return Fail("\"x\" and \"y\" must lie within 100000 pixels of the window");
+			}
+			OutEvent.Position = FVector2f(float(XValue), float(YValue));
+		}
+		if (OutEvent.Type == EPageEventType::Down || OutEvent.Type == EPageEventType::Up)
+		{
+			const auto Button = Json.find("button");
+			if (Button == Json.end() || !Button->is_number_integer())
+			{
+				return Fail("a button event needs an integer \"button\" (0 left, 1 middle, 2 right)");
+			}
+			static const FKey* const Buttons[] = {&EKeys::LeftMouseButton, &EKeys::MiddleMouseButton, &EKeys::RightMouseButton};
+			const int64_t ButtonIndex = Button->get<int64_t>();
+			if (ButtonIndex < 0 || ButtonIndex > 2)
+			{
+				return Fail("\"button\" must be 0, 1 or 2");
+			}
+			OutEvent.Button = *Buttons[ButtonIndex];
+			const auto Count = Json.find("count");
+			if (Count != Json.end())
+			{
+				if (!Count->is_number_integer() || Count->get<int64_t>() < 1)
+				{
+					return Fail("\"count\" must be a positive integer");
+				}
+				OutEvent.ClickCount = int32(FMath::Min<int64_t>(Count->get<int64_t>(), 3));
+			}
+		}
+		if (OutEvent.Type == EPageEventType::Wheel)
+		{
+			const auto Delta = Json.find("delta");
+			if (Delta == Json.end() || !Delta->is_number() || !(std::abs(Delta->get<double>()) <= 100.0))
+			{
+				return Fail("a wheel event needs a number \"delta\" (notches, positive zooms in) of at most 100");
+			}
+			OutEvent.WheelDelta = float(Delta->get<double>());
+		}
+		if (OutEvent.Type == EPageEventType::KeyDown || OutEvent.Type == EPageEventType::KeyUp)
+		{
+			const auto Key = Json.find("key");
+			if (Key == Json.end() || !Key->is_string())
+			{
+				return Fail("a key event needs a string \"key\"");
+			}
+			const FString KeyName = ToFString(Key->get<std::string>());
+			OutEvent.Key = KeyFromBrowserName(KeyName);
+			OutEvent.bModifierKey = OutEvent.Key.IsValid() && OutEvent.Key.IsModifierKey();
+		}
+		if (OutEvent.Type == EPageEventType::KeyDown || OutEvent.Type == EPageEventType::Paste)
+		{
+			const auto Text = Json.find("text");
+			if (Text != Json.end())
+			{
+				if (!Text->is_string())
+				{
+					return Fail("\"text\" must be a string");
+				}
+				OutEvent.Text = ToFString(Text->get<std::string>());
+			}
+			else if (OutEvent.Type == EPageEventType::Paste)
+			{
+				return Fail("a paste event needs a string \"text\"");
+			}
+		}
+		return true;
+	}
+
+	std::string ErrorBody(const FString& Message)
+	{
+		return FJson{{"error", FStringToUtf8(Message)}}.dump();
+	}
+}
+
+struct FPageEditor::FImpl
+{
+	FEditorSession Session;
+	int64 FrameNumber = 0;
+
+	/** The system clipboard's text as the page last saw it (pasted in, or copied out). */
+	FString ClipboardSeen;
+
+	/** Buttons whose press landed on the chrome: their release is the chrome's too. */
+	TSet<FKey> ChromePresses;
+
+	/** Messages from chrome clicks (a disabled entry, ...) shown with the next frame. */
+	FString Message;
+
+	FGraphEditorHarness& Harness()
+	{
+		return Session.GetHarness();
+	}
+
+	FVector2f ToWindow(const FVector2f& PicturePoint) const
+	{
+		return PicturePoint - FVector2f(0.0f, FEditorSession::GetToolbarHeight());
+	}
+
+	FString ReadClipboard() const
+	{
+		FString Text;
+#if SCRIVLET_HAS_PLATFORM_CLIPBOARD
+		FPlatformApplicationMisc::ClipboardPaste(Text);
+#else
+		Text = ClipboardSeen;
+#endif
+		return Text;
+	}
+
+	void WriteClipboard(const FString& Text)
+	{
+#if SCRIVLET_HAS_PLATFORM_CLIPBOARD
+		FPlatformApplicationMisc::ClipboardCopy(*Text);
+#endif
+		ClipboardSeen = Text;
+	}
+
+	/** A key down through the application's routing; true when a widget or a pre-processor handled it. */
+	bool RouteKeyDown(const FKey& Key)
+	{
+		FSlateApplication& App = FSlateApplication::Get();
+		const bool bHandled = App.ProcessKeyDownEvent(App.MakeKeyEvent(Key));
+		Harness().RunFrames(1);
+		return bHandled;
+	}
+
+	void RouteKeyUp(const FKey& Key)
+	{
+		FSlateApplication& App = FSlateApplication::Get();
+		App.ProcessKeyUpEvent(App.MakeKeyEvent(Key));
+		Harness().RunFrames(1);
+	}
+
+	void RouteCharacters(const FString& Text)
+	{
+		FSlateApplication& App = FSlateApplication::Get();
+		for (int32 Index = 0; Index < Text.Len(); ++Index)
+		{
+			App.ProcessKeyCharEvent(FCharacterEvent(Text[Index], App.GetModifierKeys(), 0, false));
+		}
+		Harness().RunFrames(1);
+	}
+
+	void MovePointer(const FVector2f& WindowPosition)
+	{
+		if (!Harness().GetMousePosition().Equals(WindowPosition))
+		{
+			Harness().MoveMouseTo(WindowPosition);
+		}
+	}
+
+	void Apply(const PageEditorPrivate::FPageEvent& Event)
+	{
+		using namespace PageEditorPrivate;
+
+		// The page reports the modifiers held with every event; the application learns them as key events.
+		if (Event.Type != EPageEventType::Paste)
+		{
+			Harness().HoldModifiers(Event.bShift, Event.bCtrl, Event.bAlt);
+		}
+		switch (Event.Type)
+		{
+		case EPageEventType::Move:
+			MovePointer(ToWindow(Event.Position));
+			break;
+		case EPageEventType::Down:
+		{
+			MovePointer(ToWindow(Event.Position));
+			if (Event.Button == EKeys::LeftMouseButton || Event.Button == EKeys::RightMouseButton)
+			{
+				if (Session.HitTestChrome(Event.Position).Part != ESvgChromePart::None)
+				{
+					ChromePresses.Add(Event.Button);
+					if (Event.Button == EKeys::LeftMouseButton)
+					{
+						FString Error;
+						Session.ClickChrome(Event.Position, Error);
+						Message = Error;
+					}
+					break;
+				}
+			}
+			// A press outside an open popup closes it first.
+			if (Session.HasOpenMenu())
+			{
+				Session.DismissMenus();
+			}
+			if (Event.ClickCount == 2 && Event.Button == EKeys::LeftMouseButton)
+			{
+				FSlateApplication& App = FSlateApplication::Get();
+				App.ProcessMouseButtonDoubleClickEvent(nullptr, App.MakePointerEvent(Harness().GetMousePosition(), Event.Button));
+				Harness().RunFrames(1);
+			}
+			else
+			{
+				Harness().PressMouse(Event.Button);
+			}
+			break;
+		}
+		case EPageEventType::Up:
+			MovePointer(ToWindow(Event.Position));
+			if (ChromePresses.Remove(Event.Button) > 0)
+			{
+				break;
+			}
+			Harness().ReleaseMouse(Event.Button);
+			break;
+		case EPageEventType::Wheel:
+			Harness().ScrollWheelAt(ToWindow(Event.Position), Event.WheelDelta);
+			break;
+		case EPageEventType::KeyDown:
+			ApplyKeyDown(Event);
+			break;
+		case EPageEventType::KeyUp:
+			if (Event.Key.IsValid() && !Event.bModifierKey)
+			{
+				RouteKeyUp(Event.Key);
+			}
+			break;
+		case EPageEventType::Paste:
+		{
+			// The browser's paste: its text goes on the clipboard, then Ctrl+V reaches the editor.
+			WriteClipboard(Event.Text);
+			Harness().HoldModifiers(false, true, false);
+			RouteKeyDown(EKeys::V);
+			RouteKeyUp(EKeys::V);
+			break;
+		}
+		}
+		Session.TrackOpenMenu();
+	}
+
+	void ApplyKeyDown(const PageEditorPrivate::FPageEvent& Event)
+	{
+		if (Event.bModifierKey)
+		{
+			return;
+		}
+		if (Event.Key.IsValid())
+		{
+			if (Event.Key == EKeys::Escape && Session.HasOpenMenu() && !IsTypingInMenu())
+			{
+				// Escape closes an open menu before anything else sees it, as popups do.
+				Session.DismissMenus();
+				return;
+			}
+			const bool bHandled = RouteKeyDown(Event.Key);
+			if (!bHandled && Event.bCtrl && !Event.bAlt)
+			{
+				// Keys no widget takes reach the asset editor's commands: the Edit menu's undo and redo.
+				if (Event.Key == EKeys::Z && !Event.bShift)
+				{
+					Session.Undo();
+				}
+				else if (Event.Key == EKeys::Y || (Event.Key == EKeys::Z && Event.bShift))
+				{
+					Session.Redo();
+				}
+			}
+		}
+		// Typed characters follow their key down, as the platform sends them; chords type nothing.
+		if (!Event.Text.IsEmpty() && !Event.bCtrl && !Event.bAlt)
+		{
+			RouteCharacters(Event.Text);
+		}
+	}
+
+	bool IsTypingInMenu() const
+	{
+		// A widget of an open menu (a spin box) has keyboard focus when it is not the graph panel's.
+		const TSharedPtr<SWidget> Focused = FSlateApplication::Get().GetKeyboardFocusedWidget();
+		return Focused.IsValid() && Focused->GetTypeAsString().StartsWith(TEXT("SSpinBox"));
+	}
+
+	std::string FrameBody()
+	{
+		using namespace PageEditorPrivate;
+
+		const FString Svg = Session.RenderSvg(FString());
+		++FrameNumber;
+		FJson Body;
+		Body["frame"] = FrameNumber;
+		Body["svg"] = FStringToUtf8(Svg);
+		const FString Clipboard = ReadClipboard();
+		if (Clipboard != ClipboardSeen)
+		{
+			ClipboardSeen = Clipboard;
+			Body["clipboard"] = FStringToUtf8(Clipboard);
+		}
+		FJson Status;
+		Status["nodes"] = Session.GetGraph() ? Session.GetGraph()->Nodes.Num() : 0;
+		FJson Selection = FJson::array();
+		for (const FString& Title : Session.GetSelectionTitles())
+		{
+			Selection.push_back(FStringToUtf8(Title));
+		}
+		Status["selection"] = Selection;
+		const TArray<FString> History = Session.GetUndoHistory();
+		Status["undo"] = History.Num() > 0 ? FStringToUtf8(History.Last()) : std::string();
+		Status["redo"] = FStringToUtf8(Session.GetNextRedo());
+		Status["asset"] = FStringToUtf8(Session.GetAssetPath());
+		Body["status"] = Status;
+		if (!Message.IsEmpty())
+		{
+			Body["message"] = FStringToUtf8(Message);
+			Message.Empty();
+		}
+		return Body.dump();
+	}
+};
+
+FPageEditor::FPageEditor()
+	: Impl(std::make_unique<FImpl>())
+{
+}
+
+FPageEditor::~FPageEditor() = default;
+
+FEditorSession& FPageEditor::GetSession()
+{
+	return Impl->Session;
+}
+
+bool FPageEditor::Start(const FString& AssetText, const FString& AssetName, FString& OutError)
+{
+	FEditorSessionOptions Options;
+	if (!Impl->Session.Start(Options, OutError))
+	{
+		return false;
+	}
+	if (AssetText.IsEmpty())
+	{
+		return Impl->Session.OpenAssetText(PageEditorPrivate::EmptyGraphText, TEXT("Untitled.t3d"), OutError);
+	}
+	return Impl->Session.OpenAssetText(AssetText, AssetName, OutError);
+}
+
+FPageReply FPageEditor::HandleEvents(const std::string& Json)
+{
+	using namespace PageEditorPrivate;
+
+	FPageReply Reply;
+	FJson Parsed = FJson::parse(Json, nullptr, false);
+	if (Parsed.is_discarded())
+	{
+		Reply.Status = 400;
+		Reply.Body = ErrorBody(TEXT("malformed events: the body is not JSON"));
+		return Reply;
+	}
+	if (!Parsed.is_object() || !Parsed.contains("events") || !Parsed["events"].is_array())
+	{
+		Reply.Status = 400;
+		Reply.Body = ErrorBody(TEXT("malformed events: expected {\"events\": [...]}"));
+		return Reply;
+	}
+	TArray<FPageEvent> Events;
+	int32 Index = 0;
+	for (const FJson& EventJson : Parsed["events"])
+	{
+		FPageEvent Event;
+		FString Error;
+		if (!ParseEvent(EventJson, Index, Event, Error))
+		{
+			Reply.Status = 400;
+			Reply.Body = ErrorBody(FString::Printf(TEXT("malformed events: %s"), *Error));
+			return Reply;
+		}
+		Events.Add(Event);
+		++Index;
+	}
+	for (const FPageEvent& Event : Events)
+	{
+		Impl->Apply(Event);
+	}
+	Reply.Body = Impl->FrameBody();
+	return Reply;
+}
+
+FPageReply FPageEditor::HandleOpen(const std::string& AssetText, const std::string& Name)
+{
+	using namespace PageEditorPrivate;
+
+	FPageReply Reply;
+	FString Error;
+	// The name only labels the graph and its download; nothing is read from or written to it.
+	const FString CleanName = FPaths::GetCleanFilename(ToFString(Name));
+	const FString FileName = CleanName.IsEmpty() ? FString(TEXT("Uploaded.t3d")) : CleanName;
+	if (!Impl->Session.OpenAssetText(ToFString(AssetText), FileName, Error))
+	{
+		Reply.Status = 400;
+		Reply.Body = ErrorBody(Error);
+		return Reply;
+	}
+	Reply.Body = Impl->FrameBody();
+	return Reply;
+}
+
+FPageReply FPageEditor::HandleSave()
+{
+	FPageReply Reply;
+	Reply.ContentType = "text/plain; charset=utf-8";
+	Reply.Body = FStringToUtf8(Impl->Session.SaveGraphToText());
+	FString Name = Impl->Session.GetAssetPath();
+	Reply.FileName = FStringToUtf8(Name.IsEmpty() ? FString(TEXT("Untitled.t3d")) : Name);
+	return Reply;
+}
+
+FPageReply FPageEditor::HandleFrame()
+{
+	FPageReply Reply;
+	Reply.Body = Impl->FrameBody();
+	return Reply;
+}

@@ -1,0 +1,64 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#pragma once
+
+#include "CoreMinimal.h"
+
+#include <memory>
+#include <string>
+
+class FEditorSession;
+
+/** What one request to a page's editor answers: an HTTP status, a content type and the body. */
+struct HOSTEDITOR_API FPageReply
+{
+	int32 Status = 200;
+	std::string ContentType = "application/json";
+	std::string Body;
+	/** For an asset download: the file name the browser saves it under. */
+	std::string FileName;
+};
+
+/**
+ * The editor behind one page: its own editor session (graph, undo history, selection, menus,
+ * colour picker) and the page's input turned into the application's events.
+ *
+ * The page sends input as JSON events in picture pixels (the frame's own coordinates: the toolbar
+ * strip on top, the graph panel below it): pointer moves, button presses and releases (with the
+ * click count, so a second press is a double-click), wheel notches, key downs and ups by the
+ * browser's key name with the text they type, and pasted clipboard text. Every event goes through
+ * FSlateApplication's routing, input pre-processors first, as the platform's events do; a press on
+ * the drawn chrome (toolbar buttons, menu rows, the colour picker) works that control instead, since
+ * the host draws those from their models. Each answer carries the new frame: the SVG writer's
+ * picture of the window, numbered so the page can drop frames that a newer one overtook.
+ */
+class HOSTEDITOR_API FPageEditor
+{
+public:
+	FPageEditor();
+	~FPageEditor();
+	FPageEditor(const FPageEditor&) = delete;
+	FPageEditor& operator=(const FPageEditor&) = delete;
+
+	/** Starts the editor and shows the asset text (an empty graph when AssetText is empty). */
+	bool Start(const FString& AssetText, const FString& AssetName, FString& OutError);
+
+	/** A batch of page events ({"events": [...]}); all are checked before any is applied. */
+	FPageReply HandleEvents(const std::string& Json);
+
+	/** An uploaded asset: opened in front, or a 400 with the loader's message while the open graph stays. */
+	FPageReply HandleOpen(const std::string& AssetText, const std::string& Name);
+
+	/** The graph in front as asset text, for download. */
+	FPageReply HandleSave();
+
+	/** The current frame without input. */
+	FPageReply HandleFrame();
+
+	/** The editor session (for tests). */
+	FEditorSession& GetSession();
+
+private:
+	struct FImpl;
+	std::unique_ptr<FImpl> Impl;
+};

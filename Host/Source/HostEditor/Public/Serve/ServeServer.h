@@ -1,0 +1,82 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#pragma once
+
+#include "CoreMinimal.h"
+
+#include <memory>
+#include <string>
+
+/** How `scrivlet serve` runs. */
+struct HOSTEDITOR_API FServeOptions
+{
+	/** Address to listen on; the loopback address unless the user asks for another. */
+	std::string Host = "127.0.0.1";
+
+	/** Port to listen on; 0 takes any free port (GetPort tells which). */
+	int32 Port = 8080;
+
+	/** The program whose `serve-session` command runs one page's editor (the `scrivlet` program). */
+	std::string WorkerProgram;
+
+	/** The asset every new page starts with (the text of the ASSET argument), and its file name. */
+	std::string AssetText;
+	std::string AssetName;
+
+	/** At most this many pages have an editor at once; a new page beyond it is refused with 503. */
+	int32 MaxSessions = 8;
+
+	/** A page's editor ends when the page has not been heard from for this long. */
+	double SessionTimeoutSeconds = 30.0;
+
+	/** Request bodies above this size are refused with 413. */
+	size_t MaxBodyBytes = 16u * 1024u * 1024u;
+};
+
+/**
+ * The web server of `scrivlet serve`: the page (compiled into the program from Host/Web) and the
+ * routes its script calls, one editor session per page load, each in a process of its own.
+ *
+ *   GET  /                              the page (and /page.js, /page.css)
+ *   POST /api/sessions                  a new editor session; its id and first frame
+ *   POST /api/sessions/ID/events        {"events": [...]} in, the new frame out
+ *   POST /api/sessions/ID/asset?name=N  an uploaded asset opened in front (400 with the loader's message)
+ *   GET  /api/sessions/ID/asset         the graph in front as asset text, to download
+ *   POST /api/sessions/ID/ping          keeps the session while the page is open
+ *   POST /api/sessions/ID/close         ends the session (the page is gone)
+ *
+ * Safe by default: it listens on the loopback address unless told otherwise, refuses requests whose
+ * Host or Origin header is not its own address (403), bodies above the limit (413), and never opens
+ * a path a request names: the only file it reads is the ASSET given on the command line, and it
+ * writes none.
+ */
+class HOSTEDITOR_API FServeServer
+{
+public:
+	explicit FServeServer(const FServeOptions& Options);
+	~FServeServer();
+	FServeServer(const FServeServer&) = delete;
+	FServeServer& operator=(const FServeServer&) = delete;
+
+	/** Binds the listening socket. False with OutError when the address or port cannot be taken. */
+	bool Bind(FString& OutError);
+
+	/** The port listened on (after Bind). */
+	int32 GetPort() const;
+
+	/** Starts one editor with the start asset and ends it again: false with the loader's message when it cannot load. */
+	bool CheckStartAsset(FString& OutError);
+
+	/** Serves until Stop; returns when stopped. */
+	void Run();
+
+	/** Stops serving and ends every session. Safe from any thread. */
+	void Stop();
+
+	/** How many sessions are open. */
+	int32 GetSessionCount() const;
+
+private:
+	struct FImpl;
+	std::unique_ptr<FImpl> Impl;
+};

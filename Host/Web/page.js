@@ -1,0 +1,292 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+//
+// The page of `scrivlet serve`: shows the editor's frames and sends it every mouse and keyboard
+// event, in the frame's own pixels. The editor draws everything, menus, toolbar and colour picker
+// included; the page adds only what belongs to the browser: opening a dropped file, downloading
+// the asset, and the system clipboard.
+"use strict";
+
+(function () {
+	const frame = document.getElementById("frame");
+	const statusLine = document.getElementById("status");
+	const message = document.getElementById("message");
+	const saveLink = document.getElementById("save");
+	const openInput = document.getElementById("open-file");
+
+	let sessionId = null;
+	let shownFrame = 0;
+	let ended = false;
+
+	// Events wait here while a request is on its way; consecutive moves collapse into the last one.
+	let queue = [];
+	let queueStart = 0;
+	let inFlight = false;
+
+	// Latency from an input event to the frame that answers it being on screen (read by the benchmark).
+	const stats = { samples: [], frames: 0, dropped: 0 };
+	window.scrivletStats = stats;
+
+	function showMessage(text) {
+		message.textContent = text;
+		message.hidden = !text;
+	}
+
+	function describeStatus(status) {
+		if (!status) {
+			return "";
+		}
+		const parts = [status.asset, status.nodes + " nodes"];
+		if (status.selection && status.selection.length) {
+			parts.push("selected: " + status.selection.join(", "));
+		}
+		if (status.undo) {
+			parts.push("undo: " + status.undo);
+		}
+		if (status.redo) {
+			parts.push("redo: " + status.redo);
+		}
+		return parts.join(" · ");
+	}
+
+	/** Shows a frame unless a newer one is already shown; returns whether it was shown. */
+	function applyFrame(answer, inputTime) {
+		if (typeof answer.frame !== "number" || answer.frame <= shownFrame) {
+			stats.dropped++;
+			return false;
+		}
+		shownFrame = answer.frame;
+		frame.innerHTML = answer.svg;
+		frame.dataset.frame = String(answer.frame);
+		statusLine.textContent = describeStatus(answer.status);
+		stats.frames++;
+		if (answer.message) {
+			showMessage(answer.message);
+		}
+		if (typeof answer.clipboard === "string") {
+			copyToSystemClipboard(answer.clipboard);
+		}
+		if (inputTime !== undefined) {
+			requestAnimationFrame(function () {
+				stats.samples.push(performance.now() - inputTime);
+			});
+		}
+		return true;
+	}
+
+	function copyToSystemClipboard(text) {
+		if (navigator.clipboard && navigator.clipboard.writeText) {
+			navigator.clipboard.writeText(text).catch(function (error) {
+				showMessage("Could not put the copied nodes on the clipboard: " + error);
+			});
+		}
+	}
+
+	function sessionUrl(route) {
+		return "/api/sessions/" + sessionId + "/" + route;
+	}
+
+	function sessionEnded(text) {
+		ended = true;
+		queue = [];
+		showMessage(text || "This editor session has ended (the page was away too long, or the server stopped). Reload the page for a new one.");
+	}
+
+	async function readError(response) {
+		try {
+			const body = await response.json();
+			return body.error || response.statusText;
+		} catch (error) {
+			return response.statusText;
+		}
+	}
+
+	function flush() {
+		if (inFlight || ended || !sessionId || queue.length === 0) {
+			return;
+		}
+		const events = queue;
+		const inputTime = queueStart;
+		queue = [];
+		inFlight = true;
+		fetch(sessionUrl("events"), {
+			method: "POST",
+			headers: { "Content-Type": "application/json" },
+			body: JSON.stringify({ events: events }),
+		}).then(async function (response) {
+			if (response.status === 404) {
+				sessionEnded();
+				return;
+			}
+			if (!response.ok) {
+				showMessage(await readError(response));
+				return;
+			}
+			applyFrame(await response.json(), inputTime);
+		}).catch(function (error) {
+			sessionEnded("The editor server cannot be reached: " + error);
+		}).finally(function () {
+			inFlight = false;
+			flush();
+		});
+	}
+
+	function send(event) {
+		if (ended) {
+			return;
+		}
+		if (queue.length === 0) {
+			queueStart = performance.now();
+		}
+		const last = queue[queue.length - 1];
+		if (event.type === "move" && last && last.type === "move" && last.shift === event.shift && last.ctrl === event.ctrl && last.alt === event.alt) {
+			queue[queue.length - 1] = event;
+		} else {
+			queue.push(event);
+		}
+		flush();
+	}
+
+	/** The pointer in frame pixels (the SVG's own coordinates). */
+	function framePoint(event) {
+		const svg = frame.firstElementChild;
+		const box = (svg || frame).getBoundingClientRect();
+		const width = svg && svg.viewBox && svg.viewBox.baseVal ? svg.viewBox.baseVal.width : box.width;
+		const scale = box.width > 0 && width > 0 ? width / box.width : 1;
+		return { x: (event.clientX - box.left) * scale, y: (event.clientY - box.top) * scale };
+	}
+
+	function modifiers(event) {
+		return { shift: event.shiftKey, ctrl: event.ctrlKey || event.metaKey, alt: event.altKey };
+	}
+
+	function pointerEvent(type, event, extra) {
+		return Object.assign({ type: type }, framePoint(event), modifiers(event), extra || {});
+	}
+
+	frame.addEventListener("mousedown", function (event) {
+		frame.focus({ preventScroll: true });
+		event.preventDefault();
+		send(pointerEvent("down", event, { button: event.button, count: Math.min(event.detail || 1, 3) }));
+	});
+	// Releases count wherever the pointer is, as the editor keeps the pointer captured during a drag.
+	window.addEventListener("mouseup", function (event) {
+		if (sessionId) {
+			send(pointerEvent("up", event, { button: event.button }));
+		}
+	});
+	window.addEventListener("mousemove", function (event) {
+		if (sessionId && (event.target === frame || frame.contains(event.target) || event.buttons)) {
+			send(pointerEvent("move", event));
+		}
+	});
+	frame.addEventListener("contextmenu", function (event) {
+		event.preventDefault();
+	});
+	frame.addEventListener("wheel", function (event) {
+		event.preventDefault();
+		send(pointerEvent("wheel", event, { delta: event.deltaY < 0 ? 1 : -1 }));
+	}, { passive: false });
+
+	function isPasteChord(event) {
+		return (event.ctrlKey || event.metaKey) && !event.altKey && (event.key === "v" || event.key === "V");
+	}
+
+	frame.addEventListener("keydown", function (event) {
+		if (isPasteChord(event)) {
+			// The browser's paste event follows with the clipboard's text; it sends the paste.
+			return;
+		}
+		event.preventDefault();
+		const typed = event.key.length === 1 && !event.ctrlKey && !event.metaKey && !event.altKey ? event.key : "";
+		send(Object.assign({ type: "keydown", key: event.key, text: typed }, modifiers(event)));
+	});
+	frame.addEventListener("keyup", function (event) {
+		if (isPasteChord(event)) {
+			return;
+		}
+		event.preventDefault();
+		send(Object.assign({ type: "keyup", key: event.key }, modifiers(event)));
+	});
+	document.addEventListener("paste", function (event) {
+		if (!sessionId || (document.activeElement !== frame && document.activeElement !== document.body)) {
+			return;
+		}
+		event.preventDefault();
+		const text = event.clipboardData ? event.clipboardData.getData("text/plain") : "";
+		send({ type: "paste", text: text, shift: false, ctrl: true, alt: false });
+	});
+
+	async function openFile(file) {
+		if (!file || !sessionId) {
+			return;
+		}
+		const text = await file.text();
+		const response = await fetch(sessionUrl("asset") + "?name=" + encodeURIComponent(file.name), {
+			method: "POST",
+			headers: { "Content-Type": "text/plain; charset=utf-8" },
+			body: text,
+		});
+		if (response.status === 404) {
+			sessionEnded();
+			return;
+		}
+		if (!response.ok) {
+			// The loader's message names the line; the open graph stays as it was.
+			showMessage("Could not open " + file.name + ": " + (await readError(response)));
+			return;
+		}
+		showMessage("");
+		applyFrame(await response.json());
+		frame.focus({ preventScroll: true });
+	}
+
+	openInput.addEventListener("change", function () {
+		openFile(openInput.files[0]);
+		openInput.value = "";
+	});
+	document.addEventListener("dragover", function (event) {
+		event.preventDefault();
+		document.body.classList.add("dropping");
+	});
+	document.addEventListener("dragleave", function () {
+		document.body.classList.remove("dropping");
+	});
+	document.addEventListener("drop", function (event) {
+		event.preventDefault();
+		document.body.classList.remove("dropping");
+		if (event.dataTransfer && event.dataTransfer.files.length > 0) {
+			openFile(event.dataTransfer.files[0]);
+		}
+	});
+
+	async function start() {
+		const response = await fetch("/api/sessions", { method: "POST" });
+		if (!response.ok) {
+			sessionEnded("No editor session: " + (await readError(response)));
+			return;
+		}
+		const answer = await response.json();
+		sessionId = answer.session;
+		saveLink.href = sessionUrl("asset");
+		document.body.dataset.session = sessionId;
+		applyFrame(answer.frame);
+		frame.focus({ preventScroll: true });
+		// The editor lives while the page is here; it ends soon after the page is gone.
+		setInterval(function () {
+			if (!ended) {
+				fetch(sessionUrl("ping"), { method: "POST" }).then(function (ping) {
+					if (ping.status === 404) {
+						sessionEnded();
+					}
+				}).catch(function () {});
+			}
+		}, 5000);
+		window.addEventListener("pagehide", function () {
+			navigator.sendBeacon(sessionUrl("close"));
+		});
+	}
+
+	start().catch(function (error) {
+		sessionEnded("The editor server cannot be reached: " + error);
+	});
+})();

@@ -1,0 +1,450 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#include "ActionScript.h"
+#include "Containers/StringConv.h"
+#include "EditorSession.h"
+#include "Misc/FileHelper.h"
+#include "Serve/ServeServer.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <thread>
+
+namespace
+{
+	using FJson = nlohmann::json;
+
+	std::string ReadTextFile(const std::string& Path)
+	{
+		std::ifstream Stream(Path, std::ios::binary);
+		std::stringstream Text;
+		Text << Stream.rdbuf();
+		return Text.str();
+	}
+
+	const std::string DemoAssetPath = std::string(SCRIVLET_SOURCE_DIR) + "/Host/Content/PlayerCharacter.t3d";
+
+	/** A `serve` server on a free loopback port, serving on a thread of its own. */
+	class FRunningServer
+	{
+	public:
+		explicit FRunningServer(FServeOptions Options)
+		{
+			Options.Host = "127.0.0.1";
+			Options.Port = 0;
+			Options.WorkerProgram = SCRIVLET_PROGRAM;
+			Server = std::make_unique<FServeServer>(Options);
+			FString Error;
+			bBound = Server->Bind(Error);
+			EXPECT_TRUE(bBound) << FStringToUtf8(Error);
+			if (bBound)
+			{
+				Thread = std::thread([this]() { Server->Run(); });
+			}
+		}
+
+		~FRunningServer()
+		{
+			Server->Stop();
+			if (Thread.joinable())
+			{
+				Thread.join();
+			}
+		}
+
+		int GetPort() const
+		{
+			return Server->GetPort();
+		}
+
+		/** A client that names the server by its own address, as the page does. */
+		httplib::Client MakeClient() const
+		{
+			httplib::Client Client("127.0.0.1", GetPort());
+			Client.set_read_timeout(std::chrono::seconds(60));
+			return Client;
+		}
+
+		std::string GetOrigin() const
+		{
+			return "http://127.0.0.1:" + std::to_string(GetPort());
+		}
+
+		FServeServer& Get()
+		{
+			return *Server;
+		}
+
+	private:
+		std::unique_ptr<FServeServer> Server;
+		std::thread Thread;
+		bool bBound = false;
+	};
+
+	FServeOptions DemoOptions()
+	{
+		FServeOptions Options;
+		Options.AssetText = ReadTextFile(DemoAssetPath);
+		Options.AssetName = "PlayerCharacter.t3d";
+		return Options;
+	}
+
+	/** Picture positions of graph points in a fresh editor of the demo asset (the host lays out deterministically). */
+	struct FDemoPositions
+	{
+		FJson SetupNode;
+		FJson BranchNode;
+
+		static const FDemoPositions& Get()
+		{
+			static const FDemoPositions Positions = []()
+			{
+				FDemoPositions Result;
+				FEditorSession Session;
+				FString Error;
+				EXPECT_TRUE(Session.Start(FEditorSessionOptions(), Error) && Session.OpenAsset(Utf8ToFString(std::string_view(DemoAssetPath)), Error)) << FStringToUtf8(Error);
+				const auto ToPicture = [&](float X, float Y)
+				{
+					const FVector2f Window = Session.GraphToAbsolute(FVector2f(X, Y));
+					return FJson{{"x", Window.X}, {"y", Window.Y + FEditorSession::GetToolbarHeight()}};
+				};
+				// Two ordinary nodes of the demo graph (as the hotkey script selects them).
+				Result.SetupNode = ToPicture(1310.0f, 12.0f);
+				Result.BranchNode = ToPicture(1310.0f, 212.0f);
+				return Result;
+			}();
+			return Positions;
+		}
+	};
+
+	FJson PointerEvent(const char* Type, const FJson& At, FJson Extra = FJson::object())
+	{
+		FJson Event = Extra;
+		Event["type"] = Type;
+		Event["x"] = At["x"];
+		Event["y"] = At["y"];
+		if (!Event.contains("button") && std::string(Type) != "move")
+		{
+			Event["button"] = 0;
+		}
+		return Event;
+	}
+
+	/** Press and release at a point, as a click in the page sends them. */
+	FJson Click(const FJson& At, bool bCtrl = false)
+	{
+		const FJson Mods = {{"ctrl", bCtrl}};
+		return FJson::array({PointerEvent("move", At, Mods), PointerEvent("down", At, Mods), PointerEvent("up", At, Mods)});
+	}
+
+	FJson Chord(const char* Key, bool bCtrl, bool bAlt)
+	{
+		const FJson Mods = {{"ctrl", bCtrl}, {"alt", bAlt}};
+		FJson Down = Mods;
+		Down["type"] = "keydown";
+		Down["key"] = Key;
+		FJson Up = Mods;
+		Up["type"] = "keyup";
+		Up["key"] = Key;
+		return FJson::array({Down, Up});
+	}
+
+	FJson Concat(std::initializer_list<FJson> Parts)
+	{
+		FJson All = FJson::array();
+		for (const FJson& Part : Parts)
+		{
+			for (const FJson& Event : Part)
+			{
+				All.push_back(Event);
+			}
+		}
+		return All;
+	}
+
+	/** A page's session through the routes. */
+	class FPageClient
+	{
+	public:
+		explicit FPageClient(const FRunningServer& Server)
+			: Client(Server.MakeClient())
+			, Headers{{"Origin", Server.GetOrigin()}}
+		{
+			const httplib::Result Created = Client.Post("/api/sessions", Headers, std::string(), "application/json");
+			EXPECT_TRUE(Created && Created->status == 201) << (Created ? Created->body : "no answer");
+			if (Created && Created->status == 201)
+			{
+				const FJson Body = FJson::parse(Created->body);
+				Id = Body["session"].get<std::string>();
+				LastFrame = Body["frame"];
+			}
+		}
+
+		httplib::Result PostEvents(const std::string& Body)
+		{
+			return Client.Post(("/api/sessions/" + Id + "/events").c_str(), Headers, Body, "application/json");
+		}
+
+		/** Sends events; the frame that answers them (checked to be a 200). */
+		FJson Send(const FJson& Events)
+		{
+			const httplib::Result Answer = PostEvents(FJson{{"events", Events}}.dump());
+			EXPECT_TRUE(Answer && Answer->status == 200) << (Answer ? Answer->body : "no answer");
+			LastFrame = Answer && Answer->status == 200 ? FJson::parse(Answer->body) : FJson::object();
+			return LastFrame;
+		}
+
+		httplib::Result Upload(const std::string& Text, const std::string& Name)
+		{
+			return Client.Post(("/api/sessions/" + Id + "/asset?name=" + Name).c_str(), Headers, Text, "text/plain");
+		}
+
+		httplib::Result Download()
+		{
+			return Client.Get(("/api/sessions/" + Id + "/asset").c_str());
+		}
+
+		httplib::Client Client;
+		httplib::Headers Headers;
+		std::string Id;
+		FJson LastFrame;
+	};
+
+	class ServeRoutes : public ::testing::Test
+	{
+	protected:
+		static void SetUpTestSuite()
+		{
+			Server = new FRunningServer(DemoOptions());
+		}
+
+		static void TearDownTestSuite()
+		{
+			delete Server;
+			Server = nullptr;
+		}
+
+		static FRunningServer* Server;
+	};
+
+	FRunningServer* ServeRoutes::Server = nullptr;
+
+	TEST_F(ServeRoutes, ServesThePageFromTheProgram)
+	{
+		httplib::Client Client = Server->MakeClient();
+		const httplib::Result Page = Client.Get("/");
+		ASSERT_TRUE(Page);
+		EXPECT_EQ(Page->status, 200);
+		EXPECT_NE(Page->get_header_value("Content-Type").find("text/html"), std::string::npos);
+		EXPECT_NE(Page->body.find("page.js"), std::string::npos);
+		const httplib::Result Script = Client.Get("/page.js");
+		ASSERT_TRUE(Script);
+		EXPECT_EQ(Script->status, 200);
+		// A path that names a file on disk is not served: the page is all the server shows.
+		const httplib::Result Outside = Client.Get("/../../Host/Content/PlayerCharacter.t3d");
+		ASSERT_TRUE(Outside);
+		EXPECT_EQ(Outside->status, 404);
+	}
+
+	TEST_F(ServeRoutes, EventsGoInAndNumberedFramesComeOut)
+	{
+		FPageClient Page(*Server);
+		ASSERT_FALSE(Page.Id.empty());
+		const FJson First = Page.LastFrame;
+		EXPECT_EQ(First["status"]["nodes"], 15);
+		EXPECT_NE(First["svg"].get<std::string>().find("<svg"), std::string::npos);
+
+		const FDemoPositions& At = FDemoPositions::Get();
+		const FJson Selected = Page.Send(Concat({Click(At.SetupNode), Click(At.BranchNode, true)}));
+		EXPECT_GT(Selected["frame"].get<int64_t>(), First["frame"].get<int64_t>());
+		EXPECT_EQ(Selected["status"]["selection"].size(), 2u) << Selected["status"].dump();
+
+		// The hotkey goes through the application's pre-processors: a note comment around the two.
+		const FJson Wrapped = Page.Send(Chord("c", true, true));
+		EXPECT_EQ(Wrapped["status"]["nodes"], 16);
+		EXPECT_GT(Wrapped["frame"].get<int64_t>(), Selected["frame"].get<int64_t>());
+		EXPECT_NE(Wrapped["svg"], Selected["svg"]);
+
+		// Keys no widget takes reach the editor's undo and redo.
+		const FJson Undone = Page.Send(Concat({Chord("Escape", false, false), Chord("z", true, false)}));
+		EXPECT_EQ(Undone["status"]["nodes"], 15) << Undone["status"].dump();
+		const FJson Redone = Page.Send(Chord("y", true, false));
+		EXPECT_EQ(Redone["status"]["nodes"], 16) << Redone["status"].dump();
+	}
+
+	TEST_F(ServeRoutes, SessionsKeepTheirOwnGraphUndoAndSelection)
+	{
+		FPageClient First(*Server);
+		FPageClient Second(*Server);
+		ASSERT_NE(First.Id, Second.Id);
+		const FDemoPositions& At = FDemoPositions::Get();
+
+		First.Send(Concat({Click(At.SetupNode), Chord("c", true, true)}));
+		EXPECT_EQ(First.LastFrame["status"]["nodes"], 16);
+		EXPECT_FALSE(First.LastFrame["status"]["undo"].get<std::string>().empty());
+
+		const FJson Other = Second.Send(FJson::array({PointerEvent("move", At.BranchNode)}));
+		EXPECT_EQ(Other["status"]["nodes"], 15);
+		EXPECT_TRUE(Other["status"]["selection"].empty());
+		EXPECT_EQ(Other["status"]["undo"], "");
+		// Undo in the second page has nothing to undo; the first page's box stays.
+		Second.Send(Chord("z", true, false));
+		EXPECT_EQ(First.Send(FJson::array())["status"]["nodes"], 16);
+	}
+
+	struct FMalformedCase
+	{
+		const char* Label;
+		const char* Body;
+		const char* Reason;
+	};
+
+	const FMalformedCase MalformedEvents[] = {
+		{"NotJson", "{\"events\": [", "the body is not JSON"},
+		{"NoEventList", "{\"event\": []}", "expected {\"events\": [...]}"},
+		{"UnknownType", "{\"events\": [{\"type\": \"teleport\"}]}", "event 0: unknown type \"teleport\""},
+		{"PointerWithoutPosition", "{\"events\": [{\"type\": \"move\", \"x\": 3}]}", "event 0: a pointer event needs numbers \"x\" and \"y\""},
+		{"PositionFarAway", "{\"events\": [{\"type\": \"move\", \"x\": 1e300, \"y\": 0}]}", "within 100000 pixels"},
+		{"ButtonOutOfRange", "{\"events\": [{\"type\": \"down\", \"x\": 1, \"y\": 1, \"button\": 7}]}", "\"button\" must be 0, 1 or 2"},
+		{"ModifierNotBoolean", "{\"events\": [{\"type\": \"move\", \"x\": 1, \"y\": 1, \"ctrl\": \"yes\"}]}", "must be true or false"},
+		{"KeyWithoutName", "{\"events\": [{\"type\": \"keydown\"}]}", "a key event needs a string \"key\""},
+		{"PasteWithoutText", "{\"events\": [{\"type\": \"paste\"}]}", "a paste event needs a string \"text\""},
+		// A bad event after good ones refuses the whole batch: none of it is applied.
+		{"BadAfterGood", "{\"events\": [{\"type\": \"keydown\", \"key\": \"Delete\"}, 5]}", "event 1: not an object"},
+	};
+
+	TEST_F(ServeRoutes, MalformedEventsGetTheReasonAndTheSessionGoesOn)
+	{
+		FPageClient Page(*Server);
+		const FDemoPositions& At = FDemoPositions::Get();
+		Page.Send(Click(At.SetupNode));
+		for (const FMalformedCase& Case : MalformedEvents)
+		{
+			SCOPED_TRACE(Case.Label);
+			const httplib::Result Answer = Page.PostEvents(Case.Body);
+			ASSERT_TRUE(Answer);
+			EXPECT_EQ(Answer->status, 400);
+			const FJson Body = FJson::parse(Answer->body, nullptr, false);
+			ASSERT_TRUE(Body.is_object()) << Answer->body;
+			EXPECT_NE(Body["error"].get<std::string>().find(Case.Reason), std::string::npos) << Answer->body;
+		}
+		const FJson After = Page.Send(FJson::array());
+		EXPECT_EQ(After["status"]["nodes"], 15);
+		EXPECT_EQ(After["status"]["selection"].size(), 1u);
+	}
+
+	TEST_F(ServeRoutes, UploadOpensDownloadSavesAndARefusedAssetLosesNothing)
+	{
+		FPageClient Page(*Server);
+		const std::string Original = Page.Download()->body;
+		ASSERT_NE(Original.find("Player setup"), std::string::npos);
+
+		// The loader's message with its line comes back; the open graph stays as it was.
+		const httplib::Result Refused = Page.Upload("Begin Object Class=/Script/Engine.EdGraph Name=\"G\"\n   NotAProperty\n", "broken.t3d");
+		ASSERT_TRUE(Refused);
+		EXPECT_EQ(Refused->status, 400);
+		EXPECT_NE(Refused->body.find("broken.t3d: line 2"), std::string::npos) << Refused->body;
+		EXPECT_EQ(Page.Download()->body, Original);
+
+		// A real clipboard export opens; the name is only a label, never a path.
+		const std::string Sample = ReadTextFile(std::string(SCRIVLET_SOURCE_DIR) + "/Tests/Data/Clipboard/sample-03.txt");
+		const httplib::Result Opened = Page.Upload(Sample, "..%2F..%2Fsample-03.txt");
+		ASSERT_TRUE(Opened);
+		ASSERT_EQ(Opened->status, 200) << Opened->body;
+		const FJson Frame = FJson::parse(Opened->body);
+		EXPECT_EQ(Frame["status"]["asset"], "sample-03.txt");
+		const httplib::Result Saved = Page.Download();
+		ASSERT_TRUE(Saved);
+		EXPECT_EQ(Saved->get_header_value("Content-Disposition"), "attachment; filename=\"sample-03.txt\"");
+		EXPECT_EQ(Saved->body.find("Player setup"), std::string::npos);
+		EXPECT_NE(Saved->body.find("K2Node_Event"), std::string::npos);
+	}
+
+	TEST_F(ServeRoutes, RefusesRequestsNotAddressedToItsOwnAddress)
+	{
+		FPageClient Page(*Server);
+		const std::string Port = std::to_string(Server->GetPort());
+		struct FHeaderCase
+		{
+			const char* Label;
+			httplib::Headers Headers;
+			int Status;
+		};
+		const FHeaderCase Cases[] = {
+			{"OwnOrigin", {{"Origin", "http://127.0.0.1:" + Port}}, 200},
+			{"LocalhostName", {{"Host", "localhost:" + Port}, {"Origin", "http://localhost:" + Port}}, 200},
+			{"ForeignOrigin", {{"Origin", "http://evil.example"}}, 403},
+			{"OriginOnAnotherPort", {{"Origin", "http://127.0.0.1:1"}}, 403},
+			{"HttpsOrigin", {{"Origin", "https://127.0.0.1:" + Port}}, 403},
+			{"NullOrigin", {{"Origin", "null"}}, 403},
+			{"RebindingHost", {{"Host", "attacker.example:" + Port}}, 403},
+			{"HostWithoutPort", {{"Host", "127.0.0.1"}}, 403},
+		};
+		for (const FHeaderCase& Case : Cases)
+		{
+			SCOPED_TRACE(Case.Label);
+			httplib::Client Client = Server->MakeClient();
+			const httplib::Result Answer = Client.Post(("/api/sessions/" + Page.Id + "/events").c_str(), Case.Headers, "{\"events\": []}", "application/json");
+			ASSERT_TRUE(Answer);
+			EXPECT_EQ(Answer->status, Case.Status) << Answer->body;
+		}
+	}
+
+	TEST_F(ServeRoutes, UnknownAndClosedSessionsAreNotFound)
+	{
+		FPageClient Page(*Server);
+		const httplib::Result Ping = Page.Client.Post(("/api/sessions/" + Page.Id + "/ping").c_str(), Page.Headers, std::string(), "text/plain");
+		ASSERT_TRUE(Ping);
+		EXPECT_EQ(Ping->status, 204);
+		const httplib::Result Closed = Page.Client.Post(("/api/sessions/" + Page.Id + "/close").c_str(), Page.Headers, std::string(), "text/plain");
+		ASSERT_TRUE(Closed);
+		EXPECT_EQ(Closed->status, 204);
+		const httplib::Result After = Page.PostEvents("{\"events\": []}");
+		ASSERT_TRUE(After);
+		EXPECT_EQ(After->status, 404);
+	}
+
+	TEST(ServeLimits, RefusesBodiesAboveTheLimitAndPagesAboveTheCap)
+	{
+		FServeOptions Options = DemoOptions();
+		Options.MaxBodyBytes = 64 * 1024;
+		Options.MaxSessions = 2;
+		FRunningServer Server(Options);
+		FPageClient First(Server);
+		FPageClient Second(Server);
+		const httplib::Result Third = First.Client.Post("/api/sessions", First.Headers, std::string(), "application/json");
+		ASSERT_TRUE(Third);
+		EXPECT_EQ(Third->status, 503);
+		EXPECT_EQ(Server.Get().GetSessionCount(), 2);
+
+		const httplib::Result TooLarge = First.Upload(std::string(65 * 1024, 'x'), "big.t3d");
+		ASSERT_TRUE(TooLarge);
+		EXPECT_EQ(TooLarge->status, 413);
+		// The session is still there after the refusal.
+		EXPECT_EQ(First.Send(FJson::array())["status"]["nodes"], 15);
+	}
+
+	TEST(ServeLimits, SessionEndsWhenItsPageIsGoneForTheTimeout)
+	{
+		FServeOptions Options = DemoOptions();
+		Options.SessionTimeoutSeconds = 0.2;
+		FRunningServer Server(Options);
+		FPageClient Page(Server);
+		ASSERT_EQ(Server.Get().GetSessionCount(), 1);
+		// Waits for the sweep (not a timing measurement): the page sent nothing for longer than the timeout.
+		for (int Attempt = 0; Attempt < 100 && Server.Get().GetSessionCount() > 0; ++Attempt)
+		{
+			std::this_thread::sleep_for(std::chrono::milliseconds(50));
+		}
+		EXPECT_EQ(Server.Get().GetSessionCount(), 0);
+		const httplib::Result After = Page.PostEvents("{\"events\": []}");
+		ASSERT_TRUE(After);
+		EXPECT_EQ(After->status, 404);
+	}
+}
