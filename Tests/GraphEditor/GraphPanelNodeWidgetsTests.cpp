@@ -4,6 +4,7 @@
 #include "EdGraphNode_Comment.h"
 #include "SGraphNodeComment.h"
 #include "SGraphPin.h"
+#include "EdGraphSchema_K2.h"
 #include "Rendering/DrawElements.h"
 #include "ScopedTransaction.h"
 
@@ -40,7 +41,7 @@ TEST_F(GraphPanelNodeWidgets, OrdinaryNodesGetTheDefaultWidgetWithTheirPinsAndCo
 	EXPECT_EQ(Plain->DEPRECATED_NodeWidget.Pin(), PlainWidget);
 }
 
-TEST_F(GraphPanelNodeWidgets, AWireIsPaintedFromTheOutputPinToTheLinkedInputPinBehindTheNodes)
+TEST_F(GraphPanelNodeWidgets, AWireIsASplineFromTheOutputPinToTheLinkedInputPinLeavingAndEnteringLevel)
 {
 	UEdGraphNode* From = AddPlainNode(FVector2f(0.0f, 0.0f));
 	UEdGraphNode* To = AddPlainNode(FVector2f(300.0f, 100.0f));
@@ -56,16 +57,22 @@ TEST_F(GraphPanelNodeWidgets, AWireIsPaintedFromTheOutputPinToTheLinkedInputPinB
 		int32 Wires = 0;
 		for (const FSlateDrawElement& Element : Harness->GetPaintedElements().GetDrawElements())
 		{
-			if (Element.GetElementType() != FSlateDrawElement::EElementType::ET_Line || Element.GetNumPoints() != 2)
+			if (Element.GetElementType() != FSlateDrawElement::EElementType::ET_Spline)
 			{
 				continue;
 			}
 			++Wires;
 			// Starts on the right edge of the output node, ends on the left edge of the input node.
+			const int32 Last = Element.GetNumPoints() - 1;
+			ASSERT_GE(Last, 3);
 			EXPECT_NEAR(Element.GetPoint(0).X, FromRect.Right, 1.0f);
-			EXPECT_NEAR(Element.GetPoint(1).X, ToRect.Left, 1.0f);
-			EXPECT_GT(Element.GetPoint(1).Y, ToRect.Top);
-			EXPECT_LT(Element.GetPoint(1).Y, ToRect.Bottom);
+			EXPECT_NEAR(Element.GetPoint(Last).X, ToRect.Left, 1.0f);
+			EXPECT_GT(Element.GetPoint(Last).Y, ToRect.Top);
+			EXPECT_LT(Element.GetPoint(Last).Y, ToRect.Bottom);
+			// Level at both pins: the first and last steps climb far less than the wire does overall.
+			const float Climb = FMath::Abs(Element.GetPoint(Last).Y - Element.GetPoint(0).Y);
+			EXPECT_LT(FMath::Abs(Element.GetPoint(1).Y - Element.GetPoint(0).Y), Climb * 0.1f);
+			EXPECT_LT(FMath::Abs(Element.GetPoint(Last).Y - Element.GetPoint(Last - 1).Y), Climb * 0.1f);
 		}
 		EXPECT_EQ(Wires, 1);
 	};
@@ -169,4 +176,62 @@ TEST_F(GraphPanelNodeWidgets, APlacedStockCommentTakesTypedTextAsItsTitleAtOnce)
 	Harness->TypeText(TEXT("Loop\n"));
 	EXPECT_EQ(Comment->NodeComment, TEXT("Loop"));
 	EXPECT_EQ(LastUndoTitle(), TEXT("Rename Node"));
+}
+
+TEST_F(GraphPanelNodeWidgets, PinsAndWiresTakeTheColourOfTheirTypeAndShowWhetherTheyAreLinked)
+{
+	Graph->Schema = UEdGraphSchema_K2::StaticClass();
+	UEdGraphNode* From = AddPlainNode(FVector2f(0.0f, 0.0f));
+	UEdGraphNode* To = AddPlainNode(FVector2f(300.0f, 0.0f));
+	UEdGraphPin* ExecOut = From->CreatePin(EGPD_Output, TEXT("exec"), TEXT("Then"));
+	UEdGraphPin* BoolOut = From->CreatePin(EGPD_Output, TEXT("bool"), TEXT("Result"));
+	From->CreatePin(EGPD_Output, TEXT("string"), TEXT("Unused"));
+	ExecOut->MakeLinkTo(To->CreatePin(EGPD_Input, TEXT("exec"), TEXT("Execute")));
+	BoolOut->MakeLinkTo(To->CreatePin(EGPD_Input, TEXT("bool"), TEXT("Condition")));
+	Open(FVector2f(-20.0f, -20.0f));
+
+	const UEdGraphSchema* Schema = Graph->GetSchema();
+	const FLinearColor ExecColor = Schema->GetPinTypeColor(FEdGraphPinType(TEXT("exec")));
+	const FLinearColor BoolColor = Schema->GetPinTypeColor(FEdGraphPinType(TEXT("bool")));
+	const FLinearColor StringColor = Schema->GetPinTypeColor(FEdGraphPinType(TEXT("string")));
+	ASSERT_NE(BoolColor, ExecColor);
+
+	const struct
+	{
+		const TCHAR* Brush;
+		FLinearColor Color;
+		int32 Count;
+	} Icons[] = {
+		{ TEXT("Graph.ExecPin.Connected"), ExecColor, 2 },
+		{ TEXT("Graph.Pin.Connected"), BoolColor, 2 },
+		{ TEXT("Graph.Pin.Disconnected"), StringColor, 1 },
+	};
+	const TArray<FSlateDrawElement>& Elements = Harness->GetPaintedElements().GetDrawElements();
+	for (const auto& Icon : Icons)
+	{
+		SCOPED_TRACE(Icon.Brush);
+		int32 Count = 0;
+		for (const FSlateDrawElement& Element : Elements)
+		{
+			if (Element.GetBrushName() == FName(Icon.Brush))
+			{
+				++Count;
+				EXPECT_EQ(Element.GetTint(), Icon.Color);
+			}
+		}
+		EXPECT_EQ(Count, Icon.Count);
+	}
+
+	int32 ExecWires = 0;
+	int32 BoolWires = 0;
+	for (const FSlateDrawElement& Element : Elements)
+	{
+		if (Element.GetElementType() == FSlateDrawElement::EElementType::ET_Spline)
+		{
+			ExecWires += Element.GetTint() == ExecColor ? 1 : 0;
+			BoolWires += Element.GetTint() == BoolColor ? 1 : 0;
+		}
+	}
+	EXPECT_EQ(ExecWires, 1);
+	EXPECT_EQ(BoolWires, 1);
 }

@@ -24,34 +24,42 @@ void UEdGraphSchema_K2::GetGraphContextActions(FGraphContextMenuBuilder& Context
 
 FLinearColor UEdGraphSchema_K2::GetPinTypeColor(const FEdGraphPinType& PinType) const
 {
-	const FName& Category = PinType.PinCategory;
-	if (Category == PC_Exec)
+	// Made once: the paint pass asks for every pin and wire each frame.
+	// The default pin-type colours of the engine's graph editor preferences, by category; anything
+	// else (a game's own categories) takes the default pin colour.
+	struct FCategoryColor
 	{
-		return FLinearColor(1.0f, 1.0f, 1.0f, 1.0f);
-	}
-	if (Category == PC_Boolean)
+		FName Category;
+		FLinearColor Color;
+	};
+	static const FCategoryColor Colors[] = {
+		{ FName(TEXT("exec")), FLinearColor(1.0f, 1.0f, 1.0f, 1.0f) },
+		{ FName(TEXT("bool")), FLinearColor(0.3f, 0.0f, 0.0f, 1.0f) },
+		{ FName(TEXT("byte")), FLinearColor(0.0f, 0.16f, 0.13127f, 1.0f) },
+		{ FName(TEXT("class")), FLinearColor(0.1f, 0.0f, 0.5f, 1.0f) },
+		{ FName(TEXT("int")), FLinearColor(0.013575f, 0.77f, 0.429609f, 1.0f) },
+		{ FName(TEXT("int64")), FLinearColor(0.413575f, 0.77f, 0.429609f, 1.0f) },
+		{ FName(TEXT("float")), FLinearColor(0.357667f, 1.0f, 0.06f, 1.0f) },
+		{ FName(TEXT("double")), FLinearColor(0.039216f, 0.666667f, 0.0f, 1.0f) },
+		{ FName(TEXT("real")), FLinearColor(0.039216f, 0.666667f, 0.0f, 1.0f) },
+		{ FName(TEXT("name")), FLinearColor(0.607717f, 0.224984f, 1.0f, 1.0f) },
+		{ FName(TEXT("softobject")), FLinearColor(0.3f, 1.0f, 1.0f, 1.0f) },
+		{ FName(TEXT("softclass")), FLinearColor(1.0f, 0.3f, 1.0f, 1.0f) },
+		{ FName(TEXT("delegate")), FLinearColor(1.0f, 0.04f, 0.04f, 1.0f) },
+		{ FName(TEXT("mcdelegate")), FLinearColor(1.0f, 0.04f, 0.04f, 1.0f) },
+		{ FName(TEXT("object")), FLinearColor(0.0f, 0.4f, 0.91f, 1.0f) },
+		{ FName(TEXT("interface")), FLinearColor(0.8784f, 1.0f, 0.4f, 1.0f) },
+		{ FName(TEXT("string")), FLinearColor(1.0f, 0.0f, 0.660537f, 1.0f) },
+		{ FName(TEXT("text")), FLinearColor(0.8f, 0.2f, 0.4f, 1.0f) },
+		{ FName(TEXT("struct")), FLinearColor(0.0f, 0.1f, 0.6f, 1.0f) },
+		{ FName(TEXT("wildcard")), FLinearColor(0.22f, 0.1958f, 0.1958f, 1.0f) },
+	};
+	for (const FCategoryColor& Entry : Colors)
 	{
-		return FLinearColor(0.3f, 0.0f, 0.0f, 1.0f);
-	}
-	if (Category == PC_Int)
-	{
-		return FLinearColor(0.013575f, 0.77f, 0.429609f, 1.0f);
-	}
-	if (Category == PC_Real)
-	{
-		return FLinearColor(0.357667f, 1.0f, 0.06f, 1.0f);
-	}
-	if (Category == PC_String)
-	{
-		return FLinearColor(1.0f, 0.0f, 0.660537f, 1.0f);
-	}
-	if (Category == PC_Object)
-	{
-		return FLinearColor(0.0f, 0.4f, 0.910104f, 1.0f);
-	}
-	if (Category == PC_Struct)
-	{
-		return FLinearColor(0.0f, 0.1f, 0.6f, 1.0f);
+		if (PinType.PinCategory == Entry.Category)
+		{
+			return Entry.Color;
+		}
 	}
 	return FLinearColor(0.75f, 0.6f, 0.4f, 1.0f);
 }

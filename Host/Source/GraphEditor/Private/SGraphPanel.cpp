@@ -12,6 +12,7 @@
 #include "Rendering/DrawElements.h"
 #include "SGraphNode.h"
 #include "SGraphNodeComment.h"
+#include "SGraphNodeKnot.h"
 #include "SGraphPin.h"
 #include "Styling/AppStyle.h"
 #include "ToolMenus.h"
@@ -20,6 +21,24 @@
 
 namespace UE::GraphPanel::Private
 {
+	/** Wire thicknesses in graph units, as the engine's graph editor preferences default them. */
+	constexpr float DataWireThickness = 1.5f;
+	constexpr float ExecWireThickness = 2.5f;
+
+	/**
+	 * The tangent a wire leaves its output pin with and enters its input pin with, in panel units:
+	 * always horizontal, as the engine's wires are, and longer the further apart the pins are (a wire
+	 * running backwards loops out further), so that close pins get a gentle S and distant ones a long one.
+	 */
+	FVector2f WireTangent(const FVector2f& Start, const FVector2f& End, float Zoom)
+	{
+		const FVector2f Delta = End - Start;
+		const bool bForward = Delta.X >= 0.0f;
+		const float Reach = bForward ? FMath::Min(FMath::Abs(Delta.X), 1000.0f * Zoom) : FMath::Min(FMath::Abs(Delta.X), 200.0f * Zoom) * 2.0f;
+		const float Rise = FMath::Min(FMath::Abs(Delta.Y), (bForward ? 1000.0f : 200.0f) * Zoom) * (bForward ? 0.5f : 1.5f);
+		return FVector2f(FMath::Max(Reach + Rise, 20.0f * Zoom), 0.0f);
+	}
+
 	/**
 	 * Registers the node context menu of SchemaClass and of each schema class above it, each menu the
 	 * child of its super class's, so that an extension of the base schema's menu reaches every graph.
@@ -166,9 +185,15 @@ TSharedPtr<SGraphNode> SGraphPanel::AddNode(UEdGraphNode* Node, bool bSelectAndR
 	TSharedPtr<SGraphNode> Widget = FEdGraphUtilities::CreateVisualNodeFromFactories(Node);
 	if (!Widget.IsValid())
 	{
+		int32 KnotInputIndex = INDEX_NONE;
+		int32 KnotOutputIndex = INDEX_NONE;
 		if (UEdGraphNode_Comment* CommentNode = Cast<UEdGraphNode_Comment>(Node))
 		{
 			Widget = SNew(SGraphNodeComment, CommentNode);
+		}
+		else if (Node->ShouldDrawNodeAsControlPointOnly(KnotInputIndex, KnotOutputIndex))
+		{
+			Widget = SNew(SGraphNodeKnot, Node);
 		}
 		else
 		{
@@ -434,6 +459,7 @@ int32 SGraphPanel::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeom
 
 void SGraphPanel::PaintWires(const FGeometry& AllottedGeometry, FSlateWindowElementList& OutDrawElements, int32 WireLayer) const
 {
+	static const FName ExecCategory(TEXT("exec"));
 	for (const TSharedRef<SNode>& Widget : Children)
 	{
 		const SGraphNode& NodeWidget = static_cast<const SGraphNode&>(Widget.Get());
@@ -461,10 +487,12 @@ void SGraphPanel::PaintWires(const FGeometry& AllottedGeometry, FSlateWindowElem
 				{
 					continue;
 				}
-				WirePoints.Reset();
-				WirePoints.Add(FVector2f(AllottedGeometry.AbsoluteToLocal(PinWidget->GetConnectionPointAbsolute(StartGeometry))));
-				WirePoints.Add(FVector2f(AllottedGeometry.AbsoluteToLocal(OtherPin->GetConnectionPointAbsolute(EndGeometry))));
-				FSlateDrawElement::MakeLines(OutDrawElements, WireLayer, AllottedGeometry.ToPaintGeometry(), WirePoints, ESlateDrawEffect::None, FLinearColor(0.9f, 0.9f, 0.9f, 1.0f), true, 2.0f);
+				const FVector2f Start = FVector2f(AllottedGeometry.AbsoluteToLocal(PinWidget->GetConnectionPointAbsolute(StartGeometry)));
+				const FVector2f End = FVector2f(AllottedGeometry.AbsoluteToLocal(OtherPin->GetConnectionPointAbsolute(EndGeometry)));
+				const bool bExec = Pin->PinType.PinCategory == ExecCategory;
+				const float Thickness = (bExec ? UE::GraphPanel::Private::ExecWireThickness : UE::GraphPanel::Private::DataWireThickness) * GetZoomAmount();
+				const FVector2f Tangent = UE::GraphPanel::Private::WireTangent(Start, End, GetZoomAmount());
+				FSlateDrawElement::MakeSpline(OutDrawElements, WireLayer, AllottedGeometry.ToPaintGeometry(), Start, Tangent, End, Tangent, Thickness, ESlateDrawEffect::None, PinWidget->GetPinColor().GetSpecifiedColor());
 			}
 		}
 	}

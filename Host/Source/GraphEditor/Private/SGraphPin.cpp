@@ -2,6 +2,8 @@
 
 #include "SGraphPin.h"
 #include "EdGraph/EdGraphPin.h"
+#include "EdGraph/EdGraphNode.h"
+#include "EdGraph/EdGraphSchema.h"
 #include "Styling/AppStyle.h"
 #include "Widgets/Images/SImage.h"
 #include "Widgets/SBoxPanel.h"
@@ -11,12 +13,13 @@ void SGraphPin::Construct(const FArguments& InArgs, UEdGraphPin* InPin)
 {
 	GraphPinObj = InPin;
 	const bool bInput = InPin->Direction == EGPD_Input;
-	const FSlateBrush* Dot = FAppStyle::GetBrush(InPin->HasAnyConnections() ? TEXT("Graph.Pin.Connected") : TEXT("Graph.Pin.Disconnected"));
 
 	TSharedRef<SWidget> Label = SNew(STextBlock)
 		.Text(InPin->GetDisplayName())
 		.TextStyle(&FAppStyle::Get().GetWidgetStyle<FTextBlockStyle>(TEXT("NormalText")));
-	TSharedRef<SWidget> Image = SNew(SImage).Image(Dot);
+	TSharedRef<SWidget> Image = SNew(SImage)
+		.Image(this, &SGraphPin::GetPinIcon)
+		.ColorAndOpacity(this, &SGraphPin::GetPinColor);
 
 	// Inputs read dot-then-name from the node's left edge, outputs name-then-dot to its right edge.
 	ChildSlot
@@ -49,4 +52,27 @@ FVector2f SGraphPin::GetConnectionPointAbsolute(const FGeometry& Geometry) const
 	const FVector2f LocalSize = FVector2f(Geometry.GetLocalSize());
 	const bool bInput = GraphPinObj != nullptr && GraphPinObj->Direction == EGPD_Input;
 	return FVector2f(Geometry.LocalToAbsolute(FVector2f(bInput ? 0.0f : LocalSize.X, LocalSize.Y * 0.5f)));
+}
+
+const FSlateBrush* SGraphPin::GetPinIcon() const
+{
+	static const FName ExecCategory(TEXT("exec"));
+	static const FName ExecConnected(TEXT("Graph.ExecPin.Connected"));
+	static const FName ExecDisconnected(TEXT("Graph.ExecPin.Disconnected"));
+	static const FName Connected(TEXT("Graph.Pin.Connected"));
+	static const FName Disconnected(TEXT("Graph.Pin.Disconnected"));
+	const bool bExec = GraphPinObj != nullptr && GraphPinObj->PinType.PinCategory == ExecCategory;
+	const bool bLinked = GraphPinObj != nullptr && GraphPinObj->HasAnyConnections();
+	if (bExec)
+	{
+		return FAppStyle::GetBrush(bLinked ? ExecConnected : ExecDisconnected);
+	}
+	return FAppStyle::GetBrush(bLinked ? Connected : Disconnected);
+}
+
+FSlateColor SGraphPin::GetPinColor() const
+{
+	const UEdGraphNode* Node = GraphPinObj != nullptr ? GraphPinObj->GetOwningNode() : nullptr;
+	const UEdGraphSchema* Schema = Node != nullptr ? Node->GetSchema() : nullptr;
+	return FSlateColor(Schema != nullptr ? Schema->GetPinTypeColor(GraphPinObj->PinType) : FLinearColor::White);
 }

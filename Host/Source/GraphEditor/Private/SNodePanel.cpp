@@ -344,7 +344,7 @@ void SNodePanel::PaintBackgroundAsLines(const FSlateBrush* BackgroundImage, cons
 	// lines, and the graph's origin darkest. Lines are one pixel wide at every zoom.
 	constexpr float GridSpacing = 16.0f;
 	constexpr int32 LinesPerRule = 8;
-	constexpr float MinimumLineGap = 6.0f;
+	constexpr float MinimumLineGap = 12.0f;
 	const FLinearColor LineColor(0.008f, 0.008f, 0.008f, 1.0f);
 	const FLinearColor RuleColor(0.003f, 0.003f, 0.003f, 1.0f);
 	const FLinearColor OriginColor(0.0f, 0.0f, 0.0f, 1.0f);

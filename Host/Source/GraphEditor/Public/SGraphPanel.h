@@ -158,6 +158,4 @@ protected:
 	void PaintWires(const FGeometry& AllottedGeometry, FSlateWindowElementList& OutDrawElements, int32 WireLayer) const;
 #endif
 
-	/** Scratch point list reused by every paint for the wires. */
-	mutable TArray<FVector2f> WirePoints;
 };

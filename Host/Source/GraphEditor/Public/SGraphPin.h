@@ -5,10 +5,17 @@
 #include "CoreMinimal.h"
 #include "Widgets/SCompoundWidget.h"
 #include "Widgets/DeclarativeSyntaxSupport.h"
+#include "Styling/SlateColor.h"
+
+struct FSlateBrush;
 
 class UEdGraphPin;
 
-/** The widget of one pin in the default node body: a connection dot and the pin's name. */
+/**
+ * The widget of one pin in the default node body: its icon and the pin's name. The icon is an arrow
+ * for execution pins and a circle for the rest, filled when the pin is linked and hollow when not,
+ * tinted with the schema's colour for the pin's type.
+ */
 class SGraphPin : public SCompoundWidget
 {
 public:
@@ -25,12 +32,18 @@ public:
 		return GraphPinObj;
 	}
 
+	/** The icon for the pin's kind and link state. Read by the icon every paint. */
+	GRAPHEDITOR_API virtual const FSlateBrush* GetPinIcon() const;
+
+	/** The schema's colour for the pin's type (white without a schema). Read by the icon every paint. */
+	GRAPHEDITOR_API virtual FSlateColor GetPinColor() const;
+
 	/** Where wires attach, in absolute space, as of the last paint. */
 	GRAPHEDITOR_API FVector2f GetConnectionPointAbsolute() const;
 
 	/** Where wires attach, in absolute space, for the pin arranged with PinGeometry. */
 	GRAPHEDITOR_API FVector2f GetConnectionPointAbsolute(const FGeometry& PinGeometry) const;
 
-private:
+protected:
 	UEdGraphPin* GraphPinObj = nullptr;
 };

@@ -458,7 +458,8 @@ void FEditorSession::FrameWholeGraph()
 			continue;
 		}
 		const FVector2f TopLeft = Widget->GetPosition2f();
-		const FVector2f BottomRight = TopLeft + Widget->GetDesiredSizeForMarquee2f();
+		// The whole box, not the strip a marquee selects it by: a comment's body must fit too.
+		const FVector2f BottomRight = TopLeft + FVector2f(Widget->GetDesiredSize());
 		if (!bAny)
 		{
 			Left = TopLeft.X;
@@ -1094,6 +1095,11 @@ TArray<FString> FEditorSession::GetSelectionTitles() const
 		}
 	}
 	return Titles;
+}
+
+const FSlateWindowElementList& FEditorSession::GetPaintedFrame() const
+{
+	return Impl->Harness->GetPaintedElements();
 }
 
 float FEditorSession::GetToolbarHeight()

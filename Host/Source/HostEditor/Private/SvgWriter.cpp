@@ -434,6 +434,29 @@ FString FSvgWriter::WriteElements(const FSlateWindowElementList& Frame, const FV
 				Body += FString::Printf(TEXT("<rect%s %s rx=\"6\" fill=\"#000000\" opacity=\"%s\"%s/>\n"),
 					*Class, *Attributes, *FString::Printf(TEXT("%.3f"), 0.35f * Tint.A), *Clip);
 			}
+			else if (Name.StartsWith(TEXT("Graph.ExecPin.")))
+			{
+				// An execution pin: an arrow pointing along the flow, filled when linked.
+				const bool bFilled = Name.EndsWith(TEXT(".Connected"));
+				const float Inset = Size.X * 0.15f;
+				Body += FString::Printf(TEXT("<path%s d=\"M%s %s L%s %s L%s %s L%s %s L%s %s Z\" fill=\"%s\" stroke=\"%s\" stroke-width=\"%s\"%s%s/>\n"), *Class,
+					*Number(Position.X + Inset), *Number(Position.Y + Inset),
+					*Number(Position.X + Size.X * 0.55f), *Number(Position.Y + Inset),
+					*Number(Position.X + Size.X - Inset), *Number(Position.Y + Size.Y * 0.5f),
+					*Number(Position.X + Size.X * 0.55f), *Number(Position.Y + Size.Y - Inset),
+					*Number(Position.X + Inset), *Number(Position.Y + Size.Y - Inset),
+					bFilled ? *Fill : TEXT("none"), *Fill, *Number(FMath::Max(1.0f, Size.X * 0.12f)), *Opacity, *Clip);
+			}
+			else if (Name.StartsWith(TEXT("Graph.Pin.")) || Name.StartsWith(TEXT("Graph.RerouteNode.")))
+			{
+				// A data pin (filled when linked, a ring when not) or a reroute knot's dot.
+				const bool bFilled = !Name.EndsWith(TEXT(".Disconnected"));
+				const float Stroke = FMath::Max(1.0f, Size.X * 0.15f);
+				const float Radius = FMath::Max(0.5f, Size.X * 0.5f - (bFilled ? 0.0f : Stroke * 0.5f));
+				Body += FString::Printf(TEXT("<circle%s cx=\"%s\" cy=\"%s\" r=\"%s\" fill=\"%s\" stroke=\"%s\" stroke-width=\"%s\"%s%s/>\n"), *Class,
+					*Number(Position.X + Size.X * 0.5f), *Number(Position.Y + Size.Y * 0.5f), *Number(Radius),
+					bFilled ? *Fill : TEXT("none"), bFilled ? TEXT("none") : *Fill, *Number(Stroke), *Opacity, *Clip);
+			}
 			else if (Name.Contains(TEXT("Comment.Handle")))
 			{
 				// The resize handle: a small triangle in the bottom-right corner of its square.
@@ -468,8 +491,13 @@ FString FSvgWriter::WriteElements(const FSlateWindowElementList& Frame, const FV
 			TArray<FString> Lines;
 			Text.ParseIntoArray(Lines, TEXT("\n"), false);
 			const FString Weight = Element.GetFontInfo().TypefaceFontName.ToString().Contains(TEXT("Bold")) ? FString(TEXT(" font-weight=\"bold\"")) : FString();
-			Body += FString::Printf(TEXT("<text x=\"%s\" y=\"%s\" font-size=\"%s\" font-family=\"sans-serif\"%s fill=\"%s\"%s%s>"),
-				*Number(Position.X), *Number(Position.Y + FontSize), *Number(FontSize), *Weight, *Fill, *Opacity, *Clip);
+			// A one-line run is stretched to the width the host measured, so a picture's text takes
+			// exactly the room the layout gave it, whatever font the viewer substitutes.
+			const FString Fit = Lines.Num() == 1 && Size.X > 0.0f
+				? FString::Printf(TEXT(" textLength=\"%s\" lengthAdjust=\"spacingAndGlyphs\""), *Number(Size.X))
+				: FString();
+			Body += FString::Printf(TEXT("<text x=\"%s\" y=\"%s\" font-size=\"%s\" font-family=\"sans-serif\"%s%s fill=\"%s\"%s%s>"),
+				*Number(Position.X), *Number(Position.Y + FontSize * 0.95f), *Number(FontSize), *Weight, *Fit, *Fill, *Opacity, *Clip);
 			for (int32 Line = 0; Line < Lines.Num(); ++Line)
 			{
 				if (Lines.Num() == 1)

@@ -5,6 +5,7 @@
 #include "CoreMinimal.h"
 #include "ActionScript.h"
 
+class FSlateWindowElementList;
 class FGraphDocumentEditor;
 class SGraphEditor;
 class SGraphNode;
@@ -186,6 +187,9 @@ public:
 
 	/** Paints a frame and returns it as SVG text. */
 	FString RenderSvg(const FString& Caption);
+
+	/** The draw elements of the last painted frame (after RenderSvg, the frame the picture shows). */
+	const FSlateWindowElementList& GetPaintedFrame() const;
 
 	/** Saves the graph in front (to its own path when Path is empty). */
 	bool SaveGraph(const FString& Path, FString& OutError);

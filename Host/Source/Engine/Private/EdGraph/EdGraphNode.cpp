@@ -193,3 +193,8 @@ void UGraphNodeContextMenuContext::Init(const UEdGraph* InGraph, const UEdGraphN
 	Pin = InPin;
 	bIsDebugging = bInDebuggingMode;
 }
+
+bool UEdGraphNode::ShouldDrawNodeAsControlPointOnly(int32& OutInputPinIndex, int32& OutOutputPinIndex) const
+{
+	return false;
+}

@@ -156,6 +156,15 @@ public:
 	/** The node's icon; sets OutColor to the icon's tint. Called by lists and the action menu. */
 	ENGINE_API virtual FSlateIcon GetIconAndTint(FLinearColor& OutColor) const;
 
+	/**
+	 * Whether the node is drawn as a control point only (a reroute knot): a small dot that wires pass
+	 * through, with one input and one output pin. Called by the graph panel when it makes the node's
+	 * widget. The base says no.
+	 * @param OutInputPinIndex	the index in Pins of the control point's input pin
+	 * @param OutOutputPinIndex	the index in Pins of the control point's output pin
+	 */
+	ENGINE_API virtual bool ShouldDrawNodeAsControlPointOnly(int32& OutInputPinIndex, int32& OutOutputPinIndex) const;
+
 	/** Colour of the node's comment bubble. Called by the node widget while it paints the bubble. */
 	ENGINE_API virtual FLinearColor GetNodeCommentColor() const;
 

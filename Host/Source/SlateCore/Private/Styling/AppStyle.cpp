@@ -41,7 +41,8 @@ namespace
 
 		// Comment bodies are see-through, as the engine's are, so white text stays readable on a white comment.
 		Box(TEXT("Kismet.Comment.Background"), FVector2f(32.0f, 32.0f), FLinearColor(1.0f, 1.0f, 1.0f, 0.6f));
-		Box(TEXT("Graph.Node.Comment.Background"), FVector2f(32.0f, 32.0f), White);
+		// Stock comment bodies are see-through too, so the grid and other boxes show through them.
+		Box(TEXT("Graph.Node.Comment.Background"), FVector2f(32.0f, 32.0f), FLinearColor(1.0f, 1.0f, 1.0f, 0.6f));
 		Image(TEXT("Graph.Node.Comment.Handle"), FVector2f(16.0f, 16.0f), White);
 		Box(TEXT("Graph.Node.TitleBackground"), FVector2f(16.0f, 16.0f), White);
 		Box(TEXT("Graph.Node.Body"), FVector2f(64.0f, 64.0f), FLinearColor(0.08f, 0.08f, 0.08f, 1.0f));
@@ -53,6 +54,9 @@ namespace
 		Image(TEXT("Graph.Panel.SolidBackground"), FVector2f(16.0f, 16.0f), FLinearColor(0.015f, 0.015f, 0.015f, 1.0f));
 		Image(TEXT("Graph.Pin.Connected"), FVector2f(11.0f, 11.0f), White);
 		Image(TEXT("Graph.Pin.Disconnected"), FVector2f(11.0f, 11.0f), White);
+		Image(TEXT("Graph.ExecPin.Connected"), FVector2f(12.0f, 12.0f), White);
+		Image(TEXT("Graph.ExecPin.Disconnected"), FVector2f(12.0f, 12.0f), White);
+		Image(TEXT("Graph.RerouteNode.Knot"), FVector2f(12.0f, 12.0f), White);
 		Image(TEXT("EditableText.Caret"), FVector2f(1.0f, 16.0f), White);
 
 		Style->Set(FName(TEXT("NormalFont")), FSlateFontInfo(FName(TEXT("Regular")), 9.0f));

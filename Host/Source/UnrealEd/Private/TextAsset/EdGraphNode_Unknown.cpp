@@ -3,6 +3,7 @@
 #include "TextAsset/EdGraphNode_Unknown.h"
 
 #include "TextAsset/ExportTextValue.h"
+#include "EdGraph/EdGraphPin.h"
 
 #define LOCTEXT_NAMESPACE "EdGraphNode_Unknown"
 
@@ -178,3 +179,15 @@ const FString* UEdGraphNode_Unknown::FindValueAsRead(FName PropertyName) const
 }
 
 #undef LOCTEXT_NAMESPACE
+
+bool UEdGraphNode_Unknown::ShouldDrawNodeAsControlPointOnly(int32& OutInputPinIndex, int32& OutOutputPinIndex) const
+{
+	// K2Node_Knot, MaterialGraphNode_Knot and the other editors' knots share the name ending.
+	if (!OriginalClassPath.EndsWith(TEXT("_Knot"), ESearchCase::CaseSensitive) || Pins.Num() != 2)
+	{
+		return false;
+	}
+	OutInputPinIndex = Pins[0]->Direction == EGPD_Input ? 0 : 1;
+	OutOutputPinIndex = 1 - OutInputPinIndex;
+	return Pins[OutInputPinIndex]->Direction == EGPD_Input && Pins[OutOutputPinIndex]->Direction == EGPD_Output;
+}

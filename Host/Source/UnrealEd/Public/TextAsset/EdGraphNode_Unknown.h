@@ -27,6 +27,9 @@ public:
 	/** "Unknown node class" and the original class path. */
 	UNREALED_API virtual FText GetTooltipText() const override;
 
+	/** Whether the block is a reroute knot of the engine's graphs (a "..._Knot" class) with one input and one output pin. */
+	UNREALED_API virtual bool ShouldDrawNodeAsControlPointOnly(int32& OutInputPinIndex, int32& OutOutputPinIndex) const override;
+
 	/** The class path the block named, e.g. "/Script/BlueprintGraph.K2Node_CallFunction". */
 	UNREALED_API const FString& GetOriginalClassPath() const;
 
