@@ -42,11 +42,21 @@ namespace ScrivletBenchmark
 			+ TEXT("   Schema=/Script/CoreUObject.Class'/Script/Engine.EdGraphSchema_K2'\nEnd Object\n");
 	}
 
+	/** One stock comment block of the saved asset format. */
+	inline FString StockCommentBlock(const TCHAR* Name, int32 X, int32 Y, int32 Width, int32 Height)
+	{
+		return FString::Printf(TEXT(
+			"   Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"%s\"\n"
+			"      NodePosX=%d\n      NodePosY=%d\n      NodeWidth=%d\n      NodeHeight=%d\n"
+			"      NodeComment=\"%s\"\n"
+			"   End Object\n"), Name, X, Y, Width, Height, Name);
+	}
+
 	/** Writes the asset to a temporary file and opens it in Session; aborts the program on failure. */
-	inline void OpenAssetText(FEditorSession& Session, const FString& AssetText, const TCHAR* FileName)
+	inline void OpenAssetText(FEditorSession& Session, const FString& AssetText, const TCHAR* FileName, const FEditorSessionOptions& Options = FEditorSessionOptions())
 	{
 		FString Error;
-		if (!Session.Start(FEditorSessionOptions(), Error))
+		if (!Session.Start(Options, Error))
 		{
 			std::fprintf(stderr, "cannot start the editor: %s\n", FStringToUtf8(Error).c_str());
 			std::abort();
