@@ -169,7 +169,8 @@ void UEdGraphNode_CommentNote::AddNodeUnderComment(UObject* Object)
 
 void UEdGraphNode_CommentNote::ClearNodesUnderComment()
 {
-	NodesUnderComment.Empty();
+	// Reset, not Empty: the list is rebuilt at every interaction with the box, so its storage stays.
+	NodesUnderComment.Reset();
 }
 
 const TArray<TObjectPtr<UObject>>& UEdGraphNode_CommentNote::GetNodesUnderComment() const

@@ -59,6 +59,26 @@ namespace UE::Scrivlet::Private
 		return FLinearColor(CommentColor.R * TitleBarShade, CommentColor.G * TitleBarShade, CommentColor.B * TitleBarShade, 1.0f);
 	}
 
+	/**
+	 * Whether the rectangle at Position with Size lies fully inside the box from BoxTopLeft to
+	 * BoxBottomRight; coinciding edges count as inside. Written as four inclusive comparisons so that
+	 * any NaN makes the test fail.
+	 */
+	bool IsRectangleInside(const FVector2f& BoxTopLeft, const FVector2f& BoxBottomRight, const FVector2f& Position, const FVector2f& Size)
+	{
+		return BoxTopLeft.X <= Position.X
+			&& BoxBottomRight.X >= Position.X + Size.X
+			&& BoxTopLeft.Y <= Position.Y
+			&& BoxBottomRight.Y >= Position.Y + Size.Y;
+	}
+
+	/** Whether two rectangles overlap; touching edges count, so a box dropped against another refreshes both. */
+	bool DoRectanglesTouch(const FVector2f& TopLeftA, const FVector2f& BottomRightA, const FVector2f& TopLeftB, const FVector2f& BottomRightB)
+	{
+		const bool bSeparate = TopLeftA.X > BottomRightB.X || TopLeftB.X > BottomRightA.X || TopLeftA.Y > BottomRightB.Y || TopLeftB.Y > BottomRightA.Y;
+		return !bSeparate;
+	}
+
 	/** The type name with which SNew records note-comment widgets. */
 	const FName& GetNoteWidgetTypeName()
 	{
@@ -77,6 +97,12 @@ void SGraphNodeCommentNote::Construct(const FArguments& InArgs, UEdGraphNode_Com
 
 	const FVector2f BoxSize = InNode->GetBoxSize();
 	LastSeenWidth = static_cast<int32>(BoxSize.X);
+
+	// The panel asks for these at every paint; looking a brush up by name each time would cost more
+	// than the rest of the query.
+	ShadowBrush = FAppStyle::GetBrush(TEXT("Graph.Node.Shadow"));
+	SelectedShadowBrush = FAppStyle::GetBrush(TEXT("Graph.Node.ShadowSelected"));
+	ResizeHandleBrush = FAppStyle::GetBrush(TEXT("Graph.Node.Comment.Handle"));
 
 	UpdateGraphNode();
 
@@ -192,7 +218,10 @@ void SGraphNodeCommentNote::MoveTo(const FVector2f& NewPosition, FNodeSet& NodeF
 	const int32 DeltaX = NoteNode->NodePosX - OldPosX;
 	const int32 DeltaY = NoteNode->NodePosY - OldPosY;
 
-	for (UObject* EnclosedObject : NoteNode->GetNodesUnderComment())
+	const TArray<TObjectPtr<UObject>>& EnclosedObjects = NoteNode->GetNodesUnderComment();
+	// Room for every enclosed node up front, so the filter grows at most once in this step.
+	NodeFilter.Reserve(NodeFilter.Num() + EnclosedObjects.Num());
+	for (UObject* EnclosedObject : EnclosedObjects)
 	{
 		UEdGraphNode* EnclosedNode = Cast<UEdGraphNode>(EnclosedObject);
 		if (EnclosedNode == nullptr)
@@ -218,12 +247,14 @@ void SGraphNodeCommentNote::MoveTo(const FVector2f& NewPosition, FNodeSet& NodeF
 			}
 		}
 
-		// Another box may already have carried this node in the current drag step.
-		if (NodeFilter.Contains(EnclosedWidget))
+		// Another box may already have carried this node in the current drag step; one insertion
+		// both tests and records that.
+		bool bAlreadyMoved = false;
+		NodeFilter.Add(EnclosedWidget, &bAlreadyMoved);
+		if (bAlreadyMoved)
 		{
 			continue;
 		}
-		NodeFilter.Add(EnclosedWidget);
 
 		EnclosedNode->Modify(bMarkDirty);
 		EnclosedNode->NodePosX += DeltaX;
@@ -239,17 +270,16 @@ FString SGraphNodeCommentNote::GetNodeComment() const
 const FSlateBrush* SGraphNodeCommentNote::GetShadowBrush(bool bSelected) const
 {
 	UpdateEnclosedNodes(bSelected, false);
-	return bSelected ? FAppStyle::GetBrush(TEXT("Graph.Node.ShadowSelected")) : FAppStyle::GetBrush(TEXT("Graph.Node.Shadow"));
+	return bSelected ? SelectedShadowBrush : ShadowBrush;
 }
 
 void SGraphNodeCommentNote::GetOverlayBrushes(bool bSelected, const FVector2f& WidgetSize, TArray<FOverlayBrushInfo>& Brushes) const
 {
 	UpdateEnclosedNodes(bSelected, false);
 
-	const FSlateBrush* HandleBrush = FAppStyle::GetBrush(TEXT("Graph.Node.Comment.Handle"));
-	const FVector2f HandleSize(HandleBrush->ImageSize);
+	const FVector2f HandleSize(ResizeHandleBrush->ImageSize);
 
-	FOverlayBrushInfo HandleInfo(HandleBrush);
+	FOverlayBrushInfo HandleInfo(ResizeHandleBrush);
 	HandleInfo.OverlayOffset = FVector2f(
 		WidgetSize.X - HandleSize.X - UE::Scrivlet::Private::HandleInset,
 		WidgetSize.Y - HandleSize.Y - UE::Scrivlet::Private::HandleInset);
@@ -269,51 +299,15 @@ void SGraphNodeCommentNote::EndUserInteraction() const
 		return;
 	}
 
-	const FVector2f BoxPosition = GetPosition2f();
-	const float BoxLeft = BoxPosition.X;
-	const float BoxTop = BoxPosition.Y;
-	const float BoxRight = BoxPosition.X + BoxSize.X;
-	const float BoxBottom = BoxPosition.Y + BoxSize.Y;
-
-	const TSharedPtr<SGraphPanel> Panel = GetOwnerPanel();
-	if (!Panel.IsValid())
+	// One walk over the panel rebuilds this box's list and finds the other note comments that
+	// overlap it; only those need a walk of their own.
+	OverlappingNotesScratch.Reset();
+	RebuildEnclosedNodes(&OverlappingNotesScratch);
+	for (const SGraphNodeCommentNote* OtherNote : OverlappingNotesScratch)
 	{
-		return;
+		OtherNote->UpdateEnclosedNodes(OtherNote->bWasSelected, true);
 	}
-
-	FChildren* PanelChildren = Panel->GetAllChildren();
-	const int32 NumChildren = PanelChildren->Num();
-	for (int32 ChildIndex = 0; ChildIndex < NumChildren; ++ChildIndex)
-	{
-		const TSharedRef<SWidget> ChildWidget = PanelChildren->GetChildAt(ChildIndex);
-
-		// Another factory may have made the widget of a note comment; only our own widget can be
-		// asked to refresh, so anything else is left alone rather than mis-cast.
-		if (ChildWidget->GetType() != UE::Scrivlet::Private::GetNoteWidgetTypeName())
-		{
-			continue;
-		}
-
-		const TSharedRef<SGraphNodeCommentNote> ChildNote = StaticCastSharedRef<SGraphNodeCommentNote>(ChildWidget);
-		if (Cast<UEdGraphNode_CommentNote>(ChildNote->GetObjectBeingDisplayed()) == nullptr)
-		{
-			continue;
-		}
-
-		const FVector2f ChildPosition = ChildNote->GetPosition2f();
-		const FVector2f ChildSize(ChildNote->GetDesiredSize());
-		const float ChildLeft = ChildPosition.X;
-		const float ChildTop = ChildPosition.Y;
-		const float ChildRight = ChildPosition.X + ChildSize.X;
-		const float ChildBottom = ChildPosition.Y + ChildSize.Y;
-
-		// Touching edges count as overlapping, so a box dropped against another refreshes both.
-		const bool bSeparate = BoxLeft > ChildRight || ChildLeft > BoxRight || BoxTop > ChildBottom || ChildTop > BoxBottom;
-		if (!bSeparate)
-		{
-			ChildNote->UpdateEnclosedNodes(ChildNote->bWasSelected, true);
-		}
-	}
+	OverlappingNotesScratch.Reset();
 }
 
 FVector2f SGraphNodeCommentNote::GetDesiredSizeForMarquee2f() const
@@ -509,15 +503,7 @@ FSlateRect SGraphNodeCommentNote::GetHitTestingBorder() const
 bool SGraphNodeCommentNote::IsNodeEnclosed(UEdGraphNode_CommentNote* CommentNode, TSharedRef<SGraphNode> NodeWidget) const
 {
 	const FVector2f BoxPosition = GetPosition2f();
-	const FVector2f BoxSize(GetDesiredSize());
-	const FVector2f NodePosition = NodeWidget->GetPosition2f();
-	const FVector2f NodeSize(NodeWidget->GetDesiredSize());
-
-	// Written as four inclusive comparisons so that any NaN makes the test fail.
-	return BoxPosition.X <= NodePosition.X
-		&& BoxPosition.X + BoxSize.X >= NodePosition.X + NodeSize.X
-		&& BoxPosition.Y <= NodePosition.Y
-		&& BoxPosition.Y + BoxSize.Y >= NodePosition.Y + NodeSize.Y;
+	return UE::Scrivlet::Private::IsRectangleInside(BoxPosition, BoxPosition + FVector2f(GetDesiredSize()), NodeWidget->GetPosition2f(), FVector2f(NodeWidget->GetDesiredSize()));
 }
 
 void SGraphNodeCommentNote::UpdateEnclosedNodes(bool bSelected, bool bForceRefresh) const
@@ -528,32 +514,69 @@ void SGraphNodeCommentNote::UpdateEnclosedNodes(bool bSelected, bool bForceRefre
 		return;
 	}
 
-	UEdGraphNode_CommentNote* NoteNode = Cast<UEdGraphNode_CommentNote>(GraphNode);
 	const bool bJustSelected = !bWasSelected && bSelected;
-	if (NoteNode != nullptr && (bForceRefresh || bJustSelected))
+	if (bForceRefresh || bJustSelected)
 	{
-		// A widget that has left its panel keeps the list it had; there is nothing to test against.
-		const TSharedPtr<SGraphPanel> Panel = GetOwnerPanel();
-		if (Panel.IsValid())
-		{
-			// Every node widget counts, including those scrolled out of view.
-			FChildren* PanelChildren = Panel->GetAllChildren();
-			const int32 NumChildren = PanelChildren->Num();
-
-			NoteNode->ClearNodesUnderComment();
-			for (int32 ChildIndex = 0; ChildIndex < NumChildren; ++ChildIndex)
-			{
-				const TSharedRef<SGraphNode> ChildNode = StaticCastSharedRef<SGraphNode>(PanelChildren->GetChildAt(ChildIndex));
-				UObject* ChildObject = ChildNode->GetObjectBeingDisplayed();
-				if (ChildObject != NoteNode && IsNodeEnclosed(NoteNode, ChildNode))
-				{
-					NoteNode->AddNodeUnderComment(ChildObject);
-				}
-			}
-		}
+		RebuildEnclosedNodes(nullptr);
 	}
 
 	bWasSelected = bSelected;
+}
+
+void SGraphNodeCommentNote::RebuildEnclosedNodes(TArray<const SGraphNodeCommentNote*>* OutOverlappingNotes) const
+{
+	using namespace UE::Scrivlet::Private;
+
+	UEdGraphNode_CommentNote* NoteNode = Cast<UEdGraphNode_CommentNote>(GraphNode);
+	if (NoteNode == nullptr)
+	{
+		return;
+	}
+
+	const FVector2f BoxTopLeft = GetPosition2f();
+	const FVector2f BoxBottomRight = BoxTopLeft + FVector2f(GetDesiredSize());
+	const FName& NoteWidgetType = GetNoteWidgetTypeName();
+
+	// A widget that has left its panel keeps the list it had; there is nothing to test against.
+	const TSharedPtr<SGraphPanel> Panel = GetOwnerPanel();
+	if (!Panel.IsValid())
+	{
+		return;
+	}
+
+	// Keeps the list's storage: the same box is rebuilt at every interaction with it. Every node
+	// widget counts, including those scrolled out of view.
+	NoteNode->ClearNodesUnderComment();
+	FChildren* PanelChildren = Panel->GetAllChildren();
+	const int32 NumChildren = PanelChildren->Num();
+	for (int32 ChildIndex = 0; ChildIndex < NumChildren; ++ChildIndex)
+	{
+		const TSharedRef<SWidget> ChildWidget = PanelChildren->GetChildAt(ChildIndex);
+		if (&ChildWidget.Get() == this)
+		{
+			continue;
+		}
+		const SGraphNode& ChildNode = static_cast<const SGraphNode&>(ChildWidget.Get());
+		const FVector2f ChildTopLeft = ChildNode.GetPosition2f();
+		const FVector2f ChildSize(ChildNode.GetDesiredSize());
+
+		if (IsRectangleInside(BoxTopLeft, BoxBottomRight, ChildTopLeft, ChildSize))
+		{
+			NoteNode->AddNodeUnderComment(ChildNode.GetObjectBeingDisplayed());
+		}
+
+		// Another factory may have made the widget of a note comment; only our own widget can be
+		// asked to refresh, so anything else is left alone rather than mis-cast.
+		if (OutOverlappingNotes != nullptr && ChildWidget->GetType() == NoteWidgetType)
+		{
+			const SGraphNodeCommentNote& ChildNote = static_cast<const SGraphNodeCommentNote&>(ChildNode);
+			if (Cast<UEdGraphNode_CommentNote>(ChildNote.GetObjectBeingDisplayed()) != nullptr
+				&& DoRectanglesTouch(BoxTopLeft, BoxBottomRight, ChildTopLeft, ChildTopLeft + ChildSize))
+			{
+				OutOverlappingNotes->Add(&ChildNote);
+			}
+		}
+	}
 }
 
 FSlateColor SGraphNodeCommentNote::GetBodyColor() const

@@ -137,6 +137,13 @@ public:
 	FSlateColor GetBubbleColor() const;
 
 private:
+	/**
+	 * Rebuilds the node's enclosed-node list in one walk over the panel's widgets. When
+	 * OutOverlappingNotes is given, the other note-comment widgets that overlap this box are added
+	 * to it in the same walk.
+	 */
+	void RebuildEnclosedNodes(TArray<const SGraphNodeCommentNote*>* OutOverlappingNotes) const;
+
 	float GetTitleWrapWidth() const;
 	FOptionalSize GetTitleMaxHeight() const;
 	bool VerifyTitleText(const FText& InText, FText& OutErrorMessage);
@@ -161,6 +168,14 @@ private:
 
 	/** The box's width in whole graph units as last seen; the title wraps 32 units inside it. */
 	int32 LastSeenWidth = 0;
+
+	/** The overlapping note comments found by the end-of-interaction walk; kept so its storage is reused. */
+	mutable TArray<const SGraphNodeCommentNote*> OverlappingNotesScratch;
+
+	/** The style brushes of the paint queries, looked up once when the widget is built. */
+	const FSlateBrush* ShadowBrush = nullptr;
+	const FSlateBrush* SelectedShadowBrush = nullptr;
+	const FSlateBrush* ResizeHandleBrush = nullptr;
 
 	/** The title style with the node's font size applied; the title block refers to it by address. */
 	FInlineEditableTextBlockStyle TitleTextStyle;

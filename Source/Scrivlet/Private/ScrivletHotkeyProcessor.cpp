@@ -4,6 +4,7 @@
 
 #include "EdGraph/EdGraph.h"
 #include "Framework/Application/SlateApplication.h"
+#include "Framework/Commands/InputBindingManager.h"
 #include "Framework/Commands/InputChord.h"
 #include "Framework/Commands/UICommandInfo.h"
 #include "Input/Events.h"
@@ -35,18 +36,61 @@ namespace UE::Scrivlet::Private
 		const FName Type = Widget.GetType();
 		return Type == EditableText || Type == MultiLineEditableText || Type == EditableTextBox || Type == MultiLineEditableTextBox;
 	}
+}
 
-	/** Whether a chord is one of the command's chords in force right now (the user may have rebound it). */
-	bool IsCreateNoteChord(const FInputChord& Chord)
-	{
-		const FUICommandInfo& Command = *FScrivletCommands::Get().CreateNoteComment;
-		return *Command.GetActiveChord(EMultipleKeyBindingIndex::Primary) == Chord
-			|| *Command.GetActiveChord(EMultipleKeyBindingIndex::Secondary) == Chord;
-	}
+FScrivletHotkeyProcessor::FScrivletHotkeyProcessor()
+{
+	RefreshActiveChords();
+	ChordChangedHandle = FInputBindingManager::Get().RegisterUserDefinedChordChanged(
+		FOnUserDefinedChordChanged::FDelegate::CreateRaw(this, &FScrivletHotkeyProcessor::OnUserDefinedChordChanged));
 }
 
 FScrivletHotkeyProcessor::~FScrivletHotkeyProcessor()
 {
+	FInputBindingManager::Get().UnregisterUserDefinedChordChanged(ChordChangedHandle);
+}
+
+void FScrivletHotkeyProcessor::RefreshActiveChords()
+{
+	if (!FScrivletCommands::IsRegistered() || !FScrivletCommands::Get().CreateNoteComment.IsValid())
+	{
+		ActiveChords[0] = FInputChord();
+		ActiveChords[1] = FInputChord();
+		return;
+	}
+	const FUICommandInfo& Command = *FScrivletCommands::Get().CreateNoteComment;
+	ActiveChords[0] = *Command.GetActiveChord(EMultipleKeyBindingIndex::Primary);
+	ActiveChords[1] = *Command.GetActiveChord(EMultipleKeyBindingIndex::Secondary);
+}
+
+void FScrivletHotkeyProcessor::OnUserDefinedChordChanged(const FUICommandInfo& CommandInfo)
+{
+	// Rebinding is rare; reading both chords again is simpler than working out which one moved.
+	RefreshActiveChords();
+}
+
+bool FScrivletHotkeyProcessor::IsCreateNoteChord(const FKeyEvent& InKeyEvent) const
+{
+	const FKey Key = InKeyEvent.GetKey();
+	// Nearly every press fails on the key alone; only then do the modifiers matter.
+	if (Key != ActiveChords[0].Key && Key != ActiveChords[1].Key)
+	{
+		return false;
+	}
+	const FModifierKeysState& Modifiers = InKeyEvent.GetModifierKeys();
+	for (const FInputChord& Chord : ActiveChords)
+	{
+		if (Chord.IsValidChord()
+			&& Chord.Key == Key
+			&& Chord.NeedsShift() == Modifiers.IsShiftDown()
+			&& Chord.NeedsControl() == Modifiers.IsControlDown()
+			&& Chord.NeedsAlt() == Modifiers.IsAltDown()
+			&& Chord.NeedsCommand() == Modifiers.IsCommandDown())
+		{
+			return true;
+		}
+	}
+	return false;
 }
 
 void FScrivletHotkeyProcessor::Tick(const float DeltaTime, FSlateApplication& SlateApp, TSharedRef<ICursor> Cursor)
@@ -57,9 +101,7 @@ bool FScrivletHotkeyProcessor::HandleKeyDownEvent(FSlateApplication& SlateApp, c
 {
 	using namespace UE::Scrivlet::Private;
 
-	const FModifierKeysState& Modifiers = InKeyEvent.GetModifierKeys();
-	const FInputChord Chord(InKeyEvent.GetKey(), Modifiers.IsShiftDown(), Modifiers.IsControlDown(), Modifiers.IsAltDown(), Modifiers.IsCommandDown());
-	if (!IsCreateNoteChord(Chord))
+	if (!IsCreateNoteChord(InKeyEvent))
 	{
 		return false;
 	}

@@ -4,6 +4,9 @@
 
 #include "CoreMinimal.h"
 #include "Framework/Application/IInputProcessor.h"
+#include "Framework/Commands/InputChord.h"
+
+class FUICommandInfo;
 
 /**
  * Sees every key press before any widget does. When the press matches one of the create-note
@@ -13,6 +16,9 @@
 class FScrivletHotkeyProcessor : public IInputProcessor
 {
 public:
+	/** Reads the command's chords in force and follows every later change of them. */
+	FScrivletHotkeyProcessor();
+
 	virtual ~FScrivletHotkeyProcessor() override;
 
 	//~ Begin IInputProcessor Interface
@@ -38,4 +44,20 @@ public:
 	/** The name under which the application lists this processor. */
 	virtual const TCHAR* GetDebugName() const override;
 	//~ End IInputProcessor Interface
+
+private:
+	/** Copies the create-note command's chords in force; empty chords when the command set is gone. */
+	void RefreshActiveChords();
+
+	/** Called by the input binding manager after any command's chord in force changed. */
+	void OnUserDefinedChordChanged(const FUICommandInfo& CommandInfo);
+
+	/** Whether a key press is one of the copied chords. */
+	bool IsCreateNoteChord(const FKeyEvent& InKeyEvent) const;
+
+	/** The command's primary and secondary chords as last read; compared with every key press. */
+	FInputChord ActiveChords[2];
+
+	/** Identifies the chord-change registration so the destructor can withdraw it. */
+	FDelegateHandle ChordChangedHandle;
 };

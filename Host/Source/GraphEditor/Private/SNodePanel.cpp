@@ -7,6 +7,8 @@
 #include "ScopedTransaction.h"
 #include "Styling/AppStyle.h"
 
+#include <algorithm>
+
 namespace UE::NodePanel::Private
 {
 	/** Zoom amounts and levels of detail, low to high; documented on FZoomLevelsContainer. */
@@ -196,31 +198,46 @@ FVector2D SNodePanel::ComputeDesiredSize(float LayoutScaleMultiplier) const
 
 void SNodePanel::SortNodesByDepth() const
 {
-	DrawOrder.Reset();
+	const int32 NumChildren = Children.Num();
+	bool bNeedsSort = bDrawOrderStale || DrawOrder.Num() != NumChildren || SortDepths.Num() != NumChildren;
+	if (!bNeedsSort)
+	{
+		// A depth changes rarely (a box gains or loses an enclosed box), so the usual frame only
+		// compares each child's depth with the one the current order was built from.
+		int32 Index = 0;
+		for (const TSharedRef<SNode>& Node : Children)
+		{
+			if (Node->GetSortDepth() != SortDepths[Index++])
+			{
+				bNeedsSort = true;
+				break;
+			}
+		}
+	}
+	if (!bNeedsSort)
+	{
+		return;
+	}
+
+	// One key per child: the depth (offset to sort unsigned) above the child index, so that equal
+	// depths keep child order and the sort needs no stability of its own.
+	SortDepths.Reset(NumChildren);
+	SortKeys.Reset(NumChildren);
 	for (const TSharedRef<SNode>& Node : Children)
 	{
-		DrawOrder.Add(Node);
+		const int32 Depth = Node->GetSortDepth();
+		const uint64 OrderedDepth = static_cast<uint64>(static_cast<uint32>(Depth) ^ 0x80000000u);
+		SortKeys.Add((OrderedDepth << 32) | static_cast<uint64>(static_cast<uint32>(SortDepths.Num())));
+		SortDepths.Add(Depth);
 	}
-	// Stable insertion sort: equal depths keep child order, and the usual case (few comment boxes
-	// with lower depths) costs little. Sorting in place keeps the per-frame path allocation-free.
-	for (int32 Index = 1; Index < DrawOrder.Num(); ++Index)
+	std::sort(SortKeys.GetData(), SortKeys.GetData() + SortKeys.Num());
+
+	DrawOrder.Reset(NumChildren);
+	for (const uint64 Key : SortKeys)
 	{
-		const int32 Depth = DrawOrder[Index]->GetSortDepth();
-		int32 Hole = Index;
-		while (Hole > 0 && DrawOrder[Hole - 1]->GetSortDepth() > Depth)
-		{
-			--Hole;
-		}
-		if (Hole != Index)
-		{
-			TSharedRef<SNode> Moving = DrawOrder[Index];
-			for (int32 Shift = Index; Shift > Hole; --Shift)
-			{
-				DrawOrder[Shift] = DrawOrder[Shift - 1];
-			}
-			DrawOrder[Hole] = Moving;
-		}
+		DrawOrder.Add(Children[static_cast<int32>(Key & 0xFFFFFFFFu)]);
 	}
+	bDrawOrderStale = false;
 }
 
 void SNodePanel::OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const
@@ -400,6 +417,7 @@ void SNodePanel::AddGraphNode(const TSharedRef<SNode>& NodeToAdd)
 	{
 		NodeToWidgetLookup.Add(Object, NodeToAdd);
 	}
+	bDrawOrderStale = true;
 	Invalidate(EInvalidateWidgetReason::ChildOrder);
 }
 
@@ -409,6 +427,7 @@ void SNodePanel::RemoveGraphNode(const TSharedRef<SNode>& NodeToRemove)
 	NodeToWidgetLookup.Remove(NodeToRemove->GetObjectBeingDisplayed());
 	Children.Remove(NodeToRemove);
 	NodeToRemove->SetParentPanel(nullptr);
+	bDrawOrderStale = true;
 	Invalidate(EInvalidateWidgetReason::ChildOrder);
 }
 
@@ -420,6 +439,9 @@ void SNodePanel::RemoveAllNodes()
 	}
 	Children.Empty();
 	DrawOrder.Empty();
+	SortDepths.Empty();
+	SortKeys.Empty();
+	bDrawOrderStale = true;
 	NodeToWidgetLookup.Empty();
 	Invalidate(EInvalidateWidgetReason::ChildOrder);
 }
@@ -800,7 +822,9 @@ void SNodePanel::ApplyDragStep(const FVector2f& GraphMouseDelta)
 	const FVector2f Snapped(SnapSize * float(FMath::RoundToInt(Wanted.X / SnapSize)), SnapSize * float(FMath::RoundToInt(Wanted.Y / SnapSize)));
 	const FVector2f GraphDelta = Snapped - NodeDrag.GrabbedStartPosition;
 
-	SNode::FNodeSet NodeFilter;
+	// Each step starts with an empty filter; the set keeps its storage from the step before.
+	SNode::FNodeSet& NodeFilter = NodeDrag.StepFilter;
+	NodeFilter.Reset();
 	for (int32 Index = 0; Index < NodeDrag.DraggedNodes.Num(); ++Index)
 	{
 		const TSharedPtr<SNode> Node = NodeDrag.DraggedNodes[Index].Pin();

@@ -527,7 +527,10 @@ protected:
 	/** Whether the user may move nodes. The base says yes. */
 	GRAPHEDITOR_API virtual bool IsPanelEditable() const;
 
-	/** Re-sorts the drawing order. Called before every arrange and paint. */
+	/**
+	 * Brings the drawing order up to date. Called before every arrange, paint and hit test; sorts
+	 * only when the child list or a child's depth changed since the last sort.
+	 */
 	void SortNodesByDepth() const;
 
 	/**
@@ -581,6 +584,15 @@ protected:
 	/** Children sorted back to front; rebuilt in place (no allocation once it has grown). */
 	mutable TArray<TSharedRef<SNode>> DrawOrder;
 
+	/** Each child's depth (in child order) when DrawOrder was last sorted. */
+	mutable TArray<int32> SortDepths;
+
+	/** The sort's keys: depth above child index, one per child; kept so sorting does not allocate. */
+	mutable TArray<uint64> SortKeys;
+
+	/** Set when the child list changed, so the next use sorts whatever the depths say. */
+	mutable bool bDrawOrderStale = true;
+
 	int32 ZoomLevel;
 	FVector2f ViewOffset;
 	FVector2f PastePosition;
@@ -604,6 +616,8 @@ protected:
 		TArray<FVector2f> StartPositions;
 		/** Where the pressed node's top-left corner was when the drag began. */
 		FVector2f GrabbedStartPosition = FVector2f::ZeroVector;
+		/** The move filter of the current step, reused by every step of the drag. */
+		SNode::FNodeSet StepFilter;
 		TSharedPtr<FScopedTransaction> Transaction;
 	};
 

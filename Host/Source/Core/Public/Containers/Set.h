@@ -7,6 +7,8 @@
 #include "Containers/ContainerAllocationPolicies.h"
 #include "Templates/TypeHash.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <unordered_map>
 #include <vector>
 
@@ -25,7 +27,9 @@ namespace UE::Core::Private
 
 /**
  * A set with the engine's interface. Elements keep the order in which they were added, so that
- * iteration is deterministic.
+ * iteration is deterministic. Like the engine's set it is flat: the elements live in one array and
+ * the hash is an array of bucket heads chained through a parallel array of indices, so adding
+ * allocates only when the storage grows, and Reset keeps the storage for the next use.
  */
 template <typename InElementType, typename KeyFuncs = void, typename Allocator = FDefaultSetAllocator>
 class TSet
@@ -54,17 +58,26 @@ public:
 	/** Adds the element unless an equal one is present; returns the stored element. */
 	ElementType& Add(const ElementType& Element, bool* bIsAlreadyInSetPtr = nullptr)
 	{
-		const auto Found = Index.find(Element);
+		const uint32 Hash = HashOf(Element);
+		const int32 Found = FindIndex(Element, Hash);
 		if (bIsAlreadyInSetPtr)
 		{
-			*bIsAlreadyInSetPtr = Found != Index.end();
+			*bIsAlreadyInSetPtr = Found != -1;
 		}
-		if (Found != Index.end())
+		if (Found != -1)
 		{
-			return Elements[Found->second];
+			return Elements[Found];
 		}
-		Index.emplace(Element, static_cast<int32>(Elements.size()));
 		Elements.push_back(Element);
+		NextInBucket.push_back(-1);
+		if (Elements.size() > Buckets.size())
+		{
+			Rehash(Buckets.empty() ? MinimumBuckets : Buckets.size() * 2);
+		}
+		else
+		{
+			Link(static_cast<int32>(Elements.size()) - 1, Hash);
+		}
 		return Elements.back();
 	}
 	template <typename... ArgsType>
@@ -90,56 +103,62 @@ public:
 
 	int32 Remove(const ElementType& Element)
 	{
-		const auto Found = Index.find(Element);
-		if (Found == Index.end())
+		const int32 Found = FindIndex(Element, HashOf(Element));
+		if (Found == -1)
 		{
 			return 0;
 		}
-		const int32 RemovedIndex = Found->second;
-		Index.erase(Found);
-		Elements.erase(Elements.begin() + RemovedIndex);
-		for (auto& Entry : Index)
-		{
-			if (Entry.second > RemovedIndex)
-			{
-				--Entry.second;
-			}
-		}
+		// Removal keeps the order of the others, so the chains are rebuilt from scratch.
+		Elements.erase(Elements.begin() + Found);
+		NextInBucket.pop_back();
+		Rehash(Buckets.size());
 		return 1;
 	}
 	bool Contains(const ElementType& Element) const
 	{
-		return Index.find(Element) != Index.end();
+		return FindIndex(Element, HashOf(Element)) != -1;
 	}
 	const ElementType* Find(const ElementType& Element) const
 	{
-		const auto Found = Index.find(Element);
-		return Found == Index.end() ? nullptr : &Elements[Found->second];
+		const int32 Found = FindIndex(Element, HashOf(Element));
+		return Found == -1 ? nullptr : &Elements[Found];
 	}
 	ElementType* Find(const ElementType& Element)
 	{
-		const auto Found = Index.find(Element);
-		return Found == Index.end() ? nullptr : &Elements[Found->second];
+		const int32 Found = FindIndex(Element, HashOf(Element));
+		return Found == -1 ? nullptr : &Elements[Found];
 	}
+	/** Removes every element and frees the storage (then reserves room for ExpectedNumElements). */
 	void Empty(int32 ExpectedNumElements = 0)
 	{
-		Elements.clear();
-		Index.clear();
+		std::vector<ElementType>().swap(Elements);
+		std::vector<int32>().swap(NextInBucket);
+		std::vector<int32>().swap(Buckets);
 		if (ExpectedNumElements > 0)
 		{
-			Elements.reserve(ExpectedNumElements);
-			Index.reserve(ExpectedNumElements);
+			Reserve(ExpectedNumElements);
 		}
 	}
+	/** Removes every element and keeps the storage. */
 	void Reset()
 	{
 		Elements.clear();
-		Index.clear();
+		NextInBucket.clear();
+		std::fill(Buckets.begin(), Buckets.end(), -1);
 	}
 	void Reserve(int32 Number)
 	{
 		Elements.reserve(Number);
-		Index.reserve(Number);
+		NextInBucket.reserve(Number);
+		if (static_cast<size_t>(Number) > Buckets.size())
+		{
+			size_t Count = Buckets.empty() ? MinimumBuckets : Buckets.size();
+			while (Count < static_cast<size_t>(Number))
+			{
+				Count *= 2;
+			}
+			Rehash(Count);
+		}
 	}
 	TArray<ElementType> Array() const
 	{
@@ -185,6 +204,49 @@ public:
 	}
 
 private:
+	/** Bucket count of the first allocation; always a power of two. */
+	static constexpr size_t MinimumBuckets = 8;
+
+	static uint32 HashOf(const ElementType& Element)
+	{
+		return static_cast<uint32>(UE::Core::Private::FEngineKeyHash()(Element));
+	}
+
+	int32 FindIndex(const ElementType& Element, uint32 Hash) const
+	{
+		if (Buckets.empty())
+		{
+			return -1;
+		}
+		for (int32 Index = Buckets[Hash & (Buckets.size() - 1)]; Index != -1; Index = NextInBucket[Index])
+		{
+			if (Elements[Index] == Element)
+			{
+				return Index;
+			}
+		}
+		return -1;
+	}
+
+	void Link(int32 Index, uint32 Hash)
+	{
+		int32& Head = Buckets[Hash & (Buckets.size() - 1)];
+		NextInBucket[Index] = Head;
+		Head = Index;
+	}
+
+	void Rehash(size_t NumBuckets)
+	{
+		Buckets.assign(NumBuckets, -1);
+		for (int32 Index = 0; Index < static_cast<int32>(Elements.size()); ++Index)
+		{
+			Link(Index, HashOf(Elements[Index]));
+		}
+	}
+
 	std::vector<ElementType> Elements;
-	std::unordered_map<ElementType, int32, UE::Core::Private::FEngineKeyHash> Index;
+	/** Per element, the next element of its bucket, or -1. */
+	std::vector<int32> NextInBucket;
+	/** Per bucket, the first element, or -1; a power of two in size (or empty before the first add). */
+	std::vector<int32> Buckets;
 };

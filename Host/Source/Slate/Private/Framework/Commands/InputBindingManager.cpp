@@ -169,6 +169,17 @@ void FInputBindingManager::NotifyActiveChordChanged(const FUICommandInfo& Comman
 	{
 		UserDefinedChords.Add(Key, NewChord);
 	}
+	OnUserDefinedChordChanged.Broadcast(CommandInfo);
+}
+
+FDelegateHandle FInputBindingManager::RegisterUserDefinedChordChanged(const FOnUserDefinedChordChanged::FDelegate& Delegate)
+{
+	return OnUserDefinedChordChanged.Add(Delegate);
+}
+
+void FInputBindingManager::UnregisterUserDefinedChordChanged(FDelegateHandle DelegateHandle)
+{
+	OnUserDefinedChordChanged.Remove(DelegateHandle);
 }
 
 void FInputBindingManager::RemoveUserDefinedChords()

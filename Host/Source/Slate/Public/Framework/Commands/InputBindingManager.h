@@ -5,6 +5,9 @@
 #include "CoreMinimal.h"
 #include "Framework/Commands/UICommandInfo.h"
 
+/** Called after a command's chord in force changed, with the command. */
+typedef TMulticastDelegate<void(const FUICommandInfo&)> FOnUserDefinedChordChanged;
+
 /**
  * Holds every registered binding context and its commands, and the chords the user assigned to
  * commands (which outlive the context, so a command set registered again gets them back).
@@ -53,6 +56,12 @@ public:
 	 */
 	virtual void NotifyActiveChordChanged(const FUICommandInfo& CommandInfo, const EMultipleKeyBindingIndex InChordIndex);
 
+	/** Registers a delegate called after NotifyActiveChordChanged recorded a command's new chord. */
+	FDelegateHandle RegisterUserDefinedChordChanged(const FOnUserDefinedChordChanged::FDelegate& Delegate);
+
+	/** Removes a delegate added by RegisterUserDefinedChordChanged. */
+	void UnregisterUserDefinedChordChanged(FDelegateHandle DelegateHandle);
+
 	/** Host: forgets every chord the user assigned (test isolation). */
 	void RemoveUserDefinedChords();
 
@@ -70,4 +79,7 @@ private:
 
 	/** "Context.Command.Index" to the chord the user assigned. */
 	TMap<FString, FInputChord> UserDefinedChords;
+
+	/** Told of every change of a command's chord in force. */
+	FOnUserDefinedChordChanged OnUserDefinedChordChanged;
 };
