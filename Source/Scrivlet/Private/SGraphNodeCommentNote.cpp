@@ -264,7 +264,8 @@ void SGraphNodeCommentNote::MoveTo(const FVector2f& NewPosition, FNodeSet& NodeF
 
 FString SGraphNodeCommentNote::GetNodeComment() const
 {
-	return GetEditableNodeTitle();
+	// The box's title is its node comment; the bubble reads it at every frame it shows.
+	return GraphNode != nullptr ? GraphNode->NodeComment : FString();
 }
 
 const FSlateBrush* SGraphNodeCommentNote::GetShadowBrush(bool bSelected) const
@@ -378,7 +379,7 @@ void SGraphNodeCommentNote::UpdateGraphNode()
 					[
 					SAssignNew(InlineEditableText, SInlineEditableTextBlock)
 					.Style(&TitleTextStyle)
-					.Text(this, &SGraphNodeCommentNote::GetEditableNodeTitleAsText)
+					.Text(this, &SGraphNodeCommentNote::GetTitleText)
 					.OnVerifyTextChanged(this, &SGraphNodeCommentNote::VerifyTitleText)
 					.OnTextCommitted(this, &SGraphNodeCommentNote::OnTitleTextCommitted)
 					.IsReadOnly(this, &SGraphNodeCommentNote::IsNameReadOnly)
@@ -629,6 +630,19 @@ bool SGraphNodeCommentNote::VerifyTitleText(const FText& InText, FText& OutError
 {
 	// A title is free text: nothing is ever rejected.
 	return true;
+}
+
+FText SGraphNodeCommentNote::GetTitleText() const
+{
+	// The title block reads this at every measure and paint; a new text only when the title changed.
+	const FString& Title = GraphNode->NodeComment;
+	if (!bTitleTextValid || !CachedTitle.Equals(Title, ESearchCase::CaseSensitive))
+	{
+		CachedTitle = Title;
+		CachedTitleText = FText::FromString(Title);
+		bTitleTextValid = true;
+	}
+	return CachedTitleText;
 }
 
 FText SGraphNodeCommentNote::GetNoteText() const

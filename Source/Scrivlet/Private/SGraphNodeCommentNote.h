@@ -147,6 +147,7 @@ private:
 	float GetTitleWrapWidth() const;
 	FOptionalSize GetTitleMaxHeight() const;
 	bool VerifyTitleText(const FText& InText, FText& OutErrorMessage);
+	FText GetTitleText() const;
 	FText GetNoteText() const;
 	void OnTitleTextCommitted(const FText& CommittedText, ETextCommit::Type CommitType);
 	void OnNoteTextCommitted(const FText& CommittedText, ETextCommit::Type CommitType);
@@ -168,6 +169,11 @@ private:
 
 	/** The box's width in whole graph units as last seen; the title wraps 32 units inside it. */
 	int32 LastSeenWidth = 0;
+
+	/** The title as last read, and the text made from it for the title block. */
+	mutable FString CachedTitle;
+	mutable FText CachedTitleText;
+	mutable bool bTitleTextValid = false;
 
 	/** The overlapping note comments found by the end-of-interaction walk; kept so its storage is reused. */
 	mutable TArray<const SGraphNodeCommentNote*> OverlappingNotesScratch;

@@ -107,7 +107,15 @@ float SCommentBubble::GetArrowCenterOffset() const
 
 FText SCommentBubble::GetCommentText() const
 {
-	return FText::FromString(CommentAttribute.Get());
+	// A new text only when the comment changed; the text block reads this at every measure and paint.
+	const FString Comment = CommentAttribute.Get();
+	if (!bCachedCommentValid || !Comment.Equals(CachedComment, ESearchCase::CaseSensitive))
+	{
+		CachedComment = Comment;
+		CachedCommentText = FText::FromString(Comment);
+		bCachedCommentValid = true;
+	}
+	return CachedCommentText;
 }
 
 FSlateColor SCommentBubble::GetBubbleColor() const

@@ -148,7 +148,9 @@ FString SGraphNode::GetEditableNodeTitle() const
 
 FText SGraphNode::GetEditableNodeTitleAsText() const
 {
-	return FText::FromString(GetEditableNodeTitle());
+	// The title block reads this at every measure and paint; the node's own title text is passed
+	// on as it is (nodes keep theirs), rather than rebuilt from its string each time.
+	return GraphNode != nullptr ? GraphNode->GetNodeTitle(ENodeTitleType::EditableTitle) : FText::GetEmpty();
 }
 
 void SGraphNode::OnNameTextCommited(const FText& InText, ETextCommit::Type CommitInfo)

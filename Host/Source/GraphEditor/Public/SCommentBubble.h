@@ -137,5 +137,10 @@ private:
 	bool bCachedBubbleVisible = false;
 	bool bCachedBubblePinned = false;
 
+	/** The comment as last read, and the text made from it for the text block. */
+	mutable FString CachedComment;
+	mutable FText CachedCommentText;
+	mutable bool bCachedCommentValid = false;
+
 	TSharedPtr<SInlineEditableTextBlock> TextBlock;
 };

@@ -54,3 +54,61 @@ public:
 	/** The size of text laid out at a wrap width. */
 	static FVector2f MeasureWrapped(const FString& Text, const FSlateFontInfo& InFontInfo, float WrapWidth, float FontScale = 1.0f);
 };
+
+#if WITH_HOST_EXTENSIONS
+/**
+ * The lines and size of a text as last measured, the way the engine's text widgets keep a laid-out
+ * text between frames: measured again only when the text, the font or the wrap width changes, so a
+ * steady frame's measure and paint do no text work and no allocation.
+ */
+class FCachedTextLayout
+{
+public:
+	/** Brings the layout up to date for Text in Font wrapped at WrapWidth (0 for no wrapping). */
+	void Update(const FString& Text, const FSlateFontInfo& Font, float WrapWidth)
+	{
+		if (bValid && WrapWidth == CachedWrapWidth && Font == CachedFont && Text.Equals(CachedText, ESearchCase::CaseSensitive))
+		{
+			return;
+		}
+		CachedText = Text;
+		CachedFont = Font;
+		CachedWrapWidth = WrapWidth;
+		FSlateFontMeasure::BreakLines(CachedText, CachedFont, CachedWrapWidth, Lines);
+		int32 LongestLine = 0;
+		for (const FSlateFontMeasure::FLineRange& Line : Lines)
+		{
+			LongestLine = FMath::Max(LongestLine, Line.EndIndex - Line.BeginIndex);
+		}
+		// The same extent FSlateFontMeasure::MeasureWrapped reports.
+		Size = FVector2f(FSlateFontMeasure::GetCharacterWidth(CachedFont) * static_cast<float>(LongestLine), FSlateFontMeasure::GetLineHeight(CachedFont) * static_cast<float>(Lines.Num()));
+		bValid = true;
+	}
+
+	/** The text the layout was made for. */
+	const FString& GetText() const
+	{
+		return CachedText;
+	}
+
+	/** Its lines. */
+	const TArray<FSlateFontMeasure::FLineRange>& GetLines() const
+	{
+		return Lines;
+	}
+
+	/** Width of the longest line by the number of lines. */
+	FVector2f GetSize() const
+	{
+		return Size;
+	}
+
+private:
+	FString CachedText;
+	FSlateFontInfo CachedFont;
+	float CachedWrapWidth = 0.0f;
+	bool bValid = false;
+	TArray<FSlateFontMeasure::FLineRange> Lines;
+	FVector2f Size = FVector2f::ZeroVector;
+};
+#endif

@@ -270,13 +270,13 @@ int32 SMultiLineEditableText::FindCaretIndexAt(const FGeometry& MyGeometry, cons
 FVector2D SMultiLineEditableText::ComputeDesiredSize(float LayoutScaleMultiplier) const
 {
 	const FSlateFontInfo FontInfo = GetFont();
-	const FString& Shown = EditBuffer.IsEditing() ? EditBuffer.GetText() : BoundText.Get().ToString();
+	const FText Bound = BoundText.Get();
+	const FString& Shown = EditBuffer.IsEditing() ? EditBuffer.GetText() : Bound.ToString();
 	const float WrapWidth = GetEffectiveWrapWidth();
-	FVector2f TextSize = FSlateFontMeasure::MeasureWrapped(Shown, FontInfo, WrapWidth);
-	if (Shown.IsEmpty())
-	{
-		TextSize = FSlateFontMeasure::MeasureWrapped(HintText.Get().ToString(), FontInfo, WrapWidth);
-	}
+	// Empty text takes the room of its hint.
+	const FText Hint = Shown.IsEmpty() ? HintText.Get() : FText::GetEmpty();
+	TextLayoutCache.Update(Shown.IsEmpty() ? Hint.ToString() : Shown, FontInfo, WrapWidth);
+	const FVector2f TextSize = TextLayoutCache.GetSize();
 	const FMargin& TextMargin = Margin.Get();
 	// One character cell of room for the caret at the end of the longest line.
 	return FVector2D(TextSize.X + FSlateFontMeasure::GetCharacterWidth(FontInfo) * 0.1f + TextMargin.Left + TextMargin.Right, TextSize.Y + TextMargin.Top + TextMargin.Bottom);
@@ -294,24 +294,24 @@ int32 SMultiLineEditableText::OnPaint(const FPaintArgs& Args, const FGeometry& A
 	const FSlateColor TextColor = ForegroundColor.IsSet() ? ForegroundColor.Get() : TextStyle.ColorAndOpacity;
 	const FLinearColor Color = TextColor.GetColor(InWidgetStyle) * InWidgetStyle.GetColorAndOpacityTint();
 
-	ScratchDisplayString = EditBuffer.IsEditing() ? EditBuffer.GetText() : BoundText.Get().ToString();
-	const bool bShowHint = ScratchDisplayString.IsEmpty();
-	if (bShowHint)
-	{
-		// The hint shows, dimmed, while there is no text.
-		ScratchDisplayString = HintText.Get().ToString();
-	}
-	FSlateFontMeasure::BreakLines(ScratchDisplayString, FontInfo, WrapWidth, ScratchLines);
+	const FText Bound = BoundText.Get();
+	const FString& Shown = EditBuffer.IsEditing() ? EditBuffer.GetText() : Bound.ToString();
+	// The hint shows, dimmed, while there is no text.
+	const bool bShowHint = Shown.IsEmpty();
+	const FText Hint = bShowHint ? HintText.Get() : FText::GetEmpty();
+	TextLayoutCache.Update(bShowHint ? Hint.ToString() : Shown, FontInfo, WrapWidth);
+	const FString& DisplayString = TextLayoutCache.GetText();
+	const TArray<FSlateFontMeasure::FLineRange>& DisplayLines = TextLayoutCache.GetLines();
 	FLinearColor ShownColor = Color;
 	if (bShowHint)
 	{
 		ShownColor.A *= 0.5f;
 	}
-	FTextLayoutPainter::PaintLines(OutDrawElements, LayerId, AllottedGeometry, Offset, Width, ScratchDisplayString, ScratchLines, FontInfo, Justification.Get(), ShownColor, Effects);
+	FTextLayoutPainter::PaintLines(OutDrawElements, LayerId, AllottedGeometry, Offset, Width, DisplayString, DisplayLines, FontInfo, Justification.Get(), ShownColor, Effects);
 
 	if (EditBuffer.IsEditing() && HasKeyboardFocus())
 	{
-		const FVector2f CaretPosition = bShowHint ? Offset : FTextLayoutPainter::GetCaretPosition(Offset, Width, ScratchDisplayString, ScratchLines, FontInfo, Justification.Get(), EditBuffer.GetCaretIndex());
+		const FVector2f CaretPosition = bShowHint ? Offset : FTextLayoutPainter::GetCaretPosition(Offset, Width, DisplayString, DisplayLines, FontInfo, Justification.Get(), EditBuffer.GetCaretIndex());
 		static const FName CaretBrushName(TEXT("EditableText.Caret"));
 		const FSlateBrush* CaretBrush = FAppStyle::GetBrush(CaretBrushName);
 		FSlateDrawElement::MakeBox(OutDrawElements, LayerId + 1, AllottedGeometry.ToPaintGeometry(FVector2f(1.0f, FSlateFontMeasure::GetLineHeight(FontInfo)), FSlateLayoutTransform(CaretPosition)), CaretBrush, ESlateDrawEffect::None, Color);

@@ -53,7 +53,8 @@ void STextBlock::Tick(const FGeometry& AllottedGeometry, const double InCurrentT
 
 FVector2D STextBlock::ComputeDesiredSize(float LayoutScaleMultiplier) const
 {
-	const FVector2f TextSize = FSlateFontMeasure::MeasureWrapped(BoundText.Get().ToString(), GetFont(), GetEffectiveWrapWidth());
+	TextLayoutCache.Update(BoundText.Get().ToString(), GetFont(), GetEffectiveWrapWidth());
+	const FVector2f TextSize = TextLayoutCache.GetSize();
 	const FMargin& TextMargin = Margin.Get();
 	return FVector2D(FMath::Max(TextSize.X + TextMargin.Left + TextMargin.Right, MinDesiredWidth.Get()), TextSize.Y + TextMargin.Top + TextMargin.Bottom);
 }
@@ -61,12 +62,11 @@ FVector2D STextBlock::ComputeDesiredSize(float LayoutScaleMultiplier) const
 int32 STextBlock::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const
 {
 	CachedAllottedWidth = FVector2f(AllottedGeometry.GetLocalSize()).X;
-	ScratchString = BoundText.Get().ToString();
 	const FSlateFontInfo FontInfo = GetFont();
-	FSlateFontMeasure::BreakLines(ScratchString, FontInfo, GetEffectiveWrapWidth(), ScratchLines);
+	TextLayoutCache.Update(BoundText.Get().ToString(), FontInfo, GetEffectiveWrapWidth());
 	const FMargin& TextMargin = Margin.Get();
 	const FLinearColor Color = GetColorAndOpacity().GetColor(InWidgetStyle) * InWidgetStyle.GetColorAndOpacityTint();
 	const float Width = CachedAllottedWidth - TextMargin.Left - TextMargin.Right;
-	return FTextLayoutPainter::PaintLines(OutDrawElements, LayerId, AllottedGeometry, FVector2f(TextMargin.Left, TextMargin.Top), Width, ScratchString, ScratchLines, FontInfo, Justification.Get(),
+	return FTextLayoutPainter::PaintLines(OutDrawElements, LayerId, AllottedGeometry, FVector2f(TextMargin.Left, TextMargin.Top), Width, TextLayoutCache.GetText(), TextLayoutCache.GetLines(), FontInfo, Justification.Get(),
 		Color, ShouldBeEnabled(bParentEnabled) ? ESlateDrawEffect::None : ESlateDrawEffect::DisabledEffect);
 }

@@ -143,5 +143,8 @@ private:
 	FTextEditBuffer EditBuffer;
 	mutable float CachedAllottedWidth = 0.0f;
 	mutable TArray<FSlateFontMeasure::FLineRange> ScratchLines;
-	mutable FString ScratchDisplayString;
+#if WITH_HOST_EXTENSIONS
+	/** The shown text (or hint) as last measured; the prepass and paint of a steady frame reuse it. */
+	mutable FCachedTextLayout TextLayoutCache;
+#endif
 };

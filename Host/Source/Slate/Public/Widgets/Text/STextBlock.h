@@ -77,6 +77,8 @@ protected:
 	TAttribute<ETextJustify::Type> Justification;
 	TAttribute<float> MinDesiredWidth;
 	mutable float CachedAllottedWidth = 0.0f;
-	mutable TArray<FSlateFontMeasure::FLineRange> ScratchLines;
-	mutable FString ScratchString;
+#if WITH_HOST_EXTENSIONS
+	/** The text as last measured; the prepass and paint of a steady frame reuse it. */
+	mutable FCachedTextLayout TextLayoutCache;
+#endif
 };
