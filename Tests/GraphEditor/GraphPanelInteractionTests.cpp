@@ -6,6 +6,8 @@
 #include "Styling/AppStyle.h"
 #include "Styling/WidgetStyle.h"
 
+#include <vector>
+
 // Selecting, dragging and ordering nodes through real mouse input.
 using GraphPanelSelection = FGraphEditorTest;
 using GraphPanelDrag = FGraphEditorTest;
@@ -201,6 +203,40 @@ TEST_F(GraphPanelDepth, NodesArePaintedAndAskedForDecorationsInDepthOrderWithThe
 	EXPECT_TRUE(IsSelected(First));
 	Harness->ClickAtGraph(FVector2f(120.0f, 95.0f));
 	EXPECT_TRUE(IsSelected(Second));
+}
+
+TEST_F(GraphPanelDepth, TheDrawingOrderFollowsDepthChangesAndNodesAddedOrRemovedAfterItWasBuilt)
+{
+	UEdGraphNode* First = AddTestNode(FVector2f(0.0f, 0.0f));
+	UEdGraphNode* Second = AddTestNode(FVector2f(50.0f, 20.0f));
+	Open();
+	auto OrderOfObjects = [this]()
+	{
+		std::vector<const UObject*> Objects;
+		for (const TSharedRef<SNodePanel::SNode>& Node : Panel().GetNodesInDrawingOrder())
+		{
+			Objects.push_back(Node->GetObjectBeingDisplayed());
+		}
+		return Objects;
+	};
+	EXPECT_EQ(OrderOfObjects(), (std::vector<const UObject*>{ First, Second }));
+
+	// A depth that changes between frames (a box that came to enclose another) moves its node.
+	TestWidget(First)->Config.Depth = 3;
+	Harness->RunFrames(1);
+	EXPECT_EQ(OrderOfObjects(), (std::vector<const UObject*>{ Second, First }));
+	Harness->ClickAtGraph(FVector2f(75.0f, 40.0f));
+	EXPECT_TRUE(IsSelected(First));
+
+	// A node added later takes its place by depth; one removed leaves the order.
+	FTestNodeConfig Behind;
+	Behind.Depth = -2;
+	UEdGraphNode* Third = AddTestNode(FVector2f(200.0f, 200.0f), Behind);
+	Harness->RunFrames(1);
+	EXPECT_EQ(OrderOfObjects(), (std::vector<const UObject*>{ Third, Second, First }));
+	Graph->RemoveNode(Second);
+	Harness->RunFrames(1);
+	EXPECT_EQ(OrderOfObjects(), (std::vector<const UObject*>{ Third, First }));
 }
 
 TEST_F(GraphPanelDepth, ThePanelPaintsItsBackgroundAndEachShadowWithTheBrushesOwnTint)
