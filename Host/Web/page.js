@@ -23,7 +23,16 @@
 	let inFlight = false;
 
 	// Latency from an input event to the frame that answers it being on screen (read by the benchmark).
-	const stats = { samples: [], frames: 0, dropped: 0 };
+	const stats = {
+		samples: [],
+		frames: 0,
+		dropped: 0,
+		status: null,
+		// Nothing waiting to be sent and no answer outstanding: the frame shown answers every event so far.
+		isIdle: function () {
+			return queue.length === 0 && !inFlight;
+		},
+	};
 	window.scrivletStats = stats;
 
 	function showMessage(text) {
@@ -58,6 +67,7 @@
 		frame.innerHTML = answer.svg;
 		frame.dataset.frame = String(answer.frame);
 		statusLine.textContent = describeStatus(answer.status);
+		stats.status = answer.status;
 		stats.frames++;
 		if (answer.message) {
 			showMessage(answer.message);

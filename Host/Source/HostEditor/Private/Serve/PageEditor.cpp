@@ -460,6 +460,8 @@ struct FPageEditor::FImpl
 		Status["undo"] = History.Num() > 0 ? FStringToUtf8(History.Last()) : std::string();
 		Status["redo"] = FStringToUtf8(Session.GetNextRedo());
 		Status["asset"] = FStringToUtf8(Session.GetAssetPath());
+		// Whether copy and paste reach the editor through the platform clipboard in this build.
+		Status["clipboard"] = SCRIVLET_HAS_PLATFORM_CLIPBOARD != 0;
 		Body["status"] = Status;
 		if (!Message.IsEmpty())
 		{

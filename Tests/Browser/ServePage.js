@@ -1,0 +1,215 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+//
+// Shared by the browser tests and the latency benchmark: starts `scrivlet serve` on a free loopback
+// port, launches Debian's chromium headless through playwright-core, and drives the page the way a
+// person does (mouse and keyboard on what the frame shows).
+"use strict";
+
+const { spawn } = require("child_process");
+const fs = require("fs");
+const path = require("path");
+
+/** Exit code CTest reads as "skipped". */
+const SKIP = 77;
+
+function findChromium() {
+	const candidates = [process.env.CHROMIUM, "/usr/bin/chromium", "/usr/lib/chromium/chromium", "/usr/bin/chromium-browser"];
+	return candidates.find((candidate) => candidate && fs.existsSync(candidate));
+}
+
+/** playwright-core and chromium, or null with the reason (the caller skips). */
+function loadBrowserKit() {
+	let playwright;
+	try {
+		playwright = require("playwright-core");
+	} catch (error) {
+		return { reason: "playwright-core is not installed (npm install --prefix Tests/Browser)" };
+	}
+	const executable = findChromium();
+	if (!executable) {
+		return { reason: "chromium is not installed (apt-get install chromium)" };
+	}
+	return { playwright, executable };
+}
+
+function parseArguments(argv) {
+	const options = {};
+	for (let index = 2; index < argv.length; index++) {
+		const name = argv[index];
+		if (name.startsWith("--") && index + 1 < argv.length) {
+			options[name.slice(2)] = argv[++index];
+		}
+	}
+	return options;
+}
+
+/** Starts `scrivlet serve ASSET --port 0`; resolves with its address once it prints it. */
+function startServer(program, asset, extraArguments) {
+	return new Promise((resolve, reject) => {
+		const args = ["serve"].concat(asset ? [asset] : [], ["--port", "0"], extraArguments || []);
+		const child = spawn(program, args, { stdio: ["ignore", "pipe", "pipe"] });
+		let output = "";
+		let errors = "";
+		child.stdout.on("data", (chunk) => {
+			output += chunk;
+			const found = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(output);
+			if (found) {
+				resolve({ child, url: found[0], stop: () => child.kill("SIGTERM") });
+			}
+		});
+		child.stderr.on("data", (chunk) => {
+			errors += chunk;
+		});
+		child.on("exit", (code) => reject(new Error("scrivlet serve exited with " + code + ": " + errors)));
+	});
+}
+
+/** A page of the editor, with helpers that act on what the frame shows. */
+class EditorPage {
+	constructor(page) {
+		this.page = page;
+	}
+
+	static async open(context, url) {
+		const page = await context.newPage();
+		const editor = new EditorPage(page);
+		await page.goto(url);
+		await page.waitForFunction(() => window.scrivletStats && window.scrivletStats.frames > 0);
+		return editor;
+	}
+
+	/** Waits until the frame shown answers every event sent so far. */
+	async settle() {
+		await this.page.waitForFunction(() => window.scrivletStats.isIdle());
+	}
+
+	async status() {
+		await this.settle();
+		return this.page.evaluate(() => window.scrivletStats.status);
+	}
+
+	/** Centre of the first drawn text equal to label (or starting with it), in page coordinates. */
+	async textCentre(label, options) {
+		await this.settle();
+		const box = await this.page.evaluate(({ label, index, prefix }) => {
+			const texts = Array.from(document.querySelectorAll("#frame svg text")).filter((text) =>
+				prefix ? text.textContent.startsWith(label) : text.textContent === label);
+			const text = texts[index || 0];
+			if (!text) {
+				return null;
+			}
+			const rect = text.getBoundingClientRect();
+			return { x: rect.left + rect.width / 2, y: rect.top + rect.height / 2, left: rect.left, top: rect.top, right: rect.right, bottom: rect.bottom };
+		}, { label, index: options && options.index, prefix: options && options.prefix });
+		if (!box) {
+			throw new Error("the frame shows no text \"" + label + "\"");
+		}
+		return box;
+	}
+
+	/** Centre of the first element matching selector inside the frame. */
+	async elementCentre(selector, index) {
+		await this.settle();
+		const box = await this.page.evaluate(({ selector, index }) => {
+			const element = document.querySelectorAll("#frame svg " + selector)[index || 0];
+			if (!element) {
+				return null;
+			}
+			const rect = element.getBoundingClientRect();
+			return { x: rect.left + rect.width / 2, y: rect.top + rect.height / 2 };
+		}, { selector, index });
+		if (!box) {
+			throw new Error("the frame shows no " + selector);
+		}
+		return box;
+	}
+
+	async click(point, modifiers) {
+		for (const key of modifiers || []) {
+			await this.page.keyboard.down(key);
+		}
+		await this.page.mouse.click(point.x, point.y);
+		for (const key of (modifiers || []).slice().reverse()) {
+			await this.page.keyboard.up(key);
+		}
+		await this.settle();
+	}
+
+	async rightClick(point) {
+		await this.page.mouse.click(point.x, point.y, { button: "right" });
+		await this.settle();
+	}
+
+	async clickText(label, modifiers) {
+		await this.click(await this.textCentre(label), modifiers);
+	}
+
+	async drag(from, to) {
+		await this.page.mouse.move(from.x, from.y);
+		await this.page.mouse.down();
+		await this.page.mouse.move(to.x, to.y, { steps: 12 });
+		await this.page.mouse.up();
+		await this.settle();
+	}
+
+	async press(chord) {
+		await this.page.keyboard.press(chord);
+		await this.settle();
+	}
+
+	async type(text) {
+		await this.page.keyboard.type(text);
+		await this.settle();
+	}
+
+	/** The graph as the Save button downloads it. */
+	async savedAsset() {
+		await this.settle();
+		return this.page.evaluate(async () => {
+			const response = await fetch(document.getElementById("save").href);
+			return response.text();
+		});
+	}
+
+	async screenshot(file) {
+		await this.settle();
+		await this.page.screenshot({ path: file });
+	}
+}
+
+/** The nodes of asset text: class, name and the properties written for each (top-level nodes of the graph). */
+function parseNodes(text) {
+	const nodes = [];
+	let depth = 0;
+	let current = null;
+	for (const rawLine of text.split("\n")) {
+		const line = rawLine.trim();
+		if (line.startsWith("Begin Object")) {
+			depth++;
+			const isGraph = /Class=\/Script\/Engine\.EdGraph /.test(line + " ");
+			if (!isGraph && current === null) {
+				const match = /Class=(\S+) Name="([^"]*)"/.exec(line);
+				current = { depth, className: match ? match[1] : "", name: match ? match[2] : "", properties: {}, lines: [] };
+			}
+			continue;
+		}
+		if (line === "End Object") {
+			if (current && current.depth === depth) {
+				nodes.push(current);
+				current = null;
+			}
+			depth--;
+			continue;
+		}
+		if (current && current.depth === depth) {
+			current.lines.push(line);
+			const equals = line.indexOf("=");
+			if (equals > 0 && !line.startsWith("CustomProperties")) {
+				current.properties[line.slice(0, equals)] = line.slice(equals + 1);
+			}
+		}
+	}
+	return nodes;
+}
+
+module.exports = { SKIP, loadBrowserKit, parseArguments, startServer, EditorPage, parseNodes };

@@ -1,0 +1,209 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+//
+// Browser tests of `scrivlet serve`: Debian's chromium, headless, driven by playwright-core against
+// the editor on a free loopback port, doing by hand what a person does. A screenshot of the page is
+// kept after every step (--out DIR). Exits 0 when every case passes, 1 when one fails, 77 (skipped)
+// when chromium or playwright-core is not installed.
+//
+//   node ServePageTest.js --program build/default/bin/scrivlet --root . --out build/default/browser
+"use strict";
+
+const assert = require("assert/strict");
+const fs = require("fs");
+const path = require("path");
+const { SKIP, loadBrowserKit, parseArguments, startServer, EditorPage, parseNodes } = require("./ServePage");
+
+const options = parseArguments(process.argv);
+const root = path.resolve(options.root || path.join(__dirname, "..", ".."));
+const program = path.resolve(options.program || path.join(root, "build", "default", "bin", "scrivlet"));
+const outDir = path.resolve(options.out || path.join(root, "build", "default", "browser"));
+const demoAsset = path.join(root, "Host", "Content", "PlayerCharacter.t3d");
+
+function nodeByComment(nodes, comment) {
+	return nodes.find((node) => node.properties.NodeComment === "\"" + comment + "\"");
+}
+
+function nodeByName(nodes, name) {
+	return nodes.find((node) => node.name === name);
+}
+
+function position(node) {
+	return { x: Number(node.properties.NodePosX || 0), y: Number(node.properties.NodePosY || 0) };
+}
+
+const cases = [];
+function testCase(name, body) {
+	cases.push({ name, body });
+}
+
+testCase("wrap-two-nodes-write-drag-undo-redo", async (editor, shot) => {
+	await shot("opened");
+	await editor.clickText("PrintString");
+	await editor.clickText("Delay", ["Control"]);
+	assert.deepEqual((await editor.status()).selection.length, 2, "two nodes selected by click and Ctrl+click");
+	await shot("two-selected");
+
+	await editor.press("Control+Alt+c");
+	const wrapped = await editor.status();
+	assert.equal(wrapped.nodes, 16, "Ctrl+Alt+C adds a note comment");
+	await shot("wrapped");
+
+	// Title editing starts at once.
+	await editor.type("Output");
+	await editor.press("Enter");
+	let nodes = parseNodes(await editor.savedAsset());
+	const box = nodeByComment(nodes, "Output");
+	assert.ok(box, "the new box is titled Output");
+	await shot("titled");
+
+	// The body: left of the enclosed nodes, between them.
+	const title = await editor.textCentre("Output");
+	const printString = await editor.textCentre("PrintString");
+	const delay = await editor.textCentre("Delay");
+	await editor.click({ x: title.left + 4, y: (printString.y + delay.y) / 2 });
+	// The note takes several lines (Enter starts the next); a click elsewhere commits them as one step.
+	await editor.type("First line");
+	await editor.press("Enter");
+	await editor.type("second line");
+	const emptyGraph = await editor.textCentre("ReceiveTick");
+	await editor.click({ x: emptyGraph.x + 300, y: emptyGraph.y + 150 });
+	assert.equal((await editor.status()).undo, "Edit Comment Note Text");
+	nodes = parseNodes(await editor.savedAsset());
+	const noteText = nodeByComment(nodes, "Output").properties.NoteText || "";
+	assert.ok(noteText.includes("First line\\nsecond line"), "the note has two lines: " + noteText);
+	await shot("note-written");
+
+	// Drag the title bar: the box and the nodes inside it move by the same amount.
+	const before = parseNodes(await editor.savedAsset());
+	const enclosed = ["\"PrintString\"", "\"Delay\""].map((title) => before.find((node) => node.lines.some((line) => line.includes(title)))).filter(Boolean);
+	const from = await editor.textCentre("Output");
+	await editor.drag(from, { x: from.x + 120, y: from.y + 80 });
+	const after = parseNodes(await editor.savedAsset());
+	const boxBefore = position(nodeByComment(before, "Output"));
+	const boxAfter = position(nodeByComment(after, "Output"));
+	const delta = { x: boxAfter.x - boxBefore.x, y: boxAfter.y - boxBefore.y };
+	assert.ok(delta.x > 0 && delta.y > 0, "the box moved right and down: " + JSON.stringify(delta));
+	assert.equal(enclosed.length, 2, "PrintString and Delay are in the saved graph");
+	for (const node of enclosed) {
+		const moved = position(nodeByName(after, node.name));
+		assert.deepEqual({ x: moved.x - position(node).x, y: moved.y - position(node).y }, delta, node.name + " moved with its box");
+	}
+	// Outside nodes stay where they were.
+	const outside = before.find((node) => node.lines.some((line) => line.includes("ReceiveTick")));
+	assert.deepEqual(position(nodeByName(after, outside.name)), position(outside), "ReceiveTick stays");
+	await shot("dragged");
+
+	await editor.press("Control+z");
+	assert.deepEqual(position(nodeByComment(parseNodes(await editor.savedAsset()), "Output")), boxBefore, "undo puts the box back");
+	await shot("undone");
+	await editor.press("Control+y");
+	assert.deepEqual(position(nodeByComment(parseNodes(await editor.savedAsset()), "Output")), boxAfter, "redo moves it again");
+	await shot("redone");
+});
+
+testCase("comment-properties-colour-from-the-picker", async (editor, shot) => {
+	const colourBefore = nodeByComment(parseNodes(await editor.savedAsset()), "Player setup").properties.CommentColor;
+	await editor.rightClick(await editor.textCentre("Player setup"));
+	await shot("context-menu");
+	await editor.clickText("Comment Properties");
+	await shot("properties-submenu");
+	await editor.clickText("Comment Color...");
+	await shot("picker-open");
+	// The first swatch is pure red; OK keeps it.
+	await editor.click(await editor.elementCentre("rect.swatch", 0));
+	await shot("red-picked");
+	await editor.clickText("OK");
+	await shot("picker-ok");
+	const colourAfter = nodeByComment(parseNodes(await editor.savedAsset()), "Player setup").properties.CommentColor;
+	assert.notEqual(colourAfter, colourBefore, "the colour changed");
+	assert.match(colourAfter, /R=1\.0+,G=0\.0+,B=0\.0+/, "the box is red: " + colourAfter);
+	assert.equal((await editor.status()).undo, "Edit Comment Color", "one undo step");
+});
+
+testCase("paste-an-engine-export-and-copy-it-back", async (editor, shot, context) => {
+	if (!(await editor.status()).clipboard) {
+		return "skipped: this build's editor has no platform clipboard yet";
+	}
+	const sample = fs.readFileSync(path.join(root, "Tests", "Data", "Clipboard", "sample-03.txt"), "utf8");
+	const nodesIn = parseNodes(sample);
+	await editor.page.evaluate((text) => navigator.clipboard.writeText(text), sample);
+	await editor.page.focus("#frame");
+	await editor.press("Control+v");
+	const pasted = await editor.status();
+	assert.equal(pasted.nodes, 15 + nodesIn.length, "every pasted node arrives");
+	await shot("pasted");
+
+	// The pasted nodes are selected; Ctrl+C puts their text on the system clipboard.
+	await editor.page.evaluate(() => navigator.clipboard.writeText(""));
+	await editor.press("Control+c");
+	await editor.page.waitForFunction(async () => (await navigator.clipboard.readText()).length > 0);
+	const copied = await editor.page.evaluate(() => navigator.clipboard.readText());
+	const nodesOut = parseNodes(copied);
+	assert.equal(nodesOut.length, nodesIn.length, "the copy holds the pasted nodes");
+	for (const node of nodesIn) {
+		const same = nodesOut.find((out) => out.className === node.className && out.properties.NodeGuid === node.properties.NodeGuid)
+			|| nodesOut.find((out) => out.className === node.className);
+		assert.ok(same, "copied back: " + node.name);
+		for (const [key, value] of Object.entries(node.properties)) {
+			if (key !== "NodePosX" && key !== "NodePosY" && key !== "NodeGuid") {
+				assert.equal(same.properties[key], value, node.name + " keeps " + key);
+			}
+		}
+	}
+	await shot("copied");
+});
+
+testCase("a-dropped-file-that-fails-shows-the-loader-line-and-keeps-the-graph", async (editor, shot) => {
+	const before = await editor.savedAsset();
+	const broken = "Begin Object Class=/Script/Engine.EdGraph Name=\"G\"\n   NotAProperty\nEnd Object\n";
+	await editor.page.evaluate((text) => {
+		const transfer = new DataTransfer();
+		transfer.items.add(new File([text], "broken.t3d", { type: "text/plain" }));
+		document.getElementById("frame").dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }));
+	}, broken);
+	await editor.page.waitForSelector("#message:not([hidden])");
+	const shown = await editor.page.textContent("#message");
+	assert.match(shown, /broken\.t3d: line 2/, "the loader's message with its line: " + shown);
+	assert.equal(await editor.savedAsset(), before, "nothing of the open graph is lost");
+	await shot("refused");
+});
+
+async function main() {
+	const kit = loadBrowserKit();
+	if (!kit.playwright) {
+		console.log("skipped: " + kit.reason);
+		return SKIP;
+	}
+	fs.mkdirSync(outDir, { recursive: true });
+	const server = await startServer(program, demoAsset);
+	const browser = await kit.playwright.chromium.launch({ executablePath: kit.executable, headless: true, args: ["--no-sandbox"] });
+	let failures = 0;
+	try {
+		for (const { name, body } of cases) {
+			const context = await browser.newContext({ viewport: { width: 1320, height: 960 } });
+			await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: server.url.replace(/\/$/, "") });
+			const editor = await EditorPage.open(context, server.url);
+			let step = 0;
+			const shot = (label) => editor.screenshot(path.join(outDir, name + "-" + String(++step).padStart(2, "0") + "-" + label + ".png"));
+			try {
+				const note = await body(editor, shot, context);
+				console.log((note ? "SKIP " : "PASS ") + name + (note ? " (" + note + ")" : ""));
+			} catch (error) {
+				failures++;
+				await shot("failed").catch(() => {});
+				console.log("FAIL " + name + "\n" + (error && error.stack ? error.stack : error));
+			}
+			await context.close();
+		}
+	} finally {
+		await browser.close();
+		server.stop();
+	}
+	console.log((cases.length - failures) + " of " + cases.length + " browser cases passed; screenshots in " + outDir);
+	return failures === 0 ? 0 : 1;
+}
+
+main().then((code) => process.exit(code), (error) => {
+	console.error(error);
+	process.exit(1);
+});
