@@ -42,6 +42,7 @@ struct FTestNodeLog
 	std::vector<bool> EndInteractionInsideTransaction;
 	std::vector<std::pair<const UEdGraphNode*, bool>> ShadowQueries;
 	std::vector<std::pair<const UEdGraphNode*, bool>> OverlayQueries;
+	std::vector<const UEdGraphNode*> Ticks;
 
 	void Clear()
 	{
@@ -111,6 +112,12 @@ public:
 	{
 		Log->Moves.push_back({ GraphNode, &NodeFilter, NodeFilter.Num(), NewPosition });
 		SGraphNodeResizable::MoveTo(NewPosition, NodeFilter, bMarkDirty);
+	}
+
+	virtual void Tick(const FGeometry& AllottedGeometry, const double InCurrentTime, const float InDeltaTime) override
+	{
+		Log->Ticks.push_back(GraphNode);
+		SGraphNodeResizable::Tick(AllottedGeometry, InCurrentTime, InDeltaTime);
 	}
 
 	virtual void EndUserInteraction() const override

@@ -2,6 +2,8 @@
 
 #include "GraphEditorTestSupport.h"
 
+#include <set>
+
 // Zoom levels, levels of detail and the conversions between graph and screen space.
 using GraphPanelView = FGraphEditorTest;
 
@@ -119,4 +121,52 @@ TEST_F(GraphPanelView, GraphEditorsAreFoundByGraphAndReportTheBoundsOfTheSelecti
 	Harness.reset();
 	EXPECT_FALSE(WeakEditor.IsValid());
 	EXPECT_FALSE(SGraphEditor::FindGraphEditorForGraph(Graph).IsValid());
+}
+
+TEST_F(GraphPanelView, OnlyNodesOverlappingTheViewAreChildrenAndAreTickedPaintedAndHit)
+{
+	UEdGraphNode* Inside = AddTestNode(FVector2f(100.0f, 100.0f));
+	UEdGraphNode* AcrossTheEdge = AddTestNode(FVector2f(760.0f, 300.0f));
+	UEdGraphNode* FarRight = AddTestNode(FVector2f(2000.0f, 100.0f));
+	UEdGraphNode* FarBelow = AddTestNode(FVector2f(100.0f, 3000.0f));
+	Open();
+
+	const auto ChildNodes = [](FChildren* Children)
+	{
+		std::set<const UObject*> Objects;
+		for (int32 Index = 0; Index < Children->Num(); ++Index)
+		{
+			Objects.insert(StaticCastSharedRef<SNodePanel::SNode>(Children->GetChildAt(Index))->GetObjectBeingDisplayed());
+		}
+		return Objects;
+	};
+	const auto Painted = [this]()
+	{
+		std::set<const UEdGraphNode*> Nodes;
+		for (const auto& Query : Log.ShadowQueries)
+		{
+			Nodes.insert(Query.first);
+		}
+		return Nodes;
+	};
+	using FNodes = std::set<const UEdGraphNode*>;
+	using FObjects = std::set<const UObject*>;
+
+	Harness->RunFrames(1);
+	EXPECT_EQ(ChildNodes(Panel().GetChildren()), FObjects({ Inside, AcrossTheEdge }));
+	EXPECT_EQ(ChildNodes(Panel().GetAllChildren()), FObjects({ Inside, AcrossTheEdge, FarRight, FarBelow }));
+	EXPECT_EQ(FNodes(Log.Ticks.begin(), Log.Ticks.end()), FNodes({ Inside, AcrossTheEdge }));
+	EXPECT_EQ(Painted(), FNodes({ Inside, AcrossTheEdge }));
+	EXPECT_EQ(FVector2f(TestWidget(FarBelow)->GetDesiredSize()), FVector2f(100.0f, 60.0f)) << "nodes out of view are measured all the same";
+
+	// Panning changes which nodes take part; zoomed far out, all of them do.
+	Log.Clear();
+	Harness->SetView(FVector2f(1900.0f, 0.0f), 1.0f);
+	EXPECT_EQ(ChildNodes(Panel().GetChildren()), FObjects({ FarRight }));
+	EXPECT_EQ(Painted(), FNodes({ FarRight }));
+	Harness->ClickAtGraph(FVector2f(2030.0f, 130.0f));
+	EXPECT_TRUE(IsSelected(FarRight));
+
+	Harness->SetView(FVector2f(0.0f, 0.0f), 0.1f);
+	EXPECT_EQ(Panel().GetChildren()->Num(), 4);
 }

@@ -1011,3 +1011,48 @@ TEST_F(CommentNoteWidget, AWidgetWhosePanelIsGoneLeavesEverythingAlone)
 	Orphan->EndUserInteraction();
 	EXPECT_TRUE(Box->GetNodesUnderComment().Contains(Inside));
 }
+
+TEST_F(CommentNoteWidget, ABoxCarriesAndRefreshesNodesAndBoxesOutOfView)
+{
+	// The panel keeps only the nodes in view as its children; the box must reach every node.
+	const auto IsInView = [this](const UEdGraphNode* Node)
+	{
+		FChildren* InView = Panel().GetChildren();
+		for (int32 Index = 0; Index < InView->Num(); ++Index)
+		{
+			if (StaticCastSharedRef<SNodePanel::SNode>(InView->GetChildAt(Index))->GetObjectBeingDisplayed() == Node)
+			{
+				return true;
+			}
+		}
+		return false;
+	};
+
+	// A wide box reaching out of view, with one node in view and one far beyond the right edge.
+	UEdGraphNode_CommentNote* Wide = AddNote(Graph, 0, 0, 2400, 800, TEXT("Wide"));
+	UEdGraphNode* Near = AddPlainNode(Graph, 100, 100);
+	UEdGraphNode* Far = AddPlainNode(Graph, 2000, 100);
+	// Out of view below: a box holding a smaller box, neither selected yet, so both lists are empty.
+	UEdGraphNode_CommentNote* Touched = AddNote(Graph, 0, 1200, 600, 300, TEXT("Touched"));
+	UEdGraphNode_CommentNote* Held = AddNote(Graph, 100, 1250, 200, 100, TEXT("Held"));
+	Open();
+	ASSERT_FALSE(IsInView(Far));
+	ASSERT_FALSE(IsInView(Touched));
+	ASSERT_EQ(Touched->CommentDepth, Held->CommentDepth);
+
+	const FVector2f Grab = TitleBarPoint(Wide);
+	Harness->ClickAtGraph(Grab);
+	EXPECT_TRUE(Wide->GetNodesUnderComment().Contains(Far));
+	Harness->DragGraph(Grab, Grab + FVector2f(32.0f, 16.0f), 3);
+	ASSERT_EQ(Wide->NodePosX, 32);
+	EXPECT_EQ(Near->NodePosX, 132);
+	EXPECT_EQ(Far->NodePosX, 2032) << "the node out of view moved with the box";
+
+	// Drag the wide box down onto the box out of view: the end of the drag refreshes the box it now
+	// touches, whose new list lowers its depth behind the box it holds.
+	Harness->DragGraph(Grab + FVector2f(32.0f, 16.0f), Grab + FVector2f(32.0f, 16.0f + 384.0f), 3);
+	ASSERT_EQ(Wide->NodePosY + Wide->NodeHeight, 1200) << "its bottom edge touches the box below";
+	ASSERT_FALSE(IsInView(Touched));
+	EXPECT_TRUE(Touched->GetNodesUnderComment().Contains(Held));
+	EXPECT_LT(Touched->CommentDepth, Held->CommentDepth);
+}

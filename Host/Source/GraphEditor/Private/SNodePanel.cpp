@@ -38,6 +38,12 @@ namespace UE::NodePanel::Private
 	const int32 NumZoomLevels = UE_ARRAY_COUNT(ZoomLevels);
 	const int32 DefaultZoomLevel = 10;
 
+	/**
+	 * How far outside the view, in panel units, a node still counts as in view: enough for its shadow
+	 * and for a comment bubble floating above a box whose top edge is just out of view.
+	 */
+	const float CullingMargin = 64.0f;
+
 	/** How far the drop shadow extends beyond the node on each side, in node units. */
 	const float ShadowInflate = 4.0f;
 
@@ -160,6 +166,7 @@ FText FZoomLevelsContainer::GetZoomText(int32 InZoomLevel)
 
 SNodePanel::SNodePanel()
 	: Children(this)
+	, VisibleChildren(this)
 	, ZoomLevel(UE::NodePanel::Private::DefaultZoomLevel)
 	, ViewOffset(FVector2f::ZeroVector)
 	, PastePosition(FVector2f::ZeroVector)
@@ -176,7 +183,7 @@ SNodePanel::~SNodePanel()
 
 FChildren* SNodePanel::GetChildren()
 {
-	return &Children;
+	return &VisibleChildren;
 }
 
 FChildren* SNodePanel::GetAllChildren()
@@ -247,9 +254,24 @@ void SNodePanel::OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedC
 	CachedAbsoluteScale = AllottedGeometry.Scale;
 
 	SortNodesByDepth();
+
+	// Only the nodes that overlap the view take part in the frame, grown by a margin for what a node
+	// draws outside its rectangle (its shadow, a comment bubble above a box). The test is in panel
+	// units, so it holds at every zoom.
+	const float Margin = UE::NodePanel::Private::CullingMargin;
+	const FVector2f PanelSize = CachedPanelSize;
+	const float Zoom = GetZoomAmount();
+	VisibleChildren.Nodes.Reset();
 	for (const TSharedRef<SNode>& Node : DrawOrder)
 	{
-		ArrangedChildren.AddWidget(FArrangedWidget(Node, MakeNodeGeometry(AllottedGeometry, *Node)));
+		const FVector2f TopLeft = GraphPositionToPanelPosition(Node->GetPosition2f());
+		const FVector2f BottomRight = TopLeft + UE::NodePanel::Private::DesiredSizeOf(*Node) * Zoom;
+		const bool bInView = TopLeft.X <= PanelSize.X + Margin && TopLeft.Y <= PanelSize.Y + Margin && BottomRight.X >= -Margin && BottomRight.Y >= -Margin;
+		if (bInView)
+		{
+			VisibleChildren.Nodes.Add(Node);
+			ArrangedChildren.AddWidget(FArrangedWidget(Node, MakeNodeGeometry(AllottedGeometry, *Node)));
+		}
 	}
 }
 
@@ -426,6 +448,7 @@ void SNodePanel::RemoveGraphNode(const TSharedRef<SNode>& NodeToRemove)
 	SelectionManager.SetNodeSelection(NodeToRemove->GetObjectBeingDisplayed(), false);
 	NodeToWidgetLookup.Remove(NodeToRemove->GetObjectBeingDisplayed());
 	Children.Remove(NodeToRemove);
+	VisibleChildren.Nodes.Remove(NodeToRemove);
 	NodeToRemove->SetParentPanel(nullptr);
 	bDrawOrderStale = true;
 	Invalidate(EInvalidateWidgetReason::ChildOrder);
@@ -442,6 +465,7 @@ void SNodePanel::RemoveAllNodes()
 	SortDepths.Empty();
 	SortKeys.Empty();
 	bDrawOrderStale = true;
+	VisibleChildren.Nodes.Empty();
 	NodeToWidgetLookup.Empty();
 	Invalidate(EInvalidateWidgetReason::ChildOrder);
 }

@@ -404,7 +404,16 @@ public:
 	// SWidget interface
 	GRAPHEDITOR_API virtual void OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const override;
 	GRAPHEDITOR_API virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+
+	/**
+	 * The node widgets that overlapped the view at the last arrange, back to front: only these are
+	 * ticked, painted and hit. Every arrange refills it. Use GetAllChildren to reach every node.
+	 */
 	GRAPHEDITOR_API virtual FChildren* GetChildren() override;
+
+	/** Every node widget, in view or not, in the panel's child order (not depth order); each an SNode. */
+	GRAPHEDITOR_API virtual FChildren* GetAllChildren() override;
+
 	GRAPHEDITOR_API virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
 	GRAPHEDITOR_API virtual FReply OnMouseButtonDown(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
 	GRAPHEDITOR_API virtual FReply OnMouseButtonUp(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
@@ -412,9 +421,6 @@ public:
 	GRAPHEDITOR_API virtual FReply OnMouseWheel(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
 	GRAPHEDITOR_API virtual void OnMouseCaptureLost() override;
 	GRAPHEDITOR_API virtual bool SupportsKeyboardFocus() const override;
-
-	/** The node widgets, in the panel's child order (not depth order): Num() and GetChildAt(Index), each an SNode. */
-	GRAPHEDITOR_API FChildren* GetAllChildren();
 
 	/** The node widgets sorted by drawing depth, back to front, as of the last arrange or paint. */
 	GRAPHEDITOR_API const TArray<TSharedRef<SNode>>& GetNodesInDrawingOrder() const;
@@ -592,6 +598,40 @@ protected:
 
 	/** Set when the child list changed, so the next use sorts whatever the depths say. */
 	mutable bool bDrawOrderStale = true;
+
+	/**
+	 * The node widgets in view, as GetChildren hands them out. It refers to widgets that Children
+	 * owns and parents, so filling and emptying it leaves their parent alone.
+	 */
+	class FVisibleNodeChildren : public FChildren
+	{
+	public:
+		explicit FVisibleNodeChildren(SWidget* InOwner)
+			: FChildren(InOwner)
+		{
+		}
+
+		virtual int32 Num() const override
+		{
+			return Nodes.Num();
+		}
+
+		virtual TSharedRef<SWidget> GetChildAt(int32 Index) override
+		{
+			return Nodes[Index];
+		}
+
+		virtual TSharedRef<const SWidget> GetChildAt(int32 Index) const override
+		{
+			return Nodes[Index];
+		}
+
+		/** Refilled in place by every arrange; the storage is kept, so a frame allocates nothing. */
+		TArray<TSharedRef<SNode>> Nodes;
+	};
+
+	/** The node widgets that overlapped the view at the last arrange. */
+	mutable FVisibleNodeChildren VisibleChildren;
 
 	int32 ZoomLevel;
 	FVector2f ViewOffset;

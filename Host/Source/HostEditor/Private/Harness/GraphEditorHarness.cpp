@@ -299,7 +299,9 @@ FSlateRect FGraphEditorHarness::GetNodeScreenRect(const UEdGraphNode* Node) cons
 {
 	const TSharedPtr<SGraphNode> Widget = FindNodeWidget(Node);
 	check(Widget.IsValid());
-	const FGeometry& Geometry = Widget->GetPaintSpaceGeometry();
+	// From the panel's last painted geometry, not the node's own: a node out of view is not painted.
+	SGraphPanel& Panel = GetPanel();
+	const FGeometry Geometry = Panel.MakeNodeGeometry(Panel.GetPaintSpaceGeometry(), *Widget);
 	const FVector2f TopLeft = FVector2f(Geometry.GetAbsolutePosition());
 	const FVector2f Size = FVector2f(Geometry.GetAbsoluteSize());
 	return FSlateRect(TopLeft.X, TopLeft.Y, TopLeft.X + Size.X, TopLeft.Y + Size.Y);

@@ -30,7 +30,7 @@ void SWidget::SWidgetConstruct(const FSlateBaseNamedArgs& Args)
 		MetaData.Add(Entry);
 	}
 	// Children attached while the widget was still in its C++ constructor get their parent now.
-	if (FChildren* Children = GetChildren())
+	if (FChildren* Children = GetAllChildren())
 	{
 		for (int32 Index = 0; Index < Children->Num(); ++Index)
 		{
@@ -65,7 +65,8 @@ void SWidget::SlatePrepass(float InLayoutScaleMultiplier)
 	PrepassLayoutScaleMultiplier = InLayoutScaleMultiplier;
 	if (!CustomPrepass(InLayoutScaleMultiplier))
 	{
-		if (FChildren* Children = GetChildren())
+		// Children out of view are measured too: their sizes decide whether they come into view.
+		if (FChildren* Children = GetAllChildren())
 		{
 			const int32 NumChildren = Children->Num();
 			for (int32 ChildIndex = 0; ChildIndex < NumChildren; ++ChildIndex)

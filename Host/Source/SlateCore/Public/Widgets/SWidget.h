@@ -81,11 +81,16 @@ public:
 	/** Arranges the children for a geometry, keeping those that pass the filter. Called by parents, the paint pass and input routing. */
 	void ArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren, bool bUpdateAttributes = false) const;
 
-	/** The children. Called by the prepass, arrangement and tree walks. */
+	/**
+	 * The children that take part in layout and tree walks right now. A panel may leave some out (a
+	 * graph panel holds only the nodes in view here). Called by arrangement and tree walks.
+	 */
 	virtual FChildren* GetChildren() = 0;
-	FChildren* GetAllChildren() { return GetChildren(); }
 
-	/** A child's layout scale relative to this widget (a zooming panel returns its zoom). Called during the prepass. */
+	/** Every child, including those GetChildren leaves out. Called by the prepass, so all children stay measured. */
+	virtual FChildren* GetAllChildren() { return GetChildren(); }
+
+	/** A child's layout scale relative to this widget (a zooming panel returns its zoom); ChildIndex counts in GetAllChildren. Called during the prepass. */
 	virtual float GetRelativeLayoutScale(int32 ChildIndex, float LayoutScaleMultiplier) const { return 1.0f; }
 
 	/** Paints this widget: records its geometry, registers it for hit tests, clips if asked, calls OnPaint. Called by the parent's OnPaint. */
