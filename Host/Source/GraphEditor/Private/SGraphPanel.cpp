@@ -390,6 +390,7 @@ void SGraphPanel::OpenNodeContextMenu(const TSharedRef<SNode>& Node, const FVect
 		// The schema's entries, then the node's own, after what menu extensions added.
 		Schema->GetContextMenuActions(Menu, Context);
 		EdNode->GetNodeContextMenuActions(Menu, Context);
+		AddNodeActionsSection(Menu);
 	}
 	OpenNodeMenu = Menu;
 	OpenNodeMenuContext = Context;

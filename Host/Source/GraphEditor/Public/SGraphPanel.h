@@ -92,6 +92,56 @@ public:
 	/** Opens the node context menu of NodeWidget as a right-click would. */
 	GRAPHEDITOR_API UToolMenu* OpenNodeContextMenuFor(const TSharedRef<SGraphNode>& NodeWidget);
 
+#if WITH_HOST_EXTENSIONS
+	/**
+	 * The graph editor's editing commands, as the engine's asset editors bind them to a graph editor.
+	 * Keys reach them through OnKeyDown while the panel (or a node inside it) has keyboard focus:
+	 * Delete, Ctrl+C, Ctrl+X, Ctrl+V, Ctrl+D, Ctrl+A and F2. Each change is one undo step; a command
+	 * that finds nothing to act on does nothing and records no step.
+	 */
+
+	/** Whether the selection holds a node the user may delete. */
+	GRAPHEDITOR_API bool CanDeleteSelectedNodes() const;
+
+	/** Removes the selected deletable nodes ("Delete"); undo brings back the nodes, their properties and their links. */
+	GRAPHEDITOR_API void DeleteSelectedNodes();
+
+	/** Whether the selection holds a node that may be copied. */
+	GRAPHEDITOR_API bool CanCopySelectedNodes() const;
+
+	/** Puts the selected copyable nodes on the clipboard as the engine's clipboard text. */
+	GRAPHEDITOR_API void CopySelectedNodes();
+
+	/** Copies, then removes the copied nodes that may be deleted ("Cut"). */
+	GRAPHEDITOR_API void CutSelectedNodes();
+
+	/** Whether the clipboard holds graph nodes. */
+	GRAPHEDITOR_API bool CanPasteNodes() const;
+
+	/**
+	 * Makes the clipboard's nodes at the paste location ("Paste"): fresh object names and GUIDs, the
+	 * links among them kept and links to other nodes dropped, their centre at the paste location and
+	 * each snapped to the grid; they become the selection.
+	 */
+	GRAPHEDITOR_API void PasteNodes();
+
+	/** Copies the selection and pastes it at the paste location ("Duplicate"), leaving the clipboard as it was. */
+	GRAPHEDITOR_API void DuplicateSelectedNodes();
+
+	/** Starts renaming the one selected node that may be renamed; false when there is none. */
+	GRAPHEDITOR_API bool RenameSelectedNode();
+
+	/** Selects every node of the panel. */
+	GRAPHEDITOR_API void SelectAllNodes();
+
+	/** Adds the node context menu's "Node Actions" section (Delete, Cut, Copy, Duplicate) to Menu. */
+	GRAPHEDITOR_API void AddNodeActionsSection(UToolMenu* Menu);
+#endif
+
+	// SWidget interface
+	/** Runs the editing command bound to the key (see above); unbound keys are not handled. */
+	GRAPHEDITOR_API virtual FReply OnKeyDown(const FGeometry& MyGeometry, const FKeyEvent& InKeyEvent) override;
+
 	// FGCObject interface
 	GRAPHEDITOR_API virtual void AddReferencedObjects(FReferenceCollector& Collector) override;
 	GRAPHEDITOR_API virtual FString GetReferencerName() const override;
@@ -154,6 +204,12 @@ protected:
 	bool bGraphActionMenuOpen;
 
 #if WITH_HOST_EXTENSIONS
+	/** Makes the nodes of clipboard Text around Location, in one undo step titled Title. */
+	void PasteNodesAt(const FString& Text, const FVector2f& Location, const FText& Title);
+
+	/** The selected nodes for which Filter says yes, in graph order. */
+	TArray<UEdGraphNode*> GetSelectedGraphNodes(TFunctionRef<bool(const UEdGraphNode&)> Filter) const;
+
 	/** Paints a wire for every link between two shown pins on WireLayer. Called by OnPaint between the comment layer and the nodes. */
 	void PaintWires(const FGeometry& AllottedGeometry, FSlateWindowElementList& OutDrawElements, int32 WireLayer) const;
 #endif

@@ -646,6 +646,15 @@ namespace ActionScriptPrivate
 			Step.Command = EScriptCommand::Expect;
 			return ParseExpect(Reader, Step);
 		}
+		if (Command == TEXT("copy") || Command == TEXT("paste"))
+		{
+			Step.Command = Command == TEXT("copy") ? EScriptCommand::Copy : EScriptCommand::Paste;
+			if (!Reader.AtEnd())
+			{
+				Reader.TakeAny(Step.Text, TEXT("a file name"));
+			}
+			return Reader.ExpectEnd();
+		}
 		if (Command == TEXT("snapshot") || Command == TEXT("save"))
 		{
 			Step.Command = Command == TEXT("snapshot") ? EScriptCommand::Snapshot : EScriptCommand::Save;

@@ -10,6 +10,7 @@
 #include "WalkthroughDemo.h"
 #include "Serve/ServeServer.h"
 #include "Serve/SessionWorker.h"
+#include "HAL/PlatformApplicationMisc.h"
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
 
@@ -92,13 +93,15 @@ FString FEditorCommands::GetHelp(const FString& Command)
 	if (Command == TEXT("play"))
 	{
 		return TEXT(
-			"usage: scrivlet play SCRIPT [ASSET]\n"
+			"usage: scrivlet play SCRIPT [ASSET] [--clipboard FILE]\n"
 			"\n"
 			"Plays an action script: user actions (clicks, drags, keys, typing, menu picks, undo, redo)\n"
 			"and expectations, one per line, through the editor's real input routing. The whole script\n"
 			"is checked before anything runs; a bad line, or an expectation that does not hold, stops the\n"
 			"run with the line number and exit code 1. ASSET, when given, is opened before the first\n"
 			"line (a script may also say `open PATH`). Paths in the script are relative to the script.\n"
+			"  --clipboard FILE  the clipboard is FILE for the run: Ctrl+C and `copy` write it, Ctrl+V and\n"
+			"                    `paste` read it (text copied in the engine's graph editors pastes as is)\n"
 			"\n"
 			"Commands (TARGET is `at X Y` in graph units, or `node \"Title\" [PART]` / `node newest [PART]`,\n"
 			"PART one of title body center left right top bottom topleft topright bottomleft bottomright):\n"
@@ -122,6 +125,8 @@ FString FEditorCommands::GetHelp(const FString& Command)
 			"  expect undo = \"Description\" | none;  expect redo = ...;  expect history = \"A\", \"B\"\n"
 			"  expect nodes = N;  expect zoom = \"Zoom 1:1\" (\"Zoom -N\" / \"Zoom +N\" levels out / in)\n"
 			"  expect menu has|lacks \"Label/Path\";  expect toolbar has|lacks \"Label\"\n"
+			"  copy [FILE]                     Ctrl+C on the panel; FILE (when given) receives the clipboard text\n"
+			"  paste [FILE]                    FILE (when given) goes on the clipboard, then Ctrl+V on the panel\n"
 			"  snapshot FILE.svg | save [FILE] | frames N | step \"Caption\"\n"
 			"\n"
 			"A pointer action aimed outside the visible panel, a zoom the panel does not have and a key\n"
@@ -161,12 +166,14 @@ FString FEditorCommands::GetHelp(const FString& Command)
 		"\n"
 		"The Scrivlet host editor: runs the note-comment plug-in in stand-in graph editors.\n"
 		"\n"
-		"Commands:\n"
-		"  demo [--out DIR]                                   play the built-in walkthrough, write pictures\n"
-		"  play SCRIPT [ASSET]                                play an action script\n"
+		"Commands and their options:\n"
+		"  demo [--out DIR] [--print-script]                  play the built-in walkthrough, write pictures\n"
+		"                                                     (--print-script: print it as an action script)\n"
+		"  play SCRIPT [ASSET] [--clipboard FILE]             play an action script (the clipboard is FILE)\n"
 		"  render ASSET [--view X Y ZOOM] [--size W H] -o FILE.svg   picture of a graph\n"
 		"  notes ASSET                                        comment boxes as a Markdown outline\n"
-		"  serve [ASSET] [--port N] [--host ADDRESS]           the editor in a web browser\n");
+		"  serve [ASSET] [--port N] [--host ADDRESS]          the editor in a web browser\n"
+		"  --help, -h, help [COMMAND]                         this text, or a command's own\n");
 }
 
 int32 FEditorCommands::Main(const TArray<FString>& Args)
@@ -337,9 +344,40 @@ int32 FEditorCommands::Play(const TArray<FString>& Args)
 {
 	using namespace EditorCommandsPrivate;
 
-	if (Args.Num() < 1 || Args.Num() > 2)
+	TArray<FString> Positional;
+	FString ClipboardFile;
+	for (int32 Index = 0; Index < Args.Num(); ++Index)
+	{
+		if (Args[Index] == TEXT("--clipboard"))
+		{
+			if (Index + 1 >= Args.Num())
+			{
+				return UsageError(TEXT("play"), TEXT("--clipboard needs a FILE"));
+			}
+			ClipboardFile = Args[++Index];
+		}
+		else if (Args[Index].StartsWith(TEXT("-")))
+		{
+			return UsageError(TEXT("play"), FString::Printf(TEXT("unknown option '%s'"), *Args[Index]));
+		}
+		else
+		{
+			Positional.Add(Args[Index]);
+		}
+	}
+	if (Positional.Num() < 1 || Positional.Num() > 2)
 	{
 		return UsageError(TEXT("play"), TEXT("expected SCRIPT [ASSET]"));
+	}
+	return PlayScript(Positional[0], Positional.Num() == 2 ? Positional[1] : FString(), ClipboardFile);
+}
+
+int32 FEditorCommands::PlayScript(const FString& ScriptPath, const FString& AssetPath, const FString& ClipboardFile)
+{
+	TArray<FString> Args = { ScriptPath };
+	if (!AssetPath.IsEmpty())
+	{
+		Args.Add(AssetPath);
 	}
 	FString ScriptText;
 	if (!FFileHelper::LoadFileToString(ScriptText, *Args[0]))
@@ -347,6 +385,18 @@ int32 FEditorCommands::Play(const TArray<FString>& Args)
 		PrintError(FString::Printf(TEXT("scrivlet play: cannot read %s\n"), *Args[0]));
 		return 1;
 	}
+	// The clipboard is the file for the whole run: copies write it, pastes read it.
+	struct FClipboardFileScope
+	{
+		explicit FClipboardFileScope(const FString& File)
+		{
+			FPlatformApplicationMisc::SetClipboardFile(File);
+		}
+		~FClipboardFileScope()
+		{
+			FPlatformApplicationMisc::SetClipboardFile(FString());
+		}
+	} ClipboardScope(ClipboardFile);
 	FActionScript Script;
 	FString Error;
 	if (!FActionScriptParser::Parse(ScriptText, Script, Error))

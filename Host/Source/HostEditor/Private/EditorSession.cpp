@@ -11,6 +11,7 @@
 #include "Editor/TransBuffer.h"
 #include "Framework/Application/SlateApplication.h"
 #include "GraphEditor.h"
+#include "HAL/PlatformApplicationMisc.h"
 #include "Harness/GraphEditorHarness.h"
 #include "InputCoreTypes.h"
 #include "MaterialGraph/MaterialGraphSchema.h"
@@ -767,6 +768,46 @@ bool FEditorSession::PressKey(const FString& KeyName, const FScriptModifiers& Mo
 		OutError = Focused.IsValid()
 			? FString::Printf(TEXT("nothing took the key %s: the focused widget (%s) ignores it"), *Chord, *Focused->GetType().ToString())
 			: FString::Printf(TEXT("nothing took the key %s: no widget has keyboard focus (click into the panel first)"), *Chord);
+		return false;
+	}
+	return true;
+}
+
+bool FEditorSession::CopyToClipboard(const FString& File, FString& OutError)
+{
+	if (!PressKey(TEXT("C"), FScriptModifiers{ false, true, false, false }, OutError))
+	{
+		return false;
+	}
+	if (File.IsEmpty())
+	{
+		return true;
+	}
+	FString Text;
+	FPlatformApplicationMisc::ClipboardPaste(Text);
+	if (!FFileHelper::SaveStringToFile(Text, *File, FFileHelper::EEncodingOptions::ForceUTF8WithoutBOM))
+	{
+		OutError = FString::Printf(TEXT("cannot write the clipboard to %s"), *File);
+		return false;
+	}
+	return true;
+}
+
+bool FEditorSession::PasteFromClipboard(const FString& File, FString& OutError)
+{
+	if (!File.IsEmpty())
+	{
+		FString Text;
+		if (!FPaths::FileExists(File) || !FFileHelper::LoadFileToString(Text, *File))
+		{
+			OutError = FString::Printf(TEXT("cannot read %s"), *File);
+			return false;
+		}
+		FPlatformApplicationMisc::ClipboardCopy(*Text);
+	}
+	if (!PressKey(TEXT("V"), FScriptModifiers{ false, true, false, false }, OutError))
+	{
+		OutError += TEXT(" (the clipboard may hold no graph nodes)");
 		return false;
 	}
 	return true;

@@ -214,6 +214,12 @@ bool FScriptPlayer::RunStep(const FScriptStep& Step, FString& OutError)
 		return true;
 	}
 
+	case EScriptCommand::Copy:
+		return Session.CopyToClipboard(Step.Text.IsEmpty() ? FString() : ResolveOutputPath(Step.Text), OutError);
+
+	case EScriptCommand::Paste:
+		return Session.PasteFromClipboard(Step.Text.IsEmpty() ? FString() : ResolveInputPath(Step.Text), OutError);
+
 	case EScriptCommand::Pan:
 		Session.Pan(FVector2f(Step.Numbers[0], Step.Numbers[1]));
 		return true;

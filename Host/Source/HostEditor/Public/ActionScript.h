@@ -27,6 +27,8 @@ enum class EScriptCommand : uint8
 	Frames,
 	Wheel,
 	Pan,
+	Copy,
+	Paste,
 };
 
 /** Which part of a node a pointer action aims at. */
@@ -128,7 +130,7 @@ struct HOSTEDITOR_API FScriptStep
 	/** Key name for Key ("C", "Enter", "Escape"...). */
 	FString KeyName;
 
-	/** Text argument: path (open, snapshot, save), typed text, menu path, toolbar label, caption. */
+	/** Text argument: path (open, snapshot, save, copy, paste), typed text, menu path, toolbar label, caption. */
 	FString Text;
 
 	/** Numbers: view (X, Y, Zoom), picker (R, G, B, A), frames (N), wheel (notches), pan (DX, DY). */

@@ -20,8 +20,11 @@ public:
 	/** `render ASSET [--view X Y ZOOM] [--size W H] -o FILE.svg`: one picture of a graph. */
 	static int32 Render(const TArray<FString>& Args);
 
-	/** `play SCRIPT [ASSET]`: plays an action script. */
+	/** `play SCRIPT [ASSET] [--clipboard FILE]`: plays an action script. */
 	static int32 Play(const TArray<FString>& Args);
+
+	/** Plays the script at ScriptPath, opening AssetPath first when set, with the clipboard backed by ClipboardFile when set. */
+	static int32 PlayScript(const FString& ScriptPath, const FString& AssetPath, const FString& ClipboardFile);
 
 	/** `demo [--out DIR]`: the built-in walkthrough. */
 	static int32 Demo(const TArray<FString>& Args);

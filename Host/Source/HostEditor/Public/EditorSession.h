@@ -109,6 +109,18 @@ public:
 	 */
 	bool PressKey(const FString& KeyName, const FScriptModifiers& Modifiers, FString& OutError);
 
+	/**
+	 * Ctrl+C through the input routing, then (when File is not empty) writes the clipboard's text to
+	 * File. False with OutError when nothing took the key or the file cannot be written.
+	 */
+	bool CopyToClipboard(const FString& File, FString& OutError);
+
+	/**
+	 * (When File is not empty) puts File's text on the clipboard, then Ctrl+V through the input
+	 * routing. False with OutError when the file cannot be read or nothing took the key.
+	 */
+	bool PasteFromClipboard(const FString& File, FString& OutError);
+
 	/** Notches wheel events at a window position (positive zooms in), one zoom level each, about the pointer. */
 	void Wheel(const FVector2f& AbsolutePosition, int32 Notches, const FScriptModifiers& Modifiers);
 

@@ -5,7 +5,9 @@
 #include "CoreMinimal.h"
 
 class SGraphNode;
+class UEdGraph;
 class UEdGraphNode;
+class UObject;
 
 /**
  * Makes the widget for one kind of graph node. Editor modules register factories with
@@ -46,4 +48,21 @@ public:
 
 	/** The registered factories in registration order (host helper, for tests). */
 	UNREALED_API static const TArray<TSharedPtr<FGraphPanelNodeFactory>>& GetVisualNodeFactories();
+
+	/**
+	 * The nodes among NodesToExport as the engine's clipboard text (objects that are not graph nodes
+	 * are left out), in the order of their graph. Called by graph editors to copy the selection.
+	 */
+	UNREALED_API static void ExportNodesToText(TSet<UObject*> NodesToExport, FString& ExportedText);
+
+	/**
+	 * Makes the nodes of clipboard text in DestinationGraph: each node gets a fresh object name in the
+	 * graph (the text's names may be taken) and keeps its properties and the links among the imported
+	 * nodes; links to nodes outside the text are dropped. The nodes are added to the graph and are
+	 * transactional. Does nothing when the text is not clipboard text of graph nodes.
+	 */
+	UNREALED_API static void ImportNodesFromText(UEdGraph* DestinationGraph, const FString& TextToImport, TSet<UEdGraphNode*>& ImportedNodeSet);
+
+	/** Whether TextToImport holds graph nodes that ImportNodesFromText can make. */
+	UNREALED_API static bool CanImportNodesFromText(const UEdGraph* DestinationGraph, const FString& TextToImport);
 };

@@ -93,6 +93,16 @@ bool UEdGraphNode::GetCanRenameNode() const
 	return bCanRenameNode != 0;
 }
 
+bool UEdGraphNode::CanUserDeleteNode() const
+{
+	return true;
+}
+
+bool UEdGraphNode::CanDuplicateNode() const
+{
+	return true;
+}
+
 void UEdGraphNode::AllocateDefaultPins()
 {
 }
@@ -166,6 +176,8 @@ bool UEdGraphNode::RemovePin(UEdGraphPin* Pin)
 	{
 		return false;
 	}
+	// Breaking the links first records the nodes at both ends in an open undo step.
+	Pin->BreakAllPinLinks();
 	Pins.Remove(Pin);
 	UEdGraphPin::DestroyPin(Pin);
 	return true;

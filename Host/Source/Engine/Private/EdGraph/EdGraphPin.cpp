@@ -2,6 +2,8 @@
 
 #include "EdGraph/EdGraphPin.h"
 
+#include "EdGraph/EdGraphNode.h"
+
 UEdGraphPin::UEdGraphPin(UEdGraphNode* InOwningNode)
 	: PinId(FGuid::NewGuid())
 	, bHidden(0)
@@ -25,7 +27,13 @@ void UEdGraphPin::DestroyPin(UEdGraphPin* Pin)
 {
 	if (Pin != nullptr)
 	{
-		Pin->BreakAllPinLinks();
+		// The owning node is going away (or dropping the pin itself): the other ends let go without
+		// an undo record, which would otherwise capture a node in the middle of its destruction.
+		for (UEdGraphPin* Other : Pin->LinkedTo)
+		{
+			Other->LinkedTo.Remove(Pin);
+		}
+		Pin->LinkedTo.Empty();
 		delete Pin;
 	}
 }
@@ -46,6 +54,9 @@ void UEdGraphPin::MakeLinkTo(UEdGraphPin* ToPin)
 	check(ToPin != this);
 	if (!LinkedTo.Contains(ToPin))
 	{
+		// Both nodes change, so an undo step restores both ends of the link.
+		ModifyOwningNode();
+		ToPin->ModifyOwningNode();
 		LinkedTo.Add(ToPin);
 		ToPin->LinkedTo.AddUnique(this);
 	}
@@ -57,8 +68,22 @@ void UEdGraphPin::BreakLinkTo(UEdGraphPin* ToPin)
 	{
 		return;
 	}
+	if (!LinkedTo.Contains(ToPin) && !ToPin->LinkedTo.Contains(this))
+	{
+		return;
+	}
+	ModifyOwningNode();
+	ToPin->ModifyOwningNode();
 	LinkedTo.Remove(ToPin);
 	ToPin->LinkedTo.Remove(this);
+}
+
+void UEdGraphPin::ModifyOwningNode()
+{
+	if (OwningNode != nullptr)
+	{
+		OwningNode->Modify();
+	}
 }
 
 void UEdGraphPin::BreakAllPinLinks()

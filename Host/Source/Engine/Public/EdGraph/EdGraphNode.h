@@ -199,6 +199,12 @@ public:
 	/** Whether the node can be renamed now. Called by the node widget before it enters rename mode. */
 	ENGINE_API virtual bool GetCanRenameNode() const;
 
+	/** Whether the user may delete the node (and cut it). Called by graph editors before they delete the selection. The base says yes. */
+	ENGINE_API virtual bool CanUserDeleteNode() const;
+
+	/** Whether the node may be copied, cut or duplicated. Called by graph editors before they export the selection. The base says yes. */
+	ENGINE_API virtual bool CanDuplicateNode() const;
+
 	/** Makes the node's default pins. Called once after the node was placed (after PostPlacedNewNode). */
 	ENGINE_API virtual void AllocateDefaultPins();
 

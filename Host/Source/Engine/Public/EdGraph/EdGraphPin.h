@@ -120,10 +120,10 @@ public:
 	/** FriendlyName when set, otherwise the name. Called by the node widget to label the pin. */
 	FText GetDisplayName() const;
 
-	/** Links this pin and ToPin both ways; a pin already linked to ToPin is left as it is. */
+	/** Links this pin and ToPin both ways, modifying both owning nodes; a pin already linked to ToPin is left as it is. */
 	void MakeLinkTo(UEdGraphPin* ToPin);
 
-	/** Removes the link between this pin and ToPin on both ends, if there is one. */
+	/** Removes the link between this pin and ToPin on both ends, modifying both owning nodes, if there is one. */
 	void BreakLinkTo(UEdGraphPin* ToPin);
 
 	/** Removes every link of this pin on both ends. */
@@ -140,6 +140,9 @@ public:
 
 private:
 	explicit UEdGraphPin(UEdGraphNode* InOwningNode);
+
+	/** Records the owning node in the open undo step (a pin's state belongs to its node). */
+	void ModifyOwningNode();
 	~UEdGraphPin();
 
 	UEdGraphNode* OwningNode = nullptr;

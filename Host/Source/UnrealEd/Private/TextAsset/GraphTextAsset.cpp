@@ -1164,6 +1164,47 @@ FString FGraphTextAsset::SaveGraphToText(const UEdGraph* Graph)
 	return Writer.GetText();
 }
 
+FString FGraphTextAsset::SaveNodesToText(const TArray<const UEdGraphNode*>& Nodes)
+{
+	using namespace GraphTextAssetPrivate;
+	FExportTextWriter Writer;
+	TMap<FString, const UEdGraphNode*> GraphNodes;
+	for (const UEdGraphNode* Node : Nodes)
+	{
+		if (Node)
+		{
+			if (const UEdGraph* Graph = Node->GetGraph())
+			{
+				// Unknown nodes rewrite their links by the names of the nodes they link to, copied or not.
+				for (const UEdGraphNode* Other : Graph->Nodes)
+				{
+					if (Other)
+					{
+						GraphNodes.Add(Other->GetName(), Other);
+					}
+				}
+				break;
+			}
+		}
+	}
+	for (const UEdGraphNode* Node : Nodes)
+	{
+		if (!Node)
+		{
+			continue;
+		}
+		if (const UEdGraphNode_Unknown* Unknown = Cast<UEdGraphNode_Unknown>(Node); Unknown && Unknown->GetSourceObject().IsValid())
+		{
+			WriteUnknownNode(Writer, Unknown, GraphNodes);
+		}
+		else
+		{
+			WriteKnownNode(Writer, Node);
+		}
+	}
+	return Writer.GetText();
+}
+
 bool FGraphTextAsset::SaveGraphToFile(const UEdGraph* Graph, const FString& Filename, FTextAssetError& OutError)
 {
 	const FString Text = SaveGraphToText(Graph);

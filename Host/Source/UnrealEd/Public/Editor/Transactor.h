@@ -8,12 +8,18 @@
 #include "UObject/ObjectSnapshot.h"
 
 class UObject;
+class UEdGraphNode;
 
 /**
  * One undo step. While it is open it is GUndo: UObject::Modify hands it each object, and it copies
  * the object's reflected property values the first time it sees the object. Applying the step swaps
  * the copies with the live values, so applying it again redoes what applying it undid. The step
  * keeps every object it recorded, and every object the copies point to, alive.
+ *
+ * A graph node's pins are not objects; the step records them with their node, as the engine
+ * serializes a node's pins with it: the links of each of the node's pins (by pin id and the linked
+ * node). Applying restores each recorded node's own ends of its links; a link change modifies the
+ * nodes at both ends, so both ends are recorded and come back together.
  */
 class FTransaction : public ITransaction, public FGCObject
 {
@@ -62,12 +68,27 @@ public:
 	UNREALED_API virtual FString GetReferencerName() const override;
 
 private:
-	/** One recorded object and the copy of its reflected state. */
+	/** One link of one pin of a recorded node, by ids, so that it survives the pins' addresses. */
+	struct FPinLinkRecord
+	{
+		FGuid PinId;
+		UEdGraphNode* LinkedNode = nullptr;
+		FGuid LinkedPinId;
+	};
+
+	/** One recorded object, the copy of its reflected state and, for a graph node, its pins' links. */
 	struct FObjectRecord
 	{
 		UObject* Object = nullptr;
 		FObjectSnapshot Snapshot;
+		TArray<FPinLinkRecord> PinLinks;
 	};
+
+	/** The links of every pin of Node (when Object is a graph node). */
+	static void CapturePinLinks(const UObject* Object, TArray<FPinLinkRecord>& OutLinks);
+
+	/** Sets Object's own ends of its pins' links to the recorded ones (when it is a graph node). */
+	static void RestorePinLinks(UObject* Object, const TArray<FPinLinkRecord>& Links);
 
 	FString Context;
 	FText Title;

@@ -7,6 +7,7 @@
 
 class UObject;
 class UEdGraph;
+class UEdGraphNode;
 
 /**
  * Graph assets as text in the engine's object export format.
@@ -44,6 +45,13 @@ class FGraphTextAsset
 public:
 	/** Graph and its nodes as text in the saved form above. */
 	static UNREALED_API FString SaveGraphToText(const UEdGraph* Graph);
+
+	/**
+	 * Nodes as clipboard text: their blocks one after another, in the order given, without a graph
+	 * block, as the engine's graph editors copy nodes. Pin links keep naming the linked nodes, also
+	 * those not in Nodes; a reader drops links to nodes that are not in the text.
+	 */
+	static UNREALED_API FString SaveNodesToText(const TArray<const UEdGraphNode*>& Nodes);
 
 	/**
 	 * Saves Graph to Filename as UTF-8: writes a new file next to it and renames that over the
