@@ -317,3 +317,19 @@ TEST_F(CommentNoteEditing, ANewlyPlacedBoxOpensItsTitleShowingNoteSelected)
 		EXPECT_FALSE(TitleBlock(Placed)->IsInEditMode());
 	}
 }
+
+TEST_F(CommentNoteEditing, F2RenamesTheSelectedBoxThroughItsTitleEditor)
+{
+	UEdGraphNode_CommentNote* Note = OpenWithNote(TEXT("Before"));
+	Harness->ClickAtGraph(TitleBarPoint(Note));
+	ASSERT_TRUE(Harness->GetPanel().SelectionManager.IsNodeSelected(Note));
+	ASSERT_TRUE(Harness->PressChord(EKeys::F2, false, false, false));
+	Harness->RunFrames(1);
+	ASSERT_TRUE(TitleBlock(Note)->IsInEditMode());
+	EXPECT_EQ(Narrow(TitleBlock(Note)->GetEditableText()->GetSelectedText()), "Before");
+	Harness->TypeText(TEXT("After"));
+	Harness->PressKey(EKeys::Enter);
+	Harness->RunFrames(1);
+	EXPECT_EQ(Narrow(Note->NodeComment), "After");
+	EXPECT_EQ(GetUndoTitles().back(), "Edit Comment Title");
+}

@@ -1056,3 +1056,83 @@ TEST_F(CommentNoteWidget, ABoxCarriesAndRefreshesNodesAndBoxesOutOfView)
 	EXPECT_TRUE(Touched->GetNodesUnderComment().Contains(Held));
 	EXPECT_LT(Touched->CommentDepth, Held->CommentDepth);
 }
+
+TEST_F(CommentNoteWidget, AMarqueeCatchesABoxByItsTitleStripAndFollowsShiftAndCtrl)
+{
+	enum class EStart
+	{
+		Nothing,
+		Outside,
+		Everything,
+	};
+	const struct
+	{
+		const char* Label;
+		bool bShift;
+		bool bCtrl;
+		bool bOverTitleStrip;
+		EStart Start;
+		bool bBox;
+		bool bBeside;
+		bool bInside;
+		bool bOutside;
+	} Rows[] = {
+		{ "plain marquee over the title strip replaces the selection", false, false, true, EStart::Outside, true, true, false, false },
+		{ "plain marquee over the body catches what is inside, not the box", false, false, false, EStart::Outside, false, false, true, false },
+		{ "Shift adds to the selection", true, false, true, EStart::Outside, true, true, false, true },
+		{ "Ctrl takes out of the selection", false, true, true, EStart::Everything, false, false, true, true },
+		{ "Ctrl and Shift: Ctrl wins", true, true, true, EStart::Everything, false, false, true, true },
+	};
+	for (const auto& Row : Rows)
+	{
+		SCOPED_TRACE(Row.Label);
+		Graph->RemoveFromRoot();
+		Graph = MakeGraph();
+		UEdGraphNode_CommentNote* Box = AddNote(Graph, 0, 0, 400, 300);
+		UEdGraphNode* Beside = AddPlainNode(Graph, 600, 0, TEXT("Beside"));
+		UEdGraphNode* Inside = AddPlainNode(Graph, 40, 150, TEXT("Inside"));
+		UEdGraphNode* Outside = AddPlainNode(Graph, 600, 500, TEXT("Outside"));
+		Open();
+		const float TitleStrip = Widget(Box)->GetDesiredSizeForMarquee2f().Y;
+		ASSERT_LT(TitleStrip, 100.0f) << "a box is caught by its title strip, not its whole body";
+		if (Row.Start != EStart::Nothing)
+		{
+			Panel().SelectionManager.SetNodeSelection(Outside, true);
+		}
+		if (Row.Start == EStart::Everything)
+		{
+			for (UEdGraphNode* Node : { static_cast<UEdGraphNode*>(Box), Beside, Inside })
+			{
+				Panel().SelectionManager.SetNodeSelection(Node, true);
+			}
+		}
+
+		// From empty graph left of the box, across it (title strip or body) and, for the strip, on to Beside.
+		const FVector2f From(-40.0f, Row.bOverTitleStrip ? TitleStrip * 0.5f : 140.0f);
+		const FVector2f To = Row.bOverTitleStrip ? FVector2f(650.0f, TitleStrip * 0.75f) : FVector2f(200.0f, 200.0f);
+		Harness->HoldModifiers(Row.bShift, Row.bCtrl, false);
+		Harness->MoveMouseToGraph(From);
+		Harness->PressMouse();
+		Harness->MoveMouseToGraph((From + To) * 0.5f);
+		Harness->MoveMouseToGraph(To);
+
+		// While dragging the panel draws the rectangle, from the press to the pointer.
+		ASSERT_TRUE(Panel().IsMarqueeActive());
+		const FVector2f TopLeft = Harness->GraphToScreen(FVector2f(FMath::Min(From.X, To.X), FMath::Min(From.Y, To.Y)));
+		const FVector2f BottomRight = Harness->GraphToScreen(FVector2f(FMath::Max(From.X, To.X), FMath::Max(From.Y, To.Y)));
+		bool bDrawn = false;
+		for (const FSlateDrawElement& Element : Harness->GetPaintedElements().GetDrawElements())
+		{
+			bDrawn = bDrawn || (Element.GetPosition().Equals(TopLeft, 0.5f) && Element.GetSize().Equals(BottomRight - TopLeft, 0.5f));
+		}
+		EXPECT_TRUE(bDrawn);
+
+		Harness->ReleaseMouse();
+		Harness->HoldModifiers(false, false, false);
+		EXPECT_FALSE(Panel().IsMarqueeActive());
+		EXPECT_EQ(IsSelected(Box), Row.bBox);
+		EXPECT_EQ(IsSelected(Beside), Row.bBeside);
+		EXPECT_EQ(IsSelected(Inside), Row.bInside);
+		EXPECT_EQ(IsSelected(Outside), Row.bOutside);
+	}
+}

@@ -2,11 +2,16 @@
 
 #include "SlateTestFixture.h"
 
+#include "Fonts/FontMeasure.h"
+#include "HAL/PlatformApplicationMisc.h"
+
 #include "Widgets/Layout/SBox.h"
 #include "Widgets/SBoxPanel.h"
 #include "Widgets/Text/SInlineEditableTextBlock.h"
 #include "Widgets/Text/SMultiLineEditableText.h"
 #include "Widgets/Text/STextBlock.h"
+
+#include <vector>
 
 namespace
 {
@@ -79,6 +84,98 @@ TEST_F(SlateTextEditing, TypingAndCaretKeysEditAtTheCaret)
 		EXPECT_EQ(FString(Step.Expected), Editor->GetText().ToString());
 	}
 	EXPECT_EQ(0, Commits.Num()) << "Enter adds a line when no new-line modifier is set";
+}
+
+TEST_F(SlateTextEditing, SelectionKeysAndTheClipboardWorkAsInTheEngine)
+{
+	// Each row starts from its text with the caret at the end, presses its chords in order, then types.
+	struct FChord
+	{
+		FKey Key;
+		bool bControl;
+		bool bShift;
+	};
+	const struct
+	{
+		const char* Label;
+		const TCHAR* Initial;
+		std::vector<FChord> Chords;
+		const TCHAR* Typed;
+		const TCHAR* ExpectedText;
+		const TCHAR* ExpectedSelection;
+		const TCHAR* ExpectedClipboard;
+	} Rows[] = {
+		{ "Ctrl+A selects all and typing replaces it", TEXT("one two"), { { EKeys::A, true, false } }, TEXT("new"), TEXT("new"), TEXT(""), TEXT("clip") },
+		{ "Ctrl+A alone selects without changing the text", TEXT("one two"), { { EKeys::A, true, false } }, TEXT(""), TEXT("one two"), TEXT("one two"), TEXT("clip") },
+		{ "Shift+Left extends a selection leftwards", TEXT("three"), { { EKeys::Left, false, true }, { EKeys::Left, false, true } }, TEXT("EE"), TEXT("thrEE"), TEXT(""), TEXT("clip") },
+		{ "Left collapses a selection to its start", TEXT("three"), { { EKeys::Left, false, true }, { EKeys::Left, false, true }, { EKeys::Left, false, false } }, TEXT("|"), TEXT("thr|ee"), TEXT(""), TEXT("clip") },
+		{ "Home then Shift+End selects one line", TEXT("one\ntwo"), { { EKeys::Home, false, false }, { EKeys::End, false, true } }, TEXT(""), TEXT("one\ntwo"), TEXT("two"), TEXT("clip") },
+		{ "Shift+Home selects back to the line start", TEXT("one\ntwo"), { { EKeys::Home, false, true } }, TEXT(""), TEXT("one\ntwo"), TEXT("two"), TEXT("clip") },
+		{ "Ctrl+C copies only the selection", TEXT("one two"), { { EKeys::Left, false, true }, { EKeys::Left, false, true }, { EKeys::Left, false, true }, { EKeys::C, true, false }, { EKeys::End, false, false }, { EKeys::V, true, false } }, TEXT(""), TEXT("one twotwo"), TEXT(""), TEXT("two") },
+		{ "Ctrl+X cuts the selection", TEXT("abc"), { { EKeys::A, true, false }, { EKeys::X, true, false } }, TEXT(">"), TEXT(">"), TEXT(""), TEXT("abc") },
+		{ "Ctrl+V pastes at the caret", TEXT("abc"), { { EKeys::Left, false, false }, { EKeys::V, true, false }, { EKeys::V, true, false } }, TEXT(""), TEXT("abclipclipc"), TEXT(""), TEXT("clip") },
+		{ "Ctrl+V replaces the selection", TEXT("keep"), { { EKeys::A, true, false }, { EKeys::V, true, false } }, TEXT(""), TEXT("clip"), TEXT(""), TEXT("clip") },
+		{ "Ctrl+C with nothing selected leaves the clipboard", TEXT("abc"), { { EKeys::C, true, false } }, TEXT(""), TEXT("abc"), TEXT(""), TEXT("clip") },
+	};
+	for (const auto& Row : Rows)
+	{
+		SCOPED_TRACE(Row.Label);
+		// What the clipboard held before: "clip", so that a row shows whether it changed.
+		FPlatformApplicationMisc::ClipboardCopy(TEXT("clip"));
+		// The previous row's editor commits as it loses focus; only then does the row's text go in.
+		App().ClearKeyboardFocus(EFocusCause::Cleared);
+		ShowEditor(EModifierKey::None, Row.Initial);
+		for (const FChord& Chord : Row.Chords)
+		{
+			std::initializer_list<FKey> None = {};
+			if (Chord.bControl)
+			{
+				PressChord(Chord.Key, { EKeys::LeftControl });
+			}
+			else if (Chord.bShift)
+			{
+				PressChord(Chord.Key, { EKeys::LeftShift });
+			}
+			else
+			{
+				PressChord(Chord.Key, None);
+			}
+		}
+		TypeText(Row.Typed);
+		EXPECT_EQ(FStringToUtf8(Editor->GetText().ToString()), FStringToUtf8(Row.ExpectedText));
+		EXPECT_EQ(FStringToUtf8(Editor->GetSelectedText().ToString()), FStringToUtf8(Row.ExpectedSelection));
+		FString Clipboard;
+		FPlatformApplicationMisc::ClipboardPaste(Clipboard);
+		EXPECT_EQ(FStringToUtf8(Clipboard), FStringToUtf8(Row.ExpectedClipboard));
+	}
+}
+
+TEST_F(SlateTextEditing, ADoubleClickSelectsTheWordUnderThePointer)
+{
+	ShowEditor(EModifierKey::None, TEXT("one two_2 three"));
+	const float CharacterWidth = FSlateFontMeasure::GetCharacterWidth(Editor->GetFont());
+	const float Y = FSlateFontMeasure::GetLineHeight(Editor->GetFont()) * 0.5f;
+	const struct
+	{
+		float Column;
+		const char* ExpectedWord;
+	} Rows[] = {
+		{ 5.5f, "two_2" },
+		{ 1.2f, "one" },
+		{ 13.7f, "three" },
+		{ 3.5f, " " },
+	};
+	for (const auto& Row : Rows)
+	{
+		SCOPED_TRACE(Row.ExpectedWord);
+		const FPointerEvent Event = App().MakePointerEvent(FVector2f(CharacterWidth * Row.Column, Y), EKeys::LeftMouseButton);
+		App().ProcessMouseButtonDownEvent(nullptr, Event);
+		App().ProcessMouseButtonUpEvent(Event);
+		App().ProcessMouseButtonDoubleClickEvent(nullptr, Event);
+		App().ProcessMouseButtonUpEvent(Event);
+		EXPECT_EQ(FStringToUtf8(Editor->GetSelectedText().ToString()), std::string(Row.ExpectedWord));
+		EXPECT_EQ(FStringToUtf8(Editor->GetText().ToString()), "one two_2 three");
+	}
 }
 
 TEST_F(SlateTextEditing, EnterCommitsAndTheNewLineModifierAddsALine)

@@ -664,7 +664,9 @@ FReply SNodePanel::OnMouseButtonDown(const FGeometry& MyGeometry, const FPointer
 		}
 		else
 		{
-			if (!MouseEvent.IsControlDown() && !MouseEvent.IsShiftDown())
+			// The modifiers at the press decide what the marquee does; a plain press clears the selection at once.
+			Marquee.Operation = FMarqueeOperation::OperationTypeFromMouseEvent(MouseEvent);
+			if (Marquee.Operation == FMarqueeOperation::Replace)
 			{
 				SelectionManager.ClearSelectionSet();
 			}
@@ -775,7 +777,7 @@ FReply SNodePanel::OnMouseButtonUp(const FGeometry& MyGeometry, const FPointerEv
 		if (Marquee.bActive)
 		{
 			Marquee.EndGraphPosition = GraphPosition;
-			FinishMarquee(MouseEvent.IsControlDown() || MouseEvent.IsShiftDown());
+			FinishMarquee();
 			return FReply::Handled().ReleaseMouseCapture();
 		}
 	}
@@ -875,11 +877,12 @@ void SNodePanel::FinishNodeDrag()
 	}
 }
 
-void SNodePanel::FinishMarquee(bool bAdd)
+void SNodePanel::FinishMarquee()
 {
 	const FVector2f A = Marquee.StartGraphPosition;
 	const FVector2f B = Marquee.EndGraphPosition;
 	const FSlateRect MarqueeRect(FMath::Min(A.X, B.X), FMath::Min(A.Y, B.Y), FMath::Max(A.X, B.X), FMath::Max(A.Y, B.Y));
+	const FMarqueeOperation::Type Operation = Marquee.Operation;
 	Marquee = FMarqueeGesture();
 	if (MarqueeRect.Right == MarqueeRect.Left && MarqueeRect.Bottom == MarqueeRect.Top)
 	{
@@ -891,7 +894,8 @@ void SNodePanel::FinishMarquee(bool bAdd)
 		const FSlateRect NodeRect = FSlateRect::FromPointAndExtent(Node->GetPosition2f(), Node->GetDesiredSizeForMarquee2f());
 		if (FSlateRect::DoRectanglesIntersect(MarqueeRect, NodeRect))
 		{
-			SelectionManager.SetNodeSelection(Node->GetObjectBeingDisplayed(), true);
+			// Replace cleared the selection at the press, so it only adds here.
+			SelectionManager.SetNodeSelection(Node->GetObjectBeingDisplayed(), Operation != FMarqueeOperation::Remove);
 		}
 	}
 }

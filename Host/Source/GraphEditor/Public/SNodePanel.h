@@ -4,6 +4,7 @@
 
 #include "CoreMinimal.h"
 #include "GraphEditor.h"
+#include "MarqueeOperation.h"
 #include "Layout/Children.h"
 #include "Layout/Margin.h"
 #include "Layout/SlateRect.h"
@@ -578,8 +579,12 @@ protected:
 	/** Ends a node drag: closes the transaction and tells each dragged node. */
 	void FinishNodeDrag();
 
-	/** Applies the marquee to the selection. */
-	void FinishMarquee(bool bAdd);
+	/**
+	 * Applies the marquee to the selection: a node is caught when its marquee rectangle (its
+	 * GetDesiredSizeForMarquee2f from its top-left) meets the marquee. Replace makes the caught nodes
+	 * the selection, Add adds them, Remove takes them out. A marquee of no size catches nothing.
+	 */
+	void FinishMarquee();
 
 	/** The node widgets, exposed to the framework as this widget's children (child order). */
 	TSlotlessChildren<SNode> Children;
@@ -667,6 +672,8 @@ protected:
 		bool bActive = false;
 		FVector2f StartGraphPosition = FVector2f::ZeroVector;
 		FVector2f EndGraphPosition = FVector2f::ZeroVector;
+		/** What the caught nodes do to the selection, from the modifiers at the press. */
+		FMarqueeOperation::Type Operation = FMarqueeOperation::Replace;
 	};
 
 	/** A right-button press that pans when moved and opens a context menu when released in place. */

@@ -3,6 +3,7 @@
 #include "Widgets/Text/SMultiLineEditableText.h"
 
 #include "Framework/Application/SlateApplication.h"
+#include "HAL/PlatformApplicationMisc.h"
 #include "Styling/AppStyle.h"
 #include "Widgets/Text/TextLayoutPainter.h"
 
@@ -52,13 +53,21 @@ void SMultiLineEditableText::SelectAllText()
 
 bool SMultiLineEditableText::AnyTextSelected() const
 {
-	return EditBuffer.IsEditing() && EditBuffer.IsAllSelected() && !EditBuffer.GetText().IsEmpty();
+	return EditBuffer.IsEditing() && EditBuffer.HasSelection();
 }
 
 FText SMultiLineEditableText::GetSelectedText() const
 {
-	return AnyTextSelected() ? FText::FromString(EditBuffer.GetText()) : FText::GetEmpty();
+	return AnyTextSelected() ? FText::FromString(EditBuffer.GetSelectedText()) : FText::GetEmpty();
 }
+
+#if WITH_HOST_EXTENSIONS
+void SMultiLineEditableText::GetSelectionRange(int32& OutStart, int32& OutEnd) const
+{
+	OutStart = EditBuffer.IsEditing() ? EditBuffer.GetSelectionStart() : 0;
+	OutEnd = EditBuffer.IsEditing() ? EditBuffer.GetSelectionEnd() : 0;
+}
+#endif
 
 FSlateFontInfo SMultiLineEditableText::GetFont() const
 {
@@ -189,6 +198,43 @@ FReply SMultiLineEditableText::OnKeyDown(const FGeometry& MyGeometry, const FKey
 		}
 		return FReply::Handled();
 	}
+	// The editing shortcuts belong to the field, so they never reach what holds it (a graph's own Ctrl+C).
+	if (InKeyEvent.IsControlDown() && (Key == EKeys::A || Key == EKeys::C || Key == EKeys::X || Key == EKeys::V))
+	{
+		BeginEditIfNeeded();
+		if (Key == EKeys::A)
+		{
+			EditBuffer.SelectAll();
+		}
+		else if (Key == EKeys::C || Key == EKeys::X)
+		{
+			if (EditBuffer.HasSelection())
+			{
+				FPlatformApplicationMisc::ClipboardCopy(*EditBuffer.GetSelectedText());
+				if (Key == EKeys::X)
+				{
+					EditBuffer.DeleteSelection();
+					NotifyTextChanged();
+				}
+			}
+		}
+		else
+		{
+			FString Pasted;
+			FPlatformApplicationMisc::ClipboardPaste(Pasted);
+			Pasted.ReplaceInline(TEXT("\r\n"), TEXT("\n"));
+			if (!AllowMultiLine.Get())
+			{
+				Pasted.ReplaceInline(TEXT("\n"), TEXT(" "));
+			}
+			if (!Pasted.IsEmpty())
+			{
+				EditBuffer.InsertText(Pasted);
+				NotifyTextChanged();
+			}
+		}
+		return FReply::Handled();
+	}
 	if (Key == EKeys::BackSpace || Key == EKeys::Delete)
 	{
 		BeginEditIfNeeded();
@@ -206,12 +252,14 @@ FReply SMultiLineEditableText::OnKeyDown(const FGeometry& MyGeometry, const FKey
 	if (Key == EKeys::Left || Key == EKeys::Right || Key == EKeys::Up || Key == EKeys::Down || Key == EKeys::Home || Key == EKeys::End)
 	{
 		BeginEditIfNeeded();
-		if (Key == EKeys::Left) { EditBuffer.MoveLeft(); }
-		else if (Key == EKeys::Right) { EditBuffer.MoveRight(); }
-		else if (Key == EKeys::Up) { EditBuffer.MoveUp(); }
-		else if (Key == EKeys::Down) { EditBuffer.MoveDown(); }
-		else if (Key == EKeys::Home) { EditBuffer.MoveToLineStart(); }
-		else { EditBuffer.MoveToLineEnd(); }
+		// Shift extends the selection from where it started.
+		const bool bExtend = InKeyEvent.IsShiftDown();
+		if (Key == EKeys::Left) { EditBuffer.MoveLeft(bExtend); }
+		else if (Key == EKeys::Right) { EditBuffer.MoveRight(bExtend); }
+		else if (Key == EKeys::Up) { EditBuffer.MoveUp(bExtend); }
+		else if (Key == EKeys::Down) { EditBuffer.MoveDown(bExtend); }
+		else if (Key == EKeys::Home) { EditBuffer.MoveToLineStart(bExtend); }
+		else { EditBuffer.MoveToLineEnd(bExtend); }
 		return FReply::Handled();
 	}
 	return FReply::Unhandled();
@@ -227,7 +275,8 @@ FReply SMultiLineEditableText::OnMouseButtonDown(const FGeometry& MyGeometry, co
 	if (bHadFocus)
 	{
 		BeginEditIfNeeded();
-		EditBuffer.SetCaretIndex(FindCaretIndexAt(MyGeometry, FVector2f(MyGeometry.AbsoluteToLocal(MouseEvent.GetScreenSpacePosition()))));
+		// Shift+click extends the selection to the click.
+		EditBuffer.SetCaretIndex(FindCaretIndexAt(MyGeometry, FVector2f(MyGeometry.AbsoluteToLocal(MouseEvent.GetScreenSpacePosition()))), MouseEvent.IsShiftDown());
 		return FReply::Handled();
 	}
 	return FReply::Handled().SetUserFocus(SharedThis(this), EFocusCause::Mouse);
@@ -239,12 +288,16 @@ FReply SMultiLineEditableText::OnMouseButtonDoubleClick(const FGeometry& MyGeome
 	{
 		return FReply::Unhandled();
 	}
-	// A double-click selects everything.
+	// A double-click selects the word under the pointer.
 	if (!HasKeyboardFocus())
 	{
 		return FReply::Handled().SetUserFocus(SharedThis(this), EFocusCause::Mouse);
 	}
-	SelectAllText();
+	BeginEditIfNeeded();
+	// The character under the pointer starts at the caret position half a character to its left.
+	const FVector2f LocalPosition = FVector2f(MyGeometry.AbsoluteToLocal(MouseEvent.GetScreenSpacePosition()));
+	const float HalfCharacter = FSlateFontMeasure::GetCharacterWidth(GetFont()) * 0.5f;
+	EditBuffer.SelectWordAt(FindCaretIndexAt(MyGeometry, LocalPosition - FVector2f(HalfCharacter, 0.0f)));
 	return FReply::Handled();
 }
 

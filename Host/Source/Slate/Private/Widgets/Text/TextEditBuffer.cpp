@@ -2,39 +2,59 @@
 
 #include "Widgets/Text/TextEditBuffer.h"
 
+namespace
+{
+	bool IsWordCharacter(TCHAR Character)
+	{
+		return (Character >= TEXT('a') && Character <= TEXT('z')) || (Character >= TEXT('A') && Character <= TEXT('Z')) || (Character >= TEXT('0') && Character <= TEXT('9'))
+			|| Character == TEXT('_') || Character > 127;
+	}
+}
+
 void FTextEditBuffer::Begin(const FString& InText, bool bSelectAll)
 {
 	Text = InText;
 	OriginalText = InText;
 	CaretIndex = Text.Len();
+	SelectionAnchor = bSelectAll ? 0 : INDEX_NONE;
 	bIsEditing = true;
-	bAllSelected = bSelectAll;
 }
 
 void FTextEditBuffer::DeleteSelection()
 {
-	Text.Reset();
-	CaretIndex = 0;
-	bAllSelected = false;
+	if (!HasSelection())
+	{
+		SelectionAnchor = INDEX_NONE;
+		return;
+	}
+	const int32 Start = GetSelectionStart();
+	Text.RemoveAt(Start, GetSelectionEnd() - Start);
+	CaretIndex = Start;
+	SelectionAnchor = INDEX_NONE;
 }
 
 void FTextEditBuffer::InsertCharacter(TCHAR Character)
 {
-	if (bAllSelected)
-	{
-		DeleteSelection();
-	}
+	DeleteSelection();
 	Text.InsertAt(CaretIndex, Character);
 	++CaretIndex;
 }
 
+void FTextEditBuffer::InsertText(const FString& Inserted)
+{
+	DeleteSelection();
+	Text.InsertAt(CaretIndex, Inserted);
+	CaretIndex += Inserted.Len();
+}
+
 void FTextEditBuffer::Backspace()
 {
-	if (bAllSelected)
+	if (HasSelection())
 	{
 		DeleteSelection();
 		return;
 	}
+	SelectionAnchor = INDEX_NONE;
 	if (CaretIndex > 0)
 	{
 		Text.RemoveAt(CaretIndex - 1, 1);
@@ -44,37 +64,52 @@ void FTextEditBuffer::Backspace()
 
 void FTextEditBuffer::Delete()
 {
-	if (bAllSelected)
+	if (HasSelection())
 	{
 		DeleteSelection();
 		return;
 	}
+	SelectionAnchor = INDEX_NONE;
 	if (CaretIndex < Text.Len())
 	{
 		Text.RemoveAt(CaretIndex, 1);
 	}
 }
 
-void FTextEditBuffer::MoveLeft()
+void FTextEditBuffer::PrepareMove(bool bExtend)
 {
-	if (bAllSelected)
+	if (!bExtend)
+	{
+		SelectionAnchor = INDEX_NONE;
+	}
+	else if (SelectionAnchor == INDEX_NONE)
+	{
+		SelectionAnchor = CaretIndex;
+	}
+}
+
+void FTextEditBuffer::MoveLeft(bool bExtend)
+{
+	if (!bExtend && HasSelection())
 	{
 		// A collapsed selection leaves the caret at its start.
-		bAllSelected = false;
-		CaretIndex = 0;
+		CaretIndex = GetSelectionStart();
+		SelectionAnchor = INDEX_NONE;
 		return;
 	}
+	PrepareMove(bExtend);
 	CaretIndex = FMath::Max(0, CaretIndex - 1);
 }
 
-void FTextEditBuffer::MoveRight()
+void FTextEditBuffer::MoveRight(bool bExtend)
 {
-	if (bAllSelected)
+	if (!bExtend && HasSelection())
 	{
-		bAllSelected = false;
-		CaretIndex = Text.Len();
+		CaretIndex = GetSelectionEnd();
+		SelectionAnchor = INDEX_NONE;
 		return;
 	}
+	PrepareMove(bExtend);
 	CaretIndex = FMath::Min(Text.Len(), CaretIndex + 1);
 }
 
@@ -98,21 +133,21 @@ int32 FTextEditBuffer::FindLineEnd(int32 Index) const
 	return End;
 }
 
-void FTextEditBuffer::MoveToLineStart()
+void FTextEditBuffer::MoveToLineStart(bool bExtend)
 {
-	bAllSelected = false;
+	PrepareMove(bExtend);
 	CaretIndex = FindLineStart(CaretIndex);
 }
 
-void FTextEditBuffer::MoveToLineEnd()
+void FTextEditBuffer::MoveToLineEnd(bool bExtend)
 {
-	bAllSelected = false;
+	PrepareMove(bExtend);
 	CaretIndex = FindLineEnd(CaretIndex);
 }
 
-void FTextEditBuffer::MoveUp()
+void FTextEditBuffer::MoveUp(bool bExtend)
 {
-	bAllSelected = false;
+	PrepareMove(bExtend);
 	const int32 LineStart = FindLineStart(CaretIndex);
 	if (LineStart == 0)
 	{
@@ -125,9 +160,9 @@ void FTextEditBuffer::MoveUp()
 	CaretIndex = PreviousStart + FMath::Min(Column, PreviousLength);
 }
 
-void FTextEditBuffer::MoveDown()
+void FTextEditBuffer::MoveDown(bool bExtend)
 {
-	bAllSelected = false;
+	PrepareMove(bExtend);
 	const int32 LineStart = FindLineStart(CaretIndex);
 	const int32 LineEnd = FindLineEnd(CaretIndex);
 	if (LineEnd >= Text.Len())
@@ -141,8 +176,43 @@ void FTextEditBuffer::MoveDown()
 	CaretIndex = NextStart + FMath::Min(Column, NextLength);
 }
 
-void FTextEditBuffer::SetCaretIndex(int32 InIndex)
+void FTextEditBuffer::SetCaretIndex(int32 InIndex, bool bExtend)
 {
-	bAllSelected = false;
+	PrepareMove(bExtend);
 	CaretIndex = FMath::Clamp(InIndex, 0, Text.Len());
+}
+
+void FTextEditBuffer::SelectAll()
+{
+	SelectionAnchor = 0;
+	CaretIndex = Text.Len();
+}
+
+void FTextEditBuffer::SelectWordAt(int32 Index)
+{
+	if (Text.IsEmpty())
+	{
+		SelectionAnchor = INDEX_NONE;
+		CaretIndex = 0;
+		return;
+	}
+	// The character under the click; a click past the end of a line counts for its last character.
+	int32 At = FMath::Clamp(Index, 0, Text.Len() - 1);
+	if (At > 0 && (Text[At] == TEXT('\n') || At == Text.Len()) )
+	{
+		--At;
+	}
+	const bool bWord = IsWordCharacter(Text[At]);
+	int32 Start = At;
+	int32 End = At + 1;
+	while (Start > 0 && Text[Start - 1] != TEXT('\n') && IsWordCharacter(Text[Start - 1]) == bWord)
+	{
+		--Start;
+	}
+	while (End < Text.Len() && Text[End] != TEXT('\n') && IsWordCharacter(Text[End]) == bWord)
+	{
+		++End;
+	}
+	SelectionAnchor = Start;
+	CaretIndex = End;
 }

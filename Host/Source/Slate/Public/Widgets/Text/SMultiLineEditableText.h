@@ -86,6 +86,10 @@ public:
 	bool AnyTextSelected() const;
 	/** The selected text (empty when nothing is selected). */
 	FText GetSelectedText() const;
+#if WITH_HOST_EXTENSIONS
+	/** The selection as indices into the shown text, [OutStart, OutEnd); equal when nothing is selected. For painting and tests. */
+	void GetSelectionRange(int32& OutStart, int32& OutEnd) const;
+#endif
 
 	/** The font in force: the Font argument when set, else the style's. */
 	FSlateFontInfo GetFont() const;

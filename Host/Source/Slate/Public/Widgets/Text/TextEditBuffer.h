@@ -6,14 +6,14 @@
 
 /**
  * Host helper: the editing state of a text field while a user types into it. It keeps the text
- * being edited, the text the edit started from and the caret (an index into the text). A pending
- * select-all makes the next insertion or deletion replace the whole text, as after a field takes
- * focus with its text selected.
+ * being edited, the text the edit started from, the caret (an index into the text) and the
+ * selection: the text between an anchor and the caret. Typing, pasting, Backspace and Delete
+ * replace a selection; moves collapse it, or extend it from the anchor when asked to (Shift).
  */
 class FTextEditBuffer
 {
 public:
-	/** Starts an edit of a text; the caret goes to the end. */
+	/** Starts an edit of a text; the caret goes to the end, and with bSelectAll everything is selected. */
 	void Begin(const FString& InText, bool bSelectAll);
 	/** Ends the edit (Commit or Cancel do this). */
 	void End() { bIsEditing = false; }
@@ -22,36 +22,56 @@ public:
 	const FString& GetText() const { return Text; }
 	const FString& GetOriginalText() const { return OriginalText; }
 	int32 GetCaretIndex() const { return CaretIndex; }
-	bool IsAllSelected() const { return bAllSelected; }
 	bool HasChanged() const { return !Text.Equals(OriginalText, ESearchCase::CaseSensitive); }
 
-	/** Inserts a character at the caret (replacing everything when all is selected). */
+	/** Whether some text is selected. */
+	bool HasSelection() const { return SelectionAnchor != INDEX_NONE && SelectionAnchor != CaretIndex; }
+	/** Whether the whole (non-empty) text is selected. */
+	bool IsAllSelected() const { return HasSelection() && GetSelectionStart() == 0 && GetSelectionEnd() == Text.Len(); }
+	/** First selected index (the caret when nothing is selected). */
+	int32 GetSelectionStart() const { return HasSelection() ? FMath::Min(SelectionAnchor, CaretIndex) : CaretIndex; }
+	/** One past the last selected index (the caret when nothing is selected). */
+	int32 GetSelectionEnd() const { return HasSelection() ? FMath::Max(SelectionAnchor, CaretIndex) : CaretIndex; }
+	/** The selected text, empty when nothing is selected. */
+	FString GetSelectedText() const { return Text.Mid(GetSelectionStart(), GetSelectionEnd() - GetSelectionStart()); }
+
+	/** Inserts a character at the caret, replacing the selection. */
 	void InsertCharacter(TCHAR Character);
-	/** Removes the character before the caret. */
+	/** Inserts text at the caret, replacing the selection; the caret goes after it. */
+	void InsertText(const FString& Inserted);
+	/** Removes the selection, or the character before the caret. */
 	void Backspace();
-	/** Removes the character after the caret. */
+	/** Removes the selection, or the character after the caret. */
 	void Delete();
-	void MoveLeft();
-	void MoveRight();
+	/** Removes the selected text (nothing when none is selected). */
+	void DeleteSelection();
+
+	/** One character left / right; without bExtend a selection collapses to its start / end instead. */
+	void MoveLeft(bool bExtend = false);
+	void MoveRight(bool bExtend = false);
 	/** To the start / end of the caret's line. */
-	void MoveToLineStart();
-	void MoveToLineEnd();
+	void MoveToLineStart(bool bExtend = false);
+	void MoveToLineEnd(bool bExtend = false);
 	/** To the same column of the previous / next line (clamped to its length). */
-	void MoveUp();
-	void MoveDown();
-	/** Puts the caret at an index (clamped). */
-	void SetCaretIndex(int32 InIndex);
-	void SelectAll() { bAllSelected = true; }
-	void ClearSelection() { bAllSelected = false; }
+	void MoveUp(bool bExtend = false);
+	void MoveDown(bool bExtend = false);
+	/** Puts the caret at an index (clamped), extending the selection from its anchor with bExtend. */
+	void SetCaretIndex(int32 InIndex, bool bExtend = false);
+	/** Selects everything; the caret goes to the end. */
+	void SelectAll();
+	/** Selects the word at Index (letters, digits and underscores), or the run of other characters there. */
+	void SelectWordAt(int32 Index);
+	void ClearSelection() { SelectionAnchor = INDEX_NONE; }
 
 private:
 	int32 FindLineStart(int32 Index) const;
 	int32 FindLineEnd(int32 Index) const;
-	void DeleteSelection();
+	/** Before a move: starts a selection at the caret (bExtend) or drops the selection. */
+	void PrepareMove(bool bExtend);
 
 	FString Text;
 	FString OriginalText;
 	int32 CaretIndex = 0;
+	int32 SelectionAnchor = INDEX_NONE;
 	bool bIsEditing = false;
-	bool bAllSelected = false;
 };
