@@ -31,7 +31,7 @@ namespace
 		{ "TrailingWords", TEXT("undo twice"), TEXT("line 1: unexpected 'twice'") },
 		{ "SizeNeedsTwoNumbers", TEXT("expect node \"A\" size = 400"), TEXT("line 1: expect size takes two numbers") },
 		{ "ExpectWithoutEquals", TEXT("expect selection \"A\""), TEXT("line 1: expected '=' after what to check") },
-		{ "ExpectUnknownThing", TEXT("expect weather = sunny"), TEXT("line 1: cannot expect 'weather' (use node, selection, undo, redo, history, nodes, zoom, menu, toolbar)") },
+		{ "ExpectUnknownThing", TEXT("expect weather = sunny"), TEXT("line 1: cannot expect 'weather' (use node, selection, undo, redo, history, nodes, zoom, view, menu, toolbar)") },
 		{ "MenuNeedsQuotes", TEXT("menu Comment"), TEXT("line 1: expected a menu path such as \"Comment Properties/Color Bubble\" in double quotes") },
 		{ "SnapshotNeedsFile", TEXT("snapshot"), TEXT("line 1: snapshot needs a file name") },
 	};

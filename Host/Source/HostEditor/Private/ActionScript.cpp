@@ -413,6 +413,23 @@ namespace ActionScriptPrivate
 			}
 			return Reader.TakeQuoted(Step.Text, TEXT("a zoom level name such as \"Zoom 1:1\"")) && Reader.ExpectEnd();
 		}
+		if (Reader.TakeWord(TEXT("view")))
+		{
+			Step.ExpectKind = EExpectKind::View;
+			float X = 0.0f;
+			float Y = 0.0f;
+			float Zoom = 0.0f;
+			if (!Reader.TakeWord(TEXT("=")))
+			{
+				return Reader.Fail(TEXT("expected '=' after 'view'"));
+			}
+			if (!Reader.TakeNumber(X, TEXT("the view's X")) || !Reader.TakeNumber(Y, TEXT("the view's Y")) || !Reader.TakeNumber(Zoom, TEXT("the zoom")))
+			{
+				return false;
+			}
+			Step.Numbers = { X, Y, Zoom };
+			return Reader.ExpectEnd();
+		}
 		if (Reader.TakeWord(TEXT("history")))
 		{
 			Step.ExpectKind = EExpectKind::History;
@@ -484,8 +501,8 @@ namespace ActionScriptPrivate
 			return true;
 		}
 		return Reader.Fail(Reader.AtEnd()
-			? FString(TEXT("expect what? (node, selection, undo, redo, history, nodes, zoom, menu, toolbar)"))
-			: FString::Printf(TEXT("cannot expect '%s' (use node, selection, undo, redo, history, nodes, zoom, menu, toolbar)"), *Reader.Tokens[Reader.Cursor].Text));
+			? FString(TEXT("expect what? (node, selection, undo, redo, history, nodes, zoom, view, menu, toolbar)"))
+			: FString::Printf(TEXT("cannot expect '%s' (use node, selection, undo, redo, history, nodes, zoom, view, menu, toolbar)"), *Reader.Tokens[Reader.Cursor].Text));
 	}
 
 	bool ParseLine(FLineReader& Reader, FScriptStep& Step)

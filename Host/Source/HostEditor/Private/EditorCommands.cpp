@@ -124,6 +124,7 @@ FString FEditorCommands::GetHelp(const FString& Command)
 			"  expect selection = \"A\", \"B\" | none\n"
 			"  expect undo = \"Description\" | none;  expect redo = ...;  expect history = \"A\", \"B\"\n"
 			"  expect nodes = N;  expect zoom = \"Zoom 1:1\" (\"Zoom -N\" / \"Zoom +N\" levels out / in)\n"
+			"  expect view = X Y ZOOM          the graph point at the panel's top-left corner, and the zoom\n"
 			"  expect menu has|lacks \"Label/Path\";  expect toolbar has|lacks \"Label\"\n"
 			"  copy [FILE]                     Ctrl+C on the panel; FILE (when given) receives the clipboard text\n"
 			"  paste [FILE]                    FILE (when given) goes on the clipboard, then Ctrl+V on the panel\n"

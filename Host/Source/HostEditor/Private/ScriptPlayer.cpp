@@ -6,6 +6,7 @@
 #include "EdGraph/EdGraph.h"
 #include "EdGraph/EdGraphNode.h"
 #include "Misc/Paths.h"
+#include "GraphEditor.h"
 #include "SNodePanel.h"
 #include "TextAsset/GraphTextAsset.h"
 
@@ -418,6 +419,26 @@ bool FScriptPlayer::RunExpect(const FScriptStep& Step, FString& OutError)
 		if (!Actual.Equals(Step.Text, ESearchCase::CaseSensitive))
 		{
 			OutError = FString::Printf(TEXT("expected zoom \"%s\", found \"%s\""), *Step.Text, *Actual);
+			return false;
+		}
+		return true;
+	}
+	case EExpectKind::View:
+	{
+		const TSharedPtr<SGraphEditor> GraphEditor = Session.GetGraphEditor();
+		FVector2D Location;
+		float Zoom = 0.0f;
+		if (GraphEditor.IsValid())
+		{
+			GraphEditor->GetViewLocation(Location, Zoom);
+		}
+		// Half a graph unit of slack: a view reached by the wheel or a pan lands on fractions.
+		const bool bSame = FMath::Abs(Location.X - Step.Numbers[0]) <= 0.5 && FMath::Abs(Location.Y - Step.Numbers[1]) <= 0.5 && FMath::IsNearlyEqual(Zoom, Step.Numbers[2], 0.0005f);
+		if (!bSame)
+		{
+			OutError = FString::Printf(TEXT("expected view %s %s %s, found %s %s %s"),
+				*FString::SanitizeFloat(Step.Numbers[0], 0), *FString::SanitizeFloat(Step.Numbers[1], 0), *FString::SanitizeFloat(Step.Numbers[2], 0),
+				*FString::SanitizeFloat(FMath::RoundToDouble(Location.X * 100.0) / 100.0, 0), *FString::SanitizeFloat(FMath::RoundToDouble(Location.Y * 100.0) / 100.0, 0), *FString::SanitizeFloat(Zoom, 0));
 			return false;
 		}
 		return true;

@@ -104,6 +104,8 @@ enum class EExpectKind : uint8
 	NodeMissing,
 	/** expect zoom = "Zoom 1:1" (the zoom level's name as the panel shows it) */
 	Zoom,
+	/** expect view = X Y ZOOM (the graph point at the panel's top-left corner, and the zoom amount) */
+	View,
 };
 
 /** One parsed line of an action script. */
