@@ -3,6 +3,7 @@
 #include "EdGraph/EdGraphSchema.h"
 #include "EdGraphTestFixture.h"
 #include "EdGraphTestNodes.h"
+#include "GenericGraph/GenericGraphSchema.h"
 #include "MaterialGraph/MaterialGraphSchema.h"
 
 class GraphSchema : public FEdGraphTestFixture
@@ -32,9 +33,9 @@ TEST_F(GraphSchema, ContextMenuNamesChainToTheBaseSchemaMenu)
 	}
 }
 
-TEST_F(GraphSchema, ActionMenusAskEveryNodeClassInAStableOrder)
+TEST_F(GraphSchema, TheGenericActionMenuAsksEveryNodeClassInAStableOrder)
 {
-	for (UClass* SchemaClass : { (UClass*)UEdGraphSchema_K2::StaticClass(), (UClass*)UMaterialGraphSchema::StaticClass() })
+	for (UClass* SchemaClass : { (UClass*)UGenericGraphSchema::StaticClass() })
 	{
 		SCOPED_TRACE(FStringToUtf8(SchemaClass->GetName()));
 		UEdGraph* SchemaGraph = NewGraph();
@@ -70,8 +71,26 @@ TEST_F(GraphSchema, ActionMenusAskEveryNodeClassInAStableOrder)
 	}
 }
 
+TEST_F(GraphSchema, BlueprintAndMaterialMenusListTheirOwnActionsWithoutAskingNodeClasses)
+{
+	// The engine builds these menus from its own action lists, not from GetMenuEntries.
+	for (UClass* SchemaClass : { (UClass*)UEdGraphSchema_K2::StaticClass(), (UClass*)UMaterialGraphSchema::StaticClass() })
+	{
+		SCOPED_TRACE(FStringToUtf8(SchemaClass->GetName()));
+		UEdGraph* SchemaGraph = NewGraph();
+		SchemaGraph->Schema = SchemaClass;
+		URecordingTestNode::Log.Empty();
+		FGraphContextMenuBuilder Builder(SchemaGraph);
+		SchemaGraph->GetSchema()->GetGraphContextActions(Builder);
+		EXPECT_TRUE(URecordingTestNode::Log.IsEmpty());
+		ASSERT_EQ(Builder.GetNumActions(), 1);
+		EXPECT_EQ(FStringToUtf8(Builder.GetAction(0).Actions[0]->GetMenuDescription().ToString()), "Add Comment...");
+	}
+}
+
 TEST_F(GraphSchema, EachNodeClassIsAskedOncePerMenu)
 {
+	Graph->Schema = UGenericGraphSchema::StaticClass();
 	URecordingTestNode::Log.Empty();
 	FGraphContextMenuBuilder Builder(Graph);
 	Graph->GetSchema()->GetGraphContextActions(Builder);

@@ -13,9 +13,11 @@
 #include "EdGraphSchema_K2.h"
 #include "Editor/EditorEngine.h"
 #include "Editor/TransBuffer.h"
+#include "GenericGraph/GenericGraphSchema.h"
 #include "GraphEditorSettings.h"
 #include "Kismet2/Kismet2NameValidators.h"
 #include "Layout/SlateRect.h"
+#include "MaterialGraph/MaterialGraphSchema.h"
 #include "Styling/AppStyle.h"
 #include "TextAsset/GraphTextAsset.h"
 #include "UObject/Package.h"
@@ -477,10 +479,34 @@ TEST_F(CommentNoteNode, ColorBubbleCanOnlyChangeWhileTheBubbleIsShown)
 	EXPECT_EQ(FDetailsPanel::SetPropertyValueFromText(Node, TEXT("CommentDepth"), TEXT("4")), EDetailsPanelEditResult::NotEditable);
 }
 
-TEST_F(CommentNoteNode, ActionMenuOffersExactlyOneUncategorisedEntry)
+TEST_F(CommentNoteNode, ActionMenusThatAskNodeClassesOfferExactlyOneUncategorisedEntryAndBlueprintMenusNone)
 {
+	// Blueprint and material menus come from the engine's own action lists, which hold no entry
+	// of a node class outside them; only a schema that asks every node class lists the note comment.
+	const auto CountNoteEntries = [](const FGraphContextMenuBuilder& InBuilder)
+	{
+		int32 Count = 0;
+		for (int32 Index = 0; Index < InBuilder.GetNumActions(); ++Index)
+		{
+			for (const TSharedPtr<FEdGraphSchemaAction>& Action : const_cast<FGraphContextMenuBuilder&>(InBuilder).GetAction(Index).Actions)
+			{
+				Count += Action->GetMenuDescription().ToString() == TEXT("Add Note Comment...") ? 1 : 0;
+			}
+		}
+		return Count;
+	};
+	for (UClass* SchemaClass : { (UClass*)UEdGraphSchema_K2::StaticClass(), (UClass*)UMaterialGraphSchema::StaticClass() })
+	{
+		Graph->Schema = SchemaClass;
+		FGraphContextMenuBuilder OwnActions(Graph);
+		Graph->GetSchema()->GetGraphContextActions(OwnActions);
+		EXPECT_EQ(CountNoteEntries(OwnActions), 0) << Narrow(SchemaClass->GetName());
+	}
+
+	Graph->Schema = UGenericGraphSchema::StaticClass();
 	FGraphContextMenuBuilder Builder(Graph);
 	Graph->GetSchema()->GetGraphContextActions(Builder);
+	EXPECT_EQ(CountNoteEntries(Builder), 1);
 
 	int32 NoteEntries = 0;
 	for (int32 Index = 0; Index < Builder.GetNumActions(); ++Index)

@@ -2,6 +2,9 @@
 
 #include "EdGraphSchema_K2.h"
 
+#include "EdGraph/EdGraphNode.h"
+#include "UObject/UObjectGlobals.h"
+
 const FName UEdGraphSchema_K2::PC_Exec(TEXT("exec"));
 const FName UEdGraphSchema_K2::PC_Boolean(TEXT("bool"));
 const FName UEdGraphSchema_K2::PC_Int(TEXT("int"));
@@ -19,7 +22,12 @@ UEdGraphSchema_K2::UEdGraphSchema_K2(const FObjectInitializer& ObjectInitializer
 
 void UEdGraphSchema_K2::GetGraphContextActions(FGraphContextMenuBuilder& ContextMenuBuilder) const
 {
-	GetMenuEntriesOfNodeClasses(ContextMenuBuilder);
+	// The stock comment's class lives in UnrealEd, above this module, so it is found by its path.
+	static const TCHAR* const StockCommentClassPath = TEXT("/Script/UnrealEd.EdGraphNode_Comment");
+	if (UClass* CommentClass = FindObject<UClass>(nullptr, StockCommentClassPath))
+	{
+		GetDefault<UEdGraphNode>(CommentClass)->GetMenuEntries(ContextMenuBuilder);
+	}
 }
 
 FLinearColor UEdGraphSchema_K2::GetPinTypeColor(const FEdGraphPinType& PinType) const

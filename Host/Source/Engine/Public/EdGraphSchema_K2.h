@@ -7,8 +7,9 @@
 #include "EdGraphSchema_K2.generated.h"
 
 /**
- * Schema of Blueprint-like graphs: execution and data pins, and an action menu that asks every
- * node class for its entries.
+ * Schema of Blueprint-like graphs: execution and data pins, and an action menu built from the
+ * schema's own actions. As in the engine, whose Blueprint menus come from the Blueprint action
+ * database (UK2Node::GetMenuActions), node classes are not asked for GetMenuEntries.
  */
 UCLASS(MinimalAPI)
 class UEdGraphSchema_K2 : public UEdGraphSchema
@@ -38,7 +39,10 @@ public:
 	/** Name of the usual execution output pin. */
 	ENGINE_API static const FName PN_Then;
 
-	/** Collects the entries of every node class. Called by the graph editor when the action menu opens. */
+	/**
+	 * Lists the Blueprint actions: in the host, the stock comment ("Add Comment..."), the one entry of
+	 * the engine's action database that is no K2 node. Called by the graph editor when the action menu opens.
+	 */
 	ENGINE_API virtual void GetGraphContextActions(FGraphContextMenuBuilder& ContextMenuBuilder) const override;
 
 	/** Colours pins by category. */

@@ -2,6 +2,7 @@
 
 #include "EditorSession.h"
 
+#include "AssetEditors/GenericGraphEditor.h"
 #include "AssetEditors/MaterialEditor.h"
 #include "BlueprintEditor.h"
 #include "EdGraph/EdGraph.h"
@@ -10,6 +11,7 @@
 #include "Editor/EditorEngine.h"
 #include "Editor/TransBuffer.h"
 #include "Framework/Application/SlateApplication.h"
+#include "GenericGraph/GenericGraphSchema.h"
 #include "GraphEditor.h"
 #include "HAL/PlatformApplicationMisc.h"
 #include "Harness/GraphEditorHarness.h"
@@ -91,6 +93,7 @@ struct FEditorSession::FImpl
 
 	TSharedPtr<FBlueprintEditor> BlueprintEditor;
 	TSharedPtr<FMaterialEditor> MaterialEditor;
+	TSharedPtr<FGenericGraphEditor> GenericGraphEditor;
 
 	struct FOpenGraph
 	{
@@ -235,6 +238,7 @@ bool FEditorSession::Start(const FEditorSessionOptions& Options, FString& OutErr
 	Impl->bToolMenusStarted = true;
 	Impl->BlueprintEditor = MakeShared<FBlueprintEditor>();
 	Impl->MaterialEditor = MakeShared<FMaterialEditor>();
+	Impl->GenericGraphEditor = MakeShared<FGenericGraphEditor>();
 	Impl->bStarted = true;
 	return true;
 }
@@ -261,6 +265,10 @@ void FEditorSession::Shutdown()
 	{
 		Impl->MaterialEditor->CloseAllDocuments();
 	}
+	if (Impl->GenericGraphEditor.IsValid())
+	{
+		Impl->GenericGraphEditor->CloseAllDocuments();
+	}
 	Impl->OpenGraphs.Empty();
 	Impl->FrontIndex = INDEX_NONE;
 	// The pointer leaves the window, so the application lets go of the widgets it last routed to.
@@ -275,6 +283,7 @@ void FEditorSession::Shutdown()
 	}
 	Impl->BlueprintEditor.Reset();
 	Impl->MaterialEditor.Reset();
+	Impl->GenericGraphEditor.Reset();
 	// Objects of the plug-in's classes must be gone before its library is unloaded: drop the undo
 	// history that references them and collect the graphs this session loaded.
 	if (GEditor != nullptr && GEditor->Trans != nullptr)
@@ -384,6 +393,11 @@ void FEditorSession::ShowGraph(UEdGraph* Graph, const FString& Path)
 	if (Schema != nullptr && Schema->IsA<UMaterialGraphSchema>())
 	{
 		Editor = Impl->MaterialEditor;
+		FMaterialEditor::BuildGraphFromMaterial(Graph);
+	}
+	else if (Schema != nullptr && Schema->IsA<UGenericGraphSchema>())
+	{
+		Editor = Impl->GenericGraphEditor;
 	}
 	else
 	{

@@ -124,15 +124,11 @@ FString FWalkthroughDemo::GetScript()
 		"key Enter\n"
 		"expect nodes = 18\n"
 		"\n"
-		"step \"Right-click empty graph: the action menu offers Add Note Comment...\"\n"
+		"step \"Right-click empty graph: the Blueprint action menu lists Blueprint actions, so no Add Note Comment... here\"\n"
 		"rightclick at 1000 900\n"
-		"expect menu has \"Add Note Comment...\"\n"
-		"\n"
-		"step \"Add Note Comment... places a box where the menu was opened\"\n"
-		"menu \"Add Note Comment...\"\n"
-		"type \"From the action menu\"\n"
-		"key Enter\n"
-		"expect nodes = 19\n"
+		"expect menu has \"Add Comment...\"\n"
+		"expect menu lacks \"Add Note Comment...\"\n"
+		"key Escape\n"
 		"\n"
 		"step \"Drag a note comment by its title: the nodes inside move with it\"\n"
 		"view -160 -420 1\n"
@@ -253,7 +249,23 @@ FString FWalkthroughDemo::GetScript()
 		"expect node \"Roughness\" bColorCommentBubble = False\n"
 		"redo\n"
 		"expect node \"Roughness\" bColorCommentBubble = True\n"
-		"save RustyMetal.t3d\n");
+		"save RustyMetal.t3d\n"
+		"\n"
+		"step \"Opening the material again builds its graph from the material: a note comment is no expression, so it is gone\"\n"
+		"open $SOURCE/Host/Content/RustyMetal.t3d\n"
+		"expect node \"Roughness\" missing\n"
+		"\n"
+		"step \"A generic graph whose schema asks every node class: its action menu offers Add Note Comment...\"\n"
+		"open $SOURCE/Host/Content/StoryOutline.t3d\n"
+		"rightclick at 200 300\n"
+		"expect menu has \"Add Note Comment...\"\n"
+		"\n"
+		"step \"Add Note Comment... places a box where the menu was opened\"\n"
+		"menu \"Add Note Comment...\"\n"
+		"type \"From the action menu\"\n"
+		"key Enter\n"
+		"expect node newest NodeComment = \"From the action menu\"\n"
+		"save StoryOutline.t3d\n");
 }
 
 int32 FWalkthroughDemo::Run(const FString& OutputDirectory)
@@ -337,7 +349,7 @@ int32 FWalkthroughDemo::Run(const FString& OutputDirectory)
 	FString Summary;
 	if (Result.bSucceeded && !bSnapshotFailed)
 	{
-		Summary = FString::Printf(TEXT("demo passed: %d steps, %d pictures, saved PlayerCharacter.t3d and RustyMetal.t3d; open %s"),
+		Summary = FString::Printf(TEXT("demo passed: %d steps, %d pictures, saved PlayerCharacter.t3d, RustyMetal.t3d and StoryOutline.t3d; open %s"),
 			StepCount, Pictures.Num(), *FPaths::Combine(OutputDirectory, TEXT("index.html")));
 	}
 	else if (!Result.bSucceeded)

@@ -29,7 +29,7 @@ struct HOSTEDITOR_API FEditorSessionOptions
 /**
  * The running host editor: the UI application with one editor window, the plug-in module loaded
  * like the editor loads it, the asset editors that show graph assets (a Blueprint editor for
- * Blueprint-like graphs, a material editor for material-like ones) and their toolbars, and the
+ * Blueprint-like graphs, a material editor for material-like ones, a graph editor for generic ones) and their toolbars, and the
  * menus the user has open. Every user action goes through the application's input routing.
  */
 class HOSTEDITOR_API FEditorSession

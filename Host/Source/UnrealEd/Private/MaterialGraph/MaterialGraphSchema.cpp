@@ -2,6 +2,8 @@
 
 #include "MaterialGraph/MaterialGraphSchema.h"
 
+#include "EdGraphNode_Comment.h"
+
 const FName UMaterialGraphSchema::PC_Mask(TEXT("mask"));
 
 UMaterialGraphSchema::UMaterialGraphSchema(const FObjectInitializer& ObjectInitializer)
@@ -11,7 +13,7 @@ UMaterialGraphSchema::UMaterialGraphSchema(const FObjectInitializer& ObjectIniti
 
 void UMaterialGraphSchema::GetGraphContextActions(FGraphContextMenuBuilder& ContextMenuBuilder) const
 {
-	GetMenuEntriesOfNodeClasses(ContextMenuBuilder);
+	GetDefault<UEdGraphNode_Comment>()->GetMenuEntries(ContextMenuBuilder);
 }
 
 FLinearColor UMaterialGraphSchema::GetPinTypeColor(const FEdGraphPinType& PinType) const

@@ -6,7 +6,10 @@
 #include "EdGraph/EdGraphSchema.h"
 #include "MaterialGraphSchema.generated.h"
 
-/** Schema of material-like graphs: data pins only, and an action menu that asks every node class for its entries. */
+/**
+ * Schema of material-like graphs: data pins only, and an action menu built from the schema's own
+ * actions (the engine lists material expressions and the comment); node classes are not asked.
+ */
 UCLASS(MinimalAPI)
 class UMaterialGraphSchema : public UEdGraphSchema
 {
@@ -18,7 +21,7 @@ public:
 	/** Pin category of material value pins. */
 	UNREALED_API static const FName PC_Mask;
 
-	/** Collects the entries of every node class. Called by the graph editor when the action menu opens. */
+	/** Lists the material actions: in the host, the comment ("Add Comment..."). Called by the graph editor when the action menu opens. */
 	UNREALED_API virtual void GetGraphContextActions(FGraphContextMenuBuilder& ContextMenuBuilder) const override;
 
 	/** Colours pins by category. */

@@ -1,0 +1,13 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#include "GenericGraph/GenericGraphSchema.h"
+
+UGenericGraphSchema::UGenericGraphSchema(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
+
+void UGenericGraphSchema::GetGraphContextActions(FGraphContextMenuBuilder& ContextMenuBuilder) const
+{
+	GetMenuEntriesOfNodeClasses(ContextMenuBuilder);
+}
