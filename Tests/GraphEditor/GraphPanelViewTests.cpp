@@ -170,3 +170,41 @@ TEST_F(GraphPanelView, OnlyNodesOverlappingTheViewAreChildrenAndAreTickedPainted
 	Harness->SetView(FVector2f(0.0f, 0.0f), 0.1f);
 	EXPECT_EQ(Panel().GetChildren()->Num(), 4);
 }
+
+TEST_F(GraphPanelView, AfterAWheelZoomTheZoomLevelsNameShowsInTheCornerThenFades)
+{
+	const auto PaintedZoomText = [this]() -> FString
+	{
+		for (const FSlateDrawElement& Element : Harness->GetPaintedElements().GetDrawElements())
+		{
+			if (Element.GetText().StartsWith(TEXT("Zoom ")))
+			{
+				return Element.GetText();
+			}
+		}
+		return FString();
+	};
+	Open(FVector2f(0.0f, 0.0f), 1.0f);
+	EXPECT_EQ(PaintedZoomText(), TEXT("")) << "a view set by code shows no zoom text";
+
+	const struct
+	{
+		float WheelDelta;
+		const TCHAR* Expected;
+	} Rows[] = {
+		{ -1.0f, TEXT("Zoom -1") },
+		{ -1.0f, TEXT("Zoom -2") },
+		{ 1.0f, TEXT("Zoom -1") },
+		{ 1.0f, TEXT("Zoom 1:1") },
+		{ 1.0f, TEXT("Zoom +1") },
+	};
+	for (const auto& Row : Rows)
+	{
+		Harness->ScrollWheelAt(FVector2f(400.0f, 300.0f), Row.WheelDelta);
+		EXPECT_EQ(PaintedZoomText(), Row.Expected);
+		EXPECT_EQ(Panel().GetZoomText().ToString(), Row.Expected);
+	}
+	// Two seconds later it has faded away.
+	Harness->RunFrames(120);
+	EXPECT_EQ(PaintedZoomText(), TEXT(""));
+}

@@ -31,6 +31,19 @@ public:
 	virtual UEdGraphNode* GetGraphNodeForMenu() override;
 
 private:
+	/** The panel's zoom level name, shown in the corner. */
+	FText GetZoomText() const;
+
+	/** 1 for a second after the user zoomed (the wheel), then fading to 0; 0 before any such zoom. */
+	float GetZoomTextOpacity() const;
+
+	/** The zoom text's colour at its current opacity. */
+	FSlateColor GetZoomTextColorAndOpacity() const;
+
+	/** Collapsed once faded, so that nothing is measured or painted; never hit-tested. */
+	EVisibility GetZoomTextVisibility() const;
+
 	UEdGraph* EdGraphObj = nullptr;
 	TSharedPtr<SGraphPanel> GraphPanel;
+	TSharedPtr<class STextBlock> ZoomText;
 };

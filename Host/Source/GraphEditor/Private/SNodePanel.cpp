@@ -153,12 +153,19 @@ int32 FZoomLevelsContainer::GetDefaultZoomLevel()
 FText FZoomLevelsContainer::GetZoomText(int32 InZoomLevel)
 {
 	check(InZoomLevel >= 0 && InZoomLevel < UE::NodePanel::Private::NumZoomLevels);
-	const int32 Steps = InZoomLevel - UE::NodePanel::Private::DefaultZoomLevel;
-	if (Steps == 0)
+	// Made once per level: the graph editor shows the name every frame for a while after a zoom.
+	static const TArray<FText> Names = []()
 	{
-		return NSLOCTEXT("GraphEditor", "ZoomOneToOne", "Zoom 1:1");
-	}
-	return FText::Format(Steps > 0 ? NSLOCTEXT("GraphEditor", "ZoomIn", "Zoom +{0}") : NSLOCTEXT("GraphEditor", "ZoomOut", "Zoom -{0}"), FText::AsNumber(FMath::Abs(Steps)));
+		TArray<FText> Made;
+		for (int32 Level = 0; Level < UE::NodePanel::Private::NumZoomLevels; ++Level)
+		{
+			const int32 Steps = Level - UE::NodePanel::Private::DefaultZoomLevel;
+			Made.Add(Steps == 0 ? NSLOCTEXT("GraphEditor", "ZoomOneToOne", "Zoom 1:1")
+				: FText::Format(Steps > 0 ? NSLOCTEXT("GraphEditor", "ZoomIn", "Zoom +{0}") : NSLOCTEXT("GraphEditor", "ZoomOut", "Zoom -{0}"), FText::AsNumber(FMath::Abs(Steps))));
+		}
+		return Made;
+	}();
+	return Names[InZoomLevel];
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -518,6 +525,11 @@ FText SNodePanel::GetZoomText() const
 	return FZoomLevelsContainer::GetZoomText(ZoomLevel);
 }
 
+double SNodePanel::GetLastUserZoomTime() const
+{
+	return LastUserZoomTime;
+}
+
 EGraphRenderingLOD::Type SNodePanel::GetCurrentLOD() const
 {
 	return FZoomLevelsContainer::GetLOD(ZoomLevel);
@@ -819,6 +831,7 @@ FReply SNodePanel::OnMouseWheel(const FGeometry& MyGeometry, const FPointerEvent
 	const FVector2f PanelPosition = FVector2f(MyGeometry.AbsoluteToLocal(FVector2f(MouseEvent.GetScreenSpacePosition())));
 	const FVector2f GraphUnderPointer = PanelPositionToGraphPosition(PanelPosition);
 	SetZoomLevel(ZoomLevel + (WheelDelta > 0.0f ? 1 : -1));
+	LastUserZoomTime = FSlateApplication::Get().GetCurrentTime();
 	SetViewOffset(GraphUnderPointer - PanelPosition / GetZoomAmount());
 	return FReply::Handled();
 }

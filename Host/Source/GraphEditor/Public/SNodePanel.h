@@ -456,6 +456,11 @@ public:
 	/** The name of the current zoom level, as FZoomLevelsContainer::GetZoomText gives it. */
 	GRAPHEDITOR_API FText GetZoomText() const;
 
+#if WITH_HOST_EXTENSIONS
+	/** The application time of the last zoom by the wheel, or a negative time before any. The graph editor fades its zoom text from it. */
+	GRAPHEDITOR_API double GetLastUserZoomTime() const;
+#endif
+
 	/** Level of detail of the current zoom level. */
 	GRAPHEDITOR_API EGraphRenderingLOD::Type GetCurrentLOD() const;
 
@@ -639,6 +644,8 @@ protected:
 	mutable FVisibleNodeChildren VisibleChildren;
 
 	int32 ZoomLevel;
+	/** Application time of the last wheel zoom (negative before any). */
+	double LastUserZoomTime = -1.0;
 	FVector2f ViewOffset;
 	FVector2f PastePosition;
 	bool bHasPastePosition;
