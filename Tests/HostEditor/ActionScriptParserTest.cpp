@@ -34,6 +34,13 @@ namespace
 		{ "ExpectUnknownThing", TEXT("expect weather = sunny"), TEXT("line 1: cannot expect 'weather' (use node, selection, undo, redo, history, nodes, zoom, view, menu, toolbar)") },
 		{ "MenuNeedsQuotes", TEXT("menu Comment"), TEXT("line 1: expected a menu path such as \"Comment Properties/Color Bubble\" in double quotes") },
 		{ "SnapshotNeedsFile", TEXT("snapshot"), TEXT("line 1: snapshot needs a file name") },
+		{ "WheelWithoutNotches", TEXT("wheel at 1 2"), TEXT("line 1: expected a number for the wheel notches") },
+		{ "WheelZeroNotches", TEXT("wheel at 1 2 0"), TEXT("line 1: wheel takes a whole, non-zero number of notches (positive zooms in)") },
+		{ "WheelHalfANotch", TEXT("wheel node \"A\" 1.5"), TEXT("line 1: wheel takes a whole, non-zero number of notches (positive zooms in)") },
+		{ "PanNeedsTwoNumbers", TEXT("pan 10"), TEXT("line 1: expected a number for DY") },
+		{ "CopyTakesOneFile", TEXT("copy a.txt b.txt"), TEXT("line 1: unexpected 'b.txt'") },
+		{ "ZoomNameInQuotes", TEXT("expect zoom = Zoom"), TEXT("line 1: expected a zoom level name such as \"Zoom 1:1\" in double quotes") },
+		{ "ViewNeedsThreeNumbers", TEXT("expect view = 1 2"), TEXT("line 1: expected a number for the zoom") },
 	};
 
 	/** Names a row by its label in test output. */

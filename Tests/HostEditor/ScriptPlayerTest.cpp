@@ -51,7 +51,7 @@ namespace
 			const TCHAR* MessagePart;
 		};
 		const FCase Cases[] = {
-			{ "Position", TEXT("expect nodes = 15\nexpect node \"Input mode\" position = 0 0"), 2, TEXT("expected node \"Input mode\" title position 0 0, found 280 -40") },
+			{ "Position", TEXT("expect nodes = 15\nexpect node \"Input mode\" position = 0 0"), 2, TEXT("expected node \"Input mode\" position 0 0, found 280 -40") },
 			{ "Size", TEXT("expect node \"Input mode\" size = 1 2"), 1, TEXT("found 560 280") },
 			{ "Property", TEXT("expect node \"Input mode\" FontSize = 30"), 1, TEXT("FontSize = 30, found 16") },
 			{ "NoteTextBySource", TEXT("expect node \"Input mode\" NoteText = \"Other\""), 1, TEXT("NoteText = \"Other\", found \"Game-only input") },

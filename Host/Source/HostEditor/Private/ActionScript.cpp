@@ -261,6 +261,7 @@ namespace ActionScriptPrivate
 				if (ParsePart(Reader.Tokens[Reader.Cursor].Text, Part))
 				{
 					OutTarget.Part = Part;
+					OutTarget.bPartGiven = true;
 					++Reader.Cursor;
 				}
 			}
@@ -717,7 +718,7 @@ FString FScriptTarget::Describe() const
 	}
 	static const TCHAR* PartNames[] = { TEXT("title"), TEXT("body"), TEXT("center"), TEXT("left"), TEXT("right"), TEXT("top"), TEXT("bottom"), TEXT("topleft"), TEXT("topright"), TEXT("bottomleft"), TEXT("bottomright") };
 	const FString Who = bNewest ? FString(TEXT("node newest")) : FString::Printf(TEXT("node \"%s\""), *NodeTitle);
-	return FString::Printf(TEXT("%s %s"), *Who, PartNames[(int32)Part]);
+	return bPartGiven ? FString::Printf(TEXT("%s %s"), *Who, PartNames[(int32)Part]) : Who;
 }
 
 FString FScriptModifiers::Describe() const

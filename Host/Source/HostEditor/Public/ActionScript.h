@@ -65,6 +65,9 @@ struct HOSTEDITOR_API FScriptTarget
 	/** Part of the node aimed at. */
 	ENodePart Part = ENodePart::Title;
 
+	/** Whether the script named the part (messages show the target as written). */
+	bool bPartGiven = false;
+
 	/** Human-readable form for messages ("node \"Setup\" title", "at 10 20"). */
 	FString Describe() const;
 };
