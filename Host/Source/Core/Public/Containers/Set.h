@@ -209,7 +209,16 @@ private:
 
 	static uint32 HashOf(const ElementType& Element)
 	{
-		return static_cast<uint32>(UE::Core::Private::FEngineKeyHash()(Element));
+		// Buckets are picked by the low bits, which a key's own hash may leave unused (a
+		// multiplicative hash of aligned addresses keeps their zero low bits); mixing spreads the
+		// high bits into them.
+		uint32 Hash = static_cast<uint32>(UE::Core::Private::FEngineKeyHash()(Element));
+		Hash ^= Hash >> 16;
+		Hash *= 0x85EBCA6Bu;
+		Hash ^= Hash >> 13;
+		Hash *= 0xC2B2AE35u;
+		Hash ^= Hash >> 16;
+		return Hash;
 	}
 
 	int32 FindIndex(const ElementType& Element, uint32 Hash) const
