@@ -16,7 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -164,6 +164,13 @@ namespace
 		return Final[Final.size() / 2];
 	}
 
+	double ThreadCpuMs()
+	{
+		timespec Now;
+		clock_gettime(CLOCK_THREAD_CPUTIME_ID, &Now);
+		return (double)Now.tv_sec * 1000.0 + (double)Now.tv_nsec / 1.0e6;
+	}
+
 	void BM_PanelFrame(benchmark::State& State)
 	{
 		const int32 NumNodes = (int32)State.range(0);
@@ -182,16 +189,17 @@ namespace
 		// Settle: whatever is built lazily (bubbles, text layouts, enclosures) exists before measuring.
 		Graph.Session.RunFrames(3);
 
-		using FClock = std::chrono::steady_clock;
+		// The thread's own processor time: the frame is single-threaded, and on a shared machine
+		// wall time also counts whatever else runs.
 		const long long AllocationsBefore = ScrivletBenchmark::GetAllocationCount();
-		const FClock::time_point Start = FClock::now();
+		const double StartMs = ThreadCpuMs();
 		int64 Frames = 0;
 		for (auto _ : State)
 		{
 			Graph.Session.RunFrames(1);
 			++Frames;
 		}
-		const double Ms = std::chrono::duration<double, std::milli>(FClock::now() - Start).count();
+		const double Ms = ThreadCpuMs() - StartMs;
 		const long long Allocations = ScrivletBenchmark::GetAllocationCount() - AllocationsBefore;
 
 		const TSharedRef<SWindow> Window = FSlateApplication::Get().GetTopLevelWindows()[0];
@@ -233,7 +241,7 @@ namespace
 		}
 	}
 
-	BENCHMARK(BM_PanelFrame)->Apply(RegisterPanelFrames)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.05);
+	BENCHMARK(BM_PanelFrame)->Apply(RegisterPanelFrames)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.05);
 
 	/** The closing table: one line per graph, save order and zoom, with the three box kinds side by side. */
 	void PrintSideBySide()
@@ -242,7 +250,7 @@ namespace
 		{
 			return;
 		}
-		std::printf("\nPanel frame, median ms per frame (allocations per frame), box kinds side by side in this run:\n");
+		std::printf("\nPanel frame, median processor ms per frame (allocations per frame), box kinds side by side in this run:\n");
 		std::printf("%7s  %-24s %5s  %20s %20s %20s  %10s\n", "nodes", "save order", "zoom", "note comments", "stock comments", "no boxes", "note/stock");
 		for (auto& Row : GResults)
 		{
