@@ -543,6 +543,21 @@ namespace ActionScriptPrivate
 			Step.Command = Command == TEXT("click") ? EScriptCommand::Click : Command == TEXT("doubleclick") ? EScriptCommand::DoubleClick : EScriptCommand::RightClick;
 			return ParseTarget(Reader, Step.Target) && ParseWith(Reader, Step.Modifiers) && Reader.ExpectEnd();
 		}
+		if (Command == TEXT("press") || Command == TEXT("move"))
+		{
+			// A drag taken apart, so that a picture can be taken while the button is held.
+			Step.Command = Command == TEXT("press") ? EScriptCommand::Press : EScriptCommand::Move;
+			if (!ParseTarget(Reader, Step.Target))
+			{
+				return false;
+			}
+			return (Step.Command == EScriptCommand::Move || ParseWith(Reader, Step.Modifiers)) && Reader.ExpectEnd();
+		}
+		if (Command == TEXT("release"))
+		{
+			Step.Command = EScriptCommand::Release;
+			return Reader.ExpectEnd();
+		}
 		if (Command == TEXT("wheel"))
 		{
 			Step.Command = EScriptCommand::Wheel;

@@ -113,6 +113,7 @@ FString FEditorCommands::GetHelp(const FString& Command)
 			"  pan DX DY                       right-drag from the panel's centre by DX DY pixels\n"
 			"  click|doubleclick|rightclick TARGET [with Ctrl+Shift+Alt]\n"
 			"  drag TARGET to TARGET [with MODS] | drag TARGET by DX DY [with MODS]\n"
+			"  press TARGET [with MODS], move TARGET, release   a drag in parts (a picture between them)\n"
 			"  key CHORD                       e.g. Ctrl+Alt+C, Shift+Enter, Escape\n"
 			"  type \"TEXT\"                     types characters into the focused widget\n"
 			"  menu \"Label/Sub Label\"          picks an entry of the open context or action menu\n"

@@ -119,6 +119,9 @@ struct FEditorSession::FImpl
 	FVector2f MenuPosition = FVector2f(0.0f, 0.0f);
 	bool bMenuPositionKnown = false;
 
+	/** Whether a script's press holds the left button until its release. */
+	bool bButtonHeld = false;
+
 	/** The embedded menu widget that was given keyboard focus (a spin box), while its menu is open. */
 	TWeakPtr<SWidget> MenuWidget;
 
@@ -824,6 +827,41 @@ bool FEditorSession::PasteFromClipboard(const FString& File, FString& OutError)
 		OutError += TEXT(" (the clipboard may hold no graph nodes)");
 		return false;
 	}
+	return true;
+}
+
+void FEditorSession::Press(const FVector2f& AbsolutePosition, const FScriptModifiers& Modifiers)
+{
+	FGraphEditorHarness& Harness = *Impl->Harness;
+	Impl->DismissMenus();
+	Harness.HoldModifiers(Modifiers.bShift, Modifiers.bCtrl, Modifiers.bAlt);
+	Harness.MoveMouseTo(AbsolutePosition);
+	Harness.PressMouse(EKeys::LeftMouseButton);
+	Impl->bButtonHeld = true;
+}
+
+void FEditorSession::MoveTo(const FVector2f& AbsolutePosition)
+{
+	FGraphEditorHarness& Harness = *Impl->Harness;
+	const FVector2f From = Harness.GetMousePosition();
+	constexpr int32 Steps = 4;
+	for (int32 Step = 1; Step <= Steps; ++Step)
+	{
+		Harness.MoveMouseTo(From + (AbsolutePosition - From) * (float(Step) / float(Steps)));
+	}
+}
+
+bool FEditorSession::Release()
+{
+	if (!Impl->bButtonHeld)
+	{
+		return false;
+	}
+	FGraphEditorHarness& Harness = *Impl->Harness;
+	Harness.ReleaseMouse(EKeys::LeftMouseButton);
+	Harness.HoldModifiers(false, false, false);
+	Harness.RunFrames(1);
+	Impl->bButtonHeld = false;
 	return true;
 }
 

@@ -204,6 +204,33 @@ bool FScriptPlayer::RunStep(const FScriptStep& Step, FString& OutError)
 		return true;
 	}
 
+	case EScriptCommand::Press:
+	case EScriptCommand::Move:
+	{
+		FVector2f Position;
+		if (!Session.ResolveTarget(Step.Target, Position, OutError))
+		{
+			return false;
+		}
+		if (Step.Command == EScriptCommand::Press)
+		{
+			Session.Press(Position, Step.Modifiers);
+		}
+		else
+		{
+			Session.MoveTo(Position);
+		}
+		return true;
+	}
+
+	case EScriptCommand::Release:
+		if (!Session.Release())
+		{
+			OutError = TEXT("no button is held (use press first)");
+			return false;
+		}
+		return true;
+
 	case EScriptCommand::Wheel:
 	{
 		FVector2f Position;

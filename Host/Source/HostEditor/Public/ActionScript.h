@@ -29,6 +29,9 @@ enum class EScriptCommand : uint8
 	Pan,
 	Copy,
 	Paste,
+	Press,
+	Move,
+	Release,
 };
 
 /** Which part of a node a pointer action aims at. */

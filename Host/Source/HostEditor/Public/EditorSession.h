@@ -121,6 +121,15 @@ public:
 	 */
 	bool PasteFromClipboard(const FString& File, FString& OutError);
 
+	/** Presses the left button at a window position, holding the modifiers until Release. */
+	void Press(const FVector2f& AbsolutePosition, const FScriptModifiers& Modifiers);
+
+	/** Moves the pointer to a window position in a few steps (with the button held after Press, a drag). */
+	void MoveTo(const FVector2f& AbsolutePosition);
+
+	/** Releases the left button where the pointer is, then the modifiers Press held. False when no button is pressed. */
+	bool Release();
+
 	/** Notches wheel events at a window position (positive zooms in), one zoom level each, about the pointer. */
 	void Wheel(const FVector2f& AbsolutePosition, int32 Notches, const FScriptModifiers& Modifiers);
 
