@@ -176,7 +176,7 @@ async function main() {
 	}
 	fs.mkdirSync(outDir, { recursive: true });
 	const server = await startServer(program, demoAsset);
-	const browser = await kit.playwright.chromium.launch({ executablePath: kit.executable, headless: true, args: ["--no-sandbox"] });
+	const browser = await kit.playwright.chromium.launch({ executablePath: kit.executable, headless: true, args: ["--no-sandbox", "--disable-dev-shm-usage"] });
 	let failures = 0;
 	try {
 		for (const { name, body } of cases) {

@@ -1247,11 +1247,9 @@ FSvgPicture FEditorSession::MakePicture(const FString& Caption)
 	return Picture;
 }
 
-FString FEditorSession::RenderSvg(const FString& Caption)
+FString FEditorSession::RenderSvg(const FString& Caption, int32 FramesFirst)
 {
-	// Two frames: wires follow the pin positions arranged in the frame before, so after a view change
-	// the second frame has everything in place.
-	Impl->Harness->RunFrames(2);
+	Impl->Harness->RunFrames(FramesFirst);
 	return FSvgWriter::Write(MakePicture(Caption));
 }
 

@@ -206,8 +206,12 @@ public:
 	/** Paints a frame and writes it as SVG with an optional caption. */
 	bool WriteSnapshot(const FString& Path, const FString& Caption, FString& OutError);
 
-	/** Paints a frame and returns it as SVG text. */
-	FString RenderSvg(const FString& Caption);
+	/**
+	 * Runs FramesFirst frames and returns the last painted one as SVG text. Two frames put wires in
+	 * place after a view change (they follow the pin positions of the frame before); input events
+	 * that already ran a frame of their own need one more.
+	 */
+	FString RenderSvg(const FString& Caption, int32 FramesFirst = 2);
 
 	/** The draw elements of the last painted frame (after RenderSvg, the frame the picture shows). */
 	const FSlateWindowElementList& GetPaintedFrame() const;

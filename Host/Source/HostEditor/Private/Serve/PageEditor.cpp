@@ -437,7 +437,8 @@ struct FPageEditor::FImpl
 	{
 		using namespace PageEditorPrivate;
 
-		const FString Svg = Session.RenderSvg(FString());
+		// Every routed event ran a frame of its own; one more puts wires where that frame arranged the pins.
+		const FString Svg = Session.RenderSvg(FString(), 1);
 		++FrameNumber;
 		FJson Body;
 		Body["frame"] = FrameNumber;

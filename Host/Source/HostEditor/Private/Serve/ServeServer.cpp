@@ -319,7 +319,7 @@ struct FServeServer::FImpl
 			Sessions.emplace(Id, std::shared_ptr<ServeServerPrivate::FSession>(std::move(Session)));
 		}
 		Response.status = 201;
-		Response.set_content("{\"session\":\"" + Id + "\",\"frame\":" + Answer.Payload + "}", "application/json");
+		Response.set_content("{\"session\":\"" + Id + "\",\"frame\":" + Answer.Payload + "}", Answer.Type.c_str());
 	}
 
 	/** Passes a request to a session's editor and its answer back to the page. */
@@ -396,6 +396,8 @@ struct FServeServer::FImpl
 		Server.set_payload_max_length(Options.MaxBodyBytes);
 		// Short keep-alive, so stopping the server does not wait on idle connections.
 		Server.set_keep_alive_timeout(1);
+		// Frames go out as soon as they are written: no waiting to fill packets on a loopback round trip per event.
+		Server.set_tcp_nodelay(true);
 		Server.set_pre_routing_handler([this](const httplib::Request& Request, httplib::Response& Response)
 		{
 			return RefuseForeign(Request, Response) ? httplib::Server::HandlerResponse::Handled : httplib::Server::HandlerResponse::Unhandled;

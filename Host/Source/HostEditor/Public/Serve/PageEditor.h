@@ -13,7 +13,12 @@ class FEditorSession;
 struct HOSTEDITOR_API FPageReply
 {
 	int32 Status = 200;
-	std::string ContentType = "application/json";
+	/**
+	 * Frames are JSON under a type of their own: the HTTP library compresses responses of the
+	 * common text types when the browser accepts it, which on loopback costs far more time than
+	 * it saves (brotli takes tens of milliseconds per frame).
+	 */
+	std::string ContentType = "application/vnd.scrivlet.frame+json";
 	std::string Body;
 	/** For an asset download: the file name the browser saves it under. */
 	std::string FileName;
