@@ -127,7 +127,9 @@ testCase("paste-an-engine-export-and-copy-it-back", async (editor, shot, context
 	const sample = fs.readFileSync(path.join(root, "Tests", "Data", "Clipboard", "sample-03.txt"), "utf8");
 	const nodesIn = parseNodes(sample);
 	await editor.page.evaluate((text) => navigator.clipboard.writeText(text), sample);
-	await editor.page.focus("#frame");
+	// As in the engine, the graph takes the paste once it has keyboard focus: click it first.
+	const emptyGraph = await editor.textCentre("ReceiveTick");
+	await editor.click({ x: emptyGraph.x + 300, y: emptyGraph.y + 150 });
 	await editor.press("Control+v");
 	const pasted = await editor.status();
 	assert.equal(pasted.nodes, 15 + nodesIn.length, "every pasted node arrives");
@@ -140,9 +142,12 @@ testCase("paste-an-engine-export-and-copy-it-back", async (editor, shot, context
 	const copied = await editor.page.evaluate(() => navigator.clipboard.readText());
 	const nodesOut = parseNodes(copied);
 	assert.equal(nodesOut.length, nodesIn.length, "the copy holds the pasted nodes");
+	// Paste gives nodes new names and GUIDs where they would collide and moves them to the paste
+	// location; everything else comes back. Nodes of one class keep their order.
 	for (const node of nodesIn) {
-		const same = nodesOut.find((out) => out.className === node.className && out.properties.NodeGuid === node.properties.NodeGuid)
-			|| nodesOut.find((out) => out.className === node.className);
+		const ofClassIn = nodesIn.filter((other) => other.className === node.className);
+		const ofClassOut = nodesOut.filter((other) => other.className === node.className);
+		const same = ofClassOut[ofClassIn.indexOf(node)];
 		assert.ok(same, "copied back: " + node.name);
 		for (const [key, value] of Object.entries(node.properties)) {
 			if (key !== "NodePosX" && key !== "NodePosY" && key !== "NodeGuid") {
