@@ -71,12 +71,14 @@ TEST_F(CommentBubble, TheTextContrastsWithTheBubbleColour)
 		FLinearColor Bubble;
 		FLinearColor Text;
 	};
-	const FLinearColor Dark(0.04f, 0.04f, 0.04f, 1.0f);
+	// Either colour reaches 4.5:1 on its side of the crossover; the rows sit on both sides of it.
 	const FRow Rows[] = {
-		{ "white bubble", FLinearColor::White, Dark },
-		{ "light yellow", FLinearColor(1.0f, 0.9f, 0.4f, 1.0f), Dark },
+		{ "white bubble", FLinearColor::White, FLinearColor::Black },
+		{ "light yellow", FLinearColor(1.0f, 0.9f, 0.4f, 1.0f), FLinearColor::Black },
 		{ "dark blue", FLinearColor(0.1f, 0.1f, 0.5f, 1.0f), FLinearColor::White },
-		{ "title-bar shade of a mid grey", FLinearColor(0.3f, 0.3f, 0.3f, 1.0f), FLinearColor::White },
+		{ "title-bar shade of a mid grey, too light for white", FLinearColor(0.3f, 0.3f, 0.3f, 1.0f), FLinearColor::Black },
+		{ "saturated green, too light for white", FLinearColor(0.0f, 0.3f, 0.0f, 1.0f), FLinearColor::Black },
+		{ "dark grey", FLinearColor(0.15f, 0.15f, 0.15f, 1.0f), FLinearColor::White },
 	};
 	for (const FRow& Row : Rows)
 	{

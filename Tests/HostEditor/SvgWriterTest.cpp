@@ -45,8 +45,9 @@ namespace
 
 		// The box: its brush name, absolute geometry moved below the toolbar strip, tint and alpha.
 		EXPECT_TRUE(Contains(Svg, TEXT("<rect class=\"Graph.Node.Body\" x=\"4\" y=\"46\" width=\"200\" height=\"100\" fill=\"#0000ff\" opacity=\"0.500\"/>"))) << FStringToUtf8(Svg);
-		// Text: escaped, drawn at its scaled font size, one tspan per line, bold from the typeface.
-		EXPECT_TRUE(Contains(Svg, TEXT("font-size=\"18\""))) << FStringToUtf8(Svg);
+		// Text: escaped, one tspan per line, bold from the typeface, at its scaled font size shrunk from
+		// the host's advance (0.55 em) to a monospaced font's (0.6 em), so it takes the measured width.
+		EXPECT_TRUE(Contains(Svg, TEXT("font-size=\"16.5\""))) << FStringToUtf8(Svg);
 		EXPECT_TRUE(Contains(Svg, TEXT("font-weight=\"bold\" fill=\"#ff0000\"")));
 		EXPECT_TRUE(Contains(Svg, TEXT("A &lt;b&gt; &amp; &quot;c&quot;</tspan>")));
 		EXPECT_TRUE(Contains(Svg, TEXT(">line two</tspan>")));

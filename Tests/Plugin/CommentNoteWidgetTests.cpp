@@ -1136,3 +1136,88 @@ TEST_F(CommentNoteWidget, AMarqueeCatchesABoxByItsTitleStripAndFollowsShiftAndCt
 		EXPECT_EQ(IsSelected(Outside), Row.bOutside);
 	}
 }
+
+namespace
+{
+	float RelativeLuminance(const FLinearColor& Color)
+	{
+		return 0.2126f * Color.R + 0.7152f * Color.G + 0.0722f * Color.B;
+	}
+
+	float ContrastRatio(const FLinearColor& A, const FLinearColor& B)
+	{
+		const float La = RelativeLuminance(A) + 0.05f;
+		const float Lb = RelativeLuminance(B) + 0.05f;
+		return FMath::Max(La, Lb) / FMath::Min(La, Lb);
+	}
+
+	/** A see-through colour as it shows over an opaque one. */
+	FLinearColor Over(const FLinearColor& Top, const FLinearColor& Below)
+	{
+		return FLinearColor(Top.R * Top.A + Below.R * (1.0f - Top.A), Top.G * Top.A + Below.G * (1.0f - Top.A), Top.B * Top.A + Below.B * (1.0f - Top.A), 1.0f);
+	}
+
+	/** The first painted element that Matches accepts, or null. */
+	template <typename PredicateType>
+	const FSlateDrawElement* FindElement(const FSlateWindowElementList& Frame, PredicateType Matches)
+	{
+		for (const FSlateDrawElement& Element : Frame.GetDrawElements())
+		{
+			if (Matches(Element))
+			{
+				return &Element;
+			}
+		}
+		return nullptr;
+	}
+}
+
+TEST_F(CommentNoteWidget, TitleNoteAndCaretReadOnEveryCommentColourAndTheEditedSelectionShows)
+{
+	const struct
+	{
+		const char* Label;
+		FLinearColor Color;
+		float MinimumNoteContrast;
+	} Rows[] = {
+		{ "default white", FLinearColor::White, 4.5f },
+		{ "black", FLinearColor::Black, 4.5f },
+		{ "export blue", FLinearColor(0.0f, 0.128237f, 1.0f, 1.0f), 3.0f },
+		{ "export green", FLinearColor(0.248122f, 1.0f, 0.464233f, 1.0f), 3.0f },
+		{ "red", FLinearColor(1.0f, 0.0f, 0.0f, 1.0f), 3.0f },
+		{ "half-transparent yellow", FLinearColor(1.0f, 0.9f, 0.1f, 0.5f), 3.0f },
+	};
+	for (const auto& Row : Rows)
+	{
+		SCOPED_TRACE(Row.Label);
+		Graph->RemoveFromRoot();
+		Graph = MakeGraph();
+		UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 400, 200, TEXT("Title"));
+		Note->CommentColor = Row.Color;
+		Note->NoteText = FText::FromString(TEXT("the note"));
+		Open();
+		const FSlateWindowElementList& Frame = Harness->GetPaintedElements();
+
+		const FSlateDrawElement* Panel = FindElement(Frame, [](const FSlateDrawElement& Element) { return Element.GetBrushName() == FName(TEXT("Graph.Panel.SolidBackground")); });
+		const FSlateDrawElement* Body = FindElement(Frame, [](const FSlateDrawElement& Element) { return Element.GetBrushName() == FName(TEXT("Kismet.Comment.Background")); });
+		const FSlateDrawElement* Bar = FindElement(Frame, [](const FSlateDrawElement& Element) { return Element.GetBrushName() == FName(TEXT("Graph.Node.TitleBackground")); });
+		const FSlateDrawElement* Title = FindElement(Frame, [](const FSlateDrawElement& Element) { return Element.GetText() == TEXT("Title"); });
+		const FSlateDrawElement* NoteLine = FindElement(Frame, [](const FSlateDrawElement& Element) { return Element.GetText() == TEXT("the note"); });
+		ASSERT_TRUE(Panel && Body && Bar && Title && NoteLine);
+		const FLinearColor BodyShown = Over(Body->GetTint(), Panel->GetTint());
+		EXPECT_GE(ContrastRatio(Title->GetTint(), Over(Bar->GetTint(), BodyShown)), 4.5f) << "title on its bar";
+		EXPECT_GE(ContrastRatio(NoteLine->GetTint(), BodyShown), Row.MinimumNoteContrast) << "note on the body";
+
+		// Editing the title: the text shows selected, and the caret stands out from the bar.
+		Harness->DoubleClickAtGraph(TitleBarPoint(Note));
+		Harness->RunFrames(2);
+		const FSlateWindowElementList& Editing = Harness->GetPaintedElements();
+		const FSlateDrawElement* Selection = FindElement(Editing, [](const FSlateDrawElement& Element) { return Element.GetBrushName() == FName(TEXT("EditableText.SelectionBackground")); });
+		const FSlateDrawElement* Caret = FindElement(Editing, [](const FSlateDrawElement& Element) { return Element.GetBrushName() == FName(TEXT("EditableText.Caret")); });
+		ASSERT_TRUE(Selection != nullptr) << "the selected title is highlighted";
+		EXPECT_GT(Selection->GetSize().X, 0.0f);
+		ASSERT_TRUE(Caret != nullptr);
+		EXPECT_GE(ContrastRatio(Caret->GetTint(), Over(Bar->GetTint(), BodyShown)), 4.5f) << "caret on the bar";
+		Harness->PressKey(EKeys::Escape);
+	}
+}

@@ -47,6 +47,21 @@ namespace UE::Scrivlet::Private
 	constexpr float TitleRectRightOffset = -3.0f;
 	constexpr float TitleRectBottomOffset = 0.0f;
 
+	/** The relative luminance of a linear colour (its opacity aside), as contrast ratios are defined on. */
+	float GetRelativeLuminance(const FLinearColor& Color)
+	{
+		return 0.2126f * Color.R + 0.7152f * Color.G + 0.0722f * Color.B;
+	}
+
+	/**
+	 * Black or white text, whichever reads better on a background of the given relative luminance:
+	 * above 0.179 black has the higher contrast, below it white does, and either is then at least 4.5:1.
+	 */
+	FLinearColor GetReadableTextColor(float BackgroundLuminance)
+	{
+		return BackgroundLuminance > 0.179f ? FLinearColor::Black : FLinearColor::White;
+	}
+
 	/** Whether a widget's rectangle has been laid out; a widget that never was has no size at all. */
 	bool HasLayout(const FVector2f& DesiredSize)
 	{
@@ -356,6 +371,7 @@ void SGraphNodeCommentNote::UpdateGraphNode()
 		.BorderImage(FAppStyle::GetBrush(TEXT("Kismet.Comment.Background")))
 		.ColorAndOpacity(FLinearColor::White)
 		.BorderBackgroundColor(this, &SGraphNodeCommentNote::GetBodyColor)
+		.ForegroundColor(this, &SGraphNodeCommentNote::GetNoteTextColor)
 		.Padding(3.0f)
 		.AddMetaData<FGraphNodeMetaData>(TagMeta)
 		[
@@ -384,6 +400,7 @@ void SGraphNodeCommentNote::UpdateGraphNode()
 					.OnTextCommitted(this, &SGraphNodeCommentNote::OnTitleTextCommitted)
 					.IsReadOnly(this, &SGraphNodeCommentNote::IsNameReadOnly)
 					.IsSelected(this, &SGraphNodeCommentNote::IsSelectedExclusively)
+					.ColorAndOpacity(this, &SGraphNodeCommentNote::GetTitleTextColor)
 					.WrapTextAt(this, &SGraphNodeCommentNote::GetTitleWrapWidth)
 					.MultiLine(true)
 					.ModiferKeyForNewLine(EModifierKey::Shift)
@@ -619,6 +636,18 @@ FSlateColor SGraphNodeCommentNote::GetBubbleColor() const
 float SGraphNodeCommentNote::GetTitleWrapWidth() const
 {
 	return static_cast<float>(LastSeenWidth) - UE::Scrivlet::Private::TitleWrapInset;
+}
+
+FSlateColor SGraphNodeCommentNote::GetTitleTextColor() const
+{
+	return FSlateColor(UE::Scrivlet::Private::GetReadableTextColor(UE::Scrivlet::Private::GetRelativeLuminance(GetTitleBarColor().GetSpecifiedColor())));
+}
+
+FSlateColor SGraphNodeCommentNote::GetNoteTextColor() const
+{
+	// The body is see-through: the less opaque its colour, the more of the dark graph shows.
+	const FLinearColor Body = GetBodyColor().GetSpecifiedColor();
+	return FSlateColor(UE::Scrivlet::Private::GetReadableTextColor(UE::Scrivlet::Private::GetRelativeLuminance(Body) * Body.A));
 }
 
 FOptionalSize SGraphNodeCommentNote::GetTitleMaxHeight() const

@@ -146,6 +146,8 @@ private:
 
 	float GetTitleWrapWidth() const;
 	FOptionalSize GetTitleMaxHeight() const;
+	FSlateColor GetTitleTextColor() const;
+	FSlateColor GetNoteTextColor() const;
 	bool VerifyTitleText(const FText& InText, FText& OutErrorMessage);
 	FText GetTitleText() const;
 	FText GetNoteText() const;

@@ -131,9 +131,9 @@ FSlateColor SCommentBubble::GetTextColor() const
 		return FSlateColor(FLinearColor::White);
 	}
 	const FLinearColor& Color = Bubble.GetSpecifiedColor();
-	// Perceived brightness of the bubble (the brush itself is light, the tint decides).
-	const float Luminance = 0.3f * Color.R + 0.59f * Color.G + 0.11f * Color.B;
-	return FSlateColor(Luminance > 0.5f ? FLinearColor(0.04f, 0.04f, 0.04f, 1.0f) : FLinearColor::White);
+	// The brush itself is light, the tint decides: black or white, whichever reads at 4.5:1 or better.
+	const float Luminance = 0.2126f * Color.R + 0.7152f * Color.G + 0.0722f * Color.B;
+	return FSlateColor(Luminance > 0.179f ? FLinearColor::Black : FLinearColor::White);
 }
 
 void SCommentBubble::SetCommentBubbleVisibility(bool bVisible)

@@ -66,6 +66,8 @@ void SGraphNodeComment::UpdateGraphNode()
 					.OnTextCommitted(this, &SGraphNodeComment::OnCommentTitleCommitted)
 					.IsReadOnly(this, &SGraphNodeComment::IsNameReadOnly)
 					.IsSelected(this, &SGraphNodeComment::IsSelectedExclusively)
+					.ColorAndOpacity(this, &SGraphNodeComment::GetCommentTitleTextColor)
+					.WrapTextAt(this, &SGraphNodeComment::GetCommentTitleWrapWidth)
 				]
 			]
 			+ SVerticalBox::Slot()
@@ -133,6 +135,20 @@ FSlateColor SGraphNodeComment::GetCommentColor() const
 FSlateColor SGraphNodeComment::GetCommentBodyColor() const
 {
 	return FSlateColor(CastChecked<UEdGraphNode_Comment>(GraphNode)->CommentColor);
+}
+
+FSlateColor SGraphNodeComment::GetCommentTitleTextColor() const
+{
+	// Black on light title bars, white on dark ones: whichever reads better (at least 4.5:1) on the bar.
+	const FLinearColor Bar = GetCommentTitleBarColor().GetSpecifiedColor();
+	const float Luminance = 0.2126f * Bar.R + 0.7152f * Bar.G + 0.0722f * Bar.B;
+	return FSlateColor(Luminance > 0.179f ? FLinearColor::Black : FLinearColor::White);
+}
+
+float SGraphNodeComment::GetCommentTitleWrapWidth() const
+{
+	// The title wraps inside the box, as the editor's comment titles do, less the title bar's padding.
+	return FMath::Max(UserSize.X - 18.0f, 1.0f);
 }
 
 FSlateColor SGraphNodeComment::GetCommentTitleBarColor() const

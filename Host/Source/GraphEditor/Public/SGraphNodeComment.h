@@ -68,6 +68,8 @@ protected:
 
 	FSlateColor GetCommentBodyColor() const;
 	FSlateColor GetCommentTitleBarColor() const;
+	FSlateColor GetCommentTitleTextColor() const;
+	float GetCommentTitleWrapWidth() const;
 	void OnCommentTitleCommitted(const FText& NewText, ETextCommit::Type CommitInfo);
 
 	/** Selection state at the last HandleSelection. */

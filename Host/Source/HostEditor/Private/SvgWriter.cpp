@@ -2,6 +2,7 @@
 
 #include "SvgWriter.h"
 
+#include "Fonts/FontMeasure.h"
 #include "Rendering/DrawElements.h"
 #include "Styling/SlateBrush.h"
 #include "ToolMenu.h"
@@ -20,6 +21,9 @@ namespace SvgWriterPrivate
 	const TCHAR* MenuBorderColor = TEXT("#5a5a5a");
 	const TCHAR* MenuTextColor = TEXT("#e6e6e6");
 	const TCHAR* MenuHeadingColor = TEXT("#9a9a9a");
+
+	/** The advance of the common monospaced fonts, in ems. */
+	constexpr float MonospaceAdvancePerEm = 0.6f;
 
 	/** Row metrics of drawn menus, in pixels. */
 	constexpr float MenuRowHeight = 22.0f;
@@ -496,8 +500,12 @@ FString FSvgWriter::WriteElements(const FSlateWindowElementList& Frame, const FV
 			const FString Fit = Lines.Num() == 1 && Size.X > 0.0f
 				? FString::Printf(TEXT(" textLength=\"%s\" lengthAdjust=\"spacingAndGlyphs\""), *Number(Size.X))
 				: FString();
-			Body += FString::Printf(TEXT("<text x=\"%s\" y=\"%s\" font-size=\"%s\" font-family=\"sans-serif\"%s%s fill=\"%s\"%s%s>"),
-				*Number(Position.X), *Number(Position.Y + FontSize * 0.95f), *Number(FontSize), *Weight, *Fit, *Fill, *Opacity, *Clip);
+			// The host measures text with one advance per character, so it is drawn in a font with one
+			// advance per character, sized so that its advance is the measured one: a line never runs
+			// past the room it was given, in viewers that ignore textLength too.
+			const float GlyphSize = FontSize * FSlateFontMeasure::CharacterAdvance / MonospaceAdvancePerEm;
+			Body += FString::Printf(TEXT("<text x=\"%s\" y=\"%s\" font-size=\"%s\" font-family=\"DejaVu Sans Mono, Menlo, Consolas, monospace\"%s%s fill=\"%s\"%s%s>"),
+				*Number(Position.X), *Number(Position.Y + FontSize * 0.95f), *Number(GlyphSize), *Weight, *Fit, *Fill, *Opacity, *Clip);
 			for (int32 Line = 0; Line < Lines.Num(); ++Line)
 			{
 				if (Lines.Num() == 1)

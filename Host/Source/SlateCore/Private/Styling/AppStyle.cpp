@@ -58,6 +58,7 @@ namespace
 		Image(TEXT("Graph.ExecPin.Disconnected"), FVector2f(12.0f, 12.0f), White);
 		Image(TEXT("Graph.RerouteNode.Knot"), FVector2f(12.0f, 12.0f), White);
 		Image(TEXT("EditableText.Caret"), FVector2f(1.0f, 16.0f), White);
+		Image(TEXT("EditableText.SelectionBackground"), FVector2f(16.0f, 16.0f), White);
 
 		Style->Set(FName(TEXT("NormalFont")), FSlateFontInfo(FName(TEXT("Regular")), 9.0f));
 

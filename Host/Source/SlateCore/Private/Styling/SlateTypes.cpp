@@ -25,10 +25,10 @@ namespace
 
 FTextBlockStyle::FTextBlockStyle()
 	: Font(FName(TEXT("Regular")), 9.0f)
-	, ColorAndOpacity(FLinearColor::White)
+	, ColorAndOpacity(FSlateColor::UseForeground())
 	, ShadowOffset(FVector2f(0.0f, 0.0f))
 	, ShadowColorAndOpacity(FLinearColor(0.0f, 0.0f, 0.0f, 0.0f))
-	, SelectedBackgroundColor(FLinearColor(0.1f, 0.3f, 0.8f, 1.0f))
+	, SelectedBackgroundColor(FLinearColor(0.1f, 0.4f, 1.0f, 0.5f))
 	, HighlightColor(FLinearColor(0.9f, 0.6f, 0.1f, 1.0f))
 {
 }

@@ -51,7 +51,10 @@ int32 SBorder::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry
 		const FLinearColor Tint = Brush->GetTint(InWidgetStyle) * InWidgetStyle.GetColorAndOpacityTint() * BorderBackgroundColor.Get().GetColor(InWidgetStyle);
 		FSlateDrawElement::MakeBox(OutDrawElements, LayerId, AllottedGeometry.ToPaintGeometry(), Brush, (bEnabled || !bShowEffectWhenDisabled) ? ESlateDrawEffect::None : ESlateDrawEffect::DisabledEffect, Tint);
 	}
-	return SCompoundWidget::OnPaint(Args, AllottedGeometry, MyCullingRect, OutDrawElements, LayerId, InWidgetStyle, bParentEnabled);
+	// Text inside that takes the foreground colour takes the border's.
+	FWidgetStyle ChildStyle = InWidgetStyle;
+	ChildStyle.SetForegroundColor(ForegroundColor.Get());
+	return SCompoundWidget::OnPaint(Args, AllottedGeometry, MyCullingRect, OutDrawElements, LayerId, ChildStyle, bParentEnabled);
 }
 
 FReply SBorder::OnMouseButtonDown(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)

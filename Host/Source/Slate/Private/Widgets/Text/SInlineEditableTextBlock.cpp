@@ -100,6 +100,8 @@ void SInlineEditableTextBlock::EnterEditingMode()
 		.Text(Text.Get())
 		.HintText(HintText)
 		.Font(GetEditFont())
+		// The text keeps its colour while edited, and the caret with it (unset: the style's).
+		.ForegroundColor(ColorAndOpacity)
 		.WrapTextAt(WrapTextAt)
 		.AutoWrapText(AutoWrapMultilineEditText)
 		.Justification(Justification)

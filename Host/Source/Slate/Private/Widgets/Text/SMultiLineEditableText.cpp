@@ -355,20 +355,35 @@ int32 SMultiLineEditableText::OnPaint(const FPaintArgs& Args, const FGeometry& A
 	TextLayoutCache.Update(bShowHint ? Hint.ToString() : Shown, FontInfo, WrapWidth);
 	const FString& DisplayString = TextLayoutCache.GetText();
 	const TArray<FSlateFontMeasure::FLineRange>& DisplayLines = TextLayoutCache.GetLines();
+
+	// The selection shows behind the text while it is edited, in the style's selection colour.
+	int32 SelectionBegin = 0;
+	int32 SelectionEnd = 0;
+	const bool bShowSelection = EditBuffer.IsEditing() && !bShowHint && EditBuffer.GetSelectionRange(SelectionBegin, SelectionEnd);
+	if (bShowSelection)
+	{
+		static const FName SelectionBrushName(TEXT("EditableText.SelectionBackground"));
+		FTextLayoutPainter::PaintSelection(OutDrawElements, LayerId, AllottedGeometry, Offset, Width, DisplayLines, FontInfo, Justification.Get(), SelectionBegin, SelectionEnd,
+			FAppStyle::GetBrush(SelectionBrushName), TextStyle.SelectedBackgroundColor.GetColor(InWidgetStyle));
+	}
+	const int32 TextLayer = bShowSelection ? LayerId + 1 : LayerId;
 	FLinearColor ShownColor = Color;
 	if (bShowHint)
 	{
 		ShownColor.A *= 0.5f;
 	}
-	FTextLayoutPainter::PaintLines(OutDrawElements, LayerId, AllottedGeometry, Offset, Width, DisplayString, DisplayLines, FontInfo, Justification.Get(), ShownColor, Effects);
+	FTextLayoutPainter::PaintLines(OutDrawElements, TextLayer, AllottedGeometry, Offset, Width, DisplayString, DisplayLines, FontInfo, Justification.Get(), ShownColor, Effects);
 
 	if (EditBuffer.IsEditing() && HasKeyboardFocus())
 	{
 		const FVector2f CaretPosition = bShowHint ? Offset : FTextLayoutPainter::GetCaretPosition(Offset, Width, DisplayString, DisplayLines, FontInfo, Justification.Get(), EditBuffer.GetCaretIndex());
 		static const FName CaretBrushName(TEXT("EditableText.Caret"));
 		const FSlateBrush* CaretBrush = FAppStyle::GetBrush(CaretBrushName);
-		FSlateDrawElement::MakeBox(OutDrawElements, LayerId + 1, AllottedGeometry.ToPaintGeometry(FVector2f(1.0f, FSlateFontMeasure::GetLineHeight(FontInfo)), FSlateLayoutTransform(CaretPosition)), CaretBrush, ESlateDrawEffect::None, Color);
-		return LayerId + 1;
+		// The caret is the text's own colour, which is chosen to read on the field behind it, and two
+		// pixels wide so that it shows at every zoom.
+		const float CaretWidth = 2.0f / FMath::Max(AllottedGeometry.Scale, 0.01f);
+		FSlateDrawElement::MakeBox(OutDrawElements, TextLayer + 1, AllottedGeometry.ToPaintGeometry(FVector2f(CaretWidth, FSlateFontMeasure::GetLineHeight(FontInfo)), FSlateLayoutTransform(CaretPosition)), CaretBrush, ESlateDrawEffect::None, Color.CopyWithNewOpacity(1.0f));
+		return TextLayer + 1;
 	}
-	return LayerId;
+	return TextLayer;
 }

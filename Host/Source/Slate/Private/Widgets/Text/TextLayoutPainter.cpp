@@ -40,6 +40,32 @@ int32 FTextLayoutPainter::PaintLines(FSlateWindowElementList& OutDrawElements, i
 	return LayerId;
 }
 
+void FTextLayoutPainter::PaintSelection(FSlateWindowElementList& OutDrawElements, int32 LayerId, const FGeometry& AllottedGeometry, const FVector2f& Offset, float Width,
+	const TArray<FSlateFontMeasure::FLineRange>& Lines, const FSlateFontInfo& Font, ETextJustify::Type Justification, int32 SelectionBegin, int32 SelectionEnd, const FSlateBrush* Brush, const FLinearColor& Color)
+{
+	if (SelectionEnd <= SelectionBegin)
+	{
+		return;
+	}
+	const float Advance = FSlateFontMeasure::GetCharacterWidth(Font);
+	const float LineHeight = FSlateFontMeasure::GetLineHeight(Font);
+	for (int32 LineIndex = 0; LineIndex < Lines.Num(); ++LineIndex)
+	{
+		const FSlateFontMeasure::FLineRange& Line = Lines[LineIndex];
+		const int32 Begin = FMath::Max(Line.BeginIndex, SelectionBegin);
+		const int32 End = FMath::Min(Line.EndIndex, SelectionEnd);
+		if (End < Begin || (End == Begin && !(Line.BeginIndex == Line.EndIndex && SelectionBegin <= Line.BeginIndex && Line.BeginIndex < SelectionEnd)))
+		{
+			continue;
+		}
+		const float LineWidth = Advance * static_cast<float>(Line.EndIndex - Line.BeginIndex);
+		const float Left = Offset.X + LineStartX(Width, LineWidth, Justification) + Advance * static_cast<float>(Begin - Line.BeginIndex);
+		const float BoxWidth = FMath::Max(Advance * static_cast<float>(End - Begin), Advance * 0.3f);
+		FSlateDrawElement::MakeBox(OutDrawElements, LayerId, AllottedGeometry.ToPaintGeometry(FVector2f(BoxWidth, LineHeight), FSlateLayoutTransform(FVector2f(Left, Offset.Y + LineHeight * static_cast<float>(LineIndex)))),
+			Brush, ESlateDrawEffect::None, Color);
+	}
+}
+
 FVector2f FTextLayoutPainter::GetCaretPosition(const FVector2f& Offset, float Width, const FString& Text, const TArray<FSlateFontMeasure::FLineRange>& Lines, const FSlateFontInfo& Font, ETextJustify::Type Justification, int32 CaretIndex)
 {
 	const float Advance = FSlateFontMeasure::GetCharacterWidth(Font);

@@ -16,6 +16,13 @@ struct FTextLayoutPainter
 	static int32 PaintLines(FSlateWindowElementList& OutDrawElements, int32 LayerId, const FGeometry& AllottedGeometry, const FVector2f& Offset, float Width,
 		const FString& Text, const TArray<FSlateFontMeasure::FLineRange>& Lines, const FSlateFontInfo& Font, ETextJustify::Type Justification, const FLinearColor& Color, ESlateDrawEffect Effects);
 
+	/**
+	 * Paints the selection [SelectionBegin, SelectionEnd) of laid-out lines as one box per line it
+	 * touches, behind the text (an empty line in the selection shows a sliver, as editors do).
+	 */
+	static void PaintSelection(FSlateWindowElementList& OutDrawElements, int32 LayerId, const FGeometry& AllottedGeometry, const FVector2f& Offset, float Width,
+		const TArray<FSlateFontMeasure::FLineRange>& Lines, const FSlateFontInfo& Font, ETextJustify::Type Justification, int32 SelectionBegin, int32 SelectionEnd, const FSlateBrush* Brush, const FLinearColor& Color);
+
 	/** The local position of a caret index inside laid-out lines (top of the caret). */
 	static FVector2f GetCaretPosition(const FVector2f& Offset, float Width, const FString& Text, const TArray<FSlateFontMeasure::FLineRange>& Lines, const FSlateFontInfo& Font, ETextJustify::Type Justification, int32 CaretIndex);
 

@@ -32,6 +32,13 @@ public:
 	int32 GetSelectionStart() const { return HasSelection() ? FMath::Min(SelectionAnchor, CaretIndex) : CaretIndex; }
 	/** One past the last selected index (the caret when nothing is selected). */
 	int32 GetSelectionEnd() const { return HasSelection() ? FMath::Max(SelectionAnchor, CaretIndex) : CaretIndex; }
+	/** The selected range [OutBegin, OutEnd) of the text; false when nothing is selected. */
+	bool GetSelectionRange(int32& OutBegin, int32& OutEnd) const
+	{
+		OutBegin = GetSelectionStart();
+		OutEnd = GetSelectionEnd();
+		return HasSelection();
+	}
 	/** The selected text, empty when nothing is selected. */
 	FString GetSelectedText() const { return Text.Mid(GetSelectionStart(), GetSelectionEnd() - GetSelectionStart()); }
 
