@@ -10,11 +10,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
+#include <atomic>
 #include <mutex>
 #include <vector>
 
 namespace
 {
+	std::atomic<bool> GEchoToTerminal { true };
+
 	std::mutex& GetCaptureMutex()
 	{
 		static std::mutex* Mutex = new std::mutex();
@@ -75,7 +78,7 @@ void FLogCategoryBase::Log(const FLogCategoryBase& Category, ELogVerbosity::Type
 	FLogCapture::Dispatch(Captured);
 
 	// Only what a person should see goes to the terminal; everything reaches the captures.
-	if (Verbosity <= ELogVerbosity::Display)
+	if (Verbosity <= ELogVerbosity::Display && (FLogCapture::IsEchoingToTerminal() || Verbosity == ELogVerbosity::Fatal))
 	{
 		std::fprintf(stderr, "%s: %s: %s\n", TCharToUtf8(Category.GetCategoryName()).c_str(), VerbosityName(Verbosity), TCharToUtf8(Buffer.data()).c_str());
 	}
@@ -126,4 +129,14 @@ void FLogCapture::Dispatch(const FCapturedLogLine& Line)
 	{
 		Capture->Lines.Add(Line);
 	}
+}
+
+void FLogCapture::SetEchoToTerminal(bool bEcho)
+{
+	GEchoToTerminal = bEcho;
+}
+
+bool FLogCapture::IsEchoingToTerminal()
+{
+	return GEchoToTerminal;
 }

@@ -35,6 +35,13 @@ public:
 	/** Called by the log for every line. */
 	static void Dispatch(const FCapturedLogLine& Line);
 
+	/**
+	 * Whether warnings and errors are also printed to the terminal (the default). Fuzzing turns
+	 * it off: captures still see every line.
+	 */
+	static void SetEchoToTerminal(bool bEcho);
+	static bool IsEchoingToTerminal();
+
 private:
 	TArray<FCapturedLogLine> Lines;
 };

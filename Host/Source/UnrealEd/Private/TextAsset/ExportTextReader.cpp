@@ -49,15 +49,20 @@ namespace ExportTextReaderPrivate
 		}
 	}
 
-	/** True when Line (already without indentation) starts with Keyword followed by a blank or its end. */
-	bool StartsWithKeyword(const FString& Line, const TCHAR* Keyword)
+	/** True when the Length characters at Line (already without indentation) start with Keyword followed by a blank or their end. */
+	bool StartsWithKeyword(const TCHAR* Line, int32 Length, const TCHAR* Keyword)
 	{
 		const int32 KeywordLength = FCString::Strlen(Keyword);
-		if (Line.Len() < KeywordLength || FCString::Strnicmp(*Line, Keyword, KeywordLength) != 0)
+		if (Length < KeywordLength || FCString::Strnicmp(Line, Keyword, KeywordLength) != 0)
 		{
 			return false;
 		}
-		return Line.Len() == KeywordLength || IsBlank(Line[KeywordLength]);
+		return Length == KeywordLength || IsBlank(Line[KeywordLength]);
+	}
+
+	bool StartsWithKeyword(const FString& Line, const TCHAR* Keyword)
+	{
+		return StartsWithKeyword(*Line, Line.Len(), Keyword);
 	}
 
 	/** True when Line starts with the two keywords First and Second, any blanks between them; OutEnd is the index after Second. */
@@ -72,7 +77,7 @@ namespace ExportTextReaderPrivate
 		{
 			++Index;
 		}
-		if (!StartsWithKeyword(Line.Mid(Index), Second))
+		if (!StartsWithKeyword(*Line + Index, Line.Len() - Index, Second))
 		{
 			return false;
 		}
@@ -332,21 +337,22 @@ bool FExportTextReader::Parse(const FString& Text, FExportTextDocument& OutDocum
 		return false;
 	};
 
+	const TCHAR* const Data = *Text;
 	for (int32 LineIndex = 0; LineIndex < Lines.Num(); ++LineIndex)
 	{
 		const int32 LineNumber = LineIndex + 1;
 		int32 Start = Lines[LineIndex].Start;
-		int32 End = Start + Lines[LineIndex].Count;
+		const int32 End = Start + Lines[LineIndex].Count;
 		// A NUL cannot be written back: every string of the program ends at it, so the rest of the
 		// line (and, in a file, of the asset) would be lost on the next save.
 		for (int32 Index = Start; Index < End; ++Index)
 		{
-			if (Text[Index] == 0)
+			if (Data[Index] == 0)
 			{
 				return Fail(LineNumber, FString::Printf(TEXT("the line holds a NUL character (column %d), which export text cannot carry"), Index - Lines[LineIndex].Start + 1));
 			}
 		}
-		while (Start < End && IsBlank(Text[Start]))
+		while (Start < End && IsBlank(Data[Start]))
 		{
 			++Start;
 		}
@@ -355,13 +361,18 @@ bool FExportTextReader::Parse(const FString& Text, FExportTextDocument& OutDocum
 			continue;
 		}
 		// The kept text loses its indentation only: trailing characters stay as read.
-		const FString Line = Text.Mid(Start, End - Start);
-		int32 TrimmedEnd = Line.Len();
-		while (TrimmedEnd > 0 && IsBlank(Line[TrimmedEnd - 1]))
+		int32 TrimmedEnd = End;
+		while (TrimmedEnd > Start && IsBlank(Data[TrimmedEnd - 1]))
 		{
 			--TrimmedEnd;
 		}
-		const FString Trimmed = Line.Left(TrimmedEnd);
+		FString Line(End - Start, Data + Start);
+		FString TrimmedCopy;
+		if (TrimmedEnd < End)
+		{
+			TrimmedCopy = FString(TrimmedEnd - Start, Data + Start);
+		}
+		const FString& Trimmed = TrimmedEnd < End ? TrimmedCopy : Line;
 
 		int32 HeaderStart = 0;
 		if (IsBeginObject(Trimmed, HeaderStart))
@@ -415,7 +426,6 @@ bool FExportTextReader::Parse(const FString& Text, FExportTextDocument& OutDocum
 		}
 		FExportTextEntry Entry;
 		Entry.LineNumber = LineNumber;
-		Entry.Text = Line;
 		if (StartsWithKeyword(Trimmed, TEXT("CustomProperties")))
 		{
 			int32 Index = 16;
@@ -444,6 +454,7 @@ bool FExportTextReader::Parse(const FString& Text, FExportTextDocument& OutDocum
 		{
 			return Fail(LineNumber, FString::Printf(TEXT("expected Name=Value, found '%s'"), *Shorten(Trimmed)));
 		}
+		Entry.Text = MoveTemp(Line);
 		Open.Last()->Entries.Add(MoveTemp(Entry));
 	}
 
@@ -458,7 +469,11 @@ bool FExportTextReader::Parse(const FString& Text, FExportTextDocument& OutDocum
 
 FString FExportTextReader::DecodeBytes(const uint8* Bytes, int64 Count)
 {
-	std::u32string Decoded;
+	// TCHAR holds a whole code point, so the text is decoded straight into the string's buffer.
+	// Never more characters than bytes: the buffer is sized once and filled through a cursor.
+	std::wstring Decoded;
+	Decoded.resize(static_cast<size_t>(Count));
+	wchar_t* Out = Decoded.data();
 	int64 Index = 0;
 	if (Count >= 2 && ((Bytes[0] == 0xFF && Bytes[1] == 0xFE) || (Bytes[0] == 0xFE && Bytes[1] == 0xFF)))
 	{
@@ -485,7 +500,7 @@ FString FExportTextReader::DecodeBytes(const uint8* Bytes, int64 Count)
 			{
 				Unit = 0xFFFD;
 			}
-			Decoded.push_back(static_cast<char32_t>(Unit));
+			*Out++ = static_cast<wchar_t>(Unit);
 		}
 	}
 	else
@@ -496,6 +511,15 @@ FString FExportTextReader::DecodeBytes(const uint8* Bytes, int64 Count)
 		}
 		while (Index < Count)
 		{
+			// Most of a text is ASCII: copy runs of it without the decoding below.
+			while (Index < Count && Bytes[Index] < 0x80)
+			{
+				*Out++ = static_cast<wchar_t>(Bytes[Index++]);
+			}
+			if (Index >= Count)
+			{
+				break;
+			}
 			const uint8 Lead = Bytes[Index];
 			int32 Extra = 0;
 			uint32 CodePoint = 0;
@@ -544,23 +568,18 @@ FString FExportTextReader::DecodeBytes(const uint8* Bytes, int64 Count)
 			}
 			if (bValid)
 			{
-				Decoded.push_back(static_cast<char32_t>(CodePoint));
+				*Out++ = static_cast<wchar_t>(CodePoint);
 				Index += Extra + 1;
 			}
 			else
 			{
-				Decoded.push_back(U'\xFFFD');
+				*Out++ = static_cast<wchar_t>(0xFFFD);
 				Index += 1;
 			}
 		}
 	}
-	FString Result;
-	Result.Reserve(static_cast<int32>(Decoded.size()));
-	for (const char32_t Char : Decoded)
-	{
-		Result.AppendChar(static_cast<TCHAR>(Char));
-	}
-	return Result;
+	Decoded.resize(static_cast<size_t>(Out - Decoded.data()));
+	return FString(std::move(Decoded));
 }
 
 FExportTextObject::~FExportTextObject()

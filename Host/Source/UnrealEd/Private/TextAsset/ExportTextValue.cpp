@@ -55,9 +55,16 @@ namespace ExportTextValuePrivate
 		}
 	}
 
+	/** Generated texts nest their arguments; deeper than this is refused rather than recursed into. */
+	constexpr int32 MaxTextExpressionDepth = 32;
+
 	/** Reads a text literal expression at Cursor into its display string (and its parts). */
-	bool ReadTextExpression(const TCHAR*& Cursor, FText& OutText)
+	bool ReadTextExpression(const TCHAR*& Cursor, FText& OutText, int32 Depth = 0)
 	{
+		if (Depth > MaxTextExpressionDepth)
+		{
+			return false;
+		}
 		SkipBlanks(Cursor);
 		if (*Cursor == TEXT('"'))
 		{
@@ -92,7 +99,7 @@ namespace ExportTextValuePrivate
 		}
 		TArray<FString> Strings;
 		TArray<FText> Texts;
-		const bool bReadArguments = ReadParenthesisedItems(Cursor, [&Strings, &Texts](const TCHAR*& ArgumentCursor)
+		const bool bReadArguments = ReadParenthesisedItems(Cursor, [&Strings, &Texts, Depth](const TCHAR*& ArgumentCursor)
 		{
 			if (*ArgumentCursor == TEXT('"'))
 			{
@@ -119,7 +126,7 @@ namespace ExportTextValuePrivate
 				return true;
 			}
 			FText Argument;
-			if (!ReadTextExpression(ArgumentCursor, Argument))
+			if (!ReadTextExpression(ArgumentCursor, Argument, Depth + 1))
 			{
 				return false;
 			}
@@ -262,50 +269,171 @@ bool FExportTextValue::ReadQuotedString(const TCHAR*& Cursor, FString& OutValue)
 	return true;
 }
 
-bool FExportTextValue::ReadRawValue(const TCHAR*& Cursor, TCHAR Terminator, FString& OutValue)
+namespace ExportTextValuePrivate
 {
-	const TCHAR* Read = Cursor;
-	int32 Depth = 0;
-	while (*Read)
+	/** Moves Cursor over one raw value, as ReadRawValue reads it, without copying it. */
+	bool ScanRawValue(const TCHAR*& Cursor, TCHAR Terminator)
 	{
-		const TCHAR Char = *Read;
-		if (Depth == 0 && (Char == Terminator || Char == TEXT(')')))
+		const TCHAR* Read = Cursor;
+		int32 Depth = 0;
+		while (*Read)
 		{
-			break;
-		}
-		if (Char == TEXT('"'))
-		{
-			++Read;
-			while (*Read && *Read != TEXT('"'))
+			const TCHAR Char = *Read;
+			if (Depth == 0 && (Char == Terminator || Char == TEXT(')')))
 			{
-				if (*Read == TEXT('\\') && Read[1])
+				break;
+			}
+			if (Char == TEXT('"'))
+			{
+				++Read;
+				while (*Read && *Read != TEXT('"'))
 				{
+					if (*Read == TEXT('\\') && Read[1])
+					{
+						++Read;
+					}
 					++Read;
 				}
-				++Read;
+				if (!*Read)
+				{
+					return false;
+				}
 			}
-			if (!*Read)
+			else if (Char == TEXT('('))
 			{
-				return false;
+				++Depth;
 			}
+			else if (Char == TEXT(')'))
+			{
+				--Depth;
+			}
+			++Read;
 		}
-		else if (Char == TEXT('('))
+		if (Depth != 0)
 		{
-			++Depth;
+			return false;
 		}
-		else if (Char == TEXT(')'))
-		{
-			--Depth;
-		}
-		++Read;
+		Cursor = Read;
+		return true;
 	}
-	if (Depth != 0)
+}
+
+bool FExportTextValue::ReadRawValue(const TCHAR*& Cursor, TCHAR Terminator, FString& OutValue)
+{
+	const TCHAR* Start = Cursor;
+	if (!ExportTextValuePrivate::ScanRawValue(Cursor, Terminator))
 	{
 		return false;
 	}
-	OutValue = FString(static_cast<int32>(Read - Cursor), Cursor);
-	Cursor = Read;
+	OutValue = FString(static_cast<int32>(Cursor - Start), Start);
 	return true;
+}
+
+bool FExportTextValue::SplitStructViews(const FString& Text, TArray<FExportTextFieldView>& OutFields)
+{
+	using namespace ExportTextValuePrivate;
+	OutFields.Reset();
+	const TCHAR* Cursor = *Text;
+	const bool bReadFields = ReadParenthesisedItems(Cursor, [&OutFields](const TCHAR*& FieldCursor)
+	{
+		FExportTextFieldView Field;
+		const TCHAR* RawKeyStart = FieldCursor;
+		if (*FieldCursor == TEXT('"'))
+		{
+			const TCHAR* KeyStart = ++FieldCursor;
+			while (*FieldCursor && *FieldCursor != TEXT('"'))
+			{
+				FieldCursor += (*FieldCursor == TEXT('\\') && FieldCursor[1]) ? 2 : 1;
+			}
+			if (*FieldCursor != TEXT('"'))
+			{
+				return false;
+			}
+			Field.Key = std::wstring_view(KeyStart, static_cast<size_t>(FieldCursor - KeyStart));
+			++FieldCursor;
+			Field.RawKey = std::wstring_view(RawKeyStart, static_cast<size_t>(FieldCursor - RawKeyStart));
+			SkipBlanks(FieldCursor);
+		}
+		else
+		{
+			while (*FieldCursor && *FieldCursor != TEXT('=') && *FieldCursor != TEXT(',') && *FieldCursor != TEXT(')'))
+			{
+				++FieldCursor;
+			}
+			const TCHAR* KeyEnd = FieldCursor;
+			while (KeyEnd > RawKeyStart && (KeyEnd[-1] == TEXT(' ') || KeyEnd[-1] == TEXT('\t')))
+			{
+				--KeyEnd;
+			}
+			Field.Key = std::wstring_view(RawKeyStart, static_cast<size_t>(KeyEnd - RawKeyStart));
+			Field.RawKey = Field.Key;
+		}
+		if (*FieldCursor != TEXT('=') || Field.Key.empty())
+		{
+			return false;
+		}
+		++FieldCursor;
+		const TCHAR* ValueStart = FieldCursor;
+		if (!ScanRawValue(FieldCursor, TEXT(',')))
+		{
+			return false;
+		}
+		Field.Value = std::wstring_view(ValueStart, static_cast<size_t>(FieldCursor - ValueStart));
+		OutFields.Add(Field);
+		return true;
+	});
+	SkipBlanks(Cursor);
+	return bReadFields && *Cursor == 0;
+}
+
+bool FExportTextValue::KeysEqual(std::wstring_view A, std::wstring_view B)
+{
+	if (A.size() != B.size())
+	{
+		return false;
+	}
+	for (size_t Index = 0; Index < A.size(); ++Index)
+	{
+		if (A[Index] != B[Index] && FChar::ToLower(A[Index]) != FChar::ToLower(B[Index]))
+		{
+			return false;
+		}
+	}
+	return true;
+}
+
+const FExportTextFieldView* FExportTextValue::FindFieldView(const TArray<FExportTextFieldView>& Fields, std::wstring_view Key)
+{
+	for (const FExportTextFieldView& Field : Fields)
+	{
+		if (KeysEqual(Field.Key, Key))
+		{
+			return &Field;
+		}
+	}
+	return nullptr;
+}
+
+FString FExportTextValue::UnquoteView(std::wstring_view Text)
+{
+	while (!Text.empty() && (Text.front() == TEXT(' ') || Text.front() == TEXT('\t')))
+	{
+		Text.remove_prefix(1);
+	}
+	while (!Text.empty() && (Text.back() == TEXT(' ') || Text.back() == TEXT('\t')))
+	{
+		Text.remove_suffix(1);
+	}
+	if (Text.size() >= 2 && Text.front() == TEXT('"') && Text.back() == TEXT('"'))
+	{
+		// The common case, a quoted string without escapes, is one copy.
+		const std::wstring_view Inner = Text.substr(1, Text.size() - 2);
+		if (Inner.find(TEXT('\\')) == std::wstring_view::npos && Inner.find(TEXT('"')) == std::wstring_view::npos)
+		{
+			return FString(static_cast<int32>(Inner.size()), Inner.data());
+		}
+	}
+	return Unquote(FString(static_cast<int32>(Text.size()), Text.data()));
 }
 
 bool FExportTextValue::SplitStruct(const FString& Text, TArray<TPair<FString, FString>>& OutFields)
@@ -330,7 +458,16 @@ bool FExportTextValue::SplitStruct(const FString& Text, TArray<TPair<FString, FS
 			{
 				++FieldCursor;
 			}
-			Key = FString(static_cast<int32>(FieldCursor - KeyStart), KeyStart).TrimStartAndEnd();
+			const TCHAR* KeyEnd = FieldCursor;
+			while (KeyStart < KeyEnd && (*KeyStart == TEXT(' ') || *KeyStart == TEXT('\t')))
+			{
+				++KeyStart;
+			}
+			while (KeyEnd > KeyStart && (KeyEnd[-1] == TEXT(' ') || KeyEnd[-1] == TEXT('\t')))
+			{
+				--KeyEnd;
+			}
+			Key = FString(static_cast<int32>(KeyEnd - KeyStart), KeyStart);
 		}
 		if (*FieldCursor != TEXT('=') || Key.IsEmpty())
 		{
@@ -342,7 +479,7 @@ bool FExportTextValue::SplitStruct(const FString& Text, TArray<TPair<FString, FS
 		{
 			return false;
 		}
-		OutFields.Emplace(Key, Value);
+		OutFields.Emplace(MoveTemp(Key), MoveTemp(Value));
 		return true;
 	});
 	SkipBlanks(Cursor);

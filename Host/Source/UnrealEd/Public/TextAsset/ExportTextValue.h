@@ -4,6 +4,21 @@
 
 #include "CoreMinimal.h"
 
+#include <string_view>
+
+/** One `Key=Value` of a struct list, as views into the text it was split from (valid while that text lives). */
+struct FExportTextFieldView
+{
+	/** The key without its quotes, when it was quoted. */
+	std::wstring_view Key;
+
+	/** The key as written, quotes included. */
+	std::wstring_view RawKey;
+
+	/** The value as written. */
+	std::wstring_view Value;
+};
+
 /**
  * Helpers for values in export-text form that the graph text reader takes apart itself (pin
  * lines, the member references an unknown node's title comes from). Ordinary property values
@@ -36,6 +51,21 @@ struct FExportTextValue
 	 * in order. Keys may be quoted (`"Direction"=...`). False when Text is not such a list.
 	 */
 	static UNREALED_API bool SplitStruct(const FString& Text, TArray<TPair<FString, FString>>& OutFields);
+
+	/**
+	 * Splits like SplitStruct, into views of Text instead of copies: for the lines a graph has tens
+	 * of thousands of (pins). False when Text is not such a list.
+	 */
+	static UNREALED_API bool SplitStructViews(const FString& Text, TArray<FExportTextFieldView>& OutFields);
+
+	/** The value of Key (compared ignoring case) among Fields, or null. */
+	static UNREALED_API const FExportTextFieldView* FindFieldView(const TArray<FExportTextFieldView>& Fields, std::wstring_view Key);
+
+	/** True when two keys are equal ignoring case. */
+	static UNREALED_API bool KeysEqual(std::wstring_view A, std::wstring_view B);
+
+	/** Unquote for a view: a quoted string's content with escapes resolved, `None` empty, else the text trimmed. */
+	static UNREALED_API FString UnquoteView(std::wstring_view Text);
 
 	/** Splits `(a,b,c,)` into its raw items. False when Text is not a parenthesised list. */
 	static UNREALED_API bool SplitList(const FString& Text, TArray<FString>& OutItems);

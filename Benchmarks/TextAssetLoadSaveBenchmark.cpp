@@ -1,0 +1,377 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+// Loading and saving graph assets as text: MB/s of text read and written, the heap a load needs
+// at its peak (as a multiple of the text's size), and the time per node of loading and of
+// destroying a graph at 1k, 10k and 30k nodes, which stays flat when both are linear.
+//
+//   build/default/bin/TextAssetLoadSaveBenchmark
+
+#include "CoreMinimal.h"
+#include "Containers/StringConv.h"
+#include "EdGraph/EdGraph.h"
+#include "EditorSession.h"
+#include "TextAsset/ExportTextReader.h"
+#include "TextAsset/GraphTextAsset.h"
+#include "UObject/Package.h"
+#include "UObject/UObjectGlobals.h"
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <new>
+#include <string>
+
+// Heap bytes in use and their peak, counted by the allocation functions below (every host
+// container, string and object allocates through them) while a measurement of memory runs; the
+// timed runs do not count, so the counting costs them nothing.
+namespace
+{
+	std::atomic<bool> GCountBytes { false };
+	std::atomic<long long> GLiveBytes { 0 };
+	std::atomic<long long> GPeakBytes { 0 };
+
+	void* CountedAllocate(std::size_t Size, std::size_t Alignment)
+	{
+		void* Memory = Alignment > alignof(std::max_align_t) ? std::aligned_alloc(Alignment, (std::max<std::size_t>(Size, 1) + Alignment - 1) / Alignment * Alignment) : std::malloc(std::max<std::size_t>(Size, 1));
+		if (!Memory)
+		{
+			throw std::bad_alloc();
+		}
+		if (!GCountBytes.load(std::memory_order_relaxed))
+		{
+			return Memory;
+		}
+		const long long Live = GLiveBytes.fetch_add(static_cast<long long>(malloc_usable_size(Memory)), std::memory_order_relaxed) + static_cast<long long>(malloc_usable_size(Memory));
+		long long Peak = GPeakBytes.load(std::memory_order_relaxed);
+		while (Live > Peak && !GPeakBytes.compare_exchange_weak(Peak, Live, std::memory_order_relaxed))
+		{
+		}
+		return Memory;
+	}
+
+	void CountedFree(void* Memory)
+	{
+		if (Memory && GCountBytes.load(std::memory_order_relaxed))
+		{
+			GLiveBytes.fetch_sub(static_cast<long long>(malloc_usable_size(Memory)), std::memory_order_relaxed);
+		}
+		std::free(Memory);
+	}
+
+	/** The most heap Operation had in use at once beyond what was in use before it (the net change, at its highest). */
+	template <typename OperationType>
+	long long MeasurePeakHeap(OperationType Operation)
+	{
+		GLiveBytes = 0;
+		GPeakBytes = 0;
+		GCountBytes = true;
+		Operation();
+		GCountBytes = false;
+		return GPeakBytes.load();
+	}
+}
+
+void* operator new(std::size_t Size)
+{
+	return CountedAllocate(Size, alignof(std::max_align_t));
+}
+void* operator new[](std::size_t Size)
+{
+	return CountedAllocate(Size, alignof(std::max_align_t));
+}
+void* operator new(std::size_t Size, std::align_val_t Alignment)
+{
+	return CountedAllocate(Size, static_cast<std::size_t>(Alignment));
+}
+void* operator new[](std::size_t Size, std::align_val_t Alignment)
+{
+	return CountedAllocate(Size, static_cast<std::size_t>(Alignment));
+}
+void* operator new(std::size_t Size, const std::nothrow_t&) noexcept
+{
+	try
+	{
+		return CountedAllocate(Size, alignof(std::max_align_t));
+	}
+	catch (...)
+	{
+		return nullptr;
+	}
+}
+void* operator new[](std::size_t Size, const std::nothrow_t& Tag) noexcept
+{
+	return operator new(Size, Tag);
+}
+void operator delete(void* Memory) noexcept
+{
+	CountedFree(Memory);
+}
+void operator delete[](void* Memory) noexcept
+{
+	CountedFree(Memory);
+}
+void operator delete(void* Memory, std::size_t) noexcept
+{
+	CountedFree(Memory);
+}
+void operator delete[](void* Memory, std::size_t) noexcept
+{
+	CountedFree(Memory);
+}
+void operator delete(void* Memory, std::align_val_t) noexcept
+{
+	CountedFree(Memory);
+}
+void operator delete[](void* Memory, std::align_val_t) noexcept
+{
+	CountedFree(Memory);
+}
+void operator delete(void* Memory, std::size_t, std::align_val_t) noexcept
+{
+	CountedFree(Memory);
+}
+void operator delete[](void* Memory, std::size_t, std::align_val_t) noexcept
+{
+	CountedFree(Memory);
+}
+
+namespace
+{
+	FEditorSession& GetSession()
+	{
+		static FEditorSession* Session = []()
+		{
+			FEditorSession* Started = new FEditorSession();
+			FString Error;
+			if (!Started->Start(FEditorSessionOptions(), Error))
+			{
+				std::fprintf(stderr, "cannot start the editor: %s\n", FStringToUtf8(Error).c_str());
+				std::abort();
+			}
+			return Started;
+		}();
+		return *Session;
+	}
+
+	FString PinId(int32 Node, int32 Pin)
+	{
+		return FString::Printf(TEXT("%08X%08X4E6F74654A6F696E"), Node, Pin);
+	}
+
+	/**
+	 * One node of a Blueprint-like graph as the editor writes it: nine in ten are function calls
+	 * (a class the host does not have, kept as read) with an exec chain to their neighbours and a
+	 * data pin, one in ten is a note comment with a title and a note.
+	 */
+	FString NodeBlock(int32 Index, int32 NodeCount)
+	{
+		const int32 X = (Index % 100) * 320;
+		const int32 Y = (Index / 100) * 200;
+		if (Index % 10 == 9)
+		{
+			return FString::Printf(TEXT("   Begin Object Class=/Script/Scrivlet.EdGraphNode_CommentNote Name=\"EdGraphNode_CommentNote_%d\"\n"
+										"      NoteText=NSLOCTEXT(\"\", \"%08X4E6F74654E6F74654E6F7465\", \"Checks the player's input before the jump.\\nSecond line of the note.\")\n"
+										"      NodePosX=%d\n      NodePosY=%d\n      NodeWidth=640\n      NodeHeight=400\n"
+										"      NodeComment=\"Jump handling %d\"\n"
+										"      NodeGuid=%08X4E6F74654E6F74654E6F7465\n"
+										"   End Object\n"),
+				Index, Index, X - 20, Y - 40, Index, Index);
+		}
+		FString Block = FString::Printf(TEXT("   Begin Object Class=/Script/BlueprintGraph.K2Node_CallFunction Name=\"K2Node_CallFunction_%d\"\n"
+											 "      FunctionReference=(MemberParent=\"/Script/CoreUObject.Class'/Script/Engine.KismetSystemLibrary'\",MemberName=\"PrintString\")\n"
+											 "      NodePosX=%d\n      NodePosY=%d\n"
+											 "      NodeGuid=%08X4B324E6F64654B324E6F6465\n"),
+			Index, X, Y, Index);
+		const bool bHasPrevious = Index > 0 && (Index - 1) % 10 != 9;
+		const bool bHasNext = Index + 1 < NodeCount && (Index + 1) % 10 != 9;
+		Block += FString::Printf(TEXT("      CustomProperties Pin (PinId=%s,PinName=\"execute\",PinToolTip=\"Execute\",PinType.PinCategory=\"exec\",PinType.PinSubCategory=\"\",PinType.PinSubCategoryObject=None,PinType.ContainerType=None,PinType.bIsReference=False,PinType.bIsConst=False,%sPersistentGuid=00000000000000000000000000000000,bHidden=False,bNotConnectable=False,bDefaultValueIsReadOnly=False,bDefaultValueIsIgnored=False,bAdvancedView=False,bOrphanedPin=False,)\n"),
+			*PinId(Index, 0), bHasPrevious ? *FString::Printf(TEXT("LinkedTo=(K2Node_CallFunction_%d %s,),"), Index - 1, *PinId(Index - 1, 1)) : TEXT(""));
+		Block += FString::Printf(TEXT("      CustomProperties Pin (PinId=%s,PinName=\"then\",Direction=\"EGPD_Output\",PinType.PinCategory=\"exec\",PinType.PinSubCategory=\"\",PinType.PinSubCategoryObject=None,PinType.ContainerType=None,PinType.bIsReference=False,PinType.bIsConst=False,%sPersistentGuid=00000000000000000000000000000000,bHidden=False,bNotConnectable=False,bDefaultValueIsReadOnly=False,bDefaultValueIsIgnored=False,bAdvancedView=False,bOrphanedPin=False,)\n"),
+			*PinId(Index, 1), bHasNext ? *FString::Printf(TEXT("LinkedTo=(K2Node_CallFunction_%d %s,),"), Index + 1, *PinId(Index + 1, 0)) : TEXT(""));
+		Block += FString::Printf(TEXT("      CustomProperties Pin (PinId=%s,PinName=\"InString\",PinToolTip=\"In String\\nString\",PinType.PinCategory=\"string\",PinType.PinSubCategory=\"\",PinType.PinSubCategoryObject=None,PinType.ContainerType=None,PinType.bIsReference=False,PinType.bIsConst=True,DefaultValue=\"Hello %d\",AutogeneratedDefaultValue=\"Hello\",PersistentGuid=00000000000000000000000000000000,bHidden=False,bNotConnectable=False,bDefaultValueIsReadOnly=False,bDefaultValueIsIgnored=False,bAdvancedView=False,bOrphanedPin=False,)\n"),
+			*PinId(Index, 2), Index);
+		Block += TEXT("   End Object\n");
+		return Block;
+	}
+
+	/** A graph asset of NodeCount nodes, or (when NodeCount is 0) of at least MinimumBytes bytes of UTF-8. */
+	const std::string& AssetBytes(int32 NodeCount, int64 MinimumBytes)
+	{
+		static std::map<std::pair<int32, int64>, std::string> Cache;
+		std::string& Bytes = Cache[{ NodeCount, MinimumBytes }];
+		if (!Bytes.empty())
+		{
+			return Bytes;
+		}
+		// Sizing pass: the blocks are about the same size, so one count reaches the wanted size.
+		int32 Count = NodeCount;
+		if (Count == 0)
+		{
+			int64 Sample = 0;
+			for (int32 Index = 0; Index < 100; ++Index)
+			{
+				Sample += static_cast<int64>(FStringToUtf8(NodeBlock(Index, 100)).size());
+			}
+			Count = static_cast<int32>(MinimumBytes * 100 / Sample) + 1;
+		}
+		Bytes = "Begin Object Class=/Script/Engine.EdGraph Name=\"EventGraph\"\n";
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			Bytes += FStringToUtf8(NodeBlock(Index, Count));
+		}
+		Bytes += "   Schema=\"/Script/CoreUObject.Class'/Script/Engine.EdGraphSchema_K2'\"\nEnd Object\n";
+		return Bytes;
+	}
+
+	UPackage* BenchmarkPackage()
+	{
+		static UPackage* Package = []()
+		{
+			UPackage* Made = CreatePackage(TEXT("/Game/TextAssetLoadSaveBenchmark"));
+			Made->AddToRoot();
+			return Made;
+		}();
+		return Package;
+	}
+
+	UEdGraph* LoadBytes(const std::string& Bytes)
+	{
+		FTextAssetError Error;
+		const FString Text = FExportTextReader::DecodeBytes(reinterpret_cast<const uint8*>(Bytes.data()), static_cast<int64>(Bytes.size()));
+		UEdGraph* Graph = FGraphTextAsset::LoadGraphFromText(Text, BenchmarkPackage(), Error);
+		if (!Graph)
+		{
+			std::fprintf(stderr, "the benchmark asset is refused: %s\n", FStringToUtf8(Error.ToString()).c_str());
+			std::abort();
+		}
+		return Graph;
+	}
+
+	/** Nothing references Graph any more: collecting destroys it and its nodes. */
+	void DestroyGraph(UEdGraph*& Graph)
+	{
+		Graph = nullptr;
+		CollectGarbage();
+	}
+
+	/** Arg 0: node count, or 0 for "by size"; arg 1: the size in MB when by size. */
+	void ApplySize(benchmark::State& State, int32& OutNodeCount, int64& OutBytes)
+	{
+		OutNodeCount = static_cast<int32>(State.range(0));
+		OutBytes = State.range(1) * 1000 * 1000;
+	}
+
+	void SetRates(benchmark::State& State, int64 TextBytes, int32 NodeCount)
+	{
+		State.counters["MB/s"] = benchmark::Counter(static_cast<double>(TextBytes) / 1.0e6, benchmark::Counter::kIsIterationInvariantRate);
+		State.counters["ns/node"] = benchmark::Counter(static_cast<double>(NodeCount) * 1.0e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+		State.counters["text MB"] = static_cast<double>(TextBytes) / 1.0e6;
+		State.counters["nodes"] = NodeCount;
+	}
+
+	void BM_LoadAsset(benchmark::State& State)
+	{
+		GetSession();
+		int32 NodeCount = 0;
+		int64 MinimumBytes = 0;
+		ApplySize(State, NodeCount, MinimumBytes);
+		const std::string& Bytes = AssetBytes(NodeCount, MinimumBytes);
+		int32 LoadedNodes = 0;
+		for (auto _ : State)
+		{
+			UEdGraph* Graph = LoadBytes(Bytes);
+			benchmark::DoNotOptimize(Graph);
+			State.PauseTiming();
+			LoadedNodes = Graph->Nodes.Num();
+			DestroyGraph(Graph);
+			State.ResumeTiming();
+		}
+		UEdGraph* Measured = nullptr;
+		const long long PeakAboveBaseline = MeasurePeakHeap([&Measured, &Bytes]()
+			{
+				Measured = LoadBytes(Bytes);
+			});
+		DestroyGraph(Measured);
+		SetRates(State, static_cast<int64>(Bytes.size()), LoadedNodes);
+		State.counters["peak MB"] = static_cast<double>(PeakAboveBaseline) / 1.0e6;
+		State.counters["peak/text"] = static_cast<double>(PeakAboveBaseline) / static_cast<double>(Bytes.size());
+	}
+
+	void BM_SaveAsset(benchmark::State& State)
+	{
+		GetSession();
+		int32 NodeCount = 0;
+		int64 MinimumBytes = 0;
+		ApplySize(State, NodeCount, MinimumBytes);
+		UEdGraph* Graph = LoadBytes(AssetBytes(NodeCount, MinimumBytes));
+		size_t SavedBytes = 0;
+		for (auto _ : State)
+		{
+			// What a save writes to its file: the text, encoded.
+			const std::string Bytes = FStringToUtf8(FGraphTextAsset::SaveGraphToText(Graph));
+			SavedBytes = Bytes.size();
+			benchmark::DoNotOptimize(Bytes.data());
+		}
+		const long long PeakAboveBaseline = MeasurePeakHeap([Graph]()
+			{
+				const std::string Bytes = FStringToUtf8(FGraphTextAsset::SaveGraphToText(Graph));
+				benchmark::DoNotOptimize(Bytes.data());
+			});
+		SetRates(State, static_cast<int64>(SavedBytes), Graph->Nodes.Num());
+		State.counters["peak MB"] = static_cast<double>(PeakAboveBaseline) / 1.0e6;
+		State.counters["peak/text"] = static_cast<double>(PeakAboveBaseline) / static_cast<double>(SavedBytes);
+		DestroyGraph(Graph);
+	}
+
+	void BM_DestroyGraph(benchmark::State& State)
+	{
+		GetSession();
+		const int32 NodeCount = static_cast<int32>(State.range(0));
+		const std::string& Bytes = AssetBytes(NodeCount, 0);
+		for (auto _ : State)
+		{
+			State.PauseTiming();
+			UEdGraph* Graph = LoadBytes(Bytes);
+			State.ResumeTiming();
+			DestroyGraph(Graph);
+		}
+		State.counters["ns/node"] = benchmark::Counter(static_cast<double>(NodeCount) * 1.0e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+		State.counters["nodes"] = NodeCount;
+	}
+
+	void NodeCounts(benchmark::internal::Benchmark* Benchmark)
+	{
+		Benchmark->ArgNames({ "nodes", "MB" });
+		for (const int64 Count : { 1000, 10000, 30000 })
+		{
+			Benchmark->Args({ Count, 0 });
+		}
+		Benchmark->Args({ 0, 5 });
+		Benchmark->Args({ 0, 50 });
+	}
+} // namespace
+
+BENCHMARK(BM_LoadAsset)->Apply(NodeCounts)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_SaveAsset)->Apply(NodeCounts)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_DestroyGraph)->ArgName("nodes")->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
+int main(int ArgC, char** ArgV)
+{
+	benchmark::Initialize(&ArgC, ArgV);
+	if (benchmark::ReportUnrecognizedArguments(ArgC, ArgV))
+	{
+		return 1;
+	}
+	benchmark::RunSpecifiedBenchmarks();
+	// The editor closes (and the plug-in unloads) before the program ends, with no note left alive.
+	CollectGarbage();
+	GetSession().Shutdown();
+	benchmark::Shutdown();
+	return 0;
+}
