@@ -156,6 +156,10 @@ FScriptRunResult FScriptPlayer::Run(const FActionScript& Script)
 	for (const FScriptStep& Step : Script.Steps)
 	{
 		FString Error;
+		if (OnBeforeAction && Step.Command != EScriptCommand::Step)
+		{
+			OnBeforeAction(Step);
+		}
 		if (!RunStep(Step, Error))
 		{
 			Result.bSucceeded = false;

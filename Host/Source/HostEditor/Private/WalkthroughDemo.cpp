@@ -48,24 +48,61 @@ namespace WalkthroughDemoPrivate
 		FString File;
 		FString Caption;
 		bool bFailed = false;
+		/** The picture taken just before the step's first move, resize, undo or redo, if it has one. */
+		FString BeforeFile;
+		/** The walkthrough's lines of the step, as written. */
+		TArray<FString> ScriptLines;
+		/** Whether the step moves the view (its pictures are framed differently from the step before). */
+		bool bViewMoves = false;
 	};
+
+	/** Whether a walkthrough line changes what is on screen in a way worth a picture before it. */
+	bool ShowsBeforeAndAfter(const FScriptStep& Step)
+	{
+		return Step.Command == EScriptCommand::Drag || Step.Command == EScriptCommand::Undo || Step.Command == EScriptCommand::Redo;
+	}
 
 	FString MakeIndexHtml(const TArray<FPictureEntry>& Pictures, const FString& Summary)
 	{
 		FString Html = TEXT(
 			"<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Scrivlet walkthrough</title>\n"
-			"<style>body{font-family:sans-serif;background:#f4f4f4;color:#222;margin:2em auto;max-width:1320px}"
-			"figure{margin:0 0 2.5em 0;background:#fff;padding:12px;border-radius:6px;box-shadow:0 1px 3px #0003}"
-			"img{width:100%;height:auto;display:block}figcaption{font-size:1.05em;margin-top:8px}"
-			".failed figcaption{color:#b00020;font-weight:bold}</style>\n</head>\n<body>\n"
+			"<style>body{font-family:sans-serif;background:#f4f4f4;color:#222;margin:2em auto;max-width:1500px;padding:0 1em}"
+			"nav ol{columns:2;font-size:0.95em}section{margin:0 0 2.5em 0;background:#fff;padding:12px;border-radius:6px;box-shadow:0 1px 3px #0003}"
+			"h2{font-size:1.1em;margin:0 0 8px 0}.step{display:grid;grid-template-columns:minmax(0,4fr) minmax(0,1fr);gap:12px;align-items:start}"
+			".pictures{display:flex;gap:8px}.pictures figure{flex:1;margin:0}img{width:100%;height:auto;display:block;border:1px solid #ccc}"
+			"figcaption{font-size:0.9em;color:#555;margin-top:4px}pre{background:#f0f0f0;padding:8px;font-size:0.8em;white-space:pre-wrap;margin:0}"
+			".view{color:#7a4b00;font-size:0.9em;margin:0 0 6px 0}.failed h2{color:#b00020}</style>\n</head>\n<body>\n"
 			"<h1>Scrivlet walkthrough</h1>\n<p>Every picture was painted by the graph panel of the host editor while the walkthrough "
-			"played its steps through the application's input routing.</p>\n");
+			"played its steps through the application's input routing. Beside each picture are the walkthrough's lines that made it; "
+			"moves, resizes, undo and redo show the picture before them beside the picture after.</p>\n<nav><h2>Contents</h2><ol>\n");
+		for (int32 Index = 0; Index < Pictures.Num(); ++Index)
+		{
+			Html += FString::Printf(TEXT("<li><a href=\"#step-%d\">%s</a></li>\n"), Index + 1, *FSvgWriter::EscapeXml(Pictures[Index].Caption));
+		}
+		Html += TEXT("</ol></nav>\n");
 		for (int32 Index = 0; Index < Pictures.Num(); ++Index)
 		{
 			const FPictureEntry& Picture = Pictures[Index];
-			Html += FString::Printf(TEXT("<figure%s><img src=\"%s\" alt=\"%s\"><figcaption>%d. %s%s</figcaption></figure>\n"),
-				Picture.bFailed ? TEXT(" class=\"failed\"") : TEXT(""), *FSvgWriter::EscapeXml(Picture.File), *FSvgWriter::EscapeXml(Picture.Caption),
+			Html += FString::Printf(TEXT("<section id=\"step-%d\"%s><h2>%d. %s%s</h2>\n"), Index + 1, Picture.bFailed ? TEXT(" class=\"failed\"") : TEXT(""),
 				Index + 1, *FSvgWriter::EscapeXml(Picture.Caption), Picture.bFailed ? TEXT(" (failed)") : TEXT(""));
+			if (Picture.bViewMoves)
+			{
+				Html += TEXT("<p class=\"view\">The view moves for this step.</p>\n");
+			}
+			Html += TEXT("<div class=\"step\"><div class=\"pictures\">");
+			if (!Picture.BeforeFile.IsEmpty())
+			{
+				Html += FString::Printf(TEXT("<figure><img src=\"%s\" alt=\"Before: %s\"><figcaption>Before</figcaption></figure>"),
+					*FSvgWriter::EscapeXml(Picture.BeforeFile), *FSvgWriter::EscapeXml(Picture.Caption));
+			}
+			Html += FString::Printf(TEXT("<figure><img src=\"%s\" alt=\"%s\">%s</figure></div>"), *FSvgWriter::EscapeXml(Picture.File), *FSvgWriter::EscapeXml(Picture.Caption),
+				Picture.BeforeFile.IsEmpty() ? TEXT("") : TEXT("<figcaption>After</figcaption>"));
+			Html += TEXT("<pre>");
+			for (const FString& Line : Picture.ScriptLines)
+			{
+				Html += FSvgWriter::EscapeXml(Line) + TEXT("\n");
+			}
+			Html += TEXT("</pre></div></section>\n");
 		}
 		Html += FString::Printf(TEXT("<p>%s</p>\n</body>\n</html>\n"), *FSvgWriter::EscapeXml(Summary));
 		return Html;
@@ -310,13 +347,15 @@ int32 FWalkthroughDemo::Run(const FString& OutputDirectory)
 	FString PendingCaption;
 	int32 PendingNumber = 0;
 	bool bSnapshotFailed = false;
-	auto FinishPendingStep = [&Session, &Pictures, &PendingCaption, &PendingNumber, &OutputDirectory, &bSnapshotFailed](bool bFailed)
+	// What the step being played has gathered so far: its lines, its picture before, a view change.
+	FPictureEntry Pending;
+	auto FinishPendingStep = [&Session, &Pictures, &PendingCaption, &PendingNumber, &OutputDirectory, &bSnapshotFailed, &Pending](bool bFailed)
 	{
 		if (PendingCaption.IsEmpty())
 		{
 			return;
 		}
-		FPictureEntry Picture;
+		FPictureEntry Picture = Pending;
 		Picture.File = FString::Printf(TEXT("%02d-%s.svg"), PendingNumber, *Slug(PendingCaption));
 		Picture.Caption = PendingCaption;
 		Picture.bFailed = bFailed;
@@ -339,13 +378,34 @@ int32 FWalkthroughDemo::Run(const FString& OutputDirectory)
 
 	FScriptPlayer Player(Session);
 	Player.SetOutputDirectory(OutputDirectory);
-	Player.OnCaption = [&FinishPendingStep, &PendingCaption, &PendingNumber, StepCount](const FScriptStep& Step)
+	Player.OnCaption = [&FinishPendingStep, &PendingCaption, &PendingNumber, &Pending, StepCount](const FScriptStep& Step)
 	{
 		FinishPendingStep(false);
 		++PendingNumber;
 		PendingCaption = Step.Text;
+		Pending = FPictureEntry();
+		Pending.ScriptLines.Add(Step.Source);
 		// The line ends when the step has run, with its picture or its failure.
 		FEditorCommands::PrintOut(FString::Printf(TEXT("[%2d/%d] %s"), PendingNumber, StepCount, *Step.Text));
+	};
+	Player.OnBeforeAction = [&Session, &Pending, &PendingCaption, &PendingNumber, &OutputDirectory](const FScriptStep& Step)
+	{
+		if (PendingCaption.IsEmpty())
+		{
+			return;
+		}
+		Pending.ScriptLines.Add(Step.Source);
+		Pending.bViewMoves = Pending.bViewMoves || Step.Command == EScriptCommand::View || Step.Command == EScriptCommand::Pan || Step.Command == EScriptCommand::Wheel;
+		if (ShowsBeforeAndAfter(Step) && Pending.BeforeFile.IsEmpty() && Session.GetGraph() != nullptr)
+		{
+			// Taken after the step's own view change, so both pictures show the same part of the graph.
+			const FString BeforeFile = FString::Printf(TEXT("%02d-before-%s.svg"), PendingNumber, *Slug(PendingCaption));
+			FString SnapshotError;
+			if (Session.WriteSnapshot(FPaths::Combine(OutputDirectory, BeforeFile), FString::Printf(TEXT("Before: %s"), *PendingCaption), SnapshotError))
+			{
+				Pending.BeforeFile = BeforeFile;
+			}
+		}
 	};
 	const FScriptRunResult Result = Player.Run(Script);
 	FinishPendingStep(!Result.bSucceeded);

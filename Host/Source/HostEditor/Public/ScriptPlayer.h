@@ -42,6 +42,9 @@ public:
 	/** Called when a `step "Caption"` line is reached, before the step's actions run. */
 	TFunction<void(const FScriptStep& Step)> OnCaption;
 
+	/** Called by Run before each line that is not a `step` line runs. */
+	TFunction<void(const FScriptStep& Step)> OnBeforeAction;
+
 	/** Plays every step in order and stops at the first failure. */
 	FScriptRunResult Run(const FActionScript& Script);
 
