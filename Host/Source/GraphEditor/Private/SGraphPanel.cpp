@@ -293,12 +293,12 @@ TSharedPtr<SGraphNode> SGraphPanel::GetNodeWidgetFromNode(const UEdGraphNode* No
 	return StaticCastSharedPtr<SGraphNode>(GetNodeWidgetFromObject(Node));
 }
 
-TSharedPtr<SGraphNode> SGraphPanel::GetNodeWidgetFromGuid(const FGuid& NodeGuid) const
+TSharedPtr<SGraphNode> SGraphPanel::GetNodeWidgetFromGuid(FGuid Guid) const
 {
 	for (const TSharedRef<SNode>& Widget : Children)
 	{
 		const UEdGraphNode* Node = Cast<UEdGraphNode>(Widget->GetObjectBeingDisplayed());
-		if (Node != nullptr && Node->NodeGuid == NodeGuid)
+		if (Node != nullptr && Node->NodeGuid == Guid)
 		{
 			return StaticCastSharedRef<SGraphNode>(Widget);
 		}

@@ -62,8 +62,8 @@ public:
 	/** The widget of Node, or null. */
 	GRAPHEDITOR_API TSharedPtr<SGraphNode> GetNodeWidgetFromNode(const UEdGraphNode* Node) const;
 
-	/** The widget of the node with NodeGuid, or null. */
-	GRAPHEDITOR_API TSharedPtr<SGraphNode> GetNodeWidgetFromGuid(const FGuid& NodeGuid) const;
+	/** The widget of the node whose NodeGuid is Guid, or null. Walks every node widget, in view or not. */
+	GRAPHEDITOR_API TSharedPtr<SGraphNode> GetNodeWidgetFromGuid(FGuid Guid) const;
 
 	/** The i-th node widget in child order. */
 	GRAPHEDITOR_API TSharedRef<SGraphNode> GetChild(int32 ChildIndex);
