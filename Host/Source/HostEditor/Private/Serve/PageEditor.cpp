@@ -227,9 +227,14 @@ namespace PageEditorPrivate
 		return true;
 	}
 
-	std::string ErrorBody(const FString& Message)
+	/** A refusal: the status and {"error": Message}, as plain JSON. */
+	FPageReply ErrorReply(int32 Status, const FString& Message)
 	{
-		return FJson{{"error", FStringToUtf8(Message)}}.dump();
+		FPageReply Reply;
+		Reply.Status = Status;
+		Reply.ContentType = "application/json";
+		Reply.Body = FJson{{"error", FStringToUtf8(Message)}}.dump();
+		return Reply;
 	}
 }
 
@@ -507,15 +512,11 @@ FPageReply FPageEditor::HandleEvents(const std::string& Json)
 	FJson Parsed = FJson::parse(Json, nullptr, false);
 	if (Parsed.is_discarded())
 	{
-		Reply.Status = 400;
-		Reply.Body = ErrorBody(TEXT("malformed events: the body is not JSON"));
-		return Reply;
+		return ErrorReply(400, TEXT("malformed events: the body is not JSON"));
 	}
 	if (!Parsed.is_object() || !Parsed.contains("events") || !Parsed["events"].is_array())
 	{
-		Reply.Status = 400;
-		Reply.Body = ErrorBody(TEXT("malformed events: expected {\"events\": [...]}"));
-		return Reply;
+		return ErrorReply(400, TEXT("malformed events: expected {\"events\": [...]}"));
 	}
 	TArray<FPageEvent> Events;
 	int32 Index = 0;
@@ -525,9 +526,7 @@ FPageReply FPageEditor::HandleEvents(const std::string& Json)
 		FString Error;
 		if (!ParseEvent(EventJson, Index, Event, Error))
 		{
-			Reply.Status = 400;
-			Reply.Body = ErrorBody(FString::Printf(TEXT("malformed events: %s"), *Error));
-			return Reply;
+			return ErrorReply(400, FString::Printf(TEXT("malformed events: %s"), *Error));
 		}
 		Events.Add(Event);
 		++Index;
@@ -551,9 +550,7 @@ FPageReply FPageEditor::HandleOpen(const std::string& AssetText, const std::stri
 	const FString FileName = CleanName.IsEmpty() ? FString(TEXT("Uploaded.t3d")) : CleanName;
 	if (!Impl->Session.OpenAssetText(ToFString(AssetText), FileName, Error))
 	{
-		Reply.Status = 400;
-		Reply.Body = ErrorBody(Error);
-		return Reply;
+		return ErrorReply(400, Error);
 	}
 	Reply.Body = Impl->FrameBody();
 	return Reply;

@@ -142,12 +142,14 @@ int32 FSessionWorker::Run()
 			else
 			{
 				Reply.Status = 500;
+				Reply.ContentType = "application/json";
 				Reply.Body = nlohmann::json{{"error", FStringToUtf8(Error)}}.dump();
 			}
 		}
 		else if (!bStarted)
 		{
 			Reply.Status = 500;
+			Reply.ContentType = "application/json";
 			Reply.Body = R"({"error":"the editor has not started"})";
 		}
 		else if (Request.Op == "events")
@@ -169,6 +171,7 @@ int32 FSessionWorker::Run()
 		else
 		{
 			Reply.Status = 400;
+			Reply.ContentType = "application/json";
 			Reply.Body = R"({"error":"unknown request"})";
 		}
 		FSessionWorkerMessage Answer;
