@@ -1,9 +1,23 @@
 // Copyright 2026 Scrivlet. All Rights Reserved.
 
 #include "ActionScript.h"
+#include "Containers/StringConv.h"
+
+#include <cmath>
+#include <cstdlib>
 
 namespace ActionScriptPrivate
 {
+	// What a script's numbers may be. Graph positions and drag distances stay within 2^24 graph
+	// units, where every whole unit is exact in a float and any zoom keeps pixels in int32 range.
+	constexpr double GraphCoordinateLimit = 16777216.0;
+	constexpr double MaxZoom = 16.0;
+	// Colour components are linear and may exceed 1 for bright colours; alpha is 0 to 1.
+	constexpr double MaxColorComponent = 1000.0;
+	// 100,000 frames are about half an hour of editor time at the host's fixed frame time.
+	constexpr double MaxFrameCount = 100000.0;
+	constexpr double MaxNodeCount = 2147483647.0;
+
 	/** One word of a line; quoted words keep their quotes' meaning so "at" in quotes is text, not a keyword. */
 	struct FToken
 	{
@@ -132,15 +146,35 @@ namespace ActionScriptPrivate
 			return true;
 		}
 
-		bool TakeNumber(float& OutValue, const TCHAR* What)
+		/**
+		 * A number within [Min, Max]. The text is converted as a double first, so a value beyond
+		 * what the command can use is refused with its range instead of wrapping or overflowing
+		 * when it is later turned into a float, a pixel or a count.
+		 */
+		bool TakeNumber(float& OutValue, const TCHAR* What, double Min, double Max, bool bWholeNumber = false)
 		{
 			if (AtEnd() || Tokens[Cursor].bQuoted || !IsNumber(Tokens[Cursor].Text))
 			{
 				return Fail(FString::Printf(TEXT("expected a number for %s%s"), What, AtEnd() ? TEXT("") : *FString::Printf(TEXT(", found '%s'"), *Tokens[Cursor].Text)));
 			}
-			OutValue = (float)FCString::Atof(*Tokens[Cursor].Text);
+			const FString& Text = Tokens[Cursor].Text;
+			const double Value = std::strtod(TCHAR_TO_UTF8(*Text), nullptr);
+			if (bWholeNumber && Text.Contains(TEXT(".")) && Value != std::floor(Value))
+			{
+				return Fail(FString::Printf(TEXT("%s must be a whole number, found '%s'"), What, *Text));
+			}
+			if (!(Value >= Min && Value <= Max))
+			{
+				return Fail(FString::Printf(TEXT("%s %s is out of range (%s to %s)"), What, *Text, *FormatLimit(Min), *FormatLimit(Max)));
+			}
+			OutValue = static_cast<float>(Value);
 			++Cursor;
 			return true;
+		}
+
+		static FString FormatLimit(double Limit)
+		{
+			return FString::Printf(TEXT("%.15g"), Limit);
 		}
 
 		bool ExpectEnd()
@@ -237,7 +271,7 @@ namespace ActionScriptPrivate
 			OutTarget.bIsNode = false;
 			float X = 0.0f;
 			float Y = 0.0f;
-			if (!Reader.TakeNumber(X, TEXT("X")) || !Reader.TakeNumber(Y, TEXT("Y")))
+			if (!Reader.TakeNumber(X, TEXT("X"), -GraphCoordinateLimit, GraphCoordinateLimit) || !Reader.TakeNumber(Y, TEXT("Y"), -GraphCoordinateLimit, GraphCoordinateLimit))
 			{
 				return false;
 			}
@@ -444,7 +478,7 @@ namespace ActionScriptPrivate
 			{
 				return Reader.Fail(TEXT("expected '=' after 'nodes'"));
 			}
-			if (!Reader.TakeNumber(Count, TEXT("the node count")))
+			if (!Reader.TakeNumber(Count, TEXT("the node count"), 0.0, MaxNodeCount, true))
 			{
 				return false;
 			}
@@ -495,6 +529,15 @@ namespace ActionScriptPrivate
 			{
 				return Reader.Fail(FString::Printf(TEXT("expect %s takes two numbers"), *Step.Property));
 			}
+			for (int32 Index = 0; bPair && Index < 2; ++Index)
+			{
+				// Node positions and sizes are int32 in the node, so the expected value must be one too.
+				const double Value = std::strtod(TCHAR_TO_UTF8(*Step.Values[Index]), nullptr);
+				if (!(Value >= -2147483648.0 && Value <= 2147483647.0) || Value != std::floor(Value))
+				{
+					return Reader.Fail(FString::Printf(TEXT("expect %s: %s is not a whole number from -2147483648 to 2147483647"), *Step.Property, *Step.Values[Index]));
+				}
+			}
 			if (Step.Values.Num() == 0)
 			{
 				return Reader.Fail(TEXT("expected a value after '='"));
@@ -527,7 +570,7 @@ namespace ActionScriptPrivate
 			float X = 0.0f;
 			float Y = 0.0f;
 			float Zoom = 1.0f;
-			if (!Reader.TakeNumber(X, TEXT("the view's X")) || !Reader.TakeNumber(Y, TEXT("the view's Y")) || !Reader.TakeNumber(Zoom, TEXT("the zoom")))
+			if (!Reader.TakeNumber(X, TEXT("the view's X"), -GraphCoordinateLimit, GraphCoordinateLimit) || !Reader.TakeNumber(Y, TEXT("the view's Y"), -GraphCoordinateLimit, GraphCoordinateLimit) || !Reader.TakeNumber(Zoom, TEXT("the zoom"), -MaxZoom, MaxZoom))
 			{
 				return false;
 			}
@@ -603,7 +646,7 @@ namespace ActionScriptPrivate
 			{
 				float DX = 0.0f;
 				float DY = 0.0f;
-				if (!Reader.TakeNumber(DX, TEXT("DX")) || !Reader.TakeNumber(DY, TEXT("DY")))
+				if (!Reader.TakeNumber(DX, TEXT("DX"), -GraphCoordinateLimit, GraphCoordinateLimit) || !Reader.TakeNumber(DY, TEXT("DY"), -GraphCoordinateLimit, GraphCoordinateLimit))
 				{
 					return false;
 				}
@@ -658,11 +701,11 @@ namespace ActionScriptPrivate
 			float G = 0.0f;
 			float B = 0.0f;
 			float A = 1.0f;
-			if (!Reader.TakeNumber(R, TEXT("red")) || !Reader.TakeNumber(G, TEXT("green")) || !Reader.TakeNumber(B, TEXT("blue")))
+			if (!Reader.TakeNumber(R, TEXT("red"), 0.0, MaxColorComponent) || !Reader.TakeNumber(G, TEXT("green"), 0.0, MaxColorComponent) || !Reader.TakeNumber(B, TEXT("blue"), 0.0, MaxColorComponent))
 			{
 				return false;
 			}
-			if (!Reader.AtEnd() && !Reader.TakeNumber(A, TEXT("alpha")))
+			if (!Reader.AtEnd() && !Reader.TakeNumber(A, TEXT("alpha"), 0.0, 1.0))
 			{
 				return false;
 			}
@@ -710,7 +753,7 @@ namespace ActionScriptPrivate
 		{
 			Step.Command = EScriptCommand::Frames;
 			float Count = 1.0f;
-			if (!Reader.TakeNumber(Count, TEXT("the frame count")))
+			if (!Reader.TakeNumber(Count, TEXT("the frame count"), 1.0, MaxFrameCount, true))
 			{
 				return false;
 			}

@@ -382,6 +382,11 @@ int32 FEditorCommands::PlayScript(const FString& ScriptPath, const FString& Asse
 		Args.Add(AssetPath);
 	}
 	FString ScriptText;
+	if (FPaths::DirectoryExists(Args[0]))
+	{
+		PrintError(FString::Printf(TEXT("scrivlet play: %s is a directory, not an action script\n"), *Args[0]));
+		return 1;
+	}
 	if (!FFileHelper::LoadFileToString(ScriptText, *Args[0]))
 	{
 		PrintError(FString::Printf(TEXT("scrivlet play: cannot read %s\n"), *Args[0]));

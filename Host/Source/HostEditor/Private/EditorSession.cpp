@@ -337,6 +337,11 @@ static void MakeTransactional(UEdGraph* Graph)
 
 UEdGraph* FEditorSession::LoadGraph(const FString& Path, FString& OutError)
 {
+	if (FPaths::DirectoryExists(Path))
+	{
+		OutError = FString::Printf(TEXT("%s is a directory, not a graph asset"), *Path);
+		return nullptr;
+	}
 	if (!FPaths::FileExists(Path))
 	{
 		OutError = FString::Printf(TEXT("no such file: %s"), *Path);
@@ -1321,10 +1326,15 @@ bool FEditorSession::WriteSnapshot(const FString& Path, const FString& Caption, 
 		OutError = TEXT("no graph is open");
 		return false;
 	}
+	if (FPaths::DirectoryExists(Path))
+	{
+		OutError = FString::Printf(TEXT("cannot write %s: it is a directory"), *Path);
+		return false;
+	}
 	const FString Svg = RenderSvg(Caption);
 	if (!FFileHelper::SaveStringToFile(Svg, *Path, FFileHelper::EEncodingOptions::ForceUTF8WithoutBOM))
 	{
-		OutError = FString::Printf(TEXT("cannot write %s"), *Path);
+		OutError = FString::Printf(TEXT("cannot write %s (the disk may be full; any existing file there is unchanged)"), *Path);
 		return false;
 	}
 	return true;

@@ -424,8 +424,13 @@ int32 FWalkthroughDemo::Run(const FString& OutputDirectory)
 	{
 		Summary = TEXT("demo FAILED: a picture could not be written");
 	}
-	FFileHelper::SaveStringToFile(MakeIndexHtml(Pictures, Summary), *FPaths::Combine(OutputDirectory, TEXT("index.html")), FFileHelper::EEncodingOptions::ForceUTF8WithoutBOM);
-	if (Result.bSucceeded && !bSnapshotFailed)
+	const FString IndexPath = FPaths::Combine(OutputDirectory, TEXT("index.html"));
+	const bool bIndexWritten = FFileHelper::SaveStringToFile(MakeIndexHtml(Pictures, Summary), *IndexPath, FFileHelper::EEncodingOptions::ForceUTF8WithoutBOM);
+	if (!bIndexWritten)
+	{
+		FEditorCommands::PrintError(FString::Printf(TEXT("scrivlet demo: cannot write %s\n"), *IndexPath));
+	}
+	if (Result.bSucceeded && !bSnapshotFailed && bIndexWritten)
 	{
 		FEditorCommands::PrintOut(Summary + TEXT("\n"));
 		return 0;

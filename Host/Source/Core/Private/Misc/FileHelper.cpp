@@ -4,11 +4,15 @@
 #include "Containers/StringConv.h"
 #include "HAL/FileManager.h"
 #include "Misc/Paths.h"
+#include "Templates/UnrealTemplate.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace
 {
@@ -18,14 +22,79 @@ namespace
 	}
 }
 
+namespace FileHelperPrivate
+{
+	/**
+	 * Writes the bytes into a new file beside the target and renames it over the target only when
+	 * every byte reached the disk, so a full disk or a failed write leaves an existing file as it was
+	 * and nothing half-written behind. The temporary name carries the process id, so two programs
+	 * writing the same target never share one.
+	 */
+	bool WriteFileAtomically(const TCHAR* Filename, const char* Data, size_t Size)
+	{
+		const std::filesystem::path Target = ToPath(Filename);
+		std::error_code Error;
+		if (std::filesystem::is_directory(Target, Error))
+		{
+			return false;
+		}
+		std::filesystem::path Temporary = Target;
+		Temporary += ".saving-" + std::to_string(static_cast<long long>(getpid()));
+		const int Descriptor = ::open(Temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+		if (Descriptor < 0)
+		{
+			return false;
+		}
+		bool bWritten = true;
+		size_t Offset = 0;
+		while (bWritten && Offset < Size)
+		{
+			const ssize_t Count = ::write(Descriptor, Data + Offset, Size - Offset);
+			if (Count < 0 && errno == EINTR)
+			{
+				continue;
+			}
+			bWritten = Count > 0;
+			Offset += Count > 0 ? static_cast<size_t>(Count) : 0;
+		}
+		// close() is where some file systems report a write that did not fit.
+		bWritten = ::close(Descriptor) == 0 && bWritten;
+		if (!bWritten || ::rename(Temporary.c_str(), Target.c_str()) != 0)
+		{
+			::unlink(Temporary.c_str());
+			return false;
+		}
+		return true;
+	}
+}
+
 bool FFileHelper::LoadFileToArray(TArray<uint8>& Result, const TCHAR* Filename)
 {
-	std::ifstream Stream(ToPath(Filename), std::ios::binary);
-	if (!Stream)
+	// Only regular files: a directory opens for reading on POSIX and then fails on the first read.
+	std::error_code Error;
+	const std::filesystem::path Path = ToPath(Filename);
+	if (!std::filesystem::is_regular_file(Path, Error))
 	{
 		return false;
 	}
-	const std::string Bytes((std::istreambuf_iterator<char>(Stream)), std::istreambuf_iterator<char>());
+	std::FILE* File = std::fopen(Path.c_str(), "rb");
+	if (File == nullptr)
+	{
+		return false;
+	}
+	std::string Bytes;
+	char Chunk[1 << 16];
+	size_t Read = 0;
+	while ((Read = std::fread(Chunk, 1, sizeof(Chunk), File)) > 0)
+	{
+		Bytes.append(Chunk, Read);
+	}
+	const bool bFailed = std::ferror(File) != 0;
+	std::fclose(File);
+	if (bFailed || Bytes.size() > static_cast<size_t>(TNumericLimits<int32>::Max()))
+	{
+		return false;
+	}
 	Result.Reset();
 	Result.Append(reinterpret_cast<const uint8*>(Bytes.data()), static_cast<int32>(Bytes.size()));
 	return true;
@@ -79,26 +148,13 @@ bool FFileHelper::LoadFileToStringArray(TArray<FString>& Result, const TCHAR* Fi
 
 bool FFileHelper::SaveArrayToFile(const TArray<uint8>& Array, const TCHAR* Filename)
 {
-	std::ofstream Stream(ToPath(Filename), std::ios::binary | std::ios::trunc);
-	if (!Stream)
-	{
-		return false;
-	}
-	Stream.write(reinterpret_cast<const char*>(Array.GetData()), Array.Num());
-	return static_cast<bool>(Stream);
+	return FileHelperPrivate::WriteFileAtomically(Filename, reinterpret_cast<const char*>(Array.GetData()), static_cast<size_t>(Array.Num()));
 }
 
 bool FFileHelper::SaveStringToFile(const FString& String, const TCHAR* Filename, EEncodingOptions EncodingOptions)
 {
 	const std::string Utf8 = FStringToUtf8(String);
-	std::ofstream Stream(ToPath(Filename), std::ios::binary | std::ios::trunc);
-	if (!Stream)
-	{
-		return false;
-	}
-	Stream.write(Utf8.data(), static_cast<std::streamsize>(Utf8.size()));
-	Stream.close();
-	return !Stream.fail();
+	return FileHelperPrivate::WriteFileAtomically(Filename, Utf8.data(), Utf8.size());
 }
 
 IFileManager& IFileManager::Get()

@@ -6,7 +6,12 @@
 #include "Containers/Array.h"
 #include "Containers/UnrealString.h"
 
-/** Whole-file reads and writes. Text files are UTF-8 (a byte-order mark is accepted on reading). */
+/**
+ * Whole-file reads and writes. Text files are UTF-8 (a byte-order mark is accepted on reading).
+ * Reads accept regular files only. Writes go to a new file that replaces the target only once it is
+ * complete: on failure (a full disk, a directory in the way) they return false and an existing file
+ * at that path is left unchanged.
+ */
 struct CORE_API FFileHelper
 {
 	enum class EEncodingOptions
