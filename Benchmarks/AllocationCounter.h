@@ -4,10 +4,19 @@
 
 // Replaces the program's global allocation functions so a benchmark can count heap allocations
 // made by the code it measures. Include from exactly one source file of a benchmark program.
+//
+// The replacements stay out of line: inlined into a caller, the compiler would see memory from
+// operator new handed to free() and warn of a mismatch that the pairing below rules out.
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
+
+#if defined(__GNUC__)
+#define SCRIVLET_ALLOCATOR_OUT_OF_LINE __attribute__((noinline))
+#else
+#define SCRIVLET_ALLOCATOR_OUT_OF_LINE
+#endif
 
 namespace ScrivletBenchmark
 {
@@ -20,7 +29,7 @@ namespace ScrivletBenchmark
 	}
 }
 
-void* operator new(std::size_t Size)
+SCRIVLET_ALLOCATOR_OUT_OF_LINE void* operator new(std::size_t Size)
 {
 	ScrivletBenchmark::GAllocationCount.fetch_add(1, std::memory_order_relaxed);
 	if (void* Memory = std::malloc(Size == 0 ? 1 : Size))
@@ -30,23 +39,23 @@ void* operator new(std::size_t Size)
 	throw std::bad_alloc();
 }
 
-void* operator new[](std::size_t Size)
+SCRIVLET_ALLOCATOR_OUT_OF_LINE void* operator new[](std::size_t Size)
 {
 	return operator new(Size);
 }
 
-void* operator new(std::size_t Size, const std::nothrow_t&) noexcept
+SCRIVLET_ALLOCATOR_OUT_OF_LINE void* operator new(std::size_t Size, const std::nothrow_t&) noexcept
 {
 	ScrivletBenchmark::GAllocationCount.fetch_add(1, std::memory_order_relaxed);
 	return std::malloc(Size == 0 ? 1 : Size);
 }
 
-void* operator new[](std::size_t Size, const std::nothrow_t& Tag) noexcept
+SCRIVLET_ALLOCATOR_OUT_OF_LINE void* operator new[](std::size_t Size, const std::nothrow_t& Tag) noexcept
 {
 	return operator new(Size, Tag);
 }
 
-void* operator new(std::size_t Size, std::align_val_t Alignment)
+SCRIVLET_ALLOCATOR_OUT_OF_LINE void* operator new(std::size_t Size, std::align_val_t Alignment)
 {
 	ScrivletBenchmark::GAllocationCount.fetch_add(1, std::memory_order_relaxed);
 	const std::size_t AlignValue = static_cast<std::size_t>(Alignment);
@@ -58,47 +67,47 @@ void* operator new(std::size_t Size, std::align_val_t Alignment)
 	throw std::bad_alloc();
 }
 
-void* operator new[](std::size_t Size, std::align_val_t Alignment)
+SCRIVLET_ALLOCATOR_OUT_OF_LINE void* operator new[](std::size_t Size, std::align_val_t Alignment)
 {
 	return operator new(Size, Alignment);
 }
 
-void operator delete(void* Memory) noexcept
+SCRIVLET_ALLOCATOR_OUT_OF_LINE void operator delete(void* Memory) noexcept
 {
 	std::free(Memory);
 }
 
-void operator delete[](void* Memory) noexcept
+SCRIVLET_ALLOCATOR_OUT_OF_LINE void operator delete[](void* Memory) noexcept
 {
 	std::free(Memory);
 }
 
-void operator delete(void* Memory, std::size_t) noexcept
+SCRIVLET_ALLOCATOR_OUT_OF_LINE void operator delete(void* Memory, std::size_t) noexcept
 {
 	std::free(Memory);
 }
 
-void operator delete[](void* Memory, std::size_t) noexcept
+SCRIVLET_ALLOCATOR_OUT_OF_LINE void operator delete[](void* Memory, std::size_t) noexcept
 {
 	std::free(Memory);
 }
 
-void operator delete(void* Memory, std::align_val_t) noexcept
+SCRIVLET_ALLOCATOR_OUT_OF_LINE void operator delete(void* Memory, std::align_val_t) noexcept
 {
 	std::free(Memory);
 }
 
-void operator delete[](void* Memory, std::align_val_t) noexcept
+SCRIVLET_ALLOCATOR_OUT_OF_LINE void operator delete[](void* Memory, std::align_val_t) noexcept
 {
 	std::free(Memory);
 }
 
-void operator delete(void* Memory, std::size_t, std::align_val_t) noexcept
+SCRIVLET_ALLOCATOR_OUT_OF_LINE void operator delete(void* Memory, std::size_t, std::align_val_t) noexcept
 {
 	std::free(Memory);
 }
 
-void operator delete[](void* Memory, std::size_t, std::align_val_t) noexcept
+SCRIVLET_ALLOCATOR_OUT_OF_LINE void operator delete[](void* Memory, std::size_t, std::align_val_t) noexcept
 {
 	std::free(Memory);
 }

@@ -188,10 +188,7 @@ UObjectBase::~UObjectBase()
 
 bool UObjectBase::IsValidLowLevel() const
 {
-	if (!this)
-	{
-		return false;
-	}
+	// Called on a pointer, never through null (that would be undefined before this line runs).
 	FUObjectArray& Array = FUObjectArray::Get();
 	int32 Index = InternalIndex;
 	return Index >= 0 && Index < (int32)Array.Items.size() && Array.Items[Index].Object == reinterpret_cast<const UObject*>(this);

@@ -53,10 +53,14 @@ public:
 		return Result ? (T*)Result->GetDefaultObject() : nullptr;
 	}
 
-	/** For FReferenceCollector. */
-	UObject*& GetReferenceForCollector()
+	/** For FReferenceCollector: the held class, and clearing it when the collector drops the reference. */
+	UObject* GetReferenceForCollector() const
 	{
-		return *(UObject**)&Class;
+		return Class;
+	}
+	void ClearReferenceForCollector()
+	{
+		Class = nullptr;
 	}
 
 private:

@@ -80,10 +80,14 @@ public:
 		return Pointer == nullptr;
 	}
 
-	/** For FReferenceCollector: the held pointer as a UObject reference. */
-	UObject*& GetReferenceForCollector()
+	/** For FReferenceCollector: the held object, and clearing it when the collector drops the reference. */
+	UObject* GetReferenceForCollector() const
 	{
-		return *(UObject**)&Pointer;
+		return Pointer;
+	}
+	void ClearReferenceForCollector()
+	{
+		Pointer = nullptr;
 	}
 
 private:

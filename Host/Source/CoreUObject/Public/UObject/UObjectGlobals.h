@@ -209,23 +209,44 @@ public:
 	/** Reports one reference; a collector may null it (references to garbage). */
 	virtual void HandleObjectReference(UObject*& InObject, const UObject* InReferencingObject, const FProperty* InReferencingProperty) = 0;
 
+	// A collector may only clear a reference, never redirect it; the reference is handed over as a
+	// UObject* of its own and cleared in place afterwards, so no pointer is read through another type.
 	template <class T>
 	void AddReferencedObject(T*& Object, const UObject* ReferencingObject = nullptr, const FProperty* ReferencingProperty = nullptr)
 	{
-		HandleObjectReference(*(UObject**)&Object, ReferencingObject, ReferencingProperty);
+		UObject* Reference = Object;
+		HandleObjectReference(Reference, ReferencingObject, ReferencingProperty);
+		if (Reference != Object)
+		{
+			check(Reference == nullptr);
+			Object = nullptr;
+		}
 	}
 
 	template <class T>
 	void AddReferencedObject(const T*& Object, const UObject* ReferencingObject = nullptr, const FProperty* ReferencingProperty = nullptr)
 	{
-		HandleObjectReference(*(UObject**)const_cast<T**>(&Object), ReferencingObject, ReferencingProperty);
+		UObject* Reference = const_cast<T*>(Object);
+		HandleObjectReference(Reference, ReferencingObject, ReferencingProperty);
+		if (Reference != Object)
+		{
+			check(Reference == nullptr);
+			Object = nullptr;
+		}
 	}
 
 	/** TObjectPtr<T> and TSubclassOf<T> hold a single pointer, reported through it. */
 	template <class PtrType>
-	auto AddReferencedObject(PtrType& Ptr, const UObject* ReferencingObject = nullptr, const FProperty* ReferencingProperty = nullptr) -> decltype(Ptr.GetReferenceForCollector(), void())
+	auto AddReferencedObject(PtrType& Ptr, const UObject* ReferencingObject = nullptr, const FProperty* ReferencingProperty = nullptr) -> decltype(Ptr.GetReferenceForCollector(), Ptr.ClearReferenceForCollector(), void())
 	{
-		HandleObjectReference(Ptr.GetReferenceForCollector(), ReferencingObject, ReferencingProperty);
+		UObject* const Held = Ptr.GetReferenceForCollector();
+		UObject* Reference = Held;
+		HandleObjectReference(Reference, ReferencingObject, ReferencingProperty);
+		if (Reference != Held)
+		{
+			check(Reference == nullptr);
+			Ptr.ClearReferenceForCollector();
+		}
 	}
 
 	template <class ElementType>
