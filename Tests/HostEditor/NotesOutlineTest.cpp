@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace
 {
 	FCommentBoxEntry MakeBox(const TCHAR* Title, const TCHAR* Kind, int32 Left, int32 Top, int32 Width, int32 Height, const TCHAR* Note = TEXT(""))
@@ -59,6 +61,77 @@ namespace
 			"- **First** (comment)\n"
 			"  - **(untitled)** (note comment)\n");
 		EXPECT_EQ(FNotesOutline::Format(TEXT("G"), Boxes), Expected);
+	}
+
+	/** The parent rule applied to every pair: the reference the grid-pruned search must agree with. */
+	TArray<int32> FindParentsByComparingAllPairs(const TArray<FCommentBoxEntry>& Boxes)
+	{
+		auto Contains = [](const FCommentBoxEntry& Outer, const FCommentBoxEntry& Inner)
+		{
+			return (int64)Inner.Left >= Outer.Left && (int64)Inner.Top >= Outer.Top
+				&& (int64)Inner.Left + Inner.Width <= (int64)Outer.Left + Outer.Width
+				&& (int64)Inner.Top + Inner.Height <= (int64)Outer.Top + Outer.Height;
+		};
+		auto CanParent = [&Boxes, &Contains](int32 Candidate, int32 Child)
+		{
+			return Candidate != Child && Contains(Boxes[Candidate], Boxes[Child]) && (!Contains(Boxes[Child], Boxes[Candidate]) || Candidate < Child);
+		};
+		auto Area = [&Boxes](int32 Index)
+		{
+			return (int64)Boxes[Index].Width * Boxes[Index].Height;
+		};
+		TArray<int32> Parents;
+		Parents.Init(INDEX_NONE, Boxes.Num());
+		for (int32 Child = 0; Child < Boxes.Num(); ++Child)
+		{
+			for (int32 Candidate = 0; Candidate < Boxes.Num(); ++Candidate)
+			{
+				const int32 Current = Parents[Child];
+				if (CanParent(Candidate, Child) && (Current == INDEX_NONE || Area(Candidate) < Area(Current) || (Area(Candidate) == Area(Current) && CanParent(Current, Candidate))))
+				{
+					Parents[Child] = Candidate;
+				}
+			}
+		}
+		return Parents;
+	}
+
+	TEST(NotesOutline, ParentsMatchTheAllPairsRuleForCrowdedNegativeAndExtremeBoxes)
+	{
+		// Boxes on a coarse lattice so that equal bounds, shared edges and nesting are common; some
+		// have negative sizes (kept as the file gives them), some sit at the ends of the int32 range.
+		for (uint32 Seed = 1; Seed <= 40; ++Seed)
+		{
+			SCOPED_TRACE(Seed);
+			std::mt19937 Random(Seed);
+			auto Pick = [&Random](int32 Low, int32 High)
+			{
+				return std::uniform_int_distribution<int32>(Low, High)(Random);
+			};
+			TArray<FCommentBoxEntry> Boxes;
+			const int32 Count = Pick(1, 120);
+			for (int32 Index = 0; Index < Count; ++Index)
+			{
+				const int32 Kind = Pick(0, 9);
+				if (Kind == 0)
+				{
+					Boxes.Add(MakeBox(TEXT("Far"), TEXT("comment"), Pick(0, 1) ? TNumericLimits<int32>::Max() - Pick(0, 64) : TNumericLimits<int32>::Min() + Pick(0, 64), Pick(-64, 64), Pick(0, 1) ? TNumericLimits<int32>::Max() : Pick(0, 64), Pick(0, 64)));
+				}
+				else
+				{
+					const int32 Width = Pick(0, 8) * 32 * (Kind == 1 ? -1 : 1);
+					const int32 Height = Pick(0, 8) * 32 * (Kind == 2 ? -1 : 1);
+					Boxes.Add(MakeBox(TEXT("Box"), TEXT("comment"), Pick(-8, 8) * 32, Pick(-8, 8) * 32, Width, Height));
+				}
+			}
+			const TArray<int32> Expected = FindParentsByComparingAllPairs(Boxes);
+			const TArray<int32> Actual = FNotesOutline::FindParents(Boxes);
+			ASSERT_EQ(Actual.Num(), Expected.Num());
+			for (int32 Index = 0; Index < Expected.Num(); ++Index)
+			{
+				EXPECT_EQ(Actual[Index], Expected[Index]) << "box " << Index;
+			}
+		}
 	}
 
 	TEST(NotesOutline, SampleAssetListsStockAndNoteCommentsWithTheirNotes)

@@ -11,9 +11,10 @@ namespace NotesOutlinePrivate
 {
 	bool Contains(const FCommentBoxEntry& Outer, const FCommentBoxEntry& Inner)
 	{
+		// In 64 bits: a box at the far end of the int32 range reaches past it.
 		return Inner.Left >= Outer.Left && Inner.Top >= Outer.Top
-			&& Inner.Left + Inner.Width <= Outer.Left + Outer.Width
-			&& Inner.Top + Inner.Height <= Outer.Top + Outer.Height;
+			&& (int64)Inner.Left + Inner.Width <= (int64)Outer.Left + Outer.Width
+			&& (int64)Inner.Top + Inner.Height <= (int64)Outer.Top + Outer.Height;
 	}
 
 	int64 Area(const FCommentBoxEntry& Box)
@@ -46,9 +47,8 @@ namespace NotesOutlinePrivate
 		Out += TEXT("\n");
 	}
 
-	void AppendBox(FString& Out, const TArray<FCommentBoxEntry>& Boxes, const TArray<TArray<int32>>& Children, int32 Index, int32 Depth)
+	void AppendBoxLines(FString& Out, const FCommentBoxEntry& Box, int32 Depth)
 	{
-		const FCommentBoxEntry& Box = Boxes[Index];
 		const FString Title = Box.Title.IsEmpty() ? FString(TEXT("(untitled)")) : Box.Title.Replace(TEXT("\n"), TEXT(" "));
 		AppendIndented(Out, Depth, FString::Printf(TEXT("- **%s** (%s)"), *Title, *Box.Kind));
 		if (!Box.Note.IsEmpty())
@@ -61,11 +61,128 @@ namespace NotesOutlinePrivate
 				AppendIndented(Out, Depth + 1, Line);
 			}
 		}
-		for (int32 Child : Children[Index])
+	}
+
+	/** The box and everything nested in it, depth first with an explicit stack (nesting may be deep). */
+	void AppendTree(FString& Out, const TArray<FCommentBoxEntry>& Boxes, const TArray<TArray<int32>>& Children, int32 Root)
+	{
+		struct FPending
 		{
-			AppendBox(Out, Boxes, Children, Child, Depth + 1);
+			int32 Index;
+			int32 Depth;
+		};
+		TArray<FPending> Stack;
+		Stack.Add({ Root, 0 });
+		while (Stack.Num() > 0)
+		{
+			const FPending Next = Stack.Pop();
+			AppendBoxLines(Out, Boxes[Next.Index], Next.Depth);
+			const TArray<int32>& Nested = Children[Next.Index];
+			for (int32 ChildIndex = Nested.Num() - 1; ChildIndex >= 0; --ChildIndex)
+			{
+				Stack.Add({ Nested[ChildIndex], Next.Depth + 1 });
+			}
 		}
 	}
+
+	/** A box with a negative width or height; containment then does not imply sharing a corner. */
+	bool IsInverted(const FCommentBoxEntry& Box)
+	{
+		return Box.Width < 0 || Box.Height < 0;
+	}
+
+	/**
+	 * The boxes that can contain an upright box, found through a loose grid: a box of extent up to
+	 * 2^Level is filed in the cell of that level holding its top-left corner. A box that contains an
+	 * upright box contains its top-left corner, so it lies in that corner's cell of its level or in
+	 * the cell left of, above or diagonally before it. Inverted boxes are kept apart and offered to
+	 * every query.
+	 */
+	class FContainerGrid
+	{
+	public:
+		explicit FContainerGrid(const TArray<FCommentBoxEntry>& InBoxes)
+			: Boxes(InBoxes)
+		{
+			for (int32 Index = 0; Index < Boxes.Num(); ++Index)
+			{
+				const FCommentBoxEntry& Box = Boxes[Index];
+				if (IsInverted(Box))
+				{
+					Inverted.Add(Index);
+					continue;
+				}
+				const int32 Level = LevelOf(Box);
+				Cells.FindOrAdd(CellKey(Level, (int64)Box.Left >> Level, (int64)Box.Top >> Level)).Add(Index);
+				UsedLevels |= 1ull << Level;
+			}
+		}
+
+		/** Every box that may contain Boxes[Child], in ascending index order. */
+		void GatherCandidates(int32 Child, TArray<int32>& OutCandidates) const
+		{
+			OutCandidates.Reset();
+			const FCommentBoxEntry& Box = Boxes[Child];
+			if (IsInverted(Box))
+			{
+				for (int32 Index = 0; Index < Boxes.Num(); ++Index)
+				{
+					OutCandidates.Add(Index);
+				}
+				return;
+			}
+			OutCandidates.Append(Inverted);
+			for (int32 Level = 0; Level < MaxLevels; ++Level)
+			{
+				if ((UsedLevels & (1ull << Level)) == 0)
+				{
+					continue;
+				}
+				const int64 CellX = (int64)Box.Left >> Level;
+				const int64 CellY = (int64)Box.Top >> Level;
+				for (int64 DX = -1; DX <= 0; ++DX)
+				{
+					for (int64 DY = -1; DY <= 0; ++DY)
+					{
+						if (const TArray<int32>* Cell = Cells.Find(CellKey(Level, CellX + DX, CellY + DY)))
+						{
+							OutCandidates.Append(*Cell);
+						}
+					}
+				}
+			}
+			OutCandidates.Sort();
+		}
+
+	private:
+		// Extents reach 2^32 (an int32 width from an int32 position), so 34 levels cover them all.
+		static constexpr int32 MaxLevels = 34;
+
+		static int32 LevelOf(const FCommentBoxEntry& Box)
+		{
+			const int64 Extent = FMath::Max<int64>(FMath::Max<int64>(Box.Width, Box.Height), 1);
+			int32 Level = 0;
+			while ((1ll << Level) < Extent)
+			{
+				++Level;
+			}
+			return Level;
+		}
+
+		static uint64 CellKey(int32 Level, int64 CellX, int64 CellY)
+		{
+			// Offset cell coordinates take 33 bits each, so a few far-apart cells share a key; a
+			// shared cell only offers extra candidates, which the containment test drops.
+			const uint64 X = (uint64)(CellX + (1ll << 32));
+			const uint64 Y = (uint64)(CellY + (1ll << 32));
+			return (X << 31) ^ Y ^ ((uint64)Level << 58);
+		}
+
+		const TArray<FCommentBoxEntry>& Boxes;
+		TMap<uint64, TArray<int32>> Cells;
+		TArray<int32> Inverted;
+		uint64 UsedLevels = 0;
+	};
 }
 
 bool FNotesOutline::IsCommentBox(const UEdGraphNode* Node)
@@ -114,20 +231,19 @@ TArray<FCommentBoxEntry> FNotesOutline::CollectCommentBoxes(const UEdGraph* Grap
 	return Boxes;
 }
 
-FString FNotesOutline::Format(const FString& AssetName, const TArray<FCommentBoxEntry>& Boxes)
+TArray<int32> FNotesOutline::FindParents(const TArray<FCommentBoxEntry>& Boxes)
 {
 	using namespace NotesOutlinePrivate;
 
 	const int32 Count = Boxes.Num();
 	TArray<int32> Parents;
-	Parents.SetNum(Count);
-	for (int32& Parent : Parents)
-	{
-		Parent = INDEX_NONE;
-	}
+	Parents.Init(INDEX_NONE, Count);
+	const FContainerGrid Grid(Boxes);
+	TArray<int32> Candidates;
 	for (int32 Child = 0; Child < Count; ++Child)
 	{
-		for (int32 Candidate = 0; Candidate < Count; ++Candidate)
+		Grid.GatherCandidates(Child, Candidates);
+		for (int32 Candidate : Candidates)
 		{
 			if (!CanParent(Boxes, Candidate, Child))
 			{
@@ -141,6 +257,15 @@ FString FNotesOutline::Format(const FString& AssetName, const TArray<FCommentBox
 			}
 		}
 	}
+	return Parents;
+}
+
+FString FNotesOutline::Format(const FString& AssetName, const TArray<FCommentBoxEntry>& Boxes)
+{
+	using namespace NotesOutlinePrivate;
+
+	const int32 Count = Boxes.Num();
+	const TArray<int32> Parents = FindParents(Boxes);
 
 	TArray<TArray<int32>> Children;
 	Children.SetNum(Count);
@@ -182,7 +307,7 @@ FString FNotesOutline::Format(const FString& AssetName, const TArray<FCommentBox
 	}
 	for (int32 Root : Roots)
 	{
-		AppendBox(Out, Boxes, Children, Root, 0);
+		AppendTree(Out, Boxes, Children, Root);
 	}
 	return Out;
 }

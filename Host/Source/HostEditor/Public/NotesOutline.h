@@ -49,4 +49,10 @@ public:
 	 * parent); siblings are ordered top to bottom, then left to right.
 	 */
 	static FString Format(const FString& AssetName, const TArray<FCommentBoxEntry>& Boxes);
+
+	/**
+	 * For each box, the index of its parent by the rule above, or INDEX_NONE. Only boxes that can
+	 * contain a box are compared with it, so the cost grows with the number of boxes, not its square.
+	 */
+	static TArray<int32> FindParents(const TArray<FCommentBoxEntry>& Boxes);
 };
