@@ -56,9 +56,16 @@ namespace UE::Scrivlet::Private
 		PickerArgs.OnColorCommitted = FOnLinearColorValueChanged::CreateStatic(&SetCommentColor, WeakNode);
 
 		// Once this function returns, the handler holds the only reference, so the transaction ends
-		// when the window closes, or when the picker drops its handlers without ever opening.
-		PickerArgs.OnColorPickerWindowClosed = FOnWindowClosed::CreateLambda([Transaction](const TSharedRef<SWindow>& Window) mutable
+		// when the window closes, or when the picker drops its handlers without ever opening. A picker
+		// closed on the colour it opened with (cancelled, or OK without a change) leaves no undo step.
+		const FLinearColor InitialColor = Node->CommentColor;
+		PickerArgs.OnColorPickerWindowClosed = FOnWindowClosed::CreateLambda([Transaction, WeakNode, InitialColor](const TSharedRef<SWindow>& Window) mutable
 		{
+			const UEdGraphNode_CommentNote* ClosedNode = WeakNode.Get();
+			if (Transaction.IsValid() && ClosedNode != nullptr && ClosedNode->CommentColor == InitialColor)
+			{
+				Transaction->Cancel();
+			}
 			Transaction.Reset();
 		});
 

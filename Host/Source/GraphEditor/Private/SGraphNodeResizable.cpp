@@ -123,8 +123,9 @@ FReply SGraphNodeResizable::OnMouseButtonDown(const FGeometry& MyGeometry, const
 		StoredUserSize = UserSize;
 		DragStartAbsolutePosition = FVector2f(MouseEvent.GetScreenSpacePosition());
 		InitNodeAnchorPoint();
-		ResizeTransactionPtr = MakeShared<FScopedTransaction>(NSLOCTEXT("GraphEditor", "ResizeNodeTransaction", "Resize Node"));
-		GraphNode->Modify();
+		// The undo step opens with the first move that changes something, so a click on a border
+		// or a drag that ends where it began records nothing.
+		ResizeTransactionPtr.Reset();
 		return FReply::Handled().CaptureMouse(SharedThis(this));
 	}
 	return FReply::Unhandled();
@@ -169,6 +170,18 @@ FReply SGraphNodeResizable::OnMouseMove(const FGeometry& MyGeometry, const FPoin
 	NewSize.X = FMath::Clamp(NewSize.X, MinSize.X, FMath::Max(MinSize.X, MaxSize.X));
 	NewSize.Y = FMath::Clamp(NewSize.Y, MinSize.Y, FMath::Max(MinSize.Y, MaxSize.Y));
 
+	if (!ResizeTransactionPtr.IsValid())
+	{
+		// Nothing changes until the size does: a move along a border, or one held at the minimum or
+		// maximum size, records no step.
+		if (NewSize == StoredUserSize || GraphNode == nullptr)
+		{
+			return FReply::Handled();
+		}
+		ResizeTransactionPtr = MakeShared<FScopedTransaction>(NSLOCTEXT("GraphEditor", "ResizeNodeTransaction", "Resize Node"));
+		GraphNode->Modify();
+	}
+
 	if (bMovesLeftEdge || bMovesTopEdge)
 	{
 		// Keep the opposite edge where it was. The base move is used on purpose: a resize must not
@@ -198,7 +211,7 @@ FReply SGraphNodeResizable::OnMouseButtonUp(const FGeometry& MyGeometry, const F
 		return FReply::Unhandled();
 	}
 	bUserIsDragging = false;
-	if (GraphNode != nullptr)
+	if (GraphNode != nullptr && ResizeTransactionPtr.IsValid())
 	{
 		GraphNode->ResizeNode(UserSize);
 	}

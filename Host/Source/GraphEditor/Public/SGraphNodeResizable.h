@@ -8,11 +8,12 @@
 class FScopedTransaction;
 
 /**
- * A node widget the user resizes by dragging the bands along its edges. A left press in a band opens
- * a "Resize Node" transaction and captures the mouse; each move sets UserSize between
- * GetNodeMinimumSize2f and GetNodeMaximumSize2f (dragging a left or top band also moves the node so
- * the opposite edge stays put); the left release writes the size into the node and closes the
- * transaction.
+ * A node widget the user resizes by dragging the bands along its edges. A left press in a band
+ * captures the mouse; the first move away from the press opens a "Resize Node" transaction, and each
+ * move sets UserSize between GetNodeMinimumSize2f and GetNodeMaximumSize2f (dragging a left or top
+ * band also moves the node so the opposite edge stays put); the left release writes the size into
+ * the node and closes the transaction. A press released without moving changes nothing and records
+ * no step.
  */
 class SGraphNodeResizable : public SGraphNode
 {

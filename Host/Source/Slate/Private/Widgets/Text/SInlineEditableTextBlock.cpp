@@ -215,6 +215,7 @@ FReply SInlineEditableTextBlock::OnMouseButtonDown(const FGeometry& MyGeometry, 
 		if (bDelayedLeftClickEntersEditMode && FSlateApplication::IsInitialized())
 		{
 			PendingEnterEditTime = FSlateApplication::Get().GetCurrentTime() + EnterEditModeDelaySeconds;
+			PendingEnterEditPressPosition = MouseEvent.GetScreenSpacePosition();
 		}
 		else
 		{
@@ -244,9 +245,27 @@ FReply SInlineEditableTextBlock::OnKeyDown(const FGeometry& MyGeometry, const FK
 
 void SInlineEditableTextBlock::Tick(const FGeometry& AllottedGeometry, const double InCurrentTime, const float InDeltaTime)
 {
-	if (PendingEnterEditTime >= 0.0 && InCurrentTime >= PendingEnterEditTime)
+	if (PendingEnterEditTime < 0.0)
+	{
+		return;
+	}
+	// The press that armed the edit became a drag (of the node that holds the text, or a marquee):
+	// the pointer left the drag distance, so the press was not a click on the text and edits nothing.
+	if (FSlateApplication::IsInitialized() && HasPointerLeftPressSinceArming())
+	{
+		PendingEnterEditTime = -1.0;
+		return;
+	}
+	if (InCurrentTime >= PendingEnterEditTime)
 	{
 		PendingEnterEditTime = -1.0;
 		EnterEditingMode();
 	}
+}
+
+bool SInlineEditableTextBlock::HasPointerLeftPressSinceArming() const
+{
+	const FSlateApplication& Application = FSlateApplication::Get();
+	const FVector2f Cursor = Application.GetCursorPos();
+	return FVector2f::Distance(Cursor, PendingEnterEditPressPosition) > Application.GetDragTriggerDistance();
 }

@@ -15,7 +15,8 @@ class SMultiLineEditableText;
 /**
  * Text that turns into an editor in place. EnterEditingMode (or a left click while IsSelected says
  * true; with DelayedLeftClickEntersEditMode, on the first application tick 0.5 s after the click,
- * so that a double-click or a drag handled elsewhere goes first) swaps in an editable text with all
+ * so that a double-click or a drag handled elsewhere goes first; a double-click, or the pointer
+ * leaving the drag distance of the press, drops the pending edit) swaps in an editable text with all
  * its text selected and gives it keyboard focus. Enter commits (with MultiLine and a new-line
  * modifier, the modifier with Enter adds a line), losing focus commits, Escape cancels and restores.
  * A commit is verified with OnVerifyTextChanged: rejected on Enter, editing continues; rejected on
@@ -102,6 +103,8 @@ private:
 	void HandleEditorCommitted(const FText& InText, ETextCommit::Type InCommitType);
 	void HandleEditorChanged(const FText& InText);
 	void ShowTextBlock();
+	/** Whether the pointer moved beyond the drag distance from the press that armed the delayed edit. */
+	bool HasPointerLeftPressSinceArming() const;
 
 	TAttribute<FText> Text;
 	FInlineEditableTextBlockStyle Style;
@@ -126,5 +129,6 @@ private:
 	TSharedPtr<SMultiLineEditableText> EditableText;
 	FText ErrorText;
 	double PendingEnterEditTime = -1.0;
+	FVector2f PendingEnterEditPressPosition = FVector2f(0.0f, 0.0f);
 	bool bIsEditing = false;
 };
