@@ -17,6 +17,8 @@ namespace ActionScriptPrivate
 	// 100,000 frames are about half an hour of editor time at the host's fixed frame time.
 	constexpr double MaxFrameCount = 100000.0;
 	constexpr double MaxNodeCount = 2147483647.0;
+	// The panel has fifteen zoom levels; more notches than that in one turn change nothing more.
+	constexpr double MaxWheelNotches = 100.0;
 
 	/** One word of a line; quoted words keep their quotes' meaning so "at" in quotes is text, not a keyword. */
 	struct FToken
@@ -605,7 +607,7 @@ namespace ActionScriptPrivate
 		{
 			Step.Command = EScriptCommand::Wheel;
 			float Notches = 0.0f;
-			if (!ParseTarget(Reader, Step.Target) || !Reader.TakeNumber(Notches, TEXT("the wheel notches")))
+			if (!ParseTarget(Reader, Step.Target) || !Reader.TakeNumber(Notches, TEXT("the wheel notches"), -MaxWheelNotches, MaxWheelNotches))
 			{
 				return false;
 			}
@@ -621,7 +623,7 @@ namespace ActionScriptPrivate
 			Step.Command = EScriptCommand::Pan;
 			float DX = 0.0f;
 			float DY = 0.0f;
-			if (!Reader.TakeNumber(DX, TEXT("DX")) || !Reader.TakeNumber(DY, TEXT("DY")))
+			if (!Reader.TakeNumber(DX, TEXT("DX"), -GraphCoordinateLimit, GraphCoordinateLimit) || !Reader.TakeNumber(DY, TEXT("DY"), -GraphCoordinateLimit, GraphCoordinateLimit))
 			{
 				return false;
 			}
