@@ -267,7 +267,7 @@ TEST_F(CommentPropertiesMenu, ASliderDragIsOneUndoStepAtItsEndAndRebuildsTheTitl
 	EXPECT_EQ(StaticCastSharedPtr<SInlineEditableTextBlock>(Title)->GetTextBlock()->GetFont().Size, static_cast<float>(Dragged));
 }
 
-TEST_F(CommentPropertiesMenu, OneColourPickerSessionIsOneUndoStepHoweverItEnds)
+TEST_F(CommentPropertiesMenu, OneColourPickerSessionIsOneUndoStepUnlessItEndsOnTheOriginalColour)
 {
 	const FLinearColor Original(0.1f, 0.2f, 0.3f, 1.0f);
 	const struct
@@ -314,9 +314,14 @@ TEST_F(CommentPropertiesMenu, OneColourPickerSessionIsOneUndoStepHoweverItEnds)
 		}
 		EXPECT_EQ(FColorPickerHost::GetOpenPicker(), nullptr);
 		EXPECT_EQ(Note->CommentColor, Row.bKeepsPick ? FLinearColor(0.0f, 0.5f, 1.0f, 0.4f) : Original);
-		EXPECT_EQ(GetUndoTitles(), std::vector<std::string>({ "Edit Comment Color" }));
 		EXPECT_EQ(Other->CommentColor, FLinearColor(1.0f, 1.0f, 1.0f, 1.0f));
-
+		if (!Row.bKeepsPick)
+		{
+			// Cancelled: the colour is back and no undo step is left that would change nothing.
+			EXPECT_TRUE(GetUndoTitles().empty());
+			continue;
+		}
+		EXPECT_EQ(GetUndoTitles(), std::vector<std::string>({ "Edit Comment Color" }));
 		ASSERT_TRUE(GEditor->UndoTransaction());
 		EXPECT_EQ(Note->CommentColor, Original);
 	}

@@ -495,7 +495,7 @@ namespace RandomEditingPrivate
 			{
 				Session.DriveColorPicker(TEXT("cancel"), FLinearColor::White, Ignored);
 			}
-			Session.PressKey(TEXT("Escape"), FScriptModifiers());
+			Session.PressKey(TEXT("Escape"), FScriptModifiers(), Ignored);
 			if (IsTransactionOpen())
 			{
 				Fail(INDEX_NONE, TEXT("a transaction is left open at the end"));
