@@ -342,3 +342,85 @@ TEST(ModuleLifecycle, TheEditorRunsOnUnchangedAfterThePluginIsUnloaded)
 	GEditor->ResetTransaction(INVTEXT("Done"));
 	CollectGarbage();
 }
+
+namespace
+{
+	/** What the plug-in registers with the editor, counted where the editor keeps it. */
+	struct FRegistrations
+	{
+		bool bModuleLoaded = false;
+		bool bLibraryMapped = false;
+		bool bNodeClassRegistered = false;
+		bool bCommandContextRegistered = false;
+		int32 VisualNodeFactories = 0;
+		int32 InputPreProcessors = 0;
+		int32 ContextMenuSections = 0;
+		int32 ToolbarSections = 0;
+		int32 ToolbarEntries = 0;
+
+		bool operator==(const FRegistrations& Other) const = default;
+
+		static FRegistrations Count()
+		{
+			FRegistrations Counted;
+			Counted.bModuleLoaded = FModuleManager::Get().IsModuleLoaded(PluginModuleName);
+			Counted.bLibraryMapped = IsPluginLibraryMapped();
+			Counted.bNodeClassRegistered = FindObject<UClass>(nullptr, TEXT("/Script/Scrivlet.EdGraphNode_CommentNote")) != nullptr;
+			Counted.bCommandContextRegistered = FInputBindingManager::Get().GetContextByName(TEXT("Scrivlet")).IsValid();
+			Counted.VisualNodeFactories = FEdGraphUtilities::GetVisualNodeFactories().Num();
+			Counted.InputPreProcessors = FSlateApplication::Get().GetInputPreProcessors().Num();
+			if (const UToolMenu* ContextMenu = UToolMenus::Get()->FindMenu(UEdGraphSchema::GetContextMenuName(UEdGraphSchema::StaticClass())))
+			{
+				Counted.ContextMenuSections = ContextMenu->GetSections().Num();
+			}
+			if (const UToolMenu* Toolbar = UToolMenus::Get()->FindMenu(TEXT("AssetEditor.BlueprintEditor.ToolBar")))
+			{
+				Counted.ToolbarSections = Toolbar->GetSections().Num();
+				for (const FToolMenuSection& Section : Toolbar->GetSections())
+				{
+					Counted.ToolbarEntries += Section.Blocks.Num();
+				}
+			}
+			return Counted;
+		}
+	};
+
+	void PrintTo(const FRegistrations& Counted, std::ostream* Stream)
+	{
+		*Stream << "{ module " << Counted.bModuleLoaded << ", library " << Counted.bLibraryMapped << ", class " << Counted.bNodeClassRegistered
+				<< ", commands " << Counted.bCommandContextRegistered << ", node factories " << Counted.VisualNodeFactories
+				<< ", pre-processors " << Counted.InputPreProcessors << ", context-menu sections " << Counted.ContextMenuSections
+				<< ", toolbar sections " << Counted.ToolbarSections << ", toolbar entries " << Counted.ToolbarEntries << " }";
+	}
+}
+
+TEST(ModuleLifecycle, AHundredLoadAndUnloadCyclesLeaveEveryRegistrationAtItsBaseline)
+{
+	FGraphEditorHarness Harness;
+	UEditorEngine::InitializeHostEditor();
+	UToolMenus::StartToolMenuUI();
+	const FRegistrations Baseline = FRegistrations::Count();
+	ASSERT_FALSE(Baseline.bModuleLoaded);
+
+	FRegistrations Loaded;
+	for (int32 Cycle = 0; Cycle < 100; ++Cycle)
+	{
+		SCOPED_TRACE(Cycle);
+		LoadPlugin();
+		const FRegistrations WhileLoaded = FRegistrations::Count();
+		if (Cycle == 0)
+		{
+			Loaded = WhileLoaded;
+			EXPECT_EQ(Loaded.VisualNodeFactories, Baseline.VisualNodeFactories + 1);
+			EXPECT_EQ(Loaded.InputPreProcessors, Baseline.InputPreProcessors + 1);
+			EXPECT_TRUE(Loaded.bCommandContextRegistered && Loaded.bNodeClassRegistered && Loaded.bLibraryMapped);
+			EXPECT_EQ(Loaded.ContextMenuSections, Baseline.ContextMenuSections + 1);
+			EXPECT_EQ(Loaded.ToolbarEntries, Baseline.ToolbarEntries + 1);
+		}
+		// Every load registers exactly what the first one did, nothing piles up.
+		ASSERT_EQ(WhileLoaded, Loaded);
+
+		ASSERT_TRUE(FModuleManager::Get().UnloadModule(PluginModuleName));
+		ASSERT_EQ(FRegistrations::Count(), Baseline);
+	}
+}
