@@ -175,7 +175,12 @@ namespace NotesOutlinePrivate
 			// shared cell only offers extra candidates, which the containment test drops.
 			const uint64 X = (uint64)(CellX + (1ll << 32));
 			const uint64 Y = (uint64)(CellY + (1ll << 32));
-			return (X << 31) ^ Y ^ ((uint64)Level << 58);
+			// Mixed (splitmix64's finaliser) so that neighbouring cells spread over the whole map
+			// instead of piling into the few buckets their raw bits fold to.
+			uint64 Key = (X << 31) ^ Y ^ ((uint64)Level << 58);
+			Key = (Key ^ (Key >> 30)) * 0xBF58476D1CE4E5B9ull;
+			Key = (Key ^ (Key >> 27)) * 0x94D049BB133111EBull;
+			return Key ^ (Key >> 31);
 		}
 
 		const TArray<FCommentBoxEntry>& Boxes;

@@ -104,7 +104,12 @@ void SMultiLineEditableText::BeginEditIfNeeded()
 
 void SMultiLineEditableText::NotifyTextChanged()
 {
-	OnTextChanged.ExecuteIfBound(FText::FromString(EditBuffer.GetText()));
+	// A text is a copy of the whole buffer: made only when someone listens, so typing into a long
+	// note costs the same per character whatever the note's length.
+	if (OnTextChanged.IsBound())
+	{
+		OnTextChanged.Execute(FText::FromString(EditBuffer.GetText()));
+	}
 }
 
 void SMultiLineEditableText::CommitEdit(ETextCommit::Type CommitType)
