@@ -460,7 +460,7 @@ namespace ActionScriptPrivate
 			{
 				return Reader.Fail(TEXT("expected '=' after 'view'"));
 			}
-			if (!Reader.TakeNumber(X, TEXT("the view's X")) || !Reader.TakeNumber(Y, TEXT("the view's Y")) || !Reader.TakeNumber(Zoom, TEXT("the zoom")))
+			if (!Reader.TakeNumber(X, TEXT("the view's X"), -GraphCoordinateLimit, GraphCoordinateLimit) || !Reader.TakeNumber(Y, TEXT("the view's Y"), -GraphCoordinateLimit, GraphCoordinateLimit) || !Reader.TakeNumber(Zoom, TEXT("the zoom"), -MaxZoom, MaxZoom))
 			{
 				return false;
 			}
