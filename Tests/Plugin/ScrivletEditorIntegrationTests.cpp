@@ -234,7 +234,7 @@ TEST_F(ScrivletEditorIntegration, SpawnedBoxTruncatesNegativeBoundsTowardZero)
 	EXPECT_EQ(Notes[0]->NodeWidth, static_cast<int32>(Padded.Right - Padded.Left));
 }
 
-TEST_F(ScrivletEditorIntegration, SpawnedBoxAroundFractionalBoundsTruncatesCornerAndSizeEachOnItsOwn)
+namespace
 {
 	/** A node widget at a fractional place and size, as custom widgets may report them. */
 	class SFractionalNode : public SGraphNode
@@ -273,6 +273,10 @@ TEST_F(ScrivletEditorIntegration, SpawnedBoxAroundFractionalBoundsTruncatesCorne
 			return SNew(SFractionalNode, Node);
 		}
 	};
+}
+
+TEST_F(ScrivletEditorIntegration, SpawnedBoxAroundFractionalBoundsTruncatesCornerAndSizeEachOnItsOwn)
+{
 	struct FScopedFactory
 	{
 		TSharedPtr<FGraphPanelNodeFactory> Factory = MakeShared<FFractionalNodeFactory>();
