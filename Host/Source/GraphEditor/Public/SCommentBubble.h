@@ -94,8 +94,10 @@ public:
 	/** The tint. */
 	GRAPHEDITOR_API FSlateColor GetBubbleColor() const;
 
+#if WITH_HOST_EXTENSIONS
 	/** The text colour: near-black on a light bubble, white on a dark one, so the text always reads. */
 	GRAPHEDITOR_API FSlateColor GetTextColor() const;
+#endif
 
 	/** Sets the node's bubble flags (visible and pinned) and re-reads them. */
 	GRAPHEDITOR_API void SetCommentBubbleVisibility(bool bVisible);
@@ -103,11 +105,13 @@ public:
 	/** Commit handler of the bubble's text block; forwards to OnTextCommitted. */
 	GRAPHEDITOR_API void OnCommentTextCommitted(const FText& NewText, ETextCommit::Type CommitInfo);
 
+#if WITH_HOST_EXTENSIONS
 	/** The bubble's text block. */
 	TSharedPtr<SInlineEditableTextBlock> GetTextBlock() const
 	{
 		return TextBlock;
 	}
+#endif
 
 	// SWidget interface
 	GRAPHEDITOR_API virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;

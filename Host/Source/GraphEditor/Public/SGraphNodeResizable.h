@@ -63,8 +63,10 @@ public:
 		return FindMouseZone(FVector2f(LocalMouseCoordinates));
 	}
 
+#if WITH_HOST_EXTENSIONS
 	/** Whether InZone is one of the resize bands. */
 	GRAPHEDITOR_API static bool IsResizeZone(EResizableWindowZone InZone);
+#endif
 
 	/** Whether the last classified zone is one that selects (title bar or interior). */
 	GRAPHEDITOR_API bool InSelectionArea() const;
@@ -72,6 +74,7 @@ public:
 	/** Whether InZone is one that selects (title bar or interior). */
 	GRAPHEDITOR_API bool InSelectionArea(EResizableWindowZone InZone) const;
 
+#if WITH_HOST_EXTENSIONS
 	/** The node's current user size. */
 	FVector2f GetUserSize() const
 	{
@@ -83,6 +86,7 @@ public:
 	{
 		return bUserIsDragging;
 	}
+#endif
 
 	// SWidget interface
 	GRAPHEDITOR_API virtual FReply OnMouseButtonDown(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;

@@ -343,8 +343,10 @@ public:
 		/** Removes the slot of Zone, if any. */
 		GRAPHEDITOR_API void RemoveSlot(const ENodeZone::Type Zone);
 
+#if WITH_HOST_EXTENSIONS
 		/** Number of zone slots in use. */
 		GRAPHEDITOR_API int32 GetNumSlots() const;
+#endif
 
 		/** Records the panel that holds this node. Called by the panel when it adds the node. */
 		GRAPHEDITOR_API void SetParentPanel(const TSharedPtr<SNodePanel>& InParent);
@@ -423,8 +425,10 @@ public:
 	GRAPHEDITOR_API virtual void OnMouseCaptureLost() override;
 	GRAPHEDITOR_API virtual bool SupportsKeyboardFocus() const override;
 
+#if WITH_HOST_EXTENSIONS
 	/** The node widgets sorted by drawing depth, back to front, as of the last arrange or paint. */
 	GRAPHEDITOR_API const TArray<TSharedRef<SNode>>& GetNodesInDrawingOrder() const;
+#endif
 
 	/** Adds a node widget; it is drawn from the next frame. */
 	GRAPHEDITOR_API virtual void AddGraphNode(const TSharedRef<SNode>& NodeToAdd);
@@ -435,6 +439,7 @@ public:
 	/** Removes every node widget (the selection is kept). */
 	GRAPHEDITOR_API virtual void RemoveAllNodes();
 
+#if WITH_HOST_EXTENSIONS
 	/** The widget that shows Object, or null. */
 	GRAPHEDITOR_API TSharedPtr<SNode> GetNodeWidgetFromObject(const UObject* Object) const;
 
@@ -443,15 +448,18 @@ public:
 	 * asking each node under the point in drawing order, topmost first. Null over empty space.
 	 */
 	GRAPHEDITOR_API TSharedPtr<SNode> FindSelectableNodeAt(const FVector2f& GraphPosition) const;
+#endif
 
 	/** Current zoom amount (panel units per graph unit). */
 	GRAPHEDITOR_API float GetZoomAmount() const;
 
+#if WITH_HOST_EXTENSIONS
 	/** Current zoom level, an index into FZoomLevelsContainer. */
 	GRAPHEDITOR_API int32 GetZoomLevel() const;
 
 	/** Sets the zoom level (clamped), keeping the view offset. */
 	GRAPHEDITOR_API void SetZoomLevel(int32 InZoomLevel);
+#endif
 
 	/** The name of the current zoom level, as FZoomLevelsContainer::GetZoomText gives it. */
 	GRAPHEDITOR_API FText GetZoomText() const;
@@ -467,6 +475,7 @@ public:
 	/** Graph-space position of the panel's top-left corner. */
 	GRAPHEDITOR_API FVector2f GetViewOffset() const;
 
+#if WITH_HOST_EXTENSIONS
 	/** Moves the view so that GraphPosition is the panel's top-left corner. */
 	GRAPHEDITOR_API void SetViewOffset(const FVector2f& GraphPosition);
 
@@ -497,6 +506,7 @@ public:
 
 	/** The panel's size in panel units as of the last arrange. */
 	GRAPHEDITOR_API FVector2f GetPanelSize() const;
+#endif
 
 	/**
 	 * Where pasted or spawned nodes go (graph space): where the pointer last was over the panel (every
@@ -504,17 +514,21 @@ public:
 	 */
 	GRAPHEDITOR_API FVector2f GetPastePosition() const;
 
+#if WITH_HOST_EXTENSIONS
 	/** Sets the paste position. */
 	GRAPHEDITOR_API void SetPastePosition(const FVector2f& GraphPosition);
+#endif
 
 	/** Graph-space bounds of the selected nodes grown by Padding; false when nothing is selected. */
 	GRAPHEDITOR_API bool GetBoundsForSelectedNodes(FSlateRect& Rect, float Padding) const;
 
+#if WITH_HOST_EXTENSIONS
 	/** Whether a drag of nodes is in progress. */
 	GRAPHEDITOR_API bool IsDraggingNodes() const;
 
 	/** Whether a marquee is being drawn. */
 	GRAPHEDITOR_API bool IsMarqueeActive() const;
+#endif
 
 	/**
 	 * The grid dragged nodes snap to, in graph units: the grabbed node's top-left corner lands on a

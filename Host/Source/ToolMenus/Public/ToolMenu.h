@@ -69,8 +69,10 @@ public:
 	/** Called by the garbage collector: reports the context objects and the submenu's parent menu. */
 	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector);
 
+#if WITH_HOST_EXTENSIONS
 	/** Host: the sections in order (of a generated menu: as shown). */
 	const TArray<FToolMenuSection>& GetSections() const { return Sections; }
+#endif
 
 	/** Name under which the menu is registered, extended or was generated. */
 	FName MenuName;

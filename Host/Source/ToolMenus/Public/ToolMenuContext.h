@@ -39,11 +39,13 @@ struct TOOLMENUS_API FToolMenuContext
 		return ContextObjects.IsEmpty();
 	}
 
+#if WITH_HOST_EXTENSIONS
 	/** Host: the objects in the order they were added. */
 	const TArray<UObject*>& GetContextObjects() const
 	{
 		return ContextObjects;
 	}
+#endif
 
 private:
 	TArray<UObject*> ContextObjects;

@@ -99,6 +99,7 @@ struct TOOLMENUS_API FToolMenuEntry
 	/** Sets the entry's action. */
 	void SetAction(const FToolUIActionChoice& InAction) { Action = InAction; }
 
+#if WITH_HOST_EXTENSIONS
 	/** Host: the label to show (the command's label when not overridden). */
 	FText GetLabelText() const;
 
@@ -110,6 +111,7 @@ struct TOOLMENUS_API FToolMenuEntry
 
 	/** Host: the chord text shown at the right of the entry (the command's chord when not overridden). */
 	FText GetInputBindingText() const;
+#endif
 
 	/** Name, unique in its section. */
 	FName Name;

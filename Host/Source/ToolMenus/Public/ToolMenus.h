@@ -77,6 +77,7 @@ public:
 	/** Removes from every menu what was added under the owner of that name. */
 	void UnregisterOwnerByName(FName InOwnerName);
 
+#if WITH_HOST_EXTENSIONS
 	/**
 	 * Removes from every menu the entries and sections carrying the owner. A section of the owner
 	 * that still holds entries of other owners stays (without an owner).
@@ -88,6 +89,7 @@ public:
 
 	/** Restores the owner before the matching PushOwner; InOwner must be the current owner. */
 	void PopOwner(const FToolMenuOwner InOwner);
+#endif
 
 	/** The owner new sections and entries get (unset when none was pushed). */
 	FToolMenuOwner CurrentOwner() const;
@@ -107,6 +109,7 @@ public:
 	/** The first context object of class InClass, or null. */
 	static UObject* FindContext(const FToolMenuContext& InContext, UClass* InClass);
 
+#if WITH_HOST_EXTENSIONS
 	/** Host: called by the editor program once its UI is up; runs the pending start-up callbacks in order. */
 	static void StartToolMenuUI();
 
@@ -115,10 +118,12 @@ public:
 	 * extended, every menu is dropped and the menu system is destroyed. Callbacks not run yet stay.
 	 */
 	static void ShutdownToolMenuUI();
+#endif
 
 	/** Called by the garbage collector: reports the registered and extended menus. */
 	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector);
 
+#if WITH_HOST_EXTENSIONS
 	/**
 	 * Host: generates, for one opening, the submenu that the entry of that name in a generated menu
 	 * opens: what was registered or extended under "<menu name>.<entry name>", then the entry's
@@ -129,6 +134,7 @@ public:
 
 	/** Host: the names of all registered or extended menus (diagnostics). */
 	TArray<FName> GetMenuNames() const;
+#endif
 
 private:
 	/** Builds the sections of one menu record into Generated (called root first along the chain). */

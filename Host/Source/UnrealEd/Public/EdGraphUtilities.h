@@ -40,6 +40,7 @@ public:
 	/** Removes a factory registered before; unknown factories are ignored. Called by modules at shut-down. */
 	UNREALED_API static void UnregisterVisualNodeFactory(TSharedPtr<FGraphPanelNodeFactory> OldFactory);
 
+#if WITH_HOST_EXTENSIONS
 	/**
 	 * Asks the registered factories, newest first, for a widget for Node; the first non-null answer
 	 * wins. Null when no factory claims the node. Called by graph panels (host helper).
@@ -48,6 +49,7 @@ public:
 
 	/** The registered factories in registration order (host helper, for tests). */
 	UNREALED_API static const TArray<TSharedPtr<FGraphPanelNodeFactory>>& GetVisualNodeFactories();
+#endif
 
 	/**
 	 * The nodes among NodesToExport as the engine's clipboard text (objects that are not graph nodes

@@ -12,7 +12,9 @@ class UEdGraphNode;
 class UObject;
 class SGraphPanel;
 class SGraphEditor;
+#if WITH_HOST_EXTENSIONS
 struct FGraphEditorArguments;
+#endif
 
 /** The objects selected in a graph panel. */
 typedef TSet<UObject*> FGraphPanelSelectionSet;
@@ -28,8 +30,10 @@ public:
 	/** Called with the new selection whenever the panel's selection changes. */
 	DECLARE_DELEGATE_OneParam(FOnSelectionChanged, const FGraphPanelSelectionSet&);
 
+#if WITH_HOST_EXTENSIONS
 	/** Makes the implementation of a graph editor; registered by the GraphEditor module. */
 	DECLARE_DELEGATE_RetVal_OneParam(TSharedRef<SGraphEditor>, FMakeImplementation, const FGraphEditorArguments&);
+#endif
 
 	SLATE_BEGIN_ARGS(SGraphEditor)
 		: _GraphToEdit(nullptr)
@@ -58,8 +62,10 @@ public:
 	/** Where pasted or spawned nodes go, in graph space: the pointer's last position over the panel, else the view's centre. */
 	virtual FVector2D GetPasteLocation() const;
 
+#if WITH_HOST_EXTENSIONS
 	/** GetPasteLocation as floats. */
 	virtual FVector2f GetPasteLocation2f() const;
+#endif
 
 	/**
 	 * Fills Rect with the graph-space bounds of the selected nodes grown by Padding on every side.
@@ -88,14 +94,17 @@ public:
 	/** The node a context menu was last opened on, or null. */
 	virtual UEdGraphNode* GetGraphNodeForMenu();
 
+#if WITH_HOST_EXTENSIONS
 	/** Installs the factory that makes implementations. Called by the GraphEditor module at start-up; unset with an unbound delegate. */
 	static void RegisterImplementationFactory(const FMakeImplementation& InFactory);
+#endif
 
 protected:
 	/** The implementation this wrapper forwards to; null inside an implementation itself. */
 	TSharedPtr<SGraphEditor> Implementation;
 };
 
+#if WITH_HOST_EXTENSIONS
 /** The construction arguments an implementation is made from (SGraphEditor::FArguments, without the slate plumbing). */
 struct FGraphEditorArguments
 {
@@ -103,3 +112,4 @@ struct FGraphEditorArguments
 	TAttribute<bool> IsEditable = true;
 	SGraphEditor::FOnSelectionChanged OnSelectionChanged;
 };
+#endif

@@ -41,8 +41,10 @@ struct CORE_API FGuid
 	}
 
 	static FGuid NewGuid();
+#if WITH_HOST_EXTENSIONS
 	/** Restarts the generator; the same seed gives the same sequence of GUIDs. */
 	static void ResetNewGuidSeed(uint64 Seed);
+#endif
 
 	bool IsValid() const
 	{

@@ -91,8 +91,10 @@ public:
 	bool UnloadModule(const FName InModuleName, bool bIsShutdown = false);
 	/** Unloads every loaded module, last loaded first. */
 	void UnloadModulesAtShutdown();
+#if WITH_HOST_EXTENSIONS
 	/** The names of the loaded modules, in load order. */
 	void FindModules(TArray<FName>& OutModules) const;
+#endif
 	/** Where a plug-in module's library was loaded from; empty for modules linked into the program. */
 	FString GetModuleFilename(const FName InModuleName) const;
 

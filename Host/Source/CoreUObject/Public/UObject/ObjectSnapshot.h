@@ -2,6 +2,10 @@
 
 #pragma once
 
+#if !WITH_HOST_EXTENSIONS
+#error "A header of the host's own: the engine has no such header, so the plug-in must not include it."
+#endif
+
 #include "CoreMinimal.h"
 
 class UObject;

@@ -264,9 +264,11 @@ public:
 	ENGINE_API virtual FLinearColor GetPinTypeColor(const FEdGraphPinType& PinType) const;
 
 protected:
+#if WITH_HOST_EXTENSIONS
 	/**
 	 * Asks the default object of every registered, non-abstract node class for its menu entries,
 	 * classes in order of their path names so menus come out the same on every run.
 	 */
 	ENGINE_API void GetMenuEntriesOfNodeClasses(FGraphContextMenuBuilder& ContextMenuBuilder) const;
+#endif
 };

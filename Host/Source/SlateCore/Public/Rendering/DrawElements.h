@@ -54,6 +54,7 @@ public:
 	/** A Hermite spline given directly in absolute (draw) space. */
 	static void MakeDrawSpaceSpline(FSlateWindowElementList& ElementList, uint32 InLayer, const UE::Slate::FDeprecateVector2DParameter& InStart, const UE::Slate::FDeprecateVector2DParameter& InStartDir, const UE::Slate::FDeprecateVector2DParameter& InEnd, const UE::Slate::FDeprecateVector2DParameter& InEndDir, float InThickness = 0.0f, ESlateDrawEffect InDrawEffects = ESlateDrawEffect::None, const FLinearColor& InTint = FLinearColor::White);
 
+#if WITH_HOST_EXTENSIONS
 	EElementType GetElementType() const { return ElementType; }
 	int32 GetLayer() const { return Layer; }
 	/** Top-left, absolute. */
@@ -83,6 +84,7 @@ public:
 	/** The clipping rectangle in force (absolute); meaningful when IsClipped(). */
 	const FSlateRect& GetClipRect() const { return ClipRect; }
 	bool IsClipped() const { return bIsClipped; }
+#endif
 
 private:
 	friend class FSlateWindowElementList;
@@ -126,26 +128,33 @@ public:
 	/** The window being painted, if any. */
 	SWindow* GetPaintWindow() const { return PaintWindow.Pin().Get(); }
 
+#if WITH_HOST_EXTENSIONS
 	/** Every element of the frame, in paint order. */
 	const TArray<FSlateDrawElement>& GetDrawElements() const { return Elements; }
+#endif
 
 	/** Pushes a clipping zone; later elements are clipped to it (intersected with the enclosing zone unless it says otherwise). */
 	void PushClip(const FSlateClippingZone& InClipZone);
 	/** Pops the last pushed zone. */
 	void PopClip();
 	int32 GetClippingStackDepth() const { return ClipStack.Num(); }
+#if WITH_HOST_EXTENSIONS
 	/** The clip in force (absolute); null when nothing clips. */
 	const FSlateRect* GetCurrentClipRect() const { return ClipStack.Num() > 0 ? &ClipStack.Last() : nullptr; }
+#endif
 
+#if WITH_HOST_EXTENSIONS
 	/** Clears the elements and opens a paint pass. Called by the application (or a renderer) before painting a window. */
 	void BeginPaintPass();
 	/** Closes the paint pass; the clip stack must be balanced. */
 	void EndPaintPass();
 	bool IsInPaintPass() const { return bIsInPaintPass; }
+#endif
 
 	/** Drops all elements (keeps the storage). */
 	void ResetElementList();
 
+#if WITH_HOST_EXTENSIONS
 	/** Opens a paint pass for a scope (host helper for renderers and tests that paint a widget directly). */
 	class FScopedPaintPass
 	{
@@ -163,6 +172,7 @@ public:
 	private:
 		FSlateWindowElementList& List;
 	};
+#endif
 
 private:
 	friend class FSlateDrawElement;

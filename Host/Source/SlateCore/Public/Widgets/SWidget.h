@@ -73,7 +73,9 @@ public:
 
 	/** The size measured by the last prepass (zero before the first). */
 	FVector2D GetDesiredSize() const;
+#if WITH_HOST_EXTENSIONS
 	FVector2f GetDesiredSize2f() const;
+#endif
 
 	/** The layout scale the last prepass used for this widget. */
 	float GetPrepassLayoutScaleMultiplier() const { return PrepassLayoutScaleMultiplier; }
@@ -110,7 +112,9 @@ public:
 
 	/** Records that something changed. The host lays out and paints fully every frame, so nothing else happens. */
 	void Invalidate(EInvalidateWidgetReason InvalidateReason);
+#if WITH_HOST_EXTENSIONS
 	EInvalidateWidgetReason GetPendingInvalidation() const { return PendingInvalidation; }
+#endif
 
 	// Tree
 
@@ -169,8 +173,10 @@ public:
 	virtual bool IsHovered() const { return bIsHovered; }
 	/** True while this is the top-most widget under the pointer. */
 	bool IsDirectlyHovered() const;
+#if WITH_HOST_EXTENSIONS
 	/** Called by the application when it updates the hover path. */
 	void SetHovered(bool bInHovered) { bIsHovered = bInHovered; }
+#endif
 
 	// Input, each called by the application's routing. Return Handled to stop the event.
 
@@ -262,8 +268,10 @@ protected:
 	/** Lets a widget measure its children itself; return true to skip the default children prepass. */
 	virtual bool CustomPrepass(float LayoutScaleMultiplier) { return false; }
 
+#if WITH_HOST_EXTENSIONS
 	/** Records the geometry of the current tick. Called by the application before Tick. */
 	void SetTickSpaceGeometry(const FGeometry& InGeometry) { TickSpaceGeometry = InGeometry; }
+#endif
 
 	/** Whether painting this widget draws disabled (a parent or this is disabled). */
 	bool ShouldBeEnabled(bool bParentEnabled) const { return bParentEnabled && IsEnabled(); }

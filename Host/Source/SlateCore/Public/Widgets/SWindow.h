@@ -54,7 +54,9 @@ public:
 
 	/** The client area's size, slate units. */
 	FVector2D GetClientSizeInScreen() const { return ClientSize; }
+#if WITH_HOST_EXTENSIONS
 	FVector2f GetSizeInScreen2f() const { return FVector2f(ClientSize); }
+#endif
 	void Resize(FVector2D NewClientSize) { ClientSize = NewClientSize; }
 
 	/** The top-left of the client area on the (virtual) screen. */
@@ -72,9 +74,11 @@ public:
 	/** Asks the application to close this window. */
 	void RequestDestroyWindow();
 
+#if WITH_HOST_EXTENSIONS
 	/** The last frame painted for this window. */
 	FSlateWindowElementList& GetElementList() { return ElementList; }
 	const FSlateWindowElementList& GetElementList() const { return ElementList; }
+#endif
 	/** What the last paint drew where. */
 	FHittestGrid& GetHittestGrid() { return HittestGrid; }
 	const FHittestGrid& GetHittestGrid() const { return HittestGrid; }

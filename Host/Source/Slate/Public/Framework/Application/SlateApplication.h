@@ -50,8 +50,10 @@ public:
 	void SetFixedDeltaTime(double InDeltaTime) { FixedDeltaTime = InDeltaTime; }
 	virtual float GetDeltaTime() const override { return static_cast<float>(FixedDeltaTime); }
 	virtual double GetCurrentTime() const override { return CurrentTime; }
+#if WITH_HOST_EXTENSIONS
 	/** Frames run so far. */
 	uint64 GetFrameCounter() const { return FrameCounter; }
+#endif
 
 	// Windows
 
@@ -64,8 +66,10 @@ public:
 	/** The window a widget lives in (walking parents), or null. */
 	TSharedPtr<SWindow> FindWidgetWindow(TSharedRef<const SWidget> InWidget) const;
 
+#if WITH_HOST_EXTENSIONS
 	/** Host: the frame last painted for a window. */
 	const FSlateWindowElementList& GetLastPaintedFrame(const TSharedRef<SWindow>& InWindow) const { return InWindow->GetElementList(); }
+#endif
 
 	// Input entry points (the platform layer, the editor's script player and tests call these)
 
@@ -73,17 +77,23 @@ public:
 	bool ProcessKeyUpEvent(const FKeyEvent& InKeyEvent);
 	bool ProcessKeyCharEvent(const FCharacterEvent& InCharacterEvent);
 	bool ProcessMouseButtonDownEvent(const TSharedPtr<FGenericWindow>& PlatformWindow, const FPointerEvent& InMouseEvent);
+#if WITH_HOST_EXTENSIONS
 	bool ProcessMouseButtonDownEvent(const FPointerEvent& InMouseEvent) { return ProcessMouseButtonDownEvent(nullptr, InMouseEvent); }
+#endif
 	bool ProcessMouseButtonUpEvent(const FPointerEvent& InMouseEvent);
 	/** A double-click; callers decide what is one (the host does no timing). Unhandled, it is routed as a press. */
 	bool ProcessMouseButtonDoubleClickEvent(const TSharedPtr<FGenericWindow>& PlatformWindow, const FPointerEvent& InMouseEvent);
+#if WITH_HOST_EXTENSIONS
 	bool ProcessMouseButtonDoubleClickEvent(const FPointerEvent& InMouseEvent) { return ProcessMouseButtonDoubleClickEvent(nullptr, InMouseEvent); }
+#endif
 	bool ProcessMouseMoveEvent(const FPointerEvent& InMouseEvent, bool bIsSynthetic = false);
 	bool ProcessMouseWheelOrGestureEvent(const FPointerEvent& InWheelEvent, const FPointerEvent* InGestureEvent);
 
+#if WITH_HOST_EXTENSIONS
 	/** Host helpers: an event at a screen position with the application's current buttons and modifier keys. */
 	FPointerEvent MakePointerEvent(const FVector2f& ScreenPosition, FKey EffectingButton = FKey(), float WheelDelta = 0.0f) const;
 	FKeyEvent MakeKeyEvent(FKey Key, bool bIsRepeat = false) const;
+#endif
 
 	// Modifier keys, buttons, cursor
 
@@ -115,13 +125,17 @@ public:
 	/** True when any widget holds the mouse capture. */
 	bool HasAnyMouseCaptor() const { return MouseCaptor.IsValid(); }
 	TSharedPtr<SWidget> GetMouseCaptor() const { return MouseCaptor.Pin(); }
+#if WITH_HOST_EXTENSIONS
 	bool HasMouseCapture(const TSharedPtr<const SWidget>& Widget) const { return DoesWidgetHaveMouseCapture(Widget); }
+#endif
 	virtual bool DoesWidgetHaveMouseCapture(const TSharedPtr<const SWidget> Widget) const override;
 	void ReleaseAllPointerCapture();
 	void ReleaseMouseCapture() { ReleaseAllPointerCapture(); }
 	virtual bool IsWidgetDirectlyHovered(const TSharedPtr<const SWidget> Widget) const override;
+#if WITH_HOST_EXTENSIONS
 	/** The top-most widget under the pointer at the last pointer event. */
 	TSharedPtr<SWidget> GetLastWidgetUnderCursor() const { return LastWidgetUnderCursor.Pin(); }
+#endif
 
 	// Pre-processors
 
@@ -129,6 +143,7 @@ public:
 	bool RegisterInputPreProcessor(TSharedPtr<IInputProcessor> InputProcessor, const int32 Index = INDEX_NONE);
 	/** Removes a pre-processor; safe for one that is not registered. */
 	void UnregisterInputPreProcessor(TSharedPtr<IInputProcessor> InputProcessor);
+#if WITH_HOST_EXTENSIONS
 	/** Host: the registered pre-processors, in the order they see events. */
 	const TArray<TSharedPtr<IInputProcessor>>& GetInputPreProcessors() const { return InputPreProcessors; }
 
@@ -137,6 +152,7 @@ public:
 
 	/** The geometry a widget was last laid out with (painted or ticked). */
 	FGeometry GetCachedGeometryOf(const SWidget& InWidget) const { return InWidget.GetPaintSpaceGeometry(); }
+#endif
 
 protected:
 	FSlateApplication();

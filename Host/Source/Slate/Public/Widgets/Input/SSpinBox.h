@@ -106,12 +106,14 @@ public:
 	void SetMaxValue(const TAttribute<TOptional<NumericType>>& InMaxValue) { MaxValue = InMaxValue; }
 	void SetDelta(NumericType InDelta) { Delta = InDelta; }
 
+#if WITH_HOST_EXTENSIONS
 	/** True while the slider is dragged. */
 	bool IsInSliderMode() const { return bDragging; }
 	/** True while a number is typed. */
 	bool IsInTextMode() const { return EditBuffer.IsEditing(); }
 	/** The text being typed (empty outside text mode). */
 	FString GetTypedText() const { return EditBuffer.IsEditing() ? EditBuffer.GetText() : FString(); }
+#endif
 
 	virtual bool SupportsKeyboardFocus() const override { return true; }
 

@@ -78,6 +78,7 @@ public:
 	void SetText(const FString& InText) { SetText(TAttribute<FText>(FText::FromString(InText))); }
 	void SetWrapTextAt(const TAttribute<float>& InWrapTextAt);
 	void SetReadOnly(const TAttribute<bool>& InIsReadOnly) { bIsReadOnly = InIsReadOnly; }
+#if WITH_HOST_EXTENSIONS
 	/** The wrap width as given (negative values included; 0 or less wraps nothing). */
 	float GetWrapTextAt() const { return WrapTextAt.Get(); }
 	/** The style the block was built with (a copy). */
@@ -93,6 +94,7 @@ public:
 	/** The shown text block and the editor (valid while editing), for tests and tools. */
 	TSharedPtr<STextBlock> GetTextBlock() const { return TextBlock; }
 	TSharedPtr<SMultiLineEditableText> GetEditableText() const { return EditableText; }
+#endif
 
 	virtual FReply OnMouseButtonDown(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
 	virtual FReply OnMouseButtonDoubleClick(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;

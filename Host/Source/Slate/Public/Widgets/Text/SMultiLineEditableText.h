@@ -94,6 +94,7 @@ public:
 	/** The font in force: the Font argument when set, else the style's. */
 	FSlateFontInfo GetFont() const;
 	bool IsReadOnly() const { return bIsReadOnly.Get(); }
+#if WITH_HOST_EXTENSIONS
 	ETextJustify::Type GetJustification() const { return Justification.Get(); }
 	bool GetAutoWrapText() const { return AutoWrapText.Get(); }
 	EModifierKey::Type GetModiferKeyForNewLine() const { return ModiferKeyForNewLine; }
@@ -107,6 +108,7 @@ public:
 	void CommitEdit(ETextCommit::Type CommitType);
 	/** Drops the edit in progress without a commit. */
 	void CancelEdit();
+#endif
 
 	virtual bool SupportsKeyboardFocus() const override;
 	virtual FReply OnFocusReceived(const FGeometry& MyGeometry, const FFocusEvent& InFocusEvent) override;
