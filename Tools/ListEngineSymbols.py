@@ -6,9 +6,10 @@ string literals. An identifier counts as an engine symbol when the host's engine
 declare it and the plug-in does not. For each one it prints the host header that declares it (the
 engine's include path and module). Docs/engine-surface.md is the reviewed form of this list.
 
-Usage: ListEngineSymbols.py [--tsv | --markdown API_NOTES]
+Usage: ListEngineSymbols.py [--tsv | --markdown API_NOTES [--update DOC]]
   --markdown   prints the rows as the tables of Docs/engine-surface.md, with the engine declaration
                and page version taken from API_NOTES (the team's notes on the reference pages)
+  --update     writes them into DOC instead, replacing everything after its "## Symbols" line
 """
 import os
 import re
@@ -165,7 +166,19 @@ def lookup(notes, name, kind):
     return best[1], best[2], best[3]
 
 
-def print_markdown(rows, notes_path):
+# Rows checked on the reference pages themselves, where the notes show only one form or none.
+CURATED = {
+    "MoveTo": ("`virtual void MoveTo(const FVector2f& NewPosition, FNodeSet& NodeFilter, bool bMarkDirty)` (overridden); `virtual void MoveTo(const FVector2D& NewPosition, FNodeSet& NodeFilter, bool bMarkDirty)` (older form)", "new"),
+    "CanBeSelected": ("`virtual bool CanBeSelected(const FVector2f& MousePositionInNode) const` (overridden); `virtual bool CanBeSelected(const FVector2D& MousePositionInNode) const` (older form)", "new, 5.8"),
+    "GetOverlayBrushes": ("`virtual void GetOverlayBrushes(bool bSelected, const FVector2f& WidgetSize, TArray<FOverlayBrushInfo>& Brushes) const` (overridden); `(bool, const FVector2D, TArray<FOverlayBrushInfo>&) const` (older form)", "new"),
+    "FindMouseZone": ("`virtual EResizableWindowZone FindMouseZone(const FVector2f& LocalMouseCoordinates) const` (called); `(const FVector2D&) const` (older form)", "new"),
+    "ResizeNode": ("`virtual void ResizeNode(const FVector2f& NewSize)` (overridden); `virtual void ResizeNode(const FVector2D& NewSize)` (older form)", "new; 5.5 shows only the FVector2D form"),
+    "SlotOffset2f": ("slot argument of `SNodePanel::SNode::FNodeSlot::FSlotArguments` taking `TAttribute<FVector2f>`; `SlotOffset` is `SLATE_ATTRIBUTE_DEPRECATED(FVector2D, SlotOffset, 5.6, ...)`", "new"),
+    "SlotSize2f": ("slot argument of `SNodePanel::SNode::FNodeSlot::FSlotArguments` taking `TAttribute<FVector2f>`; `SlotSize` is `SLATE_ATTRIBUTE_DEPRECATED(FVector2D, SlotSize, 5.6, ...)`", "new"),
+}
+
+
+def print_markdown(rows, notes_path, out=sys.stdout):
     with open(notes_path, encoding="utf-8") as f:
         notes = f.read().split("\n")
     def cell(text):
@@ -175,16 +188,18 @@ def print_markdown(rows, notes_path):
         groups.setdefault((module, include) if kind not in ("include path", "style or menu name") else (kind, ""), []).append((kind, name))
     for (first, include), items in sorted(groups.items()):
         title = f"`{include}` ({first})" if include else first.capitalize() + "s"
-        print(f"\n### {title}\n")
-        print("| Symbol | Kind | Engine declaration | Checked on |")
-        print("|---|---|---|---|")
+        print(f"\n### {title}\n", file=out)
+        print("| Symbol | Kind | Engine declaration | Checked on |", file=out)
+        print("|---|---|---|---|", file=out)
         for kind, name in items:
             found = lookup(notes, name, kind)
-            if found is None or found[2]:
+            if name in CURATED:
+                declaration, checked = CURATED[name]
+            elif found is None or found[2]:
                 declaration, checked = "", "not shown on the reference pages"
             else:
-                declaration, checked = f"`{cell(found[0])}`", ", ".join(found[1]) or "reference pages, version not recorded"
-            print(f"| `{name}` | {kind} | {declaration} | {checked} |")
+                declaration, checked = f"`{cell(found[0])}`", ", ".join(found[1]) or "reference pages (version not recorded)"
+            print(f"| `{name}` | {kind} | {declaration} | {checked} |", file=out)
 
 
 def main():
@@ -205,7 +220,19 @@ def main():
         if re.fullmatch(r"[A-Z][\w]*(?:\.[\w]+)+", literal) and not literal.endswith(".h"):
             rows.append(("style or menu name", literal, "", ""))
     if "--markdown" in sys.argv:
-        print_markdown(rows, sys.argv[sys.argv.index("--markdown") + 1])
+        notes = sys.argv[sys.argv.index("--markdown") + 1]
+        if "--update" in sys.argv:
+            import io
+            doc_path = sys.argv[sys.argv.index("--update") + 1]
+            with open(doc_path, encoding="utf-8") as f:
+                doc = f.read()
+            marker = "## Symbols\n"
+            tables = io.StringIO()
+            print_markdown(rows, notes, tables)
+            with open(doc_path, "w", encoding="utf-8") as f:
+                f.write(doc[:doc.index(marker) + len(marker)] + tables.getvalue())
+        else:
+            print_markdown(rows, notes)
     elif "--tsv" in sys.argv:
         for row in rows:
             print("\t".join(row))
