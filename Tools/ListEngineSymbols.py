@@ -163,7 +163,10 @@ def lookup(notes, name, kind):
     if not candidates:
         return None
     best = max(candidates, key=lambda c: c[0])
-    return best[1], best[2], best[3]
+    base_score = best[0] - (1 if best[2] else 0) + (3 if best[3] else 0)
+    # A line that only uses the symbol shows it exists, not how it is declared.
+    declaration = best[1] if base_score >= 3 else None
+    return declaration, best[2], best[3], best[1]
 
 
 # Rows checked on the reference pages themselves, where the notes show only one form or none.
@@ -197,6 +200,8 @@ def print_markdown(rows, notes_path, out=sys.stdout):
                 declaration, checked = CURATED[name]
             elif found is None or found[2]:
                 declaration, checked = "", "not shown on the reference pages"
+            elif found[0] is None:
+                declaration, checked = f"seen in `{cell(found[3])}`", ", ".join(found[1]) or "reference pages (version not recorded)"
             else:
                 declaration, checked = f"`{cell(found[0])}`", ", ".join(found[1]) or "reference pages (version not recorded)"
             print(f"| `{name}` | {kind} | {declaration} | {checked} |", file=out)
