@@ -2,6 +2,8 @@
 
 #include "SlateTestFixture.h"
 
+#include "HAL/PlatformApplicationMisc.h"
+
 #include "Widgets/Input/SSpinBox.h"
 #include "Widgets/Layout/SBox.h"
 #include "Widgets/SBoxPanel.h"
@@ -76,6 +78,53 @@ TEST_F(SlateSpinBox, TypedNumbersCommitOnEnterClampedToTheRange)
 		EXPECT_EQ(Case.Expected, Events);
 		EXPECT_EQ(Case.Final, Value);
 		EXPECT_FALSE(Spin->IsInTextMode());
+	}
+}
+
+TEST_F(SlateSpinBox, TheTypedTextTakesTheTextFieldKeys)
+{
+	// From a click (the value 18 selected): keys, then typed text, then Enter.
+	struct FChord
+	{
+		FKey Key;
+		FKey Modifier;
+	};
+	const struct
+	{
+		const char* Label;
+		std::vector<FChord> Chords;
+		const TCHAR* Clipboard;
+		const TCHAR* Typed;
+		int32 Final;
+	} Rows[] = {
+		{ "Ctrl+V replaces the selected value", { { EKeys::V, EKeys::LeftControl } }, TEXT("42"), TEXT(""), 42 },
+		{ "Shift+Left selects the last digit", { { EKeys::End, FKey() }, { EKeys::Left, EKeys::LeftShift } }, TEXT(""), TEXT("5"), 15 },
+		{ "Home, then typing goes in front", { { EKeys::Home, FKey() } }, TEXT(""), TEXT("2"), 218 },
+		{ "Ctrl+A after moving selects all again", { { EKeys::Home, FKey() }, { EKeys::A, EKeys::LeftControl } }, TEXT(""), TEXT("7"), 7 },
+	};
+	for (const auto& Row : Rows)
+	{
+		SCOPED_TRACE(Row.Label);
+		TearDown();
+		SetUp();
+		FPlatformApplicationMisc::ClipboardCopy(Row.Clipboard);
+		ShowSpinBox(18);
+		Click(SpinCentre());
+		ASSERT_TRUE(Spin->IsInTextMode());
+		for (const FChord& Chord : Row.Chords)
+		{
+			if (Chord.Modifier.IsValid())
+			{
+				PressChord(Chord.Key, { Chord.Modifier });
+			}
+			else
+			{
+				PressKey(Chord.Key);
+			}
+		}
+		TypeText(Row.Typed);
+		PressKey(EKeys::Enter);
+		EXPECT_EQ(Value, Row.Final);
 	}
 }
 

@@ -6,6 +6,7 @@
 #include "Fonts/FontMeasure.h"
 #include "Framework/Application/SlateApplication.h"
 #include "Framework/SlateDelegates.h"
+#include "HAL/PlatformApplicationMisc.h"
 #include "Styling/AppStyle.h"
 #include "Styling/SlateTypes.h"
 #include "Widgets/DeclarativeSyntaxSupport.h"
@@ -251,12 +252,39 @@ public:
 			}
 			return FReply::Handled();
 		}
+		// The typed text is a one-line text field: the same selection keys and clipboard as the editable texts.
+		if (InKeyEvent.IsControlDown())
+		{
+			if (Key == EKeys::A) { EditBuffer.SelectAll(); return FReply::Handled(); }
+			if (Key == EKeys::C || Key == EKeys::X)
+			{
+				if (EditBuffer.HasSelection())
+				{
+					FPlatformApplicationMisc::ClipboardCopy(*EditBuffer.GetSelectedText());
+					if (Key == EKeys::X)
+					{
+						EditBuffer.DeleteSelection();
+					}
+				}
+				return FReply::Handled();
+			}
+			if (Key == EKeys::V)
+			{
+				FString Pasted;
+				FPlatformApplicationMisc::ClipboardPaste(Pasted);
+				Pasted.ReplaceInline(TEXT("\r"), TEXT(""));
+				Pasted.ReplaceInline(TEXT("\n"), TEXT(""));
+				EditBuffer.InsertText(Pasted);
+				return FReply::Handled();
+			}
+		}
+		const bool bExtend = InKeyEvent.IsShiftDown();
 		if (Key == EKeys::BackSpace) { EditBuffer.Backspace(); return FReply::Handled(); }
 		if (Key == EKeys::Delete) { EditBuffer.Delete(); return FReply::Handled(); }
-		if (Key == EKeys::Left) { EditBuffer.MoveLeft(); return FReply::Handled(); }
-		if (Key == EKeys::Right) { EditBuffer.MoveRight(); return FReply::Handled(); }
-		if (Key == EKeys::Home) { EditBuffer.MoveToLineStart(); return FReply::Handled(); }
-		if (Key == EKeys::End) { EditBuffer.MoveToLineEnd(); return FReply::Handled(); }
+		if (Key == EKeys::Left) { EditBuffer.MoveLeft(bExtend); return FReply::Handled(); }
+		if (Key == EKeys::Right) { EditBuffer.MoveRight(bExtend); return FReply::Handled(); }
+		if (Key == EKeys::Home) { EditBuffer.MoveToLineStart(bExtend); return FReply::Handled(); }
+		if (Key == EKeys::End) { EditBuffer.MoveToLineEnd(bExtend); return FReply::Handled(); }
 		return FReply::Unhandled();
 	}
 
