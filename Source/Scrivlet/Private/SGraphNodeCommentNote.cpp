@@ -575,10 +575,9 @@ void SGraphNodeCommentNote::RebuildEnclosedNodes(TArray<const SGraphNodeCommentN
 			continue;
 		}
 		const SGraphNode& ChildNode = static_cast<const SGraphNode&>(ChildWidget.Get());
-		const FVector2f ChildTopLeft = ChildNode.GetPosition2f();
-		const FVector2f ChildSize(ChildNode.GetDesiredSize());
 
-		if (IsRectangleInside(BoxTopLeft, BoxBottomRight, ChildTopLeft, ChildSize))
+		// Asked through the virtual test, so that a box class deriving from this one decides what it encloses.
+		if (IsNodeEnclosed(NoteNode, StaticCastSharedRef<SGraphNode>(ChildWidget)))
 		{
 			NoteNode->AddNodeUnderComment(ChildNode.GetObjectBeingDisplayed());
 		}
@@ -588,8 +587,9 @@ void SGraphNodeCommentNote::RebuildEnclosedNodes(TArray<const SGraphNodeCommentN
 		if (OutOverlappingNotes != nullptr && ChildWidget->GetType() == NoteWidgetType)
 		{
 			const SGraphNodeCommentNote& ChildNote = static_cast<const SGraphNodeCommentNote&>(ChildNode);
+			const FVector2f ChildTopLeft = ChildNote.GetPosition2f();
 			if (Cast<UEdGraphNode_CommentNote>(ChildNote.GetObjectBeingDisplayed()) != nullptr
-				&& DoRectanglesTouch(BoxTopLeft, BoxBottomRight, ChildTopLeft, ChildTopLeft + ChildSize))
+				&& DoRectanglesTouch(BoxTopLeft, BoxBottomRight, ChildTopLeft, ChildTopLeft + FVector2f(ChildNote.GetDesiredSize())))
 			{
 				OutOverlappingNotes->Add(&ChildNote);
 			}
