@@ -1181,6 +1181,19 @@ namespace GraphTextAssetPrivate
 		check(Writer.GetDepth() > 0);
 		Writer.EndObjectRaw(Source->EndText);
 	}
+
+	/** One node block: an unknown node as it was read, with its links renamed; any other node by its properties. */
+	void WriteNode(FExportTextWriter& Writer, const UEdGraphNode* Node, const TMap<FString, const UEdGraphNode*>& GraphNodes)
+	{
+		if (const UEdGraphNode_Unknown* Unknown = Cast<UEdGraphNode_Unknown>(Node); Unknown && Unknown->GetSourceObject().IsValid())
+		{
+			WriteUnknownNode(Writer, Unknown, GraphNodes);
+		}
+		else
+		{
+			WriteKnownNode(Writer, Node);
+		}
+	}
 } // namespace GraphTextAssetPrivate
 
 FString FGraphTextAsset::SaveGraphToText(const UEdGraph* Graph)
@@ -1204,14 +1217,7 @@ FString FGraphTextAsset::SaveGraphToText(const UEdGraph* Graph)
 		{
 			continue;
 		}
-		if (const UEdGraphNode_Unknown* Unknown = Cast<UEdGraphNode_Unknown>(Node); Unknown && Unknown->GetSourceObject().IsValid())
-		{
-			WriteUnknownNode(Writer, Unknown, GraphNodes);
-		}
-		else
-		{
-			WriteKnownNode(Writer, Node);
-		}
+		WriteNode(Writer, Node, GraphNodes);
 	}
 	WriteProperties(Writer, Graph, [](const FProperty* Property)
 					{
@@ -1261,14 +1267,7 @@ FString FGraphTextAsset::SaveNodesToText(const TArray<const UEdGraphNode*>& Node
 		{
 			continue;
 		}
-		if (const UEdGraphNode_Unknown* Unknown = Cast<UEdGraphNode_Unknown>(Node); Unknown && Unknown->GetSourceObject().IsValid())
-		{
-			WriteUnknownNode(Writer, Unknown, GraphNodes);
-		}
-		else
-		{
-			WriteKnownNode(Writer, Node);
-		}
+		WriteNode(Writer, Node, GraphNodes);
 	}
 	return Writer.GetText();
 }
