@@ -2,9 +2,12 @@
 
 // Bad input given to the editor program, one row each: the exit code, the message, and that no
 // output file was left behind or damaged. Each row runs the real `scrivlet` in a fresh folder.
+// Where the program accepts bad input and repairs it (a faulty asset that still loads), the row
+// names the files it must write and what they must be: a whole SVG, or an asset that loads again.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +34,26 @@ namespace
 		std::string Contents;
 	};
 
+	/** What a written file must be. */
+	enum class EOutputKind
+	{
+		/** A whole picture in valid UTF-8. */
+		Svg,
+		/** An asset in valid UTF-8 that `scrivlet notes` loads again. */
+		Asset,
+	};
+
+	/** A file the row's run must write. */
+	struct FExpectedOutput
+	{
+		std::string Name;
+		EOutputKind Kind;
+		/** Text the file must hold (empty: no such check). */
+		std::string Holds = {};
+		/** The most bytes the file may have (0: no limit). */
+		std::size_t MaxBytes = 0;
+	};
+
 	struct FMalformedInputRow
 	{
 		const char* Label;
@@ -43,6 +66,8 @@ namespace
 		rlim_t FileSizeLimit = 0;
 		/** Folders the row makes before the run. */
 		std::vector<std::string> Folders = {};
+		/** Files the run writes; any other file must be left as it was. */
+		std::vector<FExpectedOutput> Outputs = {};
 	};
 
 	void PrintTo(const FMalformedInputRow& Row, std::ostream* Stream)
@@ -129,6 +154,74 @@ namespace
 		return Text + " }";
 	}
 
+	/** True for UTF-8 that any reader takes: no NUL, no overlong form, no surrogate, nothing above U+10FFFF. */
+	bool IsStrictUtf8(const std::string& Text)
+	{
+		for (std::size_t Index = 0; Index < Text.size();)
+		{
+			const unsigned char Lead = static_cast<unsigned char>(Text[Index]);
+			const int Extra = Lead == 0 ? -1 : Lead < 0x80 ? 0 : (Lead & 0xE0) == 0xC0 ? 1 : (Lead & 0xF0) == 0xE0 ? 2 : (Lead & 0xF8) == 0xF0 ? 3 : -1;
+			if (Extra < 0 || Index + Extra >= Text.size() + (Extra == 0 ? 1 : 0))
+			{
+				return false;
+			}
+			unsigned int Code = Extra == 0 ? Lead : Lead & (0x3F >> Extra);
+			for (int Follow = 1; Follow <= Extra; ++Follow)
+			{
+				const unsigned char Byte = static_cast<unsigned char>(Text[Index + Follow]);
+				if ((Byte & 0xC0) != 0x80)
+				{
+					return false;
+				}
+				Code = (Code << 6) | (Byte & 0x3F);
+			}
+			static constexpr unsigned int SmallestOfLength[] = { 0, 0x80, 0x800, 0x10000 };
+			if (Code < SmallestOfLength[Extra] || (Code >= 0xD800 && Code < 0xE000) || Code > 0x10FFFF)
+			{
+				return false;
+			}
+			Index += Extra + 1;
+		}
+		return true;
+	}
+
+	const std::string CommentClass = "/Script/UnrealEd.EdGraphNode_Comment";
+	const std::string KnotClass = "/Script/BlueprintGraph.K2Node_Knot";
+
+	/** A saved graph: line 1 opens the graph, line 2 the node, Body's lines (indented here) start at line 3. */
+	std::string Asset(const std::string& Body, const std::string& Class = CommentClass, const std::string& Name = "C")
+	{
+		std::string Text = "Begin Object Class=/Script/Engine.EdGraph Name=\"G\"\n   Begin Object Class=" + Class + " Name=\"" + Name + "\"\n";
+		for (std::size_t Start = 0; Start < Body.size();)
+		{
+			const std::size_t End = Body.find('\n', Start);
+			Text += "      " + Body.substr(Start, End - Start + 1);
+			Start = End == std::string::npos ? Body.size() : End + 1;
+		}
+		return Text + "   End Object\nEnd Object\n";
+	}
+
+	/** An unknown node holding Depth sub-object blocks, each inside the one before. */
+	std::string NestedAsset(int Depth)
+	{
+		std::string Text = "Begin Object Class=/Script/Engine.EdGraph Name=\"G\"\n   Begin Object Class=/Script/BlueprintGraph.K2Node_Composite Name=\"Deep\"\n";
+		for (int Level = 0; Level < Depth; ++Level)
+		{
+			Text += "Begin Object Class=/Script/Engine.EdGraph Name=\"S\"\n";
+		}
+		for (int Level = 0; Level < Depth; ++Level)
+		{
+			Text += "End Object\n";
+		}
+		return Text + "   End Object\nEnd Object\n";
+	}
+
+	constexpr int NestingDepth = 200000;
+	const std::string Nested = NestedAsset(NestingDepth);
+	const std::string LongName(5000, 'P');
+	const std::string OpenAndSave = "open bad.t3d\nsave saved.t3d\n";
+	const std::string Replacement = "\xEF\xBF\xBD";
+
 	const std::string OldPicture = "<svg xmlns=\"http://www.w3.org/2000/svg\"><!-- the picture from before --></svg>\n";
 
 	const FMalformedInputRow Rows[] = {
@@ -151,6 +244,27 @@ namespace
 		{ "expected position beyond int32", { { "pos.script", "expect node newest position = 3000000000 0\n" } }, { "play", "pos.script" }, 1, "pos.script:1: expect position: 3000000000 is not a whole number from -2147483648 to 2147483647" },
 		{ "picker alpha above 1", { { "picker.script", "picker 1 1 1 2\n" } }, { "play", "picker.script" }, 1, "picker.script:1: alpha 2 is out of range (0 to 1)" },
 		{ "unknown script command", { { "bad.script", "open " + Sample + "\nfly away\n" } }, { "play", "bad.script" }, 1, "bad.script:2: unknown command 'fly'" },
+
+		// Faulty assets: refused naming the line, or repaired into files that load again.
+		{ "NUL byte in a property line", { { "bad.t3d", Asset("NodeComment=\"1" + std::string(1, '\0') + "2\"\n") }, { "out.svg", OldPicture } }, { "render", "bad.t3d", "-o", "out.svg" }, 1, "bad.t3d: line 3: the line holds a NUL character (column 21)" },
+		{ "overlong NUL in a property line", { { "bad.t3d", Asset("NodeComment=\"1\xC0\x80" "2\"\n") } }, { "render", "bad.t3d", "-o", "out.svg" }, 0, "", 0, {}, { { "out.svg", EOutputKind::Svg, "1" + Replacement + Replacement + "2" } } },
+		{ "node name only partly quoted", { { "bad.t3d", "Begin Object Class=/Script/Engine.EdGraph Name=\"G\"\n   Begin Object Class=" + CommentClass + " Name=\"a b\"c\n   End Object\nEnd Object\n" } }, { "notes", "bad.t3d" }, 1, "bad.t3d: line 2: garbled 'Begin Object' header: header value Name=\"a b\"c is only partly quoted" },
+		{ "two pins with one PinId", { { "bad.t3d", Asset("CustomProperties Pin (PinId=0123456789ABCDEF0123456789ABCDEF,PinName=\"a\",)\nCustomProperties Pin (PinId=0123456789ABCDEF0123456789ABCDEF,PinName=\"b\",)\n", KnotClass, "K") }, { "bad.script", "open bad.t3d\nsave bad.t3d\n" } }, { "play", "bad.script" }, 1, "bad.script:1: bad.t3d: line 4: a second pin with PinId 0123456789ABCDEF0123456789ABCDEF on \"K\" (the first is on line 3)" },
+		{ "link to a pin without PinId", { { "bad.t3d", Asset("CustomProperties Pin (PinName=\"InputPin\",)\nCustomProperties Pin (PinName=\"OutputPin\",Direction=\"EGPD_Output\",LinkedTo=(K 00000000000000000000000000000000,),)\n", KnotClass, "K") }, { "bad.script", OpenAndSave } }, { "play", "bad.script" }, 0, "line 4: link to K 00000000000000000000000000000000 is not in the text; dropped", 0, {}, { { "saved.t3d", EOutputKind::Asset, "PinName=\"InputPin\"" } } },
+		{ "None then the automatic name it would get", { { "bad.t3d", "Begin Object Class=/Script/Engine.EdGraph Name=\"G\"\n   Begin Object Class=" + KnotClass + " Name=\"None\"\n   End Object\n   Begin Object Class=" + KnotClass + " Name=\"EdGraphNode_Unknown_0\"\n   End Object\nEnd Object\n" }, { "out.svg", OldPicture } }, { "render", "bad.t3d", "-o", "out.svg" }, 1, "bad.t3d: line 2: \"None\" cannot name an object: None is the empty name" },
+		{ "5000-character property name", { { "bad.t3d", Asset(LongName + "=1\n") }, { "bad.script", OpenAndSave } }, { "play", "bad.script" }, 0, "line 3: EdGraphNode_Comment has no property " + LongName + "; the line is kept as read", 0, {}, { { "saved.t3d", EOutputKind::Asset, "\n      " + LongName + "=1\n" } } },
+		{ "200k nested blocks rendered", { { "bad.t3d", Nested } }, { "render", "bad.t3d", "-o", "out.svg" }, 0, "", 0, {}, { { "out.svg", EOutputKind::Svg } } },
+		// Indentation stops growing after a few levels, so the saved text stays linear in the depth.
+		{ "200k nested blocks opened and saved", { { "bad.t3d", Nested }, { "bad.script", OpenAndSave } }, { "play", "bad.script" }, 0, "", 0, {}, { { "saved.t3d", EOutputKind::Asset, "", Nested.size() + 3 * 16 * (2 * NestingDepth + 4) } } },
+		{ "position 1e30", { { "bad.t3d", Asset("NodePosX=1e30\n") }, { "out.svg", OldPicture } }, { "render", "bad.t3d", "-o", "out.svg" }, 1, "bad.t3d: line 3: NodePosX=1e30 is out of range: NodePosX takes whole numbers from -2147483648 to 2147483647" },
+		{ "position 1e999 on an unknown node", { { "bad.t3d", Asset("NodePosX=1e999\n", KnotClass, "K") } }, { "notes", "bad.t3d" }, 1, "bad.t3d: line 3: NodePosX=1e999 is out of range" },
+		{ "position nan", { { "bad.t3d", Asset("NodePosX=nan\n") }, { "bad.script", "open bad.t3d\nsave bad.t3d\n" } }, { "play", "bad.script" }, 1, "bad.script:1: bad.t3d: line 3: NodePosX=nan is out of range" },
+		{ "position beyond int32", { { "bad.t3d", Asset("NodePosX=99999999999\n") }, { "out.svg", OldPicture } }, { "render", "bad.t3d", "-o", "out.svg" }, 1, "bad.t3d: line 3: NodePosX=99999999999 is out of range: NodePosX takes whole numbers from -2147483648 to 2147483647" },
+		{ "height one past uint32", { { "bad.t3d", Asset("NodeHeight=4294967296\n") } }, { "notes", "bad.t3d" }, 1, "bad.t3d: line 3: NodeHeight=4294967296 is out of range" },
+		{ "NaN in a colour", { { "bad.t3d", Asset("CommentColor=(R=nan,G=0.000000,B=0.000000,A=1.000000)\n") }, { "out.svg", OldPicture } }, { "render", "bad.t3d", "-o", "out.svg" }, 1, "bad.t3d: line 3: CommentColor.R=nan is out of range: CommentColor.R takes finite numbers" },
+		{ "infinity in a colour", { { "bad.t3d", Asset("CommentColor=(R=0.000000,G=0.000000,B=0.000000,A=inf)\n") } }, { "notes", "bad.t3d" }, 1, "bad.t3d: line 3: CommentColor.A=inf is out of range" },
+		{ "encoded surrogate in a comment rendered", { { "bad.t3d", Asset("NodeComment=\"1\xED\xA0\x80" "2\"\n") } }, { "render", "bad.t3d", "-o", "out.svg" }, 0, "", 0, {}, { { "out.svg", EOutputKind::Svg, "1" + Replacement + Replacement + Replacement + "2" } } },
+		{ "code point above U+10FFFF in a comment rendered", { { "bad.t3d", Asset("NodeComment=\"1\xF4\x90\x80\x80" "2\"\n") } }, { "render", "bad.t3d", "-o", "out.svg" }, 0, "", 0, {}, { { "out.svg", EOutputKind::Svg, "1" + Replacement } } },
 	};
 
 	class MalformedInputTable : public testing::TestWithParam<FMalformedInputRow>
@@ -195,7 +309,34 @@ namespace
 		}
 		else
 		{
-			const auto After = Snapshot(Folder);
+			auto After = Snapshot(Folder);
+			for (const FExpectedOutput& Expected : Row.Outputs)
+			{
+				SCOPED_TRACE(Expected.Name);
+				const auto Written = std::find_if(After.begin(), After.end(), [&Expected](const auto& File)
+				{
+					return File.first == Expected.Name;
+				});
+				ASSERT_NE(Written, After.end()) << "not written";
+				const std::string& Contents = Written->second;
+				EXPECT_TRUE(IsStrictUtf8(Contents)) << "not valid UTF-8";
+				EXPECT_NE(Contents.find(Expected.Holds), std::string::npos) << "does not hold " << Expected.Holds.substr(0, 80);
+				if (Expected.MaxBytes != 0)
+				{
+					EXPECT_LE(Contents.size(), Expected.MaxBytes);
+				}
+				if (Expected.Kind == EOutputKind::Svg)
+				{
+					EXPECT_TRUE(Contents.rfind("<svg", 0) == 0 || Contents.rfind("<?xml", 0) == 0) << Contents.substr(0, 80);
+					EXPECT_TRUE(Contents.ends_with("</svg>\n")) << "cut short";
+				}
+				else
+				{
+					const FRunOutput Reload = RunProgram(Folder, { "notes", Expected.Name }, 0);
+					EXPECT_EQ(Reload.ExitCode, 0) << "does not load again: " << Reload.Errors.substr(0, 400);
+				}
+				After.erase(Written);
+			}
 			EXPECT_TRUE(After == Before) << "files were left or changed: " << Describe(Before) << " became " << Describe(After);
 		}
 		fs::remove_all(Folder);
