@@ -1,7 +1,9 @@
 // Copyright 2026 Scrivlet. All Rights Reserved.
 
-// The demo's index page: a person follows it step by step, so it must lead to each step, show the
-// lines that made each picture, and put a move's or an undo's picture before beside the one after.
+// The demo's index page: a person follows it step by step, so it must lead to each topic and step,
+// show the lines that made each picture, and put a move's or an undo's picture before beside the one
+// after. Its pictures follow two rules that a walkthrough is checked against: the view keeps still
+// within a topic, and every step changes the picture.
 
 #include "ActionScript.h"
 #include "Containers/StringConv.h"
@@ -34,6 +36,8 @@ TEST(WalkthroughIndex, LeadsToEveryStepWithItsLinesAndPairsBeforeAndAfterPicture
 		NumSteps += Line.Command == EScriptCommand::Step ? 1 : 0;
 	}
 	ASSERT_GT(NumSteps, 10);
+	EXPECT_TRUE(Html.Contains(TEXT("<h2 class=\"topic\" id=\"topic-1\">Making note comments in a Blueprint graph</h2>")));
+	EXPECT_TRUE(Html.Contains(TEXT("<a href=\"#topic-1\">"))) << "the contents lead to the topics";
 	for (int32 Step = 1; Step <= NumSteps; ++Step)
 	{
 		SCOPED_TRACE(Step);
@@ -55,4 +59,46 @@ TEST(WalkthroughIndex, LeadsToEveryStepWithItsLinesAndPairsBeforeAndAfterPicture
 	EXPECT_TRUE(FPaths::FileExists(FPaths::Combine(Out, BeforeFile))) << FStringToUtf8(BeforeFile);
 
 	std::filesystem::remove_all(Folder);
+}
+
+namespace
+{
+	struct FWalkthroughRuleCase
+	{
+		const char* Name;
+		const TCHAR* Script;
+		int32 ExitCode;
+		/** What index.html must say: the rule broken, or the note on a view that moves on purpose. */
+		const TCHAR* IndexSays;
+	};
+}
+
+TEST(WalkthroughIndex, FailsAStepThatMovesTheViewInsideItsTopicOrChangesNothing)
+{
+	const FWalkthroughRuleCase Cases[] = {
+		{ "ViewMovesInsideATopic",
+			TEXT("# topic: One\nstep \"Open\"\nopen $SOURCE/Host/Content/StoryOutline.t3d\n")
+			TEXT("step \"Select a node\"\nclick at 20 10\nview 0 0 0.5\n"),
+			1, TEXT("step 2 moves the view inside its topic") },
+		{ "StepWithoutAVisibleChange",
+			TEXT("# topic: One\nstep \"Open\"\nopen $SOURCE/Host/Content/StoryOutline.t3d\n")
+			TEXT("step \"Nothing happens\"\nframes 2\n"),
+			1, TEXT("step 2 shows no visible change") },
+		{ "WheelInsideATopicAndViewAtATopicStart",
+			TEXT("# topic: One\nstep \"Open\"\nopen $SOURCE/Host/Content/StoryOutline.t3d\n")
+			TEXT("step \"The wheel zooms out\"\nwheel at 0 0 -1\n# topic: Two\nstep \"Elsewhere\"\nview 300 200 1\n"),
+			0, TEXT("The view zooms out") },
+	};
+	for (const FWalkthroughRuleCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		const std::filesystem::path Folder = std::filesystem::temp_directory_path() / ("scrivlet-walkthrough-rule-" + std::to_string(::getpid()));
+		std::filesystem::remove_all(Folder);
+		const FString Out = Utf8ToFString(Folder.string());
+		EXPECT_EQ(FWalkthroughDemo::RunScript(Case.Script, Out), Case.ExitCode);
+		FString Html;
+		ASSERT_TRUE(FFileHelper::LoadFileToString(Html, *FPaths::Combine(Out, TEXT("index.html"))));
+		EXPECT_TRUE(Html.Contains(Case.IndexSays)) << FStringToUtf8(Html.Right(400));
+		std::filesystem::remove_all(Folder);
+	}
 }

@@ -142,8 +142,9 @@ FString FEditorCommands::GetHelp(const FString& Command)
 			"Starts the editor, loads the Scrivlet plug-in, opens the sample Blueprint graph and plays a\n"
 			"walkthrough of every note-comment feature through the real input routing, printing one line\n"
 			"per step. Writes into DIR (default ./scrivlet-demo): one SVG per visible step, the saved\n"
-			"assets and index.html, which shows the pictures in order with their captions. Exits non-zero\n"
-			"when a step fails. --print-script prints the walkthrough as an action script instead.\n");
+			"assets and index.html, which shows the pictures by topic with their captions and lines. Exits\n"
+			"non-zero when a step fails, moves the view inside a topic without a wheel or pan line, or\n"
+			"changes nothing on screen. --print-script prints the walkthrough as an action script instead.\n");
 	}
 	if (Command == TEXT("serve"))
 	{

@@ -6,6 +6,7 @@
 #include "ActionScript.h"
 #include "EditorCommands.h"
 #include "EditorSession.h"
+#include "GraphEditor.h"
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
 #include "ScriptPlayer.h"
@@ -52,9 +53,60 @@ namespace WalkthroughDemoPrivate
 		FString BeforeFile;
 		/** The walkthrough's lines of the step, as written. */
 		TArray<FString> ScriptLines;
-		/** Whether the step moves the view (its pictures are framed differently from the step before). */
-		bool bViewMoves = false;
+		/** Index into the topic list of the topic the step belongs to. */
+		int32 Topic = INDEX_NONE;
+		/** Whether the step is the first of its topic. */
+		bool bStartsTopic = false;
+		/** Whether the step has a wheel or pan line: moving the view is its point. */
+		bool bMovesViewOnPurpose = false;
+		/** Whether the step opens a graph (the panel frames a new graph). */
+		bool bOpensGraph = false;
+		/** How the view moved from the picture before (empty when it stayed put). */
+		FString ViewChange;
+		/** The view the step's picture shows. */
+		FVector2D ViewLocation = FVector2D(0.0, 0.0);
+		float ViewZoom = 0.0f;
+		bool bViewKnown = false;
 	};
+
+	/** Where a topic starts: the `# topic: Name` comment line and the name. */
+	struct FTopic
+	{
+		int32 Line = 0;
+		FString Name;
+	};
+
+	/** Finds the `# topic: Name` comment lines of a walkthrough (the parser drops comments). */
+	TArray<FTopic> FindTopics(const FString& ScriptText)
+	{
+		TArray<FTopic> Topics;
+		TArray<FString> Lines;
+		ScriptText.ParseIntoArray(Lines, TEXT("\n"), false);
+		const FString Marker = TEXT("# topic:");
+		for (int32 Index = 0; Index < Lines.Num(); ++Index)
+		{
+			const FString Line = Lines[Index].TrimStartAndEnd();
+			if (Line.StartsWith(Marker))
+			{
+				FTopic Topic;
+				Topic.Line = Index + 1;
+				Topic.Name = Line.Mid(Marker.Len()).TrimStartAndEnd();
+				Topics.Add(Topic);
+			}
+		}
+		return Topics;
+	}
+
+	/** The topic a line of the walkthrough belongs to: the last topic line above it. */
+	int32 FindTopicOfLine(const TArray<FTopic>& Topics, int32 Line)
+	{
+		int32 Found = INDEX_NONE;
+		for (int32 Index = 0; Index < Topics.Num() && Topics[Index].Line < Line; ++Index)
+		{
+			Found = Index;
+		}
+		return Found;
+	}
 
 	/** Whether a walkthrough line changes what is on screen in a way worth a picture before it. */
 	bool ShowsBeforeAndAfter(const FScriptStep& Step)
@@ -62,32 +114,102 @@ namespace WalkthroughDemoPrivate
 		return Step.Command == EScriptCommand::Drag || Step.Command == EScriptCommand::Undo || Step.Command == EScriptCommand::Redo;
 	}
 
-	FString MakeIndexHtml(const TArray<FPictureEntry>& Pictures, const FString& Summary)
+	/** "1:1", "0.375": a zoom amount as a person reads it. */
+	FString DescribeZoom(float Zoom)
+	{
+		return FMath::IsNearlyEqual(Zoom, 1.0f, 0.0005f) ? FString(TEXT("1:1")) : FString::SanitizeFloat(FMath::RoundToDouble(Zoom * 1000.0) / 1000.0, 0);
+	}
+
+	/** What a person is told about the view between two pictures, or empty when it kept still. */
+	FString DescribeViewChange(const FPictureEntry& Previous, const FPictureEntry& Current)
+	{
+		if (!Previous.bViewKnown || !Current.bViewKnown)
+		{
+			return FString();
+		}
+		const bool bZoomChanged = !FMath::IsNearlyEqual(Previous.ViewZoom, Current.ViewZoom, 0.0005f);
+		const bool bPanned = FMath::Abs(Previous.ViewLocation.X - Current.ViewLocation.X) > 0.5 || FMath::Abs(Previous.ViewLocation.Y - Current.ViewLocation.Y) > 0.5;
+		if (Current.bOpensGraph && (bZoomChanged || bPanned))
+		{
+			return FString::Printf(TEXT("A graph is opened: the view frames it, at zoom %s."), *DescribeZoom(Current.ViewZoom));
+		}
+		if (bZoomChanged)
+		{
+			return FString::Printf(TEXT("The view zooms %s, from %s to %s."), Current.ViewZoom < Previous.ViewZoom ? TEXT("out") : TEXT("in"),
+				*DescribeZoom(Previous.ViewZoom), *DescribeZoom(Current.ViewZoom));
+		}
+		return bPanned ? FString::Printf(TEXT("The view pans; the zoom stays at %s."), *DescribeZoom(Current.ViewZoom)) : FString();
+	}
+
+	/** A picture's text without its caption lines, to tell whether two pictures show the same thing. */
+	FString PictureWithoutCaption(const FString& Path, const FString& Caption)
+	{
+		FString Text;
+		if (!FFileHelper::LoadFileToString(Text, *Path))
+		{
+			return FString();
+		}
+		TArray<FString> Lines;
+		Text.ParseIntoArray(Lines, TEXT("\n"), false);
+		const FString Escaped = FSvgWriter::EscapeXml(Caption);
+		FString Out;
+		for (const FString& Line : Lines)
+		{
+			if (!Line.Contains(Escaped, ESearchCase::CaseSensitive))
+			{
+				Out += Line;
+				Out += TEXT("\n");
+			}
+		}
+		return Out;
+	}
+
+	FString MakeIndexHtml(const TArray<FPictureEntry>& Pictures, const TArray<FTopic>& Topics, const FString& Summary)
 	{
 		FString Html = TEXT(
 			"<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Scrivlet walkthrough</title>\n"
 			"<style>body{font-family:sans-serif;background:#f4f4f4;color:#222;margin:2em auto;max-width:1500px;padding:0 1em}"
-			"nav ol{columns:2;font-size:0.95em}section{margin:0 0 2.5em 0;background:#fff;padding:12px;border-radius:6px;box-shadow:0 1px 3px #0003}"
-			"h2{font-size:1.1em;margin:0 0 8px 0}.step{display:grid;grid-template-columns:minmax(0,4fr) minmax(0,1fr);gap:12px;align-items:start}"
+			"nav{columns:2;font-size:0.95em}nav div{break-inside:avoid}nav h3{font-size:1em;margin:0.6em 0 0.2em 0;break-after:avoid}nav ol{margin:0 0 0.4em 0}"
+			"h2.topic{font-size:1.3em;margin:1.6em 0 0.6em 0;border-bottom:2px solid #ccc}"
+			"section{margin:0 0 2.5em 0;background:#fff;padding:12px;border-radius:6px;box-shadow:0 1px 3px #0003}"
+			"h3{font-size:1.1em;margin:0 0 8px 0}.step{display:grid;grid-template-columns:minmax(0,4fr) minmax(0,1fr);gap:12px;align-items:start}"
 			".pictures{display:flex;gap:8px}.pictures figure{flex:1;margin:0}img{width:100%;height:auto;display:block;border:1px solid #ccc}"
 			"figcaption{font-size:0.9em;color:#555;margin-top:4px}pre{background:#f0f0f0;padding:8px;font-size:0.8em;white-space:pre-wrap;margin:0}"
-			".view{color:#7a4b00;font-size:0.9em;margin:0 0 6px 0}.failed h2{color:#b00020}</style>\n</head>\n<body>\n"
+			".view{color:#7a4b00;font-size:0.9em;margin:0 0 6px 0}.failed h3{color:#b00020}</style>\n</head>\n<body>\n"
 			"<h1>Scrivlet walkthrough</h1>\n<p>Every picture was painted by the graph panel of the host editor while the walkthrough "
-			"played its steps through the application's input routing. Beside each picture are the walkthrough's lines that made it; "
-			"moves, resizes, undo and redo show the picture before them beside the picture after.</p>\n<nav><h2>Contents</h2><ol>\n");
+			"played its steps through the application's input routing. The steps are grouped by topic; within a topic the view keeps "
+			"still unless a note says it moves. Beside each picture are the walkthrough's lines that made it; "
+			"moves, resizes, undo and redo show the picture before them beside the picture after.</p>\n<nav><h2>Contents</h2>\n");
+		auto TopicName = [&Topics](int32 Topic)
+		{
+			return Topics.IsValidIndex(Topic) ? Topics[Topic].Name : FString(TEXT("Walkthrough"));
+		};
 		for (int32 Index = 0; Index < Pictures.Num(); ++Index)
 		{
+			const bool bNewTopic = Index == 0 || Pictures[Index].Topic != Pictures[Index - 1].Topic;
+			if (bNewTopic)
+			{
+				if (Index > 0)
+				{
+					Html += TEXT("</ol></div>\n");
+				}
+				Html += FString::Printf(TEXT("<div><h3><a href=\"#topic-%d\">%s</a></h3><ol start=\"%d\">\n"), Index + 1, *FSvgWriter::EscapeXml(TopicName(Pictures[Index].Topic)), Index + 1);
+			}
 			Html += FString::Printf(TEXT("<li><a href=\"#step-%d\">%s</a></li>\n"), Index + 1, *FSvgWriter::EscapeXml(Pictures[Index].Caption));
 		}
-		Html += TEXT("</ol></nav>\n");
+		Html += Pictures.IsEmpty() ? TEXT("</nav>\n") : TEXT("</ol></div>\n</nav>\n");
 		for (int32 Index = 0; Index < Pictures.Num(); ++Index)
 		{
 			const FPictureEntry& Picture = Pictures[Index];
-			Html += FString::Printf(TEXT("<section id=\"step-%d\"%s><h2>%d. %s%s</h2>\n"), Index + 1, Picture.bFailed ? TEXT(" class=\"failed\"") : TEXT(""),
-				Index + 1, *FSvgWriter::EscapeXml(Picture.Caption), Picture.bFailed ? TEXT(" (failed)") : TEXT(""));
-			if (Picture.bViewMoves)
+			if (Index == 0 || Picture.Topic != Pictures[Index - 1].Topic)
 			{
-				Html += TEXT("<p class=\"view\">The view moves for this step.</p>\n");
+				Html += FString::Printf(TEXT("<h2 class=\"topic\" id=\"topic-%d\">%s</h2>\n"), Index + 1, *FSvgWriter::EscapeXml(TopicName(Picture.Topic)));
+			}
+			Html += FString::Printf(TEXT("<section id=\"step-%d\"%s><h3>%d. %s%s</h3>\n"), Index + 1, Picture.bFailed ? TEXT(" class=\"failed\"") : TEXT(""),
+				Index + 1, *FSvgWriter::EscapeXml(Picture.Caption), Picture.bFailed ? TEXT(" (failed)") : TEXT(""));
+			if (!Picture.ViewChange.IsEmpty())
+			{
+				Html += FString::Printf(TEXT("<p class=\"view\">%s</p>\n"), *FSvgWriter::EscapeXml(Picture.ViewChange));
 			}
 			Html += TEXT("<div class=\"step\"><div class=\"pictures\">");
 			if (!Picture.BeforeFile.IsEmpty())
@@ -111,8 +233,10 @@ namespace WalkthroughDemoPrivate
 
 FString FWalkthroughDemo::GetScript()
 {
-	// Positions are graph units of the sample assets in Host/Content.
+	// Positions are graph units of the sample assets in Host/Content. Within a topic the view keeps
+	// still, so that a person comparing two pictures sees only what the step changed.
 	return TEXT(
+		"# topic: Making note comments in a Blueprint graph\n"
 		"step \"The sample Blueprint graph: ordinary nodes with wires, a stock comment box and two nested note comments\"\n"
 		"open $SOURCE/Host/Content/PlayerCharacter.t3d\n"
 		"expect nodes = 15\n"
@@ -152,41 +276,43 @@ FString FWalkthroughDemo::GetScript()
 		"key Enter\n"
 		"expect nodes = 17\n"
 		"\n"
-		"step \"The Blueprint toolbar's Note Comment button adds a box at the paste location\"\n"
-		"view 700 200 1\n"
-		"click at 1500 640\n"
+		"step \"Click empty graph, then the Blueprint toolbar's Note Comment button: a box at the clicked place\"\n"
+		"click at 1200 560\n"
 		"expect toolbar has \"Note Comment\"\n"
 		"toolbar \"Note Comment\"\n"
 		"type \"From the toolbar\"\n"
 		"key Enter\n"
 		"expect nodes = 18\n"
+		"expect node newest position = 1200 560\n"
 		"\n"
-		"step \"Right-click empty graph: the Blueprint action menu lists Blueprint actions, so no Add Note Comment... here\"\n"
-		"rightclick at 1000 900\n"
+		"step \"Right-click empty graph: the Blueprint action menu has Add Comment... but no Add Note Comment...\"\n"
+		"rightclick at 960 820\n"
 		"expect menu has \"Add Comment...\"\n"
 		"expect menu lacks \"Add Note Comment...\"\n"
-		"key Escape\n"
 		"\n"
+		"# topic: Moving boxes and selecting with a marquee\n"
 		"step \"Drag a note comment by its title: the nodes inside move with it\"\n"
+		"key Escape\n"
 		"view -160 -420 1\n"
-		"drag node \"Player setup\" title by 0 -120\n"
-		"expect node \"Player setup\" position = -64 -240\n"
-		"expect node \"Input mode\" position = 276 -160\n"
+		"drag node \"Player setup\" title by 0 -60\n"
+		"expect node \"Player setup\" position = -64 -176\n"
+		"expect node \"Input mode\" position = 276 -96\n"
 		"expect undo = \"Move Node\"\n"
 		"\n"
-		"step \"Drag with Shift held: the box moves alone\"\n"
-		"drag node \"Player setup\" title by 0 128 with Shift\n"
-		"expect node \"Player setup\" position = -64 -112\n"
-		"expect node \"Input mode\" position = 276 -160\n"
+		"step \"Drag with Shift held: the box moves alone, its nodes stay where they were\"\n"
+		"drag node \"Player setup\" title by 0 -60 with Shift\n"
+		"expect node \"Player setup\" position = -64 -240\n"
+		"expect node \"Input mode\" position = 276 -96\n"
 		"\n"
 		"step \"Drag a marquee from empty graph: the panel draws the rectangle while the button is down\"\n"
-		"press at -150 -135\n"
-		"move at 700 -95\n"
+		"press at -150 -225\n"
+		"move at 700 -30\n"
 		"\n"
 		"step \"Released, it selects what it touched; a box is caught by its title strip\"\n"
 		"release\n"
 		"expect selection = \"ReceiveBeginPlay\", \"Player setup\", \"Input mode\"\n"
 		"\n"
+		"# topic: Zoom, copy and paste, pan\n"
 		"step \"The mouse wheel zooms out two levels about the pointer\"\n"
 		"wheel at 500 0 -2\n"
 		"expect zoom = \"Zoom -2\"\n"
@@ -203,19 +329,21 @@ FString FWalkthroughDemo::GetScript()
 		"step \"A right-drag pans the view\"\n"
 		"pan 200 120\n"
 		"\n"
+		"# topic: Resizing, undo and redo\n"
 		"step \"Resize a box from its right border\"\n"
-		"view 820 -120 1\n"
+		"view 800 -200 1\n"
 		"drag node \"Branch on input\" right by 120 0\n"
 		"\n"
-		"step \"Undo the resize, then redo it\"\n"
+		"step \"Undo: the box has its old width again\"\n"
 		"undo\n"
+		"expect redo = \"Resize Node\"\n"
+		"\n"
+		"step \"Redo: the resize is back\"\n"
 		"redo\n"
+		"expect undo = \"Resize Node\"\n"
 		"\n"
-		"step \"Zoom out: bubbles keep the titles readable\"\n"
-		"view -860 -640 0.375\n"
-		"\n"
+		"# topic: Comment Properties\n"
 		"step \"Comment Properties: the submenu of a note comment's context menu\"\n"
-		"view 800 -200 1\n"
 		"rightclick node \"Branch on input\" title\n"
 		"expect menu has \"Comment Properties/Color Bubble\"\n"
 		"menu \"Comment Properties\"\n"
@@ -238,34 +366,39 @@ FString FWalkthroughDemo::GetScript()
 		"expect undo = \"Edit Comment Font Size\"\n"
 		"click at 1000 560\n"
 		"\n"
-		"step \"Color Bubble and Group Movement toggles, each one undo step\"\n"
+		"# topic: Zoomed out: title bubbles and the toggles\n"
+		"step \"Zoom out: bubbles keep the titles readable\"\n"
+		"view -860 -640 0.375\n"
+		"\n"
+		"step \"Color Bubble on, Group Movement off, one undo step each: the bubble takes the box's colour\"\n"
 		"rightclick node \"Branch on input\" title\n"
 		"menu \"Comment Properties/Color Bubble\"\n"
 		"expect node \"Branch on input\" bColorCommentBubble = True\n"
 		"rightclick node \"Branch on input\" title\n"
 		"menu \"Comment Properties/Group Movement\"\n"
 		"expect node \"Branch on input\" MoveMode = NoGroupMovement\n"
+		"rightclick node \"Branch on input\" title\n"
+		"menu \"Comment Properties\"\n"
 		"\n"
 		"step \"Show Bubble When Zoomed off: zoomed out, this box shows no bubble\"\n"
-		"rightclick node \"Branch on input\" title\n"
 		"menu \"Comment Properties/Show Bubble When Zoomed\"\n"
 		"expect node \"Branch on input\" bCommentBubbleVisible_InDetailsPanel = False\n"
-		"view -860 -640 0.375\n"
 		"\n"
-		"step \"Undo three times: bubble, group movement and bubble colour come back\"\n"
+		"step \"Undo three times: the bubble is back, uncoloured, and Group Movement is on again\"\n"
 		"undo\n"
 		"undo\n"
 		"undo\n"
 		"expect node \"Branch on input\" bCommentBubbleVisible_InDetailsPanel = True\n"
 		"expect node \"Branch on input\" MoveMode = GroupMovement\n"
+		"expect node \"Branch on input\" bColorCommentBubble = False\n"
 		"expect undo = \"Edit Comment Font Size\"\n"
 		"\n"
-		"step \"Redo once: the bubble colour toggle is back; the graph is saved\"\n"
+		"step \"Redo once: the bubble takes the box's colour again; the graph is saved\"\n"
 		"redo\n"
 		"expect node \"Branch on input\" bColorCommentBubble = True\n"
-		"view 800 -200 1\n"
 		"save PlayerCharacter.t3d\n"
 		"\n"
+		"# topic: The material editor\n"
 		"step \"A material-like graph editor: its toolbar has no Note Comment button\"\n"
 		"open $SOURCE/Host/Content/RustyMetal.t3d\n"
 		"expect toolbar lacks \"Note Comment\"\n"
@@ -277,28 +410,34 @@ FString FWalkthroughDemo::GetScript()
 		"key Enter\n"
 		"expect node newest NodeComment = \"Roughness\"\n"
 		"\n"
-		"step \"Without a details panel, Comment Properties still edits the box\"\n"
-		"rightclick node \"Roughness\" title\n"
-		"menu \"Comment Properties/Color Bubble\"\n"
-		"expect node \"Roughness\" bColorCommentBubble = True\n"
-		"rightclick node \"Roughness\" title\n"
-		"menu \"Comment Properties\"\n"
-		"\n"
-		"step \"Undo and redo in the material graph; saved\"\n"
+		"step \"Without a details panel, Comment Properties still edits the box: Comment Color... and a pick\"\n"
 		"click at 960 460\n"
+		"rightclick node \"Roughness\" title\n"
+		"menu \"Comment Properties/Comment Color...\"\n"
+		"picker 0.2 0.45 0.9 1\n"
+		"\n"
+		"step \"OK keeps the colour\"\n"
+		"picker ok\n"
+		"expect node \"Roughness\" CommentColor = (R=0.200000,G=0.450000,B=0.900000,A=1.000000)\n"
+		"expect undo = \"Edit Comment Color\"\n"
+		"\n"
+		"step \"Undo in the material graph: the box has its old colour\"\n"
 		"undo\n"
-		"expect node \"Roughness\" bColorCommentBubble = False\n"
+		"expect redo = \"Edit Comment Color\"\n"
+		"\n"
+		"step \"Redo: the colour is back; saved\"\n"
 		"redo\n"
-		"expect node \"Roughness\" bColorCommentBubble = True\n"
+		"expect node \"Roughness\" CommentColor = (R=0.200000,G=0.450000,B=0.900000,A=1.000000)\n"
 		"save RustyMetal.t3d\n"
 		"\n"
 		"step \"Opening the material again builds its graph from the material: a note comment is no expression, so it is gone\"\n"
 		"open $SOURCE/Host/Content/RustyMetal.t3d\n"
 		"expect node \"Roughness\" missing\n"
 		"\n"
+		"# topic: A generic graph editor\n"
 		"step \"A generic graph whose schema asks every node class: its action menu offers Add Note Comment...\"\n"
 		"open $SOURCE/Host/Content/StoryOutline.t3d\n"
-		"rightclick at 200 300\n"
+		"rightclick at 100 -320\n"
 		"expect menu has \"Add Note Comment...\"\n"
 		"\n"
 		"step \"Add Note Comment... places a box where the menu was opened\"\n"
@@ -311,15 +450,21 @@ FString FWalkthroughDemo::GetScript()
 
 int32 FWalkthroughDemo::Run(const FString& OutputDirectory)
 {
+	return RunScript(GetScript(), OutputDirectory);
+}
+
+int32 FWalkthroughDemo::RunScript(const FString& ScriptText, const FString& OutputDirectory)
+{
 	using namespace WalkthroughDemoPrivate;
 
 	FActionScript Script;
 	FString Error;
-	if (!FActionScriptParser::Parse(GetScript(), Script, Error))
+	if (!FActionScriptParser::Parse(ScriptText, Script, Error))
 	{
-		FEditorCommands::PrintError(FString::Printf(TEXT("scrivlet demo: the built-in walkthrough does not parse: %s\n"), *Error));
+		FEditorCommands::PrintError(FString::Printf(TEXT("scrivlet demo: the walkthrough does not parse: %s\n"), *Error));
 		return 1;
 	}
+	const TArray<FTopic> Topics = FindTopics(ScriptText);
 	std::error_code FileError;
 	std::filesystem::create_directories(std::filesystem::path(FStringToUtf8(OutputDirectory)), FileError);
 	if (FileError)
@@ -329,9 +474,14 @@ int32 FWalkthroughDemo::Run(const FString& OutputDirectory)
 	}
 
 	int32 StepCount = 0;
+	TArray<FString> SavedFiles;
 	for (const FScriptStep& Step : Script.Steps)
 	{
 		StepCount += Step.Command == EScriptCommand::Step ? 1 : 0;
+		if (Step.Command == EScriptCommand::Save && !Step.Text.IsEmpty())
+		{
+			SavedFiles.Add(Step.Text);
+		}
 	}
 
 	FEditorSession Session;
@@ -347,9 +497,40 @@ int32 FWalkthroughDemo::Run(const FString& OutputDirectory)
 	FString PendingCaption;
 	int32 PendingNumber = 0;
 	bool bSnapshotFailed = false;
-	// What the step being played has gathered so far: its lines, its picture before, a view change.
+	// The first step that broke a rule of the walkthrough's pictures, and which rule.
+	FString RuleBroken;
+	// What the step being played has gathered so far: its lines, its picture before, its topic.
 	FPictureEntry Pending;
-	auto FinishPendingStep = [&Session, &Pictures, &PendingCaption, &PendingNumber, &OutputDirectory, &bSnapshotFailed, &Pending](bool bFailed)
+	auto ReadView = [&Session](FPictureEntry& Picture)
+	{
+		const TSharedPtr<SGraphEditor> GraphEditor = Session.GetGraphEditor();
+		if (GraphEditor.IsValid())
+		{
+			GraphEditor->GetViewLocation(Picture.ViewLocation, Picture.ViewZoom);
+			Picture.bViewKnown = true;
+		}
+	};
+	auto CheckPictureRules = [&Pictures, &OutputDirectory, &RuleBroken](const FPictureEntry& Picture, int32 Number)
+	{
+		if (!RuleBroken.IsEmpty() || Pictures.IsEmpty())
+		{
+			return;
+		}
+		const FPictureEntry& Previous = Pictures.Last();
+		if (!Picture.ViewChange.IsEmpty() && !Picture.bStartsTopic && !Picture.bMovesViewOnPurpose)
+		{
+			RuleBroken = FString::Printf(TEXT("step %d moves the view inside its topic (%s); move it in the topic's first step or with a wheel or pan line"), Number, *Picture.ViewChange);
+			return;
+		}
+		const FString After = PictureWithoutCaption(FPaths::Combine(OutputDirectory, Picture.File), Picture.Caption);
+		const bool bSameAsPrevious = After == PictureWithoutCaption(FPaths::Combine(OutputDirectory, Previous.File), Previous.Caption);
+		const bool bSameAsBefore = !Picture.BeforeFile.IsEmpty() && After == PictureWithoutCaption(FPaths::Combine(OutputDirectory, Picture.BeforeFile), Picture.Caption);
+		if (bSameAsPrevious || bSameAsBefore)
+		{
+			RuleBroken = FString::Printf(TEXT("step %d shows no visible change: its picture is the same as %s"), Number, bSameAsBefore ? TEXT("its picture before") : TEXT("the step before's"));
+		}
+	};
+	auto FinishPendingStep = [&](bool bFailed)
 	{
 		if (PendingCaption.IsEmpty())
 		{
@@ -364,6 +545,15 @@ int32 FWalkthroughDemo::Run(const FString& OutputDirectory)
 		{
 			if (Session.WriteSnapshot(FPaths::Combine(OutputDirectory, Picture.File), PendingCaption, SnapshotError))
 			{
+				ReadView(Picture);
+				if (!Pictures.IsEmpty())
+				{
+					Picture.ViewChange = DescribeViewChange(Pictures.Last(), Picture);
+				}
+				if (!bFailed)
+				{
+					CheckPictureRules(Picture, PendingNumber);
+				}
 				Pictures.Add(Picture);
 			}
 			else
@@ -378,24 +568,27 @@ int32 FWalkthroughDemo::Run(const FString& OutputDirectory)
 
 	FScriptPlayer Player(Session);
 	Player.SetOutputDirectory(OutputDirectory);
-	Player.OnCaption = [&FinishPendingStep, &PendingCaption, &PendingNumber, &Pending, StepCount](const FScriptStep& Step)
+	Player.OnCaption = [&](const FScriptStep& Step)
 	{
 		FinishPendingStep(false);
 		++PendingNumber;
 		PendingCaption = Step.Text;
 		Pending = FPictureEntry();
 		Pending.ScriptLines.Add(Step.Source);
+		Pending.Topic = FindTopicOfLine(Topics, Step.Line);
+		Pending.bStartsTopic = Pictures.IsEmpty() || Pictures.Last().Topic != Pending.Topic;
 		// The line ends when the step has run, with its picture or its failure.
 		FEditorCommands::PrintOut(FString::Printf(TEXT("[%2d/%d] %s"), PendingNumber, StepCount, *Step.Text));
 	};
-	Player.OnBeforeAction = [&Session, &Pending, &PendingCaption, &PendingNumber, &OutputDirectory](const FScriptStep& Step)
+	Player.OnBeforeAction = [&](const FScriptStep& Step)
 	{
 		if (PendingCaption.IsEmpty())
 		{
 			return;
 		}
 		Pending.ScriptLines.Add(Step.Source);
-		Pending.bViewMoves = Pending.bViewMoves || Step.Command == EScriptCommand::View || Step.Command == EScriptCommand::Pan || Step.Command == EScriptCommand::Wheel;
+		Pending.bMovesViewOnPurpose = Pending.bMovesViewOnPurpose || Step.Command == EScriptCommand::Pan || Step.Command == EScriptCommand::Wheel;
+		Pending.bOpensGraph = Pending.bOpensGraph || Step.Command == EScriptCommand::Open;
 		if (ShowsBeforeAndAfter(Step) && Pending.BeforeFile.IsEmpty() && Session.GetGraph() != nullptr)
 		{
 			// Taken after the step's own view change, so both pictures show the same part of the graph.
@@ -411,26 +604,30 @@ int32 FWalkthroughDemo::Run(const FString& OutputDirectory)
 	FinishPendingStep(!Result.bSucceeded);
 
 	FString Summary;
-	if (Result.bSucceeded && !bSnapshotFailed)
+	if (Result.bSucceeded && !bSnapshotFailed && RuleBroken.IsEmpty())
 	{
-		Summary = FString::Printf(TEXT("demo passed: %d steps, %d pictures, saved PlayerCharacter.t3d, RustyMetal.t3d and StoryOutline.t3d; open %s"),
-			StepCount, Pictures.Num(), *FPaths::Combine(OutputDirectory, TEXT("index.html")));
+		Summary = FString::Printf(TEXT("demo passed: %d steps, %d pictures%s%s; open %s"), StepCount, Pictures.Num(),
+			SavedFiles.IsEmpty() ? TEXT("") : TEXT(", saved "), *FString::Join(SavedFiles, TEXT(", ")), *FPaths::Combine(OutputDirectory, TEXT("index.html")));
 	}
 	else if (!Result.bSucceeded)
 	{
 		Summary = FString::Printf(TEXT("demo FAILED at step %d of %d (walkthrough line %d): %s"), PendingNumber, StepCount, Result.FailedLine, *Result.Message);
+	}
+	else if (!RuleBroken.IsEmpty())
+	{
+		Summary = FString::Printf(TEXT("demo FAILED: %s"), *RuleBroken);
 	}
 	else
 	{
 		Summary = TEXT("demo FAILED: a picture could not be written");
 	}
 	const FString IndexPath = FPaths::Combine(OutputDirectory, TEXT("index.html"));
-	const bool bIndexWritten = FFileHelper::SaveStringToFile(MakeIndexHtml(Pictures, Summary), *IndexPath, FFileHelper::EEncodingOptions::ForceUTF8WithoutBOM);
+	const bool bIndexWritten = FFileHelper::SaveStringToFile(MakeIndexHtml(Pictures, Topics, Summary), *IndexPath, FFileHelper::EEncodingOptions::ForceUTF8WithoutBOM);
 	if (!bIndexWritten)
 	{
 		FEditorCommands::PrintError(FString::Printf(TEXT("scrivlet demo: cannot write %s\n"), *IndexPath));
 	}
-	if (Result.bSucceeded && !bSnapshotFailed && bIndexWritten)
+	if (Result.bSucceeded && !bSnapshotFailed && RuleBroken.IsEmpty() && bIndexWritten)
 	{
 		FEditorCommands::PrintOut(Summary + TEXT("\n"));
 		return 0;
