@@ -2,7 +2,8 @@
 
 // Costs that must grow linearly with the input: the notes outline of a graph with many comment
 // boxes (ns_per_box stays flat from 6,250 to 25,000 boxes) and typing into a note, one character
-// per frame as a person types (us_per_char stays flat from 1,000 to 16,000 characters).
+// per frame as a person types: us_per_char (the whole text) and us_per_char_last_1k (its last
+// thousand characters) stay flat from 1,000 to 64,000 characters.
 
 #include "BenchmarkGraph.h"
 #include "NotesOutline.h"
@@ -72,7 +73,10 @@ namespace
 		{
 			Text.AppendChar(Index % 61 == 60 ? TEXT(' ') : TCHAR('a' + Index % 26));
 		}
+		// The cost per character at the end of the text, beside the average over all of it.
+		const int32 LastCount = FMath::Min(Characters, 1000);
 		double Microseconds = 0.0;
+		double LastMicroseconds = 0.0;
 		for (auto _ : State)
 		{
 			FEditorSession Session;
@@ -87,12 +91,17 @@ namespace
 			Session.Click(Position, false, FScriptModifiers());
 
 			const auto Start = std::chrono::steady_clock::now();
-			Session.TypeText(Text);
-			Microseconds += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - Start).count();
+			Session.TypeText(Text.Left(Characters - LastCount));
+			const auto LastStart = std::chrono::steady_clock::now();
+			Session.TypeText(Text.Right(LastCount));
+			const auto End = std::chrono::steady_clock::now();
+			Microseconds += std::chrono::duration<double, std::micro>(End - Start).count();
+			LastMicroseconds += std::chrono::duration<double, std::micro>(End - LastStart).count();
 		}
 		State.counters["us_per_char"] = Microseconds / (static_cast<double>(State.iterations()) * Characters);
+		State.counters["us_per_char_last_1k"] = LastMicroseconds / (static_cast<double>(State.iterations()) * LastCount);
 	}
-	BENCHMARK(BM_TypeIntoNote)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(1);
+	BENCHMARK(BM_TypeIntoNote)->Arg(1000)->Arg(8000)->Arg(64000)->Unit(benchmark::kMillisecond)->Iterations(1);
 }
 
 int main(int ArgC, char** ArgV)

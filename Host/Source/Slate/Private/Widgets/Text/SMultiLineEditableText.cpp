@@ -98,12 +98,20 @@ void SMultiLineEditableText::BeginEditIfNeeded()
 {
 	if (!EditBuffer.IsEditing())
 	{
-		EditBuffer.Begin(BoundText.Get().ToString(), SelectAllTextWhenFocused.Get());
+		const FText Bound = BoundText.Get();
+		EditBuffer.Begin(Bound.ToString(), SelectAllTextWhenFocused.Get());
+		// The edit starts from the text shown, so its layout carries over.
+		if (!Bound.IsEmpty() && &Bound.ToString() == &LayoutSource.ToString())
+		{
+			TextLayout.Rekey(LayoutSourceVersion, EditBuffer.GetRevision());
+		}
 	}
 }
 
 void SMultiLineEditableText::NotifyTextChanged()
 {
+	const FTextEditBuffer::FChange& Change = EditBuffer.GetLastChange();
+	TextLayout.ApplyEdit(EditBuffer.GetText(), Change.PreviousRevision, EditBuffer.GetRevision(), Change.Start, Change.RemovedCount, Change.InsertedCount);
 	// A text is a copy of the whole buffer: made only when someone listens, so typing into a long
 	// note costs the same per character whatever the note's length.
 	if (OnTextChanged.IsBound())
@@ -119,7 +127,12 @@ void SMultiLineEditableText::CommitEdit(ETextCommit::Type CommitType)
 		return;
 	}
 	const FText Committed = FText::FromString(EditBuffer.GetText());
+	const uint64 EditRevision = EditBuffer.GetRevision();
 	EditBuffer.End();
+	// The committed text is the one laid out: its layout serves the bound text that now shows it.
+	LayoutSource = Committed;
+	LayoutSourceVersion = FIncrementalTextLayout::MakeVersion();
+	TextLayout.Rekey(EditRevision, LayoutSourceVersion);
 	if (!BoundText.IsBound())
 	{
 		BoundText.Set(Committed);
@@ -318,23 +331,53 @@ void SMultiLineEditableText::Tick(const FGeometry& AllottedGeometry, const doubl
 
 int32 SMultiLineEditableText::FindCaretIndexAt(const FGeometry& MyGeometry, const FVector2f& LocalPosition) const
 {
-	const FString& Shown = EditBuffer.IsEditing() ? EditBuffer.GetText() : BoundText.Get().ToString();
-	const FSlateFontInfo FontInfo = GetFont();
-	FSlateFontMeasure::BreakLines(Shown, FontInfo, GetEffectiveWrapWidth(), ScratchLines);
+	bool bShowsHint = false;
+	UpdateTextLayout(bShowsHint);
+	if (bShowsHint)
+	{
+		return 0;
+	}
 	const FMargin& TextMargin = Margin.Get();
-	return FTextLayoutPainter::FindIndexAt(FVector2f(TextMargin.Left, TextMargin.Top), FVector2f(MyGeometry.GetLocalSize()).X - TextMargin.Left - TextMargin.Right, Shown, ScratchLines, FontInfo, Justification.Get(), LocalPosition);
+	return FTextLayoutPainter::FindIndexAt(FVector2f(TextMargin.Left, TextMargin.Top), FVector2f(MyGeometry.GetLocalSize()).X - TextMargin.Left - TextMargin.Right, TextLayout.GetLines(), GetFont(), Justification.Get(), LocalPosition);
+}
+
+const FString& SMultiLineEditableText::UpdateTextLayout(bool& bOutShowsHint) const
+{
+	const FSlateFontInfo FontInfo = GetFont();
+	const float WrapWidth = GetEffectiveWrapWidth();
+	if (EditBuffer.IsEditing() && !EditBuffer.GetText().IsEmpty())
+	{
+		bOutShowsHint = false;
+		TextLayout.Update(EditBuffer.GetText(), EditBuffer.GetRevision(), FontInfo, WrapWidth);
+		return EditBuffer.GetText();
+	}
+	// The bound text, or the hint while there is no text (an empty edit shows the hint too).
+	FText Source = EditBuffer.IsEditing() ? FText::GetEmpty() : BoundText.Get();
+	bOutShowsHint = Source.IsEmpty();
+	if (bOutShowsHint)
+	{
+		Source = HintText.Get();
+	}
+	// One text object always holds the same string; another one is compared by its letters.
+	if (&Source.ToString() != &LayoutSource.ToString())
+	{
+		if (!Source.ToString().Equals(LayoutSource.ToString(), ESearchCase::CaseSensitive))
+		{
+			LayoutSourceVersion = FIncrementalTextLayout::MakeVersion();
+		}
+		LayoutSource = Source;
+	}
+	TextLayout.Update(LayoutSource.ToString(), LayoutSourceVersion, FontInfo, WrapWidth);
+	return LayoutSource.ToString();
 }
 
 FVector2D SMultiLineEditableText::ComputeDesiredSize(float LayoutScaleMultiplier) const
 {
-	const FSlateFontInfo FontInfo = GetFont();
-	const FText Bound = BoundText.Get();
-	const FString& Shown = EditBuffer.IsEditing() ? EditBuffer.GetText() : Bound.ToString();
-	const float WrapWidth = GetEffectiveWrapWidth();
 	// Empty text takes the room of its hint.
-	const FText Hint = Shown.IsEmpty() ? HintText.Get() : FText::GetEmpty();
-	TextLayoutCache.Update(Shown.IsEmpty() ? Hint.ToString() : Shown, FontInfo, WrapWidth);
-	const FVector2f TextSize = TextLayoutCache.GetSize();
+	bool bShowsHint = false;
+	UpdateTextLayout(bShowsHint);
+	const FSlateFontInfo FontInfo = GetFont();
+	const FVector2f TextSize = TextLayout.GetSize();
 	const FMargin& TextMargin = Margin.Get();
 	// One character cell of room for the caret at the end of the longest line.
 	return FVector2D(TextSize.X + FSlateFontMeasure::GetCharacterWidth(FontInfo) * 0.1f + TextMargin.Left + TextMargin.Right, TextSize.Y + TextMargin.Top + TextMargin.Bottom);
@@ -347,19 +390,14 @@ int32 SMultiLineEditableText::OnPaint(const FPaintArgs& Args, const FGeometry& A
 	const FMargin& TextMargin = Margin.Get();
 	const FVector2f Offset(TextMargin.Left, TextMargin.Top);
 	const float Width = CachedAllottedWidth - TextMargin.Left - TextMargin.Right;
-	const float WrapWidth = GetEffectiveWrapWidth();
 	const ESlateDrawEffect Effects = ShouldBeEnabled(bParentEnabled) ? ESlateDrawEffect::None : ESlateDrawEffect::DisabledEffect;
 	const FSlateColor TextColor = ForegroundColor.IsSet() ? ForegroundColor.Get() : TextStyle.ColorAndOpacity;
 	const FLinearColor Color = TextColor.GetColor(InWidgetStyle) * InWidgetStyle.GetColorAndOpacityTint();
 
-	const FText Bound = BoundText.Get();
-	const FString& Shown = EditBuffer.IsEditing() ? EditBuffer.GetText() : Bound.ToString();
 	// The hint shows, dimmed, while there is no text.
-	const bool bShowHint = Shown.IsEmpty();
-	const FText Hint = bShowHint ? HintText.Get() : FText::GetEmpty();
-	TextLayoutCache.Update(bShowHint ? Hint.ToString() : Shown, FontInfo, WrapWidth);
-	const FString& DisplayString = TextLayoutCache.GetText();
-	const TArray<FSlateFontMeasure::FLineRange>& DisplayLines = TextLayoutCache.GetLines();
+	bool bShowHint = false;
+	const FString& DisplayString = UpdateTextLayout(bShowHint);
+	const TArray<FSlateFontMeasure::FLineRange>& DisplayLines = TextLayout.GetLines();
 
 	// The selection shows behind the text while it is edited, in the style's selection colour.
 	int32 SelectionBegin = 0;
@@ -368,7 +406,7 @@ int32 SMultiLineEditableText::OnPaint(const FPaintArgs& Args, const FGeometry& A
 	if (bShowSelection)
 	{
 		static const FName SelectionBrushName(TEXT("EditableText.SelectionBackground"));
-		FTextLayoutPainter::PaintSelection(OutDrawElements, LayerId, AllottedGeometry, Offset, Width, DisplayLines, FontInfo, Justification.Get(), SelectionBegin, SelectionEnd,
+		FTextLayoutPainter::PaintSelection(OutDrawElements, LayerId, AllottedGeometry, MyCullingRect, Offset, Width, DisplayLines, FontInfo, Justification.Get(), SelectionBegin, SelectionEnd,
 			FAppStyle::GetBrush(SelectionBrushName), TextStyle.SelectedBackgroundColor.GetColor(InWidgetStyle));
 	}
 	const int32 TextLayer = bShowSelection ? LayerId + 1 : LayerId;
@@ -377,11 +415,11 @@ int32 SMultiLineEditableText::OnPaint(const FPaintArgs& Args, const FGeometry& A
 	{
 		ShownColor.A *= 0.5f;
 	}
-	FTextLayoutPainter::PaintLines(OutDrawElements, TextLayer, AllottedGeometry, Offset, Width, DisplayString, DisplayLines, FontInfo, Justification.Get(), ShownColor, Effects);
+	FTextLayoutPainter::PaintLines(OutDrawElements, TextLayer, AllottedGeometry, MyCullingRect, Offset, Width, DisplayString, DisplayLines, FontInfo, Justification.Get(), ShownColor, Effects);
 
 	if (EditBuffer.IsEditing() && HasKeyboardFocus())
 	{
-		const FVector2f CaretPosition = bShowHint ? Offset : FTextLayoutPainter::GetCaretPosition(Offset, Width, DisplayString, DisplayLines, FontInfo, Justification.Get(), EditBuffer.GetCaretIndex());
+		const FVector2f CaretPosition = bShowHint ? Offset : FTextLayoutPainter::GetCaretPosition(Offset, Width, DisplayLines, FontInfo, Justification.Get(), EditBuffer.GetCaretIndex());
 		static const FName CaretBrushName(TEXT("EditableText.Caret"));
 		const FSlateBrush* CaretBrush = FAppStyle::GetBrush(CaretBrushName);
 		// The caret is the text's own colour, which is chosen to read on the field behind it, and two

@@ -51,10 +51,25 @@ void STextBlock::Tick(const FGeometry& AllottedGeometry, const double InCurrentT
 	CachedAllottedWidth = FVector2f(AllottedGeometry.GetLocalSize()).X;
 }
 
+void STextBlock::UpdateTextLayout(const FSlateFontInfo& FontInfo) const
+{
+	const FText& Source = BoundText.Get();
+	// One text object always holds the same string; another one is compared by its letters.
+	if (&Source.ToString() != &LayoutSource.ToString())
+	{
+		if (!Source.ToString().Equals(LayoutSource.ToString(), ESearchCase::CaseSensitive))
+		{
+			LayoutSourceVersion = FIncrementalTextLayout::MakeVersion();
+		}
+		LayoutSource = Source;
+	}
+	TextLayout.Update(LayoutSource.ToString(), LayoutSourceVersion, FontInfo, GetEffectiveWrapWidth());
+}
+
 FVector2D STextBlock::ComputeDesiredSize(float LayoutScaleMultiplier) const
 {
-	TextLayoutCache.Update(BoundText.Get().ToString(), GetFont(), GetEffectiveWrapWidth());
-	const FVector2f TextSize = TextLayoutCache.GetSize();
+	UpdateTextLayout(GetFont());
+	const FVector2f TextSize = TextLayout.GetSize();
 	const FMargin& TextMargin = Margin.Get();
 	return FVector2D(FMath::Max(TextSize.X + TextMargin.Left + TextMargin.Right, MinDesiredWidth.Get()), TextSize.Y + TextMargin.Top + TextMargin.Bottom);
 }
@@ -63,10 +78,10 @@ int32 STextBlock::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeome
 {
 	CachedAllottedWidth = FVector2f(AllottedGeometry.GetLocalSize()).X;
 	const FSlateFontInfo FontInfo = GetFont();
-	TextLayoutCache.Update(BoundText.Get().ToString(), FontInfo, GetEffectiveWrapWidth());
+	UpdateTextLayout(FontInfo);
 	const FMargin& TextMargin = Margin.Get();
 	const FLinearColor Color = GetColorAndOpacity().GetColor(InWidgetStyle) * InWidgetStyle.GetColorAndOpacityTint();
 	const float Width = CachedAllottedWidth - TextMargin.Left - TextMargin.Right;
-	return FTextLayoutPainter::PaintLines(OutDrawElements, LayerId, AllottedGeometry, FVector2f(TextMargin.Left, TextMargin.Top), Width, TextLayoutCache.GetText(), TextLayoutCache.GetLines(), FontInfo, Justification.Get(),
+	return FTextLayoutPainter::PaintLines(OutDrawElements, LayerId, AllottedGeometry, MyCullingRect, FVector2f(TextMargin.Left, TextMargin.Top), Width, LayoutSource.ToString(), TextLayout.GetLines(), FontInfo, Justification.Get(),
 		Color, ShouldBeEnabled(bParentEnabled) ? ESlateDrawEffect::None : ESlateDrawEffect::DisabledEffect);
 }

@@ -2,6 +2,8 @@
 
 #include "Widgets/Text/TextEditBuffer.h"
 
+#include "Widgets/Text/IncrementalTextLayout.h"
+
 namespace
 {
 	bool IsWordCharacter(TCHAR Character)
@@ -13,11 +15,35 @@ namespace
 
 void FTextEditBuffer::Begin(const FString& InText, bool bSelectAll)
 {
+	LastChange = FChange{Revision, 0, Text.Len(), InText.Len()};
+	Revision = FIncrementalTextLayout::MakeVersion();
 	Text = InText;
 	OriginalText = InText;
 	CaretIndex = Text.Len();
 	SelectionAnchor = bSelectAll ? 0 : INDEX_NONE;
 	bIsEditing = true;
+}
+
+void FTextEditBuffer::Replace(int32 Start, int32 Count, const TCHAR* Inserted, int32 InsertedCount)
+{
+	if (Count == 0 && InsertedCount == 0)
+	{
+		return;
+	}
+	if (Count > 0)
+	{
+		Text.RemoveAt(Start, Count);
+	}
+	if (InsertedCount == 1)
+	{
+		Text.InsertAt(Start, Inserted[0]);
+	}
+	else if (InsertedCount > 1)
+	{
+		Text.InsertAt(Start, FString(InsertedCount, Inserted));
+	}
+	LastChange = FChange{Revision, Start, Count, InsertedCount};
+	Revision = FIncrementalTextLayout::MakeVersion();
 }
 
 void FTextEditBuffer::DeleteSelection()
@@ -28,23 +54,26 @@ void FTextEditBuffer::DeleteSelection()
 		return;
 	}
 	const int32 Start = GetSelectionStart();
-	Text.RemoveAt(Start, GetSelectionEnd() - Start);
+	Replace(Start, GetSelectionEnd() - Start, nullptr, 0);
 	CaretIndex = Start;
 	SelectionAnchor = INDEX_NONE;
 }
 
 void FTextEditBuffer::InsertCharacter(TCHAR Character)
 {
-	DeleteSelection();
-	Text.InsertAt(CaretIndex, Character);
-	++CaretIndex;
+	// The character replaces the selection in one change.
+	const int32 Start = GetSelectionStart();
+	Replace(Start, GetSelectionEnd() - Start, &Character, 1);
+	CaretIndex = Start + 1;
+	SelectionAnchor = INDEX_NONE;
 }
 
 void FTextEditBuffer::InsertText(const FString& Inserted)
 {
-	DeleteSelection();
-	Text.InsertAt(CaretIndex, Inserted);
-	CaretIndex += Inserted.Len();
+	const int32 Start = GetSelectionStart();
+	Replace(Start, GetSelectionEnd() - Start, *Inserted, Inserted.Len());
+	CaretIndex = Start + Inserted.Len();
+	SelectionAnchor = INDEX_NONE;
 }
 
 void FTextEditBuffer::Backspace()
@@ -57,7 +86,7 @@ void FTextEditBuffer::Backspace()
 	SelectionAnchor = INDEX_NONE;
 	if (CaretIndex > 0)
 	{
-		Text.RemoveAt(CaretIndex - 1, 1);
+		Replace(CaretIndex - 1, 1, nullptr, 0);
 		--CaretIndex;
 	}
 }
@@ -72,7 +101,7 @@ void FTextEditBuffer::Delete()
 	SelectionAnchor = INDEX_NONE;
 	if (CaretIndex < Text.Len())
 	{
-		Text.RemoveAt(CaretIndex, 1);
+		Replace(CaretIndex, 1, nullptr, 0);
 	}
 }
 

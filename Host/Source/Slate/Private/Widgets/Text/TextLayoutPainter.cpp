@@ -4,6 +4,8 @@
 
 #include "Layout/Geometry.h"
 
+#include <cmath>
+
 namespace
 {
 	float LineStartX(float Width, float LineWidth, ETextJustify::Type Justification)
@@ -19,14 +21,56 @@ namespace
 			return 0.0f;
 		}
 	}
+
+	/** The line holding a caret index: the last line starting at or before it (a caret at a wrap or new-line boundary belongs to the next line). */
+	int32 FindCaretLine(const TArray<FSlateFontMeasure::FLineRange>& Lines, int32 CaretIndex)
+	{
+		int32 Low = 0;
+		int32 High = Lines.Num() - 1;
+		while (Low < High)
+		{
+			const int32 Middle = Low + (High - Low + 1) / 2;
+			if (Lines[Middle].BeginIndex <= CaretIndex)
+			{
+				Low = Middle;
+			}
+			else
+			{
+				High = Middle - 1;
+			}
+		}
+		return Low;
+	}
 }
 
-int32 FTextLayoutPainter::PaintLines(FSlateWindowElementList& OutDrawElements, int32 LayerId, const FGeometry& AllottedGeometry, const FVector2f& Offset, float Width,
+void FTextLayoutPainter::GetVisibleLines(const FGeometry& AllottedGeometry, const FSlateRect& CullingRect, const FVector2f& Offset, const FSlateFontInfo& Font, int32 NumLines, int32& OutFirst, int32& OutEnd)
+{
+	const float LineHeight = FSlateFontMeasure::GetLineHeight(Font);
+	if (LineHeight <= 0.0f)
+	{
+		OutFirst = 0;
+		OutEnd = NumLines;
+		return;
+	}
+	// The culling rectangle's top and bottom in local space (the host's geometry scales and moves, never rotates).
+	const float Top = FVector2f(AllottedGeometry.AbsoluteToLocal(FVector2f(CullingRect.Left, CullingRect.Top))).Y;
+	const float Bottom = FVector2f(AllottedGeometry.AbsoluteToLocal(FVector2f(CullingRect.Right, CullingRect.Bottom))).Y;
+	// A line just touching the edge still counts, so rounding never drops a line that shows.
+	const double FirstLine = std::floor((static_cast<double>(Top) - Offset.Y) / LineHeight) - 1.0;
+	const double EndLine = std::ceil((static_cast<double>(Bottom) - Offset.Y) / LineHeight) + 1.0;
+	OutFirst = static_cast<int32>(FMath::Clamp(FirstLine, 0.0, static_cast<double>(NumLines)));
+	OutEnd = static_cast<int32>(FMath::Clamp(EndLine, static_cast<double>(OutFirst), static_cast<double>(NumLines)));
+}
+
+int32 FTextLayoutPainter::PaintLines(FSlateWindowElementList& OutDrawElements, int32 LayerId, const FGeometry& AllottedGeometry, const FSlateRect& CullingRect, const FVector2f& Offset, float Width,
 	const FString& Text, const TArray<FSlateFontMeasure::FLineRange>& Lines, const FSlateFontInfo& Font, ETextJustify::Type Justification, const FLinearColor& Color, ESlateDrawEffect Effects)
 {
 	const float Advance = FSlateFontMeasure::GetCharacterWidth(Font);
 	const float LineHeight = FSlateFontMeasure::GetLineHeight(Font);
-	for (int32 LineIndex = 0; LineIndex < Lines.Num(); ++LineIndex)
+	int32 FirstLine = 0;
+	int32 EndLine = 0;
+	GetVisibleLines(AllottedGeometry, CullingRect, Offset, Font, Lines.Num(), FirstLine, EndLine);
+	for (int32 LineIndex = FirstLine; LineIndex < EndLine; ++LineIndex)
 	{
 		const FSlateFontMeasure::FLineRange& Line = Lines[LineIndex];
 		if (Line.EndIndex <= Line.BeginIndex)
@@ -40,16 +84,22 @@ int32 FTextLayoutPainter::PaintLines(FSlateWindowElementList& OutDrawElements, i
 	return LayerId;
 }
 
-void FTextLayoutPainter::PaintSelection(FSlateWindowElementList& OutDrawElements, int32 LayerId, const FGeometry& AllottedGeometry, const FVector2f& Offset, float Width,
+void FTextLayoutPainter::PaintSelection(FSlateWindowElementList& OutDrawElements, int32 LayerId, const FGeometry& AllottedGeometry, const FSlateRect& CullingRect, const FVector2f& Offset, float Width,
 	const TArray<FSlateFontMeasure::FLineRange>& Lines, const FSlateFontInfo& Font, ETextJustify::Type Justification, int32 SelectionBegin, int32 SelectionEnd, const FSlateBrush* Brush, const FLinearColor& Color)
 {
-	if (SelectionEnd <= SelectionBegin)
+	if (SelectionEnd <= SelectionBegin || Lines.Num() == 0)
 	{
 		return;
 	}
 	const float Advance = FSlateFontMeasure::GetCharacterWidth(Font);
 	const float LineHeight = FSlateFontMeasure::GetLineHeight(Font);
-	for (int32 LineIndex = 0; LineIndex < Lines.Num(); ++LineIndex)
+	// The lines both visible and touched by the selection.
+	int32 FirstLine = 0;
+	int32 EndLine = 0;
+	GetVisibleLines(AllottedGeometry, CullingRect, Offset, Font, Lines.Num(), FirstLine, EndLine);
+	FirstLine = FMath::Max(FirstLine, FindCaretLine(Lines, SelectionBegin));
+	EndLine = FMath::Min(EndLine, FindCaretLine(Lines, SelectionEnd) + 1);
+	for (int32 LineIndex = FirstLine; LineIndex < EndLine; ++LineIndex)
 	{
 		const FSlateFontMeasure::FLineRange& Line = Lines[LineIndex];
 		const int32 Begin = FMath::Max(Line.BeginIndex, SelectionBegin);
@@ -66,27 +116,22 @@ void FTextLayoutPainter::PaintSelection(FSlateWindowElementList& OutDrawElements
 	}
 }
 
-FVector2f FTextLayoutPainter::GetCaretPosition(const FVector2f& Offset, float Width, const FString& Text, const TArray<FSlateFontMeasure::FLineRange>& Lines, const FSlateFontInfo& Font, ETextJustify::Type Justification, int32 CaretIndex)
+FVector2f FTextLayoutPainter::GetCaretPosition(const FVector2f& Offset, float Width, const TArray<FSlateFontMeasure::FLineRange>& Lines, const FSlateFontInfo& Font, ETextJustify::Type Justification, int32 CaretIndex)
 {
+	if (Lines.Num() == 0 || CaretIndex < Lines[0].BeginIndex)
+	{
+		return Offset;
+	}
 	const float Advance = FSlateFontMeasure::GetCharacterWidth(Font);
 	const float LineHeight = FSlateFontMeasure::GetLineHeight(Font);
-	for (int32 LineIndex = 0; LineIndex < Lines.Num(); ++LineIndex)
-	{
-		const FSlateFontMeasure::FLineRange& Line = Lines[LineIndex];
-		const bool bLastLine = LineIndex == Lines.Num() - 1;
-		// A caret at a wrap or new-line boundary belongs to the next line.
-		const int32 NextBegin = bLastLine ? TNumericLimits<int32>::Max() : Lines[LineIndex + 1].BeginIndex;
-		if (CaretIndex >= Line.BeginIndex && (CaretIndex < NextBegin || bLastLine))
-		{
-			const float LineWidth = Advance * static_cast<float>(Line.EndIndex - Line.BeginIndex);
-			const int32 Column = FMath::Min(CaretIndex, Line.EndIndex) - Line.BeginIndex;
-			return FVector2f(Offset.X + LineStartX(Width, LineWidth, Justification) + Advance * static_cast<float>(Column), Offset.Y + LineHeight * static_cast<float>(LineIndex));
-		}
-	}
-	return Offset;
+	const int32 LineIndex = FindCaretLine(Lines, CaretIndex);
+	const FSlateFontMeasure::FLineRange& Line = Lines[LineIndex];
+	const float LineWidth = Advance * static_cast<float>(Line.EndIndex - Line.BeginIndex);
+	const int32 Column = FMath::Min(CaretIndex, Line.EndIndex) - Line.BeginIndex;
+	return FVector2f(Offset.X + LineStartX(Width, LineWidth, Justification) + Advance * static_cast<float>(Column), Offset.Y + LineHeight * static_cast<float>(LineIndex));
 }
 
-int32 FTextLayoutPainter::FindIndexAt(const FVector2f& Offset, float Width, const FString& Text, const TArray<FSlateFontMeasure::FLineRange>& Lines, const FSlateFontInfo& Font, ETextJustify::Type Justification, const FVector2f& LocalPosition)
+int32 FTextLayoutPainter::FindIndexAt(const FVector2f& Offset, float Width, const TArray<FSlateFontMeasure::FLineRange>& Lines, const FSlateFontInfo& Font, ETextJustify::Type Justification, const FVector2f& LocalPosition)
 {
 	if (Lines.Num() == 0)
 	{

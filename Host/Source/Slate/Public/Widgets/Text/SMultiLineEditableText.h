@@ -11,6 +11,9 @@
 #include "Widgets/DeclarativeSyntaxSupport.h"
 #include "Widgets/SLeafWidget.h"
 #include "Widgets/Text/TextEditBuffer.h"
+#if WITH_HOST_EXTENSIONS
+#include "Widgets/Text/IncrementalTextLayout.h"
+#endif
 
 /**
  * Editable multi-line text. Taking keyboard focus starts an edit of the current text; typed
@@ -19,7 +22,10 @@
  * commits (OnEnter) and the modifier with Enter inserts the line. Losing focus commits
  * (OnUserMovedFocus, or OnCleared when focus was cleared). Escape restores the text the edit started
  * from, ends the edit without a commit and lets the key bubble on. While the text is empty the hint
- * is shown. Measured and wrapped like STextBlock.
+ * is shown. Measured and wrapped like STextBlock. The laid-out lines are kept across frames and
+ * edits: a steady frame does no text work, a keystroke re-wraps only the lines it touches, and
+ * painting draws only the lines in view, so typing into a long text costs the same per character
+ * at its end as at its start.
  */
 class SMultiLineEditableText : public SLeafWidget
 {
@@ -126,7 +132,12 @@ protected:
 
 private:
 	void BeginEditIfNeeded();
+	/** After a change of the edit: brings the layout along, then tells the listener. */
 	void NotifyTextChanged();
+#if WITH_HOST_EXTENSIONS
+	/** Brings the layout up to date for the text shown (the edit, the bound text, or the hint while there is none) and returns that text. */
+	const FString& UpdateTextLayout(bool& bOutShowsHint) const;
+#endif
 	/** The caret index for a local click position. */
 	int32 FindCaretIndexAt(const FGeometry& MyGeometry, const FVector2f& LocalPosition) const;
 
@@ -148,9 +159,11 @@ private:
 	FOnTextCommitted OnTextCommitted;
 	FTextEditBuffer EditBuffer;
 	mutable float CachedAllottedWidth = 0.0f;
-	mutable TArray<FSlateFontMeasure::FLineRange> ScratchLines;
 #if WITH_HOST_EXTENSIONS
-	/** The shown text (or hint) as last measured; the prepass and paint of a steady frame reuse it. */
-	mutable FCachedTextLayout TextLayoutCache;
+	/** The lines of the text shown; the prepass, paint and clicks of a steady frame reuse them, and edits update them. */
+	mutable FIncrementalTextLayout TextLayout;
+	/** The bound text or hint the layout was last made for while no edit was shown, and the version it was given. */
+	mutable FText LayoutSource;
+	mutable uint64 LayoutSourceVersion = 0;
 #endif
 };

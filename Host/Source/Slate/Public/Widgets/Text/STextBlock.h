@@ -9,6 +9,9 @@
 #include "Styling/SlateTypes.h"
 #include "Widgets/DeclarativeSyntaxSupport.h"
 #include "Widgets/SLeafWidget.h"
+#if WITH_HOST_EXTENSIONS
+#include "Widgets/Text/IncrementalTextLayout.h"
+#endif
 
 /**
  * Read-only text. Measured by the fixed text-metrics model (Fonts/FontMeasure.h); wraps at
@@ -78,7 +81,13 @@ protected:
 	TAttribute<float> MinDesiredWidth;
 	mutable float CachedAllottedWidth = 0.0f;
 #if WITH_HOST_EXTENSIONS
-	/** The text as last measured; the prepass and paint of a steady frame reuse it. */
-	mutable FCachedTextLayout TextLayoutCache;
+	/** Brings the layout up to date for the bound text. */
+	void UpdateTextLayout(const FSlateFontInfo& FontInfo) const;
+
+	/** The text's lines as last laid out; the prepass and paint of a steady frame reuse them. */
+	mutable FIncrementalTextLayout TextLayout;
+	/** The text the layout was made for (held, not copied) and the version it was given. */
+	mutable FText LayoutSource;
+	mutable uint64 LayoutSourceVersion = 0;
 #endif
 };

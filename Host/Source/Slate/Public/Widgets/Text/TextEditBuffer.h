@@ -9,10 +9,21 @@
  * being edited, the text the edit started from, the caret (an index into the text) and the
  * selection: the text between an anchor and the caret. Typing, pasting, Backspace and Delete
  * replace a selection; moves collapse it, or extend it from the anchor when asked to (Shift).
+ * Every change of the text gets a new revision number and is kept as the last change, so that a
+ * layout of the text can follow it without looking at the whole text.
  */
 class FTextEditBuffer
 {
 public:
+	/** One change of the text: RemovedCount characters at Start replaced by InsertedCount others, from PreviousRevision to the revision after it. */
+	struct FChange
+	{
+		uint64 PreviousRevision = 0;
+		int32 Start = 0;
+		int32 RemovedCount = 0;
+		int32 InsertedCount = 0;
+	};
+
 	/** Starts an edit of a text; the caret goes to the end, and with bSelectAll everything is selected. */
 	void Begin(const FString& InText, bool bSelectAll);
 	/** Ends the edit (Commit or Cancel do this). */
@@ -23,6 +34,10 @@ public:
 	const FString& GetOriginalText() const { return OriginalText; }
 	int32 GetCaretIndex() const { return CaretIndex; }
 	bool HasChanged() const { return !Text.Equals(OriginalText, ESearchCase::CaseSensitive); }
+	/** A number that changes with every change of the text (no two texts of any buffer, nor any FIncrementalTextLayout version, share one). */
+	uint64 GetRevision() const { return Revision; }
+	/** The last change of the text, the one that made the current revision (after Begin, the whole text replaced). */
+	const FChange& GetLastChange() const { return LastChange; }
 
 	/** Whether some text is selected. */
 	bool HasSelection() const { return SelectionAnchor != INDEX_NONE && SelectionAnchor != CaretIndex; }
@@ -71,6 +86,8 @@ public:
 	void ClearSelection() { SelectionAnchor = INDEX_NONE; }
 
 private:
+	/** Replaces Count characters at Start with Inserted, as one change. */
+	void Replace(int32 Start, int32 Count, const TCHAR* Inserted, int32 InsertedCount);
 	int32 FindLineStart(int32 Index) const;
 	int32 FindLineEnd(int32 Index) const;
 	/** Before a move: starts a selection at the caret (bExtend) or drops the selection. */
@@ -81,4 +98,6 @@ private:
 	int32 CaretIndex = 0;
 	int32 SelectionAnchor = INDEX_NONE;
 	bool bIsEditing = false;
+	uint64 Revision = 0;
+	FChange LastChange;
 };
