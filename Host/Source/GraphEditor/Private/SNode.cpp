@@ -203,6 +203,12 @@ TSharedRef<const SWidget> SNodePanel::SNode::FZoneChildren::GetChildAt(int32 Ind
 	return Slots[Index]->GetWidget();
 }
 
+FChildren::FWidgetRef SNodePanel::SNode::FZoneChildren::GetChildRefAt(int32 Index)
+{
+	const FNodeSlot& Slot = Slots[Index].Get();
+	return FWidgetRef(Slot.Content.IsValid() ? *Slot.Content : SNullWidget::NullWidget.Get());
+}
+
 void SNodePanel::SNode::FZoneChildren::SetContent(FNodeSlot& Slot, const TSharedRef<SWidget>& InWidget)
 {
 	if (Slot.Content.IsValid())

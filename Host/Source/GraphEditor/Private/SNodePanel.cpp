@@ -44,6 +44,9 @@ namespace UE::NodePanel::Private
 	 */
 	const float CullingMargin = 64.0f;
 
+	/** How many nodes out of view the prepass measures again each frame, taking them in turn. */
+	const int32 NodesRemeasuredPerFrame = 32;
+
 	/** How far the drop shadow extends beyond the node on each side, in node units. */
 	const float ShadowInflate = 4.0f;
 
@@ -182,6 +185,7 @@ SNodePanel::SNodePanel()
 	, CachedAbsoluteOrigin(FVector2f::ZeroVector)
 	, CachedAbsoluteScale(1.0f)
 {
+	bHasCustomPrepass = true;
 }
 
 SNodePanel::~SNodePanel()
@@ -202,6 +206,48 @@ const TArray<TSharedRef<SNodePanel::SNode>>& SNodePanel::GetNodesInDrawingOrder(
 {
 	SortNodesByDepth();
 	return DrawOrder;
+}
+
+bool SNodePanel::CustomPrepass(float LayoutScaleMultiplier)
+{
+	// As in the engine, the nodes in view are measured every frame and a node out of view keeps the
+	// size it had when last measured, so a frame's layout cost follows what is on screen rather than
+	// the size of the graph. Two additions keep those kept sizes honest for culling, framing and
+	// enclosure: a node is measured as soon as it is added, wherever it lies, and a few nodes out of
+	// view are measured again each frame in turn, so a change made to one while it is out of view
+	// (an undo, a rename) reaches its size within a bounded number of frames.
+	auto Measure = [LayoutScaleMultiplier](SNode& Node)
+	{
+		if (Node.GetVisibility() != EVisibility::Collapsed)
+		{
+			Node.SlatePrepass(LayoutScaleMultiplier);
+		}
+	};
+
+	for (const TSharedRef<SNode>& Node : NodesToMeasure)
+	{
+		Measure(Node.Get());
+	}
+	NodesToMeasure.Reset();
+
+	for (const TSharedRef<SNode>& Node : VisibleChildren.Nodes)
+	{
+		Measure(Node.Get());
+	}
+
+	const int32 NumChildren = Children.Num();
+	const int32 NumToRemeasure = FMath::Min(NumChildren, UE::NodePanel::Private::NodesRemeasuredPerFrame);
+	for (int32 Count = 0; Count < NumToRemeasure; ++Count)
+	{
+		if (NextNodeToRemeasure >= NumChildren)
+		{
+			NextNodeToRemeasure = 0;
+		}
+		Measure(Children[NextNodeToRemeasure++].Get());
+	}
+
+	// The nodes are measured; the default walk over GetChildren would measure those in view twice.
+	return false;
 }
 
 FVector2D SNodePanel::ComputeDesiredSize(float LayoutScaleMultiplier) const
@@ -442,6 +488,7 @@ void SNodePanel::AddGraphNode(const TSharedRef<SNode>& NodeToAdd)
 {
 	NodeToAdd->SetParentPanel(SharedThis(this));
 	Children.Add(NodeToAdd);
+	NodesToMeasure.Add(NodeToAdd);
 	if (const UObject* Object = NodeToAdd->GetObjectBeingDisplayed())
 	{
 		NodeToWidgetLookup.Add(Object, NodeToAdd);
@@ -456,6 +503,7 @@ void SNodePanel::RemoveGraphNode(const TSharedRef<SNode>& NodeToRemove)
 	NodeToWidgetLookup.Remove(NodeToRemove->GetObjectBeingDisplayed());
 	Children.Remove(NodeToRemove);
 	VisibleChildren.Nodes.Remove(NodeToRemove);
+	NodesToMeasure.Remove(NodeToRemove);
 	NodeToRemove->SetParentPanel(nullptr);
 	bDrawOrderStale = true;
 	Invalidate(EInvalidateWidgetReason::ChildOrder);
@@ -473,6 +521,8 @@ void SNodePanel::RemoveAllNodes()
 	SortKeys.Empty();
 	bDrawOrderStale = true;
 	VisibleChildren.Nodes.Empty();
+	NodesToMeasure.Empty();
+	NextNodeToRemeasure = 0;
 	NodeToWidgetLookup.Empty();
 	Invalidate(EInvalidateWidgetReason::ChildOrder);
 }

@@ -394,6 +394,9 @@ public:
 			void RemoveZone(ENodeZone::Type Zone);
 
 			TArray<TSharedRef<FNodeSlot>> Slots;
+
+		protected:
+			virtual FWidgetRef GetChildRefAt(int32 Index) override;
 		};
 
 	protected:
@@ -624,6 +627,18 @@ protected:
 	mutable bool bDrawOrderStale = true;
 
 	/**
+	 * Measures the nodes in view, the nodes added since the last prepass, and a few of the others in
+	 * turn; see the definition.
+	 */
+	virtual bool CustomPrepass(float LayoutScaleMultiplier) override;
+
+	/** Node widgets added since the last prepass, not yet measured. */
+	TArray<TSharedRef<SNode>> NodesToMeasure;
+
+	/** Where the next prepass goes on re-measuring the nodes out of view, as a child index. */
+	int32 NextNodeToRemeasure = 0;
+
+	/**
 	 * The node widgets in view, as GetChildren hands them out. It refers to widgets that Children
 	 * owns and parents, so filling and emptying it leaves their parent alone.
 	 */
@@ -652,6 +667,12 @@ protected:
 
 		/** Refilled in place by every arrange; the storage is kept, so a frame allocates nothing. */
 		TArray<TSharedRef<SNode>> Nodes;
+
+	protected:
+		virtual FWidgetRef GetChildRefAt(int32 Index) override
+		{
+			return FWidgetRef(Nodes[Index].Get());
+		}
 	};
 
 	/** The node widgets that overlapped the view at the last arrange. */

@@ -35,6 +35,12 @@ TSharedRef<const SWidget> FNoChildren::GetChildAt(int32 Index) const
 	return SNullWidget::NullWidget;
 }
 
+FChildren::FWidgetRef FNoChildren::GetChildRefAt(int32 Index)
+{
+	checkf(false, TEXT("A widget without children was asked for child %d."), Index);
+	return FWidgetRef(SNullWidget::NullWidget.Get());
+}
+
 FSimpleSlot::FSimpleSlot(SWidget* InOwner)
 	: FChildren(InOwner)
 	, SlotPadding(FMargin(0.0f))
@@ -57,6 +63,12 @@ TSharedRef<const SWidget> FSimpleSlot::GetChildAt(int32 Index) const
 {
 	check(Index == 0);
 	return Widget;
+}
+
+FChildren::FWidgetRef FSimpleSlot::GetChildRefAt(int32 Index)
+{
+	check(Index == 0);
+	return FWidgetRef(Widget.Get());
 }
 
 void FSimpleSlot::AttachWidget(const TSharedRef<SWidget>& InChildWidget)

@@ -63,19 +63,19 @@ void SWidget::SlatePrepass()
 void SWidget::SlatePrepass(float InLayoutScaleMultiplier)
 {
 	PrepassLayoutScaleMultiplier = InLayoutScaleMultiplier;
-	if (!CustomPrepass(InLayoutScaleMultiplier))
+	const bool bShouldPrepassChildren = !bHasCustomPrepass || CustomPrepass(InLayoutScaleMultiplier);
+	// The children that take part in layout: a panel that culls hands out only those in view, and
+	// measures the others itself if it needs their sizes.
+	FChildren* MyChildren = bShouldPrepassChildren ? GetChildren() : nullptr;
+	if (MyChildren != nullptr)
 	{
-		// Children out of view are measured too: their sizes decide whether they come into view.
-		if (FChildren* Children = GetAllChildren())
+		const int32 NumChildren = MyChildren->Num();
+		for (int32 ChildIndex = 0; ChildIndex < NumChildren; ++ChildIndex)
 		{
-			const int32 NumChildren = Children->Num();
-			for (int32 ChildIndex = 0; ChildIndex < NumChildren; ++ChildIndex)
+			SWidget& Child = MyChildren->GetChildRefAt(ChildIndex).GetWidget();
+			if (Child.GetVisibility() != EVisibility::Collapsed)
 			{
-				const TSharedRef<SWidget> Child = Children->GetChildAt(ChildIndex);
-				if (Child->GetVisibility() != EVisibility::Collapsed)
-				{
-					Child->SlatePrepass(InLayoutScaleMultiplier * GetRelativeLayoutScale(ChildIndex, InLayoutScaleMultiplier));
-				}
+				Child.SlatePrepass(InLayoutScaleMultiplier * GetRelativeLayoutScale(ChildIndex, InLayoutScaleMultiplier));
 			}
 		}
 	}

@@ -38,17 +38,38 @@ public:
 		return *Owner;
 	}
 
-	/** Calls a function on each child. */
+	/** Calls a function on each child, without touching the children's reference counts. */
 	template <typename FunctorType>
 	void ForEachWidget(FunctorType&& Functor)
 	{
 		for (int32 Index = 0; Index < Num(); ++Index)
 		{
-			Functor(GetChildAt(Index).Get());
+			Functor(GetChildRefAt(Index).GetWidget());
 		}
 	}
 
 protected:
+	/**
+	 * A child as a plain reference: the container keeps it alive for as long as the walk that asked
+	 * for it does not change the children, so visiting costs no reference-count traffic.
+	 */
+	struct FWidgetRef
+	{
+		explicit FWidgetRef(SWidget& InWidget)
+			: WidgetReference(InWidget)
+		{
+		}
+
+		SWidget& GetWidget() const { return WidgetReference; }
+
+	private:
+		SWidget& WidgetReference;
+	};
+
+	/** The child at an index, for walks that only visit. Called by ForEachWidget and the prepass. */
+	virtual FWidgetRef GetChildRefAt(int32 Index) = 0;
+
+	friend class SWidget;
 	/** Makes the owner the parent of a widget that joined (the null widget keeps no parent). */
 	void AssignParent(const TSharedRef<SWidget>& InWidget);
 	/** Clears the parent of a widget that left, if the owner is still its parent. */
@@ -77,6 +98,9 @@ public:
 	virtual int32 Num() const override { return 0; }
 	virtual TSharedRef<SWidget> GetChildAt(int32 Index) override;
 	virtual TSharedRef<const SWidget> GetChildAt(int32 Index) const override;
+
+protected:
+	virtual FWidgetRef GetChildRefAt(int32 Index) override;
 };
 
 /** Children without slots: just widgets, in order. */
@@ -181,6 +205,9 @@ public:
 	auto begin() const { return Children.begin(); }
 	auto end() const { return Children.end(); }
 
+protected:
+	virtual FWidgetRef GetChildRefAt(int32 Index) override { return FWidgetRef(Children[Index].Get()); }
+
 private:
 	TArray<TSharedRef<ChildType>> Children;
 };
@@ -280,6 +307,9 @@ public:
 
 	bool IsValidIndex(int32 Index) const { return Slots.IsValidIndex(Index); }
 
+protected:
+	virtual FWidgetRef GetChildRefAt(int32 Index) override { return FWidgetRef(Slots[Index]->GetWidget().Get()); }
+
 private:
 	TArray<SlotType*> Slots;
 };
@@ -325,6 +355,9 @@ public:
 	EHorizontalAlignment HAlignment = HAlign_Fill;
 	EVerticalAlignment VAlignment = VAlign_Fill;
 	TAttribute<FMargin> SlotPadding;
+
+protected:
+	virtual FWidgetRef GetChildRefAt(int32 Index) override;
 
 private:
 	TSharedRef<SWidget> Widget;

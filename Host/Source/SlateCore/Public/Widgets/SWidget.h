@@ -265,8 +265,14 @@ protected:
 	/** Stores ComputeDesiredSize's result. Called by the prepass after the children were measured. */
 	virtual void CacheDesiredSize(float InLayoutScaleMultiplier);
 
-	/** Lets a widget measure its children itself; return true to skip the default children prepass. */
+	/**
+	 * Called by the prepass before the children are measured, on widgets that set bHasCustomPrepass.
+	 * Returns whether the prepass should go on to measure the children as usual.
+	 */
 	virtual bool CustomPrepass(float LayoutScaleMultiplier) { return false; }
+
+	/** Whether the prepass calls CustomPrepass. */
+	uint8 bHasCustomPrepass : 1 = false;
 
 #if WITH_HOST_EXTENSIONS
 	/** Records the geometry of the current tick. Called by the application before Tick. */
