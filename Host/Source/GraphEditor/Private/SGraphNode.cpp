@@ -13,6 +13,12 @@
 #include "Widgets/SBoxPanel.h"
 #include "Widgets/Text/SInlineEditableTextBlock.h"
 
+namespace UE::GraphNode::Private
+{
+	/** One dark title colour for every ordinary node, so the light title text reads on it. */
+	const FLinearColor DefaultTitleColor(0.12f, 0.2f, 0.35f, 1.0f);
+}
+
 SGraphNode::SGraphNode()
 	: GraphNode(nullptr)
 	, IsEditable(true)
@@ -39,6 +45,7 @@ void SGraphNode::UpdateGraphNode()
 	SetupErrorReporting();
 
 	const FInlineEditableTextBlockStyle* TitleStyle = &FAppStyle::Get().GetWidgetStyle<FInlineEditableTextBlockStyle>(TEXT("Graph.Node.NodeTitleInlineEditableText"));
+	TSharedPtr<SBorder> TitleArea;
 
 	GetOrAddSlot(ENodeZone::Center)
 		.HAlign(HAlign_Fill)
@@ -52,10 +59,9 @@ void SGraphNode::UpdateGraphNode()
 			+ SVerticalBox::Slot()
 			.AutoHeight()
 			[
-				SNew(SBorder)
+				SAssignNew(TitleArea, SBorder)
 				.BorderImage(FAppStyle::GetBrush(TEXT("Graph.Node.TitleBackground")))
-				// One dark title colour for every ordinary node, so the light title text reads on it.
-				.BorderBackgroundColor(FLinearColor(0.12f, 0.2f, 0.35f, 1.0f))
+				.BorderBackgroundColor(UE::GraphNode::Private::DefaultTitleColor)
 				.Padding(FMargin(10.0f, 5.0f, 10.0f, 5.0f))
 				[
 					SAssignNew(InlineEditableText, SInlineEditableTextBlock)
@@ -94,6 +100,52 @@ void SGraphNode::UpdateGraphNode()
 	];
 
 	CreatePinWidgets();
+	DefaultTitleArea = TitleArea;
+	bMeasuredAtFullDetail = false;
+	bHasCustomPrepass = true;
+}
+
+bool SGraphNode::IsDrawnAtLowestDetail() const
+{
+	return DefaultTitleArea.IsValid() && bMeasuredAtFullDetail && GetCurrentLOD() == EGraphRenderingLOD::LowestDetail;
+}
+
+bool SGraphNode::CustomPrepass(float LayoutScaleMultiplier)
+{
+	if (IsDrawnAtLowestDetail())
+	{
+		// The children keep their last sizes, so the node keeps its size at every level of detail.
+		return false;
+	}
+	bMeasuredAtFullDetail = DefaultTitleArea.IsValid();
+	return true;
+}
+
+void SGraphNode::OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const
+{
+	if (!IsDrawnAtLowestDetail())
+	{
+		SNode::OnArrangeChildren(AllottedGeometry, ArrangedChildren);
+	}
+}
+
+int32 SGraphNode::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const
+{
+	if (!IsDrawnAtLowestDetail())
+	{
+		return SNode::OnPaint(Args, AllottedGeometry, MyCullingRect, OutDrawElements, LayerId, InWidgetStyle, bParentEnabled);
+	}
+	// Zoomed out this far a title is a few pixels high and pins are specks: the body and its title
+	// band tell the nodes apart, and drawing only those keeps a whole large graph in view cheap.
+	static const FName BodyBrushName(TEXT("Graph.Node.Body"));
+	static const FName TitleBrushName(TEXT("Graph.Node.TitleBackground"));
+	const FSlateBrush* BodyBrush = FAppStyle::GetBrush(BodyBrushName);
+	const FSlateBrush* TitleBrush = FAppStyle::GetBrush(TitleBrushName);
+	const FVector2f NodeSize = FVector2f(AllottedGeometry.GetLocalSize());
+	const float TitleHeight = FMath::Min(NodeSize.Y, static_cast<float>(DefaultTitleArea->GetDesiredSize().Y));
+	FSlateDrawElement::MakeBox(OutDrawElements, LayerId, AllottedGeometry.ToPaintGeometry(), BodyBrush, ESlateDrawEffect::None, BodyBrush->GetTint(InWidgetStyle));
+	FSlateDrawElement::MakeBox(OutDrawElements, LayerId + 1, AllottedGeometry.ToPaintGeometry(FVector2f(NodeSize.X, TitleHeight), FSlateLayoutTransform()), TitleBrush, ESlateDrawEffect::None, UE::GraphNode::Private::DefaultTitleColor);
+	return LayerId + 1;
 }
 
 void SGraphNode::CreatePinWidgets()

@@ -451,50 +451,96 @@ int32 SGraphPanel::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeom
 	}
 
 	CurrentLayer = PaintNodes(Args, ArrangedNodes, 0, NumCommentNodes, MyCullingRect, OutDrawElements, CurrentLayer, InWidgetStyle, bParentEnabled);
-	PaintWires(AllottedGeometry, OutDrawElements, CurrentLayer);
+	PaintWires(AllottedGeometry, ArrangedNodes, OutDrawElements, CurrentLayer);
 	CurrentLayer = PaintNodes(Args, ArrangedNodes, NumCommentNodes, ArrangedNodes.Num(), MyCullingRect, OutDrawElements, CurrentLayer + 1, InWidgetStyle, bParentEnabled);
 	CurrentLayer = PaintFloatingZones(Args, ArrangedNodes, MyCullingRect, OutDrawElements, CurrentLayer, InWidgetStyle, bParentEnabled);
 	PaintMarquee(AllottedGeometry, MyCullingRect, OutDrawElements, CurrentLayer);
 	return CurrentLayer + 1;
 }
 
-void SGraphPanel::PaintWires(const FGeometry& AllottedGeometry, FSlateWindowElementList& OutDrawElements, int32 WireLayer) const
+void SGraphPanel::PaintWires(const FGeometry& AllottedGeometry, const FArrangedChildren& ArrangedNodes, FSlateWindowElementList& OutDrawElements, int32 WireLayer) const
 {
+	// Only the nodes in view are walked, so the cost follows what is on screen. A wire between two
+	// nodes that are both out of view is not drawn even where it would cross the view: finding those
+	// would mean walking every pin of the graph each frame.
 	static const FName ExecCategory(TEXT("exec"));
-	for (const TSharedRef<SNode>& Widget : Children)
+	const float Zoom = GetZoomAmount();
+	auto PaintWire = [&](const SGraphPin& OutputPin, const FVector2f& StartAbsolute, const FVector2f& EndAbsolute)
 	{
-		const SGraphNode& NodeWidget = static_cast<const SGraphNode&>(Widget.Get());
+		const FVector2f Start = FVector2f(AllottedGeometry.AbsoluteToLocal(StartAbsolute));
+		const FVector2f End = FVector2f(AllottedGeometry.AbsoluteToLocal(EndAbsolute));
+		const bool bExec = OutputPin.GetPinObj()->PinType.PinCategory == ExecCategory;
+		const float Thickness = (bExec ? UE::GraphPanel::Private::ExecWireThickness : UE::GraphPanel::Private::DataWireThickness) * Zoom;
+		const FVector2f Tangent = UE::GraphPanel::Private::WireTangent(Start, End, Zoom);
+		FSlateDrawElement::MakeSpline(OutDrawElements, WireLayer, AllottedGeometry.ToPaintGeometry(), Start, Tangent, End, Tangent, Thickness, ESlateDrawEffect::None, OutputPin.GetPinColor().GetSpecifiedColor());
+	};
+
+	for (int32 Index = 0; Index < ArrangedNodes.Num(); ++Index)
+	{
+		const FArrangedWidget& Arranged = ArrangedNodes[Index];
+		const SGraphNode& NodeWidget = static_cast<const SGraphNode&>(Arranged.Widget.Get());
 		for (const TSharedRef<SGraphPin>& PinWidget : NodeWidget.GetOutputPins())
 		{
 			const UEdGraphPin* Pin = PinWidget->GetPinObj();
-			if (Pin == nullptr)
+			if (Pin == nullptr || Pin->LinkedTo.Num() == 0)
+			{
+				continue;
+			}
+			const FVector2f Start = GetWireAnchor(NodeWidget, Arranged.Geometry, *PinWidget);
+			for (const UEdGraphPin* Linked : Pin->LinkedTo)
+			{
+				const TSharedPtr<SGraphNode> OtherNode = Linked != nullptr ? GetNodeWidgetFromNode(Linked->GetOwningNode()) : nullptr;
+				const TSharedPtr<SGraphPin> OtherPin = OtherNode.IsValid() ? OtherNode->FindWidgetForPin(Linked) : nullptr;
+				if (OtherPin.IsValid())
+				{
+					PaintWire(*PinWidget, Start, GetWireAnchor(*OtherNode, MakeNodeGeometry(AllottedGeometry, *OtherNode), *OtherPin));
+				}
+			}
+		}
+		// Wires coming in from nodes out of view: their output end did not draw them.
+		for (const TSharedRef<SGraphPin>& PinWidget : NodeWidget.GetInputPins())
+		{
+			const UEdGraphPin* Pin = PinWidget->GetPinObj();
+			if (Pin == nullptr || Pin->LinkedTo.Num() == 0)
 			{
 				continue;
 			}
 			for (const UEdGraphPin* Linked : Pin->LinkedTo)
 			{
 				const TSharedPtr<SGraphNode> OtherNode = Linked != nullptr ? GetNodeWidgetFromNode(Linked->GetOwningNode()) : nullptr;
-				const TSharedPtr<SGraphPin> OtherPin = OtherNode.IsValid() ? OtherNode->FindWidgetForPin(Linked) : nullptr;
-				if (!OtherPin.IsValid())
+				if (!OtherNode.IsValid() || IsNodeInView(*OtherNode))
 				{
 					continue;
 				}
-				// Pin positions come from this frame's arrangement: the paint pass culls pins outside the
-				// view, so their painted geometry may be from an earlier frame.
-				FGeometry StartGeometry;
-				FGeometry EndGeometry;
-				if (!FindDescendantGeometry(NodeWidget, MakeNodeGeometry(AllottedGeometry, NodeWidget), *PinWidget, StartGeometry)
-					|| !FindDescendantGeometry(*OtherNode, MakeNodeGeometry(AllottedGeometry, *OtherNode), *OtherPin, EndGeometry))
+				const TSharedPtr<SGraphPin> OtherPin = OtherNode->FindWidgetForPin(Linked);
+				if (OtherPin.IsValid())
 				{
-					continue;
+					PaintWire(*OtherPin, GetWireAnchor(*OtherNode, MakeNodeGeometry(AllottedGeometry, *OtherNode), *OtherPin), GetWireAnchor(NodeWidget, Arranged.Geometry, *PinWidget));
 				}
-				const FVector2f Start = FVector2f(AllottedGeometry.AbsoluteToLocal(PinWidget->GetConnectionPointAbsolute(StartGeometry)));
-				const FVector2f End = FVector2f(AllottedGeometry.AbsoluteToLocal(OtherPin->GetConnectionPointAbsolute(EndGeometry)));
-				const bool bExec = Pin->PinType.PinCategory == ExecCategory;
-				const float Thickness = (bExec ? UE::GraphPanel::Private::ExecWireThickness : UE::GraphPanel::Private::DataWireThickness) * GetZoomAmount();
-				const FVector2f Tangent = UE::GraphPanel::Private::WireTangent(Start, End, GetZoomAmount());
-				FSlateDrawElement::MakeSpline(OutDrawElements, WireLayer, AllottedGeometry.ToPaintGeometry(), Start, Tangent, End, Tangent, Thickness, ESlateDrawEffect::None, PinWidget->GetPinColor().GetSpecifiedColor());
 			}
 		}
 	}
+}
+
+FVector2f SGraphPanel::GetWireAnchor(const SGraphNode& NodeWidget, const FGeometry& NodeGeometry, const SGraphPin& PinWidget) const
+{
+	// Pin positions come from this frame's arrangement: the paint pass culls pins outside the view,
+	// so their painted geometry may be from an earlier frame.
+	FGeometry PinGeometry;
+	if (FindDescendantGeometry(NodeWidget, NodeGeometry, PinWidget, PinGeometry))
+	{
+		return PinWidget.GetConnectionPointAbsolute(PinGeometry);
+	}
+	// A node drawn without its pins (the lowest level of detail) keeps each pin where it was last
+	// painted within the node; a pin never painted attaches at the middle of the node's side.
+	const FGeometry& LastNode = NodeWidget.GetPaintSpaceGeometry();
+	const FGeometry& LastPin = PinWidget.GetPaintSpaceGeometry();
+	const bool bInput = PinWidget.GetPinObj() != nullptr && PinWidget.GetPinObj()->Direction == EGPD_Input;
+	const FVector2f NodeSize = FVector2f(NodeGeometry.GetLocalSize());
+	FVector2f LocalAnchor(bInput ? 0.0f : NodeSize.X, NodeSize.Y * 0.5f);
+	if (LastNode.Scale > 0.0f && LastPin.Scale > 0.0f && !LastPin.GetLocalSize().IsZero())
+	{
+		LocalAnchor = FVector2f(LastNode.AbsoluteToLocal(PinWidget.GetConnectionPointAbsolute(LastPin)));
+	}
+	return FVector2f(NodeGeometry.LocalToAbsolute(LocalAnchor));
 }

@@ -308,24 +308,26 @@ void SNodePanel::OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedC
 
 	SortNodesByDepth();
 
-	// Only the nodes that overlap the view take part in the frame, grown by a margin for what a node
-	// draws outside its rectangle (its shadow, a comment bubble above a box). The test is in panel
-	// units, so it holds at every zoom.
-	const float Margin = UE::NodePanel::Private::CullingMargin;
-	const FVector2f PanelSize = CachedPanelSize;
-	const float Zoom = GetZoomAmount();
 	VisibleChildren.Nodes.Reset();
 	for (const TSharedRef<SNode>& Node : DrawOrder)
 	{
-		const FVector2f TopLeft = GraphPositionToPanelPosition(Node->GetPosition2f());
-		const FVector2f BottomRight = TopLeft + UE::NodePanel::Private::DesiredSizeOf(*Node) * Zoom;
-		const bool bInView = TopLeft.X <= PanelSize.X + Margin && TopLeft.Y <= PanelSize.Y + Margin && BottomRight.X >= -Margin && BottomRight.Y >= -Margin;
-		if (bInView)
+		if (IsNodeInView(Node.Get()))
 		{
 			VisibleChildren.Nodes.Add(Node);
 			ArrangedChildren.AddWidget(FArrangedWidget(Node, MakeNodeGeometry(AllottedGeometry, *Node)));
 		}
 	}
+}
+
+bool SNodePanel::IsNodeInView(const SNode& Node) const
+{
+	// Only the nodes that overlap the view take part in the frame, grown by a margin for what a node
+	// draws outside its rectangle (its shadow, a comment bubble above a box). The test is in panel
+	// units, so it holds at every zoom; it uses the panel size of the last arrange.
+	const float Margin = UE::NodePanel::Private::CullingMargin;
+	const FVector2f TopLeft = GraphPositionToPanelPosition(Node.GetPosition2f());
+	const FVector2f BottomRight = TopLeft + UE::NodePanel::Private::DesiredSizeOf(Node) * GetZoomAmount();
+	return TopLeft.X <= CachedPanelSize.X + Margin && TopLeft.Y <= CachedPanelSize.Y + Margin && BottomRight.X >= -Margin && BottomRight.Y >= -Margin;
 }
 
 FGeometry SNodePanel::MakeNodeGeometry(const FGeometry& PanelGeometry, const SNode& Node) const

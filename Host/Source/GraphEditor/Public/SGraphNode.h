@@ -127,6 +127,14 @@ public:
 		return OutputPins;
 	}
 
+#if WITH_HOST_EXTENSIONS
+	/** The input pin widgets. */
+	const TArray<TSharedRef<SGraphPin>>& GetInputPins() const
+	{
+		return InputPins;
+	}
+#endif
+
 	/** The widget of Pin among this node's pin widgets, or null. */
 	GRAPHEDITOR_API TSharedPtr<SGraphPin> FindWidgetForPin(const UEdGraphPin* Pin) const;
 
@@ -182,4 +190,24 @@ protected:
 	/** The columns of the default body that hold the input and output pins. */
 	TSharedPtr<SVerticalBox> LeftNodeBox;
 	TSharedPtr<SVerticalBox> RightNodeBox;
+
+	// SWidget interface: the default body's lowest level of detail, below.
+	GRAPHEDITOR_API virtual bool CustomPrepass(float LayoutScaleMultiplier) override;
+	GRAPHEDITOR_API virtual void OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const override;
+	GRAPHEDITOR_API virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
+
+private:
+	/**
+	 * Whether the node is drawn at the lowest level of detail: the panel is zoomed out that far and
+	 * the node has the default body (a subclass that builds its own body draws it itself), measured
+	 * at least once at full detail. Such a node keeps the size it was last measured at, lays out and
+	 * paints no children, and draws its body as two plain boxes, body and title band.
+	 */
+	bool IsDrawnAtLowestDetail() const;
+
+	/** The default body's title band, whose height the lowest level of detail keeps. Null for other bodies. */
+	TSharedPtr<SWidget> DefaultTitleArea;
+
+	/** Whether the children were measured since the default body was built. */
+	bool bMeasuredAtFullDetail = false;
 };

@@ -214,8 +214,15 @@ protected:
 	/** The selected nodes for which Filter says yes, in graph order. */
 	TArray<UEdGraphNode*> GetSelectedGraphNodes(TFunctionRef<bool(const UEdGraphNode&)> Filter) const;
 
-	/** Paints a wire for every link between two shown pins on WireLayer. Called by OnPaint between the comment layer and the nodes. */
-	void PaintWires(const FGeometry& AllottedGeometry, FSlateWindowElementList& OutDrawElements, int32 WireLayer) const;
+	/**
+	 * Paints on WireLayer a wire for every link with at least one end on a node in view (ArrangedNodes):
+	 * each wire once, from its output end when that node is in view, else from its input end. Called
+	 * by OnPaint between the comment layer and the nodes.
+	 */
+	void PaintWires(const FGeometry& AllottedGeometry, const FArrangedChildren& ArrangedNodes, FSlateWindowElementList& OutDrawElements, int32 WireLayer) const;
+
+	/** Where a pin's wire attaches, in absolute space, for the node arranged with NodeGeometry. */
+	FVector2f GetWireAnchor(const SGraphNode& NodeWidget, const FGeometry& NodeGeometry, const SGraphPin& PinWidget) const;
 #endif
 
 };

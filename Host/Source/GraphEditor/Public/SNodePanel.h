@@ -500,6 +500,9 @@ public:
 	/** The geometry a node widget is arranged with inside PanelGeometry at the current view. */
 	GRAPHEDITOR_API FGeometry MakeNodeGeometry(const FGeometry& PanelGeometry, const SNode& Node) const;
 
+	/** Whether a node overlaps the view (with a margin), as the last arrange saw the panel's size. */
+	bool IsNodeInView(const SNode& Node) const;
+
 	/**
 	 * The current geometry of Descendant (a widget inside Ancestor) by arranging down from Ancestor's
 	 * geometry; false when it is not found among the visible arranged children. Unlike a widget's
