@@ -105,15 +105,35 @@ float SCommentBubble::GetArrowCenterOffset() const
 	return GetSize2f().X * 0.5f;
 }
 
-FText SCommentBubble::GetCommentText() const
+void SCommentBubble::Tick(const FGeometry& AllottedGeometry, const double InCurrentTime, const float InDeltaTime)
 {
-	// A new text only when the comment changed; the text block reads this at every measure and paint.
+	SCompoundWidget::Tick(AllottedGeometry, InCurrentTime, InDeltaTime);
+	// The comment attribute hands out a copy at every read, so it is read here once a frame (the
+	// layout after the tick and the paint see it) rather than at every measure and paint.
+	if (IsBubbleVisible())
+	{
+		RefreshCachedComment();
+	}
+}
+
+void SCommentBubble::RefreshCachedComment() const
+{
+	// A new text only when the comment changed.
 	const FString Comment = CommentAttribute.Get();
 	if (!bCachedCommentValid || !Comment.Equals(CachedComment, ESearchCase::CaseSensitive))
 	{
 		CachedComment = Comment;
 		CachedCommentText = FText::FromString(Comment);
 		bCachedCommentValid = true;
+	}
+}
+
+FText SCommentBubble::GetCommentText() const
+{
+	// The text block reads this at every measure and paint; the tick keeps it current.
+	if (!bCachedCommentValid)
+	{
+		RefreshCachedComment();
 	}
 	return CachedCommentText;
 }

@@ -67,6 +67,9 @@ public:
 	/** Re-reads the node's comment-bubble flags. Called by the node widget when it saw them change. */
 	GRAPHEDITOR_API void UpdateBubble();
 
+	/** Reads the comment once per frame while the bubble shows, so measuring and painting it read no text. */
+	GRAPHEDITOR_API virtual void Tick(const FGeometry& AllottedGeometry, const double InCurrentTime, const float InDeltaTime) override;
+
 	/** Whether the bubble is shown now (flags as last read, and the level of detail). */
 	GRAPHEDITOR_API bool IsBubbleVisible() const;
 
@@ -142,6 +145,9 @@ private:
 	bool bCachedBubblePinned = false;
 
 	/** The comment as last read, and the text made from it for the text block. */
+	/** Reads the comment attribute into CachedComment and, when it changed, CachedCommentText. */
+	void RefreshCachedComment() const;
+
 	mutable FString CachedComment;
 	mutable FText CachedCommentText;
 	mutable bool bCachedCommentValid = false;
