@@ -119,7 +119,7 @@ void SCommentBubble::Tick(const FGeometry& AllottedGeometry, const double InCurr
 void SCommentBubble::RefreshCachedComment() const
 {
 	// A new text only when the comment changed.
-	const FString Comment = CommentAttribute.Get();
+	const FString& Comment = CommentAttribute.Get();
 	if (!bCachedCommentValid || !Comment.Equals(CachedComment, ESearchCase::CaseSensitive))
 	{
 		CachedComment = Comment;

@@ -62,7 +62,7 @@ void SGraphNodeComment::UpdateGraphNode()
 				[
 					SAssignNew(InlineEditableText, SInlineEditableTextBlock)
 					.Style(&CommentStyle)
-					.Text(this, &SGraphNodeComment::GetEditableNodeTitleAsText)
+					.Text(this, &SGraphNodeComment::GetCommentTitleAsText)
 					.OnTextCommitted(this, &SGraphNodeComment::OnCommentTitleCommitted)
 					.IsReadOnly(this, &SGraphNodeComment::IsNameReadOnly)
 					.IsSelected(this, &SGraphNodeComment::IsSelectedExclusively)
@@ -301,6 +301,22 @@ void SGraphNodeComment::Tick(const FGeometry& AllottedGeometry, const double InC
 		bCachedBubbleVisibility = bBubbleVisible;
 		CommentBubble->UpdateBubble();
 	}
+}
+
+FText SGraphNodeComment::GetCommentTitleAsText() const
+{
+	// The title block reads this at every measure and paint; comparing with the field copies nothing.
+	if (GraphNode == nullptr)
+	{
+		return FText::GetEmpty();
+	}
+	if (!bCachedCommentTitleValid || !GraphNode->NodeComment.Equals(CachedCommentTitle, ESearchCase::CaseSensitive))
+	{
+		CachedCommentTitle = GraphNode->NodeComment;
+		CachedCommentTitleText = GraphNode->GetNodeTitle(ENodeTitleType::EditableTitle);
+		bCachedCommentTitleValid = true;
+	}
+	return CachedCommentTitleText;
 }
 
 FReply SGraphNodeComment::OnMouseButtonDoubleClick(const FGeometry& InMyGeometry, const FPointerEvent& InMouseEvent)

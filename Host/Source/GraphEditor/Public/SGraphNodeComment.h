@@ -72,11 +72,19 @@ protected:
 	float GetCommentTitleWrapWidth() const;
 	void OnCommentTitleCommitted(const FText& NewText, ETextCommit::Type CommitInfo);
 
+	/** The title as the title block shows it: the node comment, as a text made again only when it changed. */
+	FText GetCommentTitleAsText() const;
+
 	/** Selection state at the last HandleSelection. */
 	mutable bool bIsSelected;
 
 	/** Whether the bubble flags changed since the last tick. */
 	bool bCachedBubbleVisibility;
+
+	/** The comment CachedCommentTitleText was made from. */
+	mutable FString CachedCommentTitle;
+	mutable FText CachedCommentTitleText;
+	mutable bool bCachedCommentTitleValid = false;
 
 	TSharedPtr<SCommentBubble> CommentBubble;
 	FInlineEditableTextBlockStyle CommentStyle;
