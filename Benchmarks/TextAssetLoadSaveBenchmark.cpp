@@ -242,9 +242,9 @@ namespace
 
 	UEdGraph* LoadBytes(const std::string& Bytes)
 	{
+		// What a load from a file does once it has the file's bytes.
 		FTextAssetError Error;
-		const FString Text = FExportTextReader::DecodeBytes(reinterpret_cast<const uint8*>(Bytes.data()), static_cast<int64>(Bytes.size()));
-		UEdGraph* Graph = FGraphTextAsset::LoadGraphFromText(Text, BenchmarkPackage(), Error);
+		UEdGraph* Graph = FGraphTextAsset::LoadGraphFromBytes(reinterpret_cast<const uint8*>(Bytes.data()), static_cast<int64>(Bytes.size()), BenchmarkPackage(), Error);
 		if (!Graph)
 		{
 			std::fprintf(stderr, "the benchmark asset is refused: %s\n", FStringToUtf8(Error.ToString()).c_str());
@@ -313,14 +313,14 @@ namespace
 		size_t SavedBytes = 0;
 		for (auto _ : State)
 		{
-			// What a save writes to its file: the text, encoded.
-			const std::string Bytes = FStringToUtf8(FGraphTextAsset::SaveGraphToText(Graph));
+			// What a save writes to its file.
+			const std::string Bytes = FGraphTextAsset::SaveGraphToUtf8(Graph);
 			SavedBytes = Bytes.size();
 			benchmark::DoNotOptimize(Bytes.data());
 		}
 		const long long PeakAboveBaseline = MeasurePeakHeap([Graph]()
 			{
-				const std::string Bytes = FStringToUtf8(FGraphTextAsset::SaveGraphToText(Graph));
+				const std::string Bytes = FGraphTextAsset::SaveGraphToUtf8(Graph);
 				benchmark::DoNotOptimize(Bytes.data());
 			});
 		SetRates(State, static_cast<int64>(SavedBytes), Graph->Nodes.Num());

@@ -25,6 +25,12 @@ namespace
 	{
 		return FStringToUtf8(Text);
 	}
+
+	/** A read text's view (already UTF-8). */
+	std::string Utf8(std::string_view Text)
+	{
+		return std::string(Text);
+	}
 } // namespace
 
 TEST(ExportTextSyntax, HeaderKeysSplitOnlyOutsideQuotes)
@@ -95,32 +101,32 @@ TEST(ExportTextSyntax, BodyEntriesKeepKindNameIndexValueLineAndText)
 	EXPECT_EQ(Definition.BeginLineNumber, 4);
 	EXPECT_EQ(Definition.EndLineNumber, 6);
 	ASSERT_EQ(Definition.Entries.Num(), 1);
-	EXPECT_EQ(Utf8(Definition.Entries[0].Name), "Field");
-	EXPECT_EQ(Utf8(Definition.Entries[0].Value), "\"tar=get)\"");
+	EXPECT_EQ(Utf8(Definition.Entries[0].GetName()), "Field");
+	EXPECT_EQ(Utf8(Definition.Entries[0].GetValue()), "\"tar=get)\"");
 
 	const FExportTextEntry& Sparse = Node.Entries[2];
 	EXPECT_EQ(Sparse.LineNumber, 8);
-	EXPECT_EQ(Utf8(Sparse.Name), "List");
+	EXPECT_EQ(Utf8(Sparse.GetName()), "List");
 	EXPECT_EQ(Sparse.ArrayIndex, 8);
-	EXPECT_EQ(Utf8(Sparse.Value), "(TableName=\"a,b\",Label=\"x\")");
+	EXPECT_EQ(Utf8(Sparse.GetValue()), "(TableName=\"a,b\",Label=\"x\")");
 
 	const FExportTextEntry& Quoted = Node.Entries[3];
 	EXPECT_TRUE(Quoted.bQuotedName);
-	EXPECT_EQ(Utf8(Quoted.Name), "NodePosX");
+	EXPECT_EQ(Utf8(Quoted.GetName()), "NodePosX");
 	EXPECT_EQ(Quoted.ArrayIndex, INDEX_NONE);
-	EXPECT_EQ(Utf8(Quoted.Value), "768");
+	EXPECT_EQ(Utf8(Quoted.GetValue()), "768");
 	// The kept text loses only the indentation.
-	EXPECT_EQ(Utf8(Quoted.Text), "\"NodePosX\"=768  ");
+	EXPECT_EQ(Utf8(Quoted.GetText()), "\"NodePosX\"=768  ");
 
 	EXPECT_EQ(Node.Entries[4].ArrayIndex, 0);
-	EXPECT_EQ(Utf8(Node.Entries[4].Name), "InputPins");
+	EXPECT_EQ(Utf8(Node.Entries[4].GetName()), "InputPins");
 
 	const FExportTextEntry& Pin = Node.Entries[5];
 	EXPECT_EQ(Pin.Kind, EExportTextEntryKind::CustomProperties);
-	EXPECT_EQ(Utf8(Pin.Name), "Pin");
-	EXPECT_EQ(Utf8(Pin.Value), "(PinId=3DD94DCD45F770B5D0053A920C72D77A,PinName=\"x\",)");
-	EXPECT_EQ(Utf8(Node.Entries[6].Name), "Empty");
-	EXPECT_TRUE(Node.Entries[6].Value.IsEmpty());
+	EXPECT_EQ(Utf8(Pin.GetName()), "Pin");
+	EXPECT_EQ(Utf8(Pin.GetValue()), "(PinId=3DD94DCD45F770B5D0053A920C72D77A,PinName=\"x\",)");
+	EXPECT_EQ(Utf8(Node.Entries[6].GetName()), "Empty");
+	EXPECT_TRUE(Node.Entries[6].GetValue().empty());
 }
 
 TEST(ExportTextSyntax, LineEndsAndByteOrderMarksDoNotChangeTheTree)
@@ -175,9 +181,9 @@ TEST(ExportTextSyntax, LineEndsAndByteOrderMarksDoNotChangeTheTree)
 		ASSERT_EQ(Document.Objects.Num(), 1);
 		const FExportTextObject& Object = *Document.Objects[0];
 		ASSERT_EQ(Object.Entries.Num(), 2);
-		EXPECT_EQ(Utf8(Object.Entries[0].Text), "P=1");
+		EXPECT_EQ(Utf8(Object.Entries[0].GetText()), "P=1");
 		EXPECT_EQ(Object.Entries[0].LineNumber, 2);
-		EXPECT_EQ(Utf8(Object.Entries[1].Value), "\"\xE4\xB8\xAD\"");
+		EXPECT_EQ(Utf8(Object.Entries[1].GetValue()), "\"\xE4\xB8\xAD\"");
 		EXPECT_EQ(Object.Entries[1].LineNumber, 4);
 		EXPECT_EQ(Object.EndLineNumber, 5);
 	}

@@ -140,7 +140,7 @@ namespace
 				ASSERT_EQ(EntriesA.Num(), EntriesB.Num());
 				for (int32 Entry = 0; Entry < EntriesA.Num(); ++Entry)
 				{
-					EXPECT_EQ(Utf8(EntriesA[Entry].Text), Utf8(EntriesB[Entry].Text));
+					EXPECT_EQ(EntriesA[Entry].GetText(), EntriesB[Entry].GetText());
 				}
 			}
 		}
@@ -164,7 +164,7 @@ namespace
 			{
 				for (const FExportTextEntry& Entry : Object->Entries)
 				{
-					Lines.Add(Entry.Kind == EExportTextEntryKind::Object ? FString(TEXT("<object>")) : Entry.Text);
+					Lines.Add(Entry.Kind == EExportTextEntryKind::Object ? FString(TEXT("<object>")) : Entry.GetTextString());
 				}
 				return Lines;
 			}
@@ -478,10 +478,10 @@ TEST_F(TextAssetFormat, EachSampleLoadsAndItsResaveLoadsBackTheSame)
 				TArray<FString> Expected;
 				for (const FExportTextEntry& Entry : Block->Entries)
 				{
-					Expected.Add(Entry.Kind == EExportTextEntryKind::Object ? FString(TEXT("<object>")) : Entry.Text);
+					Expected.Add(Entry.Kind == EExportTextEntryKind::Object ? FString(TEXT("<object>")) : Entry.GetTextString());
 				}
 				EXPECT_EQ(Joined(BlockLines(Saved, *Block->GetObjectName())), Joined(Expected));
-				EXPECT_TRUE(Saved.Contains(TEXT("\n   ") + Block->BeginText + TEXT("\n"), ESearchCase::CaseSensitive));
+				EXPECT_TRUE(Saved.Contains(TEXT("\n   ") + Utf8ToFString(Block->GetBeginText()) + TEXT("\n"), ESearchCase::CaseSensitive));
 			}
 		}
 	}

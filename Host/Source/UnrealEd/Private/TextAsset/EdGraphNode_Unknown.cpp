@@ -5,6 +5,8 @@
 #include "TextAsset/ExportTextValue.h"
 #include "EdGraph/EdGraphPin.h"
 
+#include <string_view>
+
 #define LOCTEXT_NAMESPACE "EdGraphNode_Unknown"
 
 namespace EdGraphNodeUnknownPrivate
@@ -26,14 +28,33 @@ namespace EdGraphNodeUnknownPrivate
 		return Name;
 	}
 
-	/** The raw value of the first top-level property line called Name, or nullptr. */
-	const FString* FindPropertyValue(const FExportTextObject& Object, const TCHAR* Name)
+	/** True when an entry's name is Name, ignoring the case of ASCII letters, as names compare. */
+	bool NameEqualsIgnoreCase(std::string_view EntryName, std::string_view Name)
+	{
+		if (EntryName.size() != Name.size())
+		{
+			return false;
+		}
+		for (size_t Index = 0; Index < Name.size(); ++Index)
+		{
+			const char A = EntryName[Index];
+			const char B = Name[Index];
+			if (A != B && !((A | 0x20) == (B | 0x20) && (B | 0x20) >= 'a' && (B | 0x20) <= 'z'))
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+
+	/** The first top-level property line called Name, or nullptr. */
+	const FExportTextEntry* FindPropertyEntry(const FExportTextObject& Object, std::string_view Name)
 	{
 		for (const FExportTextEntry& Entry : Object.Entries)
 		{
-			if (Entry.Kind == EExportTextEntryKind::Property && Entry.Name.Equals(Name, ESearchCase::IgnoreCase))
+			if (Entry.Kind == EExportTextEntryKind::Property && NameEqualsIgnoreCase(Entry.GetName(), Name))
 			{
-				return &Entry.Value;
+				return &Entry;
 			}
 		}
 		return nullptr;
@@ -65,30 +86,30 @@ namespace EdGraphNodeUnknownPrivate
 		ClassName.RemoveFromEnd(TEXT("_C"), ESearchCase::CaseSensitive);
 
 		// Property values the title may come from; empty when the block does not have them.
-		const auto StringValueOf = [&Object](const TCHAR* PropertyName)
+		const auto StringValueOf = [&Object](std::string_view PropertyName)
 		{
-			const FString* Value = FindPropertyValue(Object, PropertyName);
-			return Value ? FExportTextValue::Unquote(*Value) : FString();
+			const FExportTextEntry* Entry = FindPropertyEntry(Object, PropertyName);
+			return Entry ? FExportTextValue::Unquote(Entry->GetValueString()) : FString();
 		};
-		const auto MemberNameValueOf = [&Object](const TCHAR* PropertyName)
+		const auto MemberNameValueOf = [&Object](std::string_view PropertyName)
 		{
-			const FString* Value = FindPropertyValue(Object, PropertyName);
-			return Value ? MemberNameOf(*Value) : FString();
+			const FExportTextEntry* Entry = FindPropertyEntry(Object, PropertyName);
+			return Entry ? MemberNameOf(Entry->GetValueString()) : FString();
 		};
 
 		// Comment boxes keep their title in the node comment.
-		const FString CommentTitle = ClassName.Contains(TEXT("Comment")) ? StringValueOf(TEXT("NodeComment")) : FString();
+		const FString CommentTitle = ClassName.Contains(TEXT("Comment")) ? StringValueOf("NodeComment") : FString();
 		if (!CommentTitle.IsEmpty())
 		{
 			return CommentTitle;
 		}
-		const FString CustomName = StringValueOf(TEXT("CustomFunctionName"));
+		const FString CustomName = StringValueOf("CustomFunctionName");
 		if (!CustomName.IsEmpty())
 		{
 			return CustomName;
 		}
-		static const TCHAR* const MemberReferences[] = { TEXT("FunctionReference"), TEXT("EventReference") };
-		for (const TCHAR* Reference : MemberReferences)
+		static const std::string_view MemberReferences[] = { "FunctionReference", "EventReference" };
+		for (const std::string_view Reference : MemberReferences)
 		{
 			const FString Name = MemberNameValueOf(Reference);
 			if (!Name.IsEmpty())
@@ -96,7 +117,7 @@ namespace EdGraphNodeUnknownPrivate
 				return Name;
 			}
 		}
-		const FString Variable = MemberNameValueOf(TEXT("VariableReference"));
+		const FString Variable = MemberNameValueOf("VariableReference");
 		if (!Variable.IsEmpty())
 		{
 			if (ClassName.Equals(TEXT("VariableGet"), ESearchCase::IgnoreCase))
@@ -110,9 +131,9 @@ namespace EdGraphNodeUnknownPrivate
 			return Variable;
 		}
 		// Material graph nodes point at their expression: `MaterialExpression=/Script/Engine.MaterialExpressionMultiply'"..."'`.
-		if (const FString* Expression = FindPropertyValue(Object, TEXT("MaterialExpression")))
+		if (const FExportTextEntry* Expression = FindPropertyEntry(Object, "MaterialExpression"))
 		{
-			FString Reference = Expression->TrimStartAndEnd();
+			FString Reference = Expression->GetValueString().TrimStartAndEnd();
 			Reference.RemoveFromStart(TEXT("\""), ESearchCase::CaseSensitive);
 			int32 Quote = INDEX_NONE;
 			if (Reference.FindChar(TEXT('\''), Quote))
@@ -125,7 +146,7 @@ namespace EdGraphNodeUnknownPrivate
 				}
 			}
 		}
-		const FString InputKey = StringValueOf(TEXT("InputKey"));
+		const FString InputKey = StringValueOf("InputKey");
 		return InputKey.IsEmpty() ? ClassName : InputKey;
 	}
 } // namespace EdGraphNodeUnknownPrivate

@@ -2,110 +2,133 @@
 
 #include "TextAsset/ExportTextReader.h"
 #include "TextAsset/ExportTextValue.h"
+#include "ExportTextUtf8.h"
 
+#include "Containers/StringConv.h"
+
+#include <cstring>
 #include <string>
 
 namespace ExportTextReaderPrivate
 {
-	bool IsScalarValue(uint32 CodePoint)
-	{
-		return CodePoint < 0xD800 || (CodePoint >= 0xE000 && CodePoint <= 0x10FFFF);
-	}
+	using ExportTextUtf8::IsScalarValue;
 
 	bool IsBlank(TCHAR Char)
 	{
 		return Char == TEXT(' ') || Char == TEXT('\t') || Char == 0xFEFF;
 	}
 
-	/** A line of the source: where its text starts and how long it is, without the terminator. */
-	struct FLineSpan
+	/** The length in bytes of the blank (space, tab or U+FEFF) starting at Data[Index], 0 when there is none. */
+	int32 BlankLengthAt(const char* Data, int64 Index, int64 End)
 	{
-		int32 Start = 0;
-		int32 Count = 0;
-	};
-
-	/** Splits into lines at LF, CRLF or a lone CR. */
-	void SplitLines(const FString& Text, TArray<FLineSpan>& OutLines)
-	{
-		const TCHAR* Data = *Text;
-		const int32 Length = Text.Len();
-		int32 LineStart = 0;
-		for (int32 Index = 0; Index < Length; ++Index)
+		const char Char = Data[Index];
+		if (Char == ' ' || Char == '\t')
 		{
-			const TCHAR Char = Data[Index];
-			if (Char == TEXT('\n') || Char == TEXT('\r'))
+			return 1;
+		}
+		if (Char == '\xEF' && Index + 2 < End && Data[Index + 1] == '\xBB' && Data[Index + 2] == '\xBF')
+		{
+			return 3;
+		}
+		return 0;
+	}
+
+	/** The length in bytes of the blank ending just before Data[End], 0 when there is none (nothing before Start is looked at). */
+	int32 BlankLengthBefore(const char* Data, int64 Start, int64 End)
+	{
+		if (End <= Start)
+		{
+			return 0;
+		}
+		const char Char = Data[End - 1];
+		if (Char == ' ' || Char == '\t')
+		{
+			return 1;
+		}
+		if (Char == '\xBF' && End - 3 >= Start && Data[End - 3] == '\xEF' && Data[End - 2] == '\xBB')
+		{
+			return 3;
+		}
+		return 0;
+	}
+
+	/** Index after the blanks that start at Index. */
+	int32 SkipBlanks(std::string_view Line, int32 Index)
+	{
+		while (Index < static_cast<int32>(Line.size()))
+		{
+			const int32 Blank = BlankLengthAt(Line.data(), Index, static_cast<int64>(Line.size()));
+			if (Blank == 0)
 			{
-				OutLines.Add(FLineSpan{ LineStart, Index - LineStart });
-				if (Char == TEXT('\r') && Index + 1 < Length && Data[Index + 1] == TEXT('\n'))
-				{
-					++Index;
-				}
-				LineStart = Index + 1;
+				break;
 			}
+			Index += Blank;
 		}
-		if (LineStart < Length)
-		{
-			OutLines.Add(FLineSpan{ LineStart, Length - LineStart });
-		}
+		return Index;
 	}
 
-	/** True when the Length characters at Line (already without indentation) start with Keyword followed by a blank or their end. */
-	bool StartsWithKeyword(const TCHAR* Line, int32 Length, const TCHAR* Keyword)
+	bool AsciiEqualsIgnoreCase(std::string_view A, std::string_view B)
 	{
-		const int32 KeywordLength = FCString::Strlen(Keyword);
-		if (Length < KeywordLength || FCString::Strnicmp(Line, Keyword, KeywordLength) != 0)
+		if (A.size() != B.size())
 		{
 			return false;
 		}
-		return Length == KeywordLength || IsBlank(Line[KeywordLength]);
-	}
-
-	bool StartsWithKeyword(const FString& Line, const TCHAR* Keyword)
-	{
-		return StartsWithKeyword(*Line, Line.Len(), Keyword);
-	}
-
-	/** True when Line starts with the two keywords First and Second, any blanks between them; OutEnd is the index after Second. */
-	bool StartsWithKeywordPair(const FString& Line, const TCHAR* First, const TCHAR* Second, int32& OutEnd)
-	{
-		if (!StartsWithKeyword(Line, First))
+		for (size_t Index = 0; Index < A.size(); ++Index)
 		{
-			return false;
-		}
-		int32 Index = FCString::Strlen(First);
-		while (Index < Line.Len() && IsBlank(Line[Index]))
-		{
-			++Index;
-		}
-		if (!StartsWithKeyword(*Line + Index, Line.Len() - Index, Second))
-		{
-			return false;
-		}
-		OutEnd = Index + FCString::Strlen(Second);
-		return true;
-	}
-
-	/** True for `Begin Object` with any spacing between the two words. */
-	bool IsBeginObject(const FString& Line, int32& OutHeaderStart)
-	{
-		return StartsWithKeywordPair(Line, TEXT("Begin"), TEXT("Object"), OutHeaderStart);
-	}
-
-	bool IsEndObject(const FString& Line)
-	{
-		int32 End = 0;
-		if (!StartsWithKeywordPair(Line, TEXT("End"), TEXT("Object"), End))
-		{
-			return false;
-		}
-		for (int32 Tail = End; Tail < Line.Len(); ++Tail)
-		{
-			if (!IsBlank(Line[Tail]))
+			char CharA = A[Index];
+			char CharB = B[Index];
+			CharA = CharA >= 'A' && CharA <= 'Z' ? static_cast<char>(CharA - 'A' + 'a') : CharA;
+			CharB = CharB >= 'A' && CharB <= 'Z' ? static_cast<char>(CharB - 'A' + 'a') : CharB;
+			if (CharA != CharB)
 			{
 				return false;
 			}
 		}
 		return true;
+	}
+
+	/** True when Line (already without indentation) starts with Keyword followed by a blank or its end. */
+	bool StartsWithKeyword(std::string_view Line, std::string_view Keyword)
+	{
+		if (Line.size() < Keyword.size() || !AsciiEqualsIgnoreCase(Line.substr(0, Keyword.size()), Keyword))
+		{
+			return false;
+		}
+		return Line.size() == Keyword.size() || BlankLengthAt(Line.data(), static_cast<int64>(Keyword.size()), static_cast<int64>(Line.size())) > 0;
+	}
+
+	/** True when Line starts with the two keywords First and Second, any blanks between them; OutEnd is the index after Second. */
+	bool StartsWithKeywordPair(std::string_view Line, std::string_view First, std::string_view Second, int32& OutEnd)
+	{
+		if (!StartsWithKeyword(Line, First))
+		{
+			return false;
+		}
+		const int32 Index = SkipBlanks(Line, static_cast<int32>(First.size()));
+		if (!StartsWithKeyword(Line.substr(Index), Second))
+		{
+			return false;
+		}
+		OutEnd = Index + static_cast<int32>(Second.size());
+		return true;
+	}
+
+	/** True for `Begin Object` with any spacing between the two words. */
+	bool IsBeginObject(std::string_view Line, int32& OutHeaderStart)
+	{
+		return StartsWithKeywordPair(Line, "Begin", "Object", OutHeaderStart);
+	}
+
+	bool IsEndObject(std::string_view Line)
+	{
+		int32 End = 0;
+		return StartsWithKeywordPair(Line, "End", "Object", End) && SkipBlanks(Line, End) == static_cast<int32>(Line.size());
+	}
+
+	/** A view of a narrow text as a string. */
+	FString ToFString(std::string_view Utf8)
+	{
+		return Utf8ToFString(Utf8);
 	}
 
 	/** Resolves the escapes of a double-quoted header value: `\x` is x, `\n` a line break. */
@@ -238,95 +261,177 @@ namespace ExportTextReaderPrivate
 		}
 	}
 
-	/** Parses `Name=Value`, `Name(Index)=Value` or `"Name"(Index)=Value` into Entry. */
-	bool ParseProperty(const FString& Line, FExportTextEntry& Entry)
+	/** Parses `Name=Value`, `Name(Index)=Value` or `"Name"(Index)=Value` (Line without trailing blanks) into Entry. */
+	bool ParseProperty(std::string_view Line, FExportTextEntry& Entry)
 	{
 		int32 Index = 0;
-		const int32 Length = Line.Len();
-		FString Name;
-		if (Length > 0 && Line[0] == TEXT('"'))
+		const int32 Length = static_cast<int32>(Line.size());
+		int32 NameStart = 0;
+		int32 NameLength = 0;
+		if (Length > 0 && Line[0] == '"')
 		{
-			const int32 Close = Line.Find(TEXT("\""), ESearchCase::CaseSensitive, ESearchDir::FromStart, 1);
-			if (Close <= 1)
+			const size_t Close = Line.find('"', 1);
+			if (Close == std::string_view::npos || Close <= 1)
 			{
 				return false;
 			}
-			Name = Line.Mid(1, Close - 1);
+			NameStart = 1;
+			NameLength = static_cast<int32>(Close) - 1;
 			Entry.bQuotedName = true;
-			Index = Close + 1;
+			Index = static_cast<int32>(Close) + 1;
 		}
 		else
 		{
 			while (Index < Length)
 			{
-				const TCHAR Char = Line[Index];
-				if (Char == TEXT('=') || Char == TEXT('('))
+				const char Char = Line[Index];
+				if (Char == '=' || Char == '(')
 				{
 					break;
 				}
-				if (IsBlank(Char) || Char == TEXT(')') || Char == TEXT('"') || Char == TEXT('\''))
+				if (Char == ')' || Char == '"' || Char == '\'' || BlankLengthAt(Line.data(), Index, Length) > 0)
 				{
 					return false;
 				}
 				++Index;
 			}
-			Name = Line.Left(Index);
+			NameLength = Index;
 		}
-		if (Name.IsEmpty() || Index >= Length)
+		if (NameLength == 0 || Index >= Length)
 		{
 			return false;
 		}
-		if (Line[Index] == TEXT('('))
+		if (Line[Index] == '(')
 		{
-			const int32 Close = Line.Find(TEXT(")"), ESearchCase::CaseSensitive, ESearchDir::FromStart, Index);
-			if (Close < 0)
+			const size_t Close = Line.find(')', static_cast<size_t>(Index));
+			if (Close == std::string_view::npos)
 			{
 				return false;
 			}
-			const FString Digits = Line.Mid(Index + 1, Close - Index - 1);
-			if (Digits.IsEmpty())
+			const std::string_view Digits = Line.substr(static_cast<size_t>(Index) + 1, Close - static_cast<size_t>(Index) - 1);
+			if (Digits.empty() || Digits.size() > 9)
 			{
 				return false;
 			}
-			for (int32 Digit = 0; Digit < Digits.Len(); ++Digit)
+			int32 ArrayIndex = 0;
+			for (const char Digit : Digits)
 			{
-				if (Digits[Digit] < TEXT('0') || Digits[Digit] > TEXT('9'))
+				if (Digit < '0' || Digit > '9')
 				{
 					return false;
 				}
+				ArrayIndex = ArrayIndex * 10 + (Digit - '0');
 			}
-			if (Digits.Len() > 9)
-			{
-				return false;
-			}
-			Entry.ArrayIndex = FCString::Atoi(*Digits);
-			Index = Close + 1;
+			Entry.ArrayIndex = ArrayIndex;
+			Index = static_cast<int32>(Close) + 1;
 		}
-		if (Index >= Length || Line[Index] != TEXT('='))
+		if (Index >= Length || Line[Index] != '=')
 		{
 			return false;
 		}
 		Entry.Kind = EExportTextEntryKind::Property;
-		Entry.Name = Name;
-		Entry.Value = Line.Mid(Index + 1);
+		Entry.NameOffset = NameStart;
+		Entry.NameLength = NameLength;
+		Entry.ValueOffset = Index + 1;
+		Entry.ValueLength = Length - (Index + 1);
 		return true;
 	}
 
-	struct FOpenBlock
+	/**
+	 * Appends Bytes as valid UTF-8: every byte that does not start a whole, shortest, scalar
+	 * sequence becomes U+FFFD, as DecodeBytes reads it. Runs of valid text are copied whole.
+	 */
+	void AppendValidUtf8(std::string& Out, const uint8* Bytes, int64 Count)
 	{
-		TSharedPtr<FExportTextObject> Object;
-	};
+		int64 Index = 0;
+		while (Index < Count)
+		{
+			const int64 RunStart = Index;
+			while (Index < Count)
+			{
+				const uint8 Lead = Bytes[Index];
+				if (Lead < 0x80)
+				{
+					++Index;
+					continue;
+				}
+				const int32 Extra = (Lead & 0xE0) == 0xC0 ? 1 : (Lead & 0xF0) == 0xE0 ? 2 : (Lead & 0xF8) == 0xF0 ? 3 : -1;
+				if (Extra < 0 || Index + Extra >= Count)
+				{
+					break;
+				}
+				uint32 CodePoint = Lead & (0x3F >> Extra);
+				bool bValid = true;
+				for (int32 Follow = 1; Follow <= Extra; ++Follow)
+				{
+					const uint8 Byte = Bytes[Index + Follow];
+					bValid = bValid && (Byte & 0xC0) == 0x80;
+					CodePoint = (CodePoint << 6) | (Byte & 0x3F);
+				}
+				static constexpr uint32 SmallestOfLength[] = { 0, 0x80, 0x800, 0x10000 };
+				if (!bValid || CodePoint < SmallestOfLength[Extra] || !IsScalarValue(CodePoint))
+				{
+					break;
+				}
+				Index += Extra + 1;
+			}
+			Out.append(reinterpret_cast<const char*>(Bytes + RunStart), static_cast<size_t>(Index - RunStart));
+			if (Index < Count)
+			{
+				Out.append("\xEF\xBF\xBD", 3);
+				++Index;
+			}
+		}
+	}
+
+	/** The number of characters (code points) in the first Bytes of valid UTF-8 Text. */
+	int32 CountCharacters(std::string_view Text)
+	{
+		int32 Count = 0;
+		for (const char Char : Text)
+		{
+			Count += (static_cast<uint8>(Char) & 0xC0) != 0x80 ? 1 : 0;
+		}
+		return Count;
+	}
 } // namespace ExportTextReaderPrivate
 
 bool FExportTextReader::Parse(const FString& Text, FExportTextDocument& OutDocument, FTextAssetError& OutError)
 {
+	TSharedPtr<FExportTextSource> Source = MakeShared<FExportTextSource>();
+	Source->Utf8.reserve(static_cast<size_t>(Text.Len()));
+	ExportTextUtf8::AppendWide(Source->Utf8, Text);
+	return ParseSource(MoveTemp(Source), OutDocument, OutError);
+}
+
+bool FExportTextReader::ParseBytes(const uint8* Bytes, int64 Count, FExportTextDocument& OutDocument, FTextAssetError& OutError)
+{
+	TSharedPtr<FExportTextSource> Source = MakeShared<FExportTextSource>();
+	if (Count >= 2 && ((Bytes[0] == 0xFF && Bytes[1] == 0xFE) || (Bytes[0] == 0xFE && Bytes[1] == 0xFF)))
+	{
+		// UTF-16 is rare: it goes through the wide decoding.
+		return Parse(DecodeBytes(Bytes, Count), OutDocument, OutError);
+	}
+	int64 Start = 0;
+	if (Count >= 3 && Bytes[0] == 0xEF && Bytes[1] == 0xBB && Bytes[2] == 0xBF)
+	{
+		Start = 3;
+	}
+	Source->Utf8.reserve(static_cast<size_t>(Count - Start));
+	ExportTextReaderPrivate::AppendValidUtf8(Source->Utf8, Bytes + Start, Count - Start);
+	return ParseSource(MoveTemp(Source), OutDocument, OutError);
+}
+
+bool FExportTextReader::ParseSource(TSharedPtr<FExportTextSource> MutableSource, FExportTextDocument& OutDocument, FTextAssetError& OutError)
+{
 	using namespace ExportTextReaderPrivate;
 
 	OutDocument.Objects.Empty();
-	TArray<FLineSpan> Lines;
-	SplitLines(Text, Lines);
+	const TSharedPtr<const FExportTextSource> Source = MoveTemp(MutableSource);
+	const char* const Data = Source->Utf8.data();
+	const int64 Length = static_cast<int64>(Source->Utf8.size());
 
-	TArray<TSharedPtr<FExportTextObject>> Open;
+	TArray<FExportTextObject*> Open;
 	TArray<TSharedPtr<FExportTextObject>> Result;
 
 	auto Fail = [&OutError, &OutDocument](int32 LineNumber, const FString& Message)
@@ -337,76 +442,87 @@ bool FExportTextReader::Parse(const FString& Text, FExportTextDocument& OutDocum
 		return false;
 	};
 
-	const TCHAR* const Data = *Text;
-	for (int32 LineIndex = 0; LineIndex < Lines.Num(); ++LineIndex)
+	int32 LineNumber = 0;
+	int64 LineStart = 0;
+	while (LineStart < Length)
 	{
-		const int32 LineNumber = LineIndex + 1;
-		int32 Start = Lines[LineIndex].Start;
-		const int32 End = Start + Lines[LineIndex].Count;
+		++LineNumber;
+		// Lines end at LF, CRLF or a lone CR.
+		int64 End = LineStart;
+		while (End < Length && Data[End] != '\n' && Data[End] != '\r')
+		{
+			++End;
+		}
+		const int64 Next = End < Length ? (Data[End] == '\r' && End + 1 < Length && Data[End + 1] == '\n' ? End + 2 : End + 1) : End;
+		const int64 RawStart = LineStart;
+		LineStart = Next;
+
 		// A NUL cannot be written back: every string of the program ends at it, so the rest of the
 		// line (and, in a file, of the asset) would be lost on the next save.
-		for (int32 Index = Start; Index < End; ++Index)
+		if (const void* Nul = std::memchr(Data + RawStart, 0, static_cast<size_t>(End - RawStart)))
 		{
-			if (Data[Index] == 0)
-			{
-				return Fail(LineNumber, FString::Printf(TEXT("the line holds a NUL character (column %d), which export text cannot carry"), Index - Lines[LineIndex].Start + 1));
-			}
+			const int64 NulIndex = static_cast<const char*>(Nul) - Data;
+			return Fail(LineNumber, FString::Printf(TEXT("the line holds a NUL character (column %d), which export text cannot carry"),
+										 CountCharacters(std::string_view(Data + RawStart, static_cast<size_t>(NulIndex - RawStart))) + 1));
 		}
-		while (Start < End && IsBlank(Data[Start]))
+		int64 Start = RawStart;
+		while (Start < End)
 		{
-			++Start;
+			const int32 Blank = BlankLengthAt(Data, Start, End);
+			if (Blank == 0)
+			{
+				break;
+			}
+			Start += Blank;
 		}
 		if (Start == End)
 		{
 			continue;
 		}
 		// The kept text loses its indentation only: trailing characters stay as read.
-		int32 TrimmedEnd = End;
-		while (TrimmedEnd > Start && IsBlank(Data[TrimmedEnd - 1]))
+		int64 TrimmedEnd = End;
+		while (const int32 Blank = BlankLengthBefore(Data, Start, TrimmedEnd))
 		{
-			--TrimmedEnd;
+			TrimmedEnd -= Blank;
 		}
-		FString Line(End - Start, Data + Start);
-		FString TrimmedCopy;
-		if (TrimmedEnd < End)
-		{
-			TrimmedCopy = FString(TrimmedEnd - Start, Data + Start);
-		}
-		const FString& Trimmed = TrimmedEnd < End ? TrimmedCopy : Line;
+		FExportTextLine Line{ Source, Start, static_cast<int32>(End - Start) };
+		const std::string_view Trimmed(Data + Start, static_cast<size_t>(TrimmedEnd - Start));
 
 		int32 HeaderStart = 0;
 		if (IsBeginObject(Trimmed, HeaderStart))
 		{
 			TSharedPtr<FExportTextObject> Object = MakeShared<FExportTextObject>();
 			Object->BeginLineNumber = LineNumber;
-			Object->BeginText = Line;
+			Object->BeginLine = MoveTemp(Line);
 			FString Problem;
-			if (!ParseHeaderKeys(Trimmed.Mid(HeaderStart), Object->HeaderKeys, Problem))
+			if (!ParseHeaderKeys(ToFString(Trimmed.substr(static_cast<size_t>(HeaderStart))), Object->HeaderKeys, Problem))
 			{
 				return Fail(LineNumber, FString::Printf(TEXT("garbled 'Begin Object' header: %s"), *Problem));
 			}
-			if (Object->GetObjectName().IsEmpty())
+			const FString* ObjectName = Object->FindHeaderValue(TEXT("Name"));
+			if (!ObjectName || ObjectName->IsEmpty())
 			{
 				return Fail(LineNumber, TEXT("'Begin Object' header has no Name"));
 			}
+			FExportTextObject* OpenObject = Object.Get();
 			if (Open.IsEmpty())
 			{
-				if (Object->GetClassPath().IsEmpty())
+				const FString* ClassPath = Object->FindHeaderValue(TEXT("Class"));
+				if (!ClassPath || ClassPath->IsEmpty())
 				{
-					return Fail(LineNumber, FString::Printf(TEXT("top-level object \"%s\" has no Class"), *Object->GetObjectName()));
+					return Fail(LineNumber, FString::Printf(TEXT("top-level object \"%s\" has no Class"), **ObjectName));
 				}
-				Result.Add(Object);
+				Result.Add(MoveTemp(Object));
 			}
 			else
 			{
 				FExportTextEntry Entry;
 				Entry.Kind = EExportTextEntryKind::Object;
 				Entry.LineNumber = LineNumber;
-				Entry.Name = Object->GetObjectName();
-				Entry.Object = Object;
+				Entry.Object = MoveTemp(Object);
 				Open.Last()->Entries.Add(MoveTemp(Entry));
 			}
-			Open.Add(Object);
+			Open.Add(OpenObject);
 			continue;
 		}
 		if (IsEndObject(Trimmed))
@@ -416,25 +532,22 @@ bool FExportTextReader::Parse(const FString& Text, FExportTextDocument& OutDocum
 				return Fail(LineNumber, TEXT("'End Object' without a matching 'Begin Object'"));
 			}
 			Open.Last()->EndLineNumber = LineNumber;
-			Open.Last()->EndText = Line;
-			Open.Pop();
+			Open.Last()->EndLine = MoveTemp(Line);
+			Open.Pop(false);
 			continue;
 		}
 		if (Open.IsEmpty())
 		{
-			return Fail(LineNumber, FString::Printf(TEXT("expected 'Begin Object', found '%s'"), *Shorten(Trimmed)));
+			return Fail(LineNumber, FString::Printf(TEXT("expected 'Begin Object', found '%s'"), *Shorten(ToFString(Trimmed))));
 		}
 		FExportTextEntry Entry;
 		Entry.LineNumber = LineNumber;
-		if (StartsWithKeyword(Trimmed, TEXT("CustomProperties")))
+		if (StartsWithKeyword(Trimmed, "CustomProperties"))
 		{
-			int32 Index = 16;
-			while (Index < Trimmed.Len() && IsBlank(Trimmed[Index]))
-			{
-				++Index;
-			}
+			const int32 TrimmedLength = static_cast<int32>(Trimmed.size());
+			int32 Index = SkipBlanks(Trimmed, 16);
 			const int32 KindStart = Index;
-			while (Index < Trimmed.Len() && !IsBlank(Trimmed[Index]))
+			while (Index < TrimmedLength && BlankLengthAt(Trimmed.data(), Index, TrimmedLength) == 0)
 			{
 				++Index;
 			}
@@ -443,24 +556,28 @@ bool FExportTextReader::Parse(const FString& Text, FExportTextDocument& OutDocum
 				return Fail(LineNumber, TEXT("'CustomProperties' without a kind"));
 			}
 			Entry.Kind = EExportTextEntryKind::CustomProperties;
-			Entry.Name = Trimmed.Mid(KindStart, Index - KindStart);
-			Entry.Value = Index < Trimmed.Len() ? Trimmed.Mid(Index + 1) : FString();
+			Entry.NameOffset = KindStart;
+			Entry.NameLength = Index - KindStart;
+			// The payload starts after the one blank that ends the kind.
+			const int32 PayloadStart = Index < TrimmedLength ? Index + BlankLengthAt(Trimmed.data(), Index, TrimmedLength) : TrimmedLength;
+			Entry.ValueOffset = PayloadStart;
+			Entry.ValueLength = TrimmedLength - PayloadStart;
 		}
-		else if (StartsWithKeyword(Trimmed, TEXT("Begin")) || StartsWithKeyword(Trimmed, TEXT("End")))
+		else if (StartsWithKeyword(Trimmed, "Begin") || StartsWithKeyword(Trimmed, "End"))
 		{
-			return Fail(LineNumber, FString::Printf(TEXT("only 'Begin Object' and 'End Object' blocks are supported, found '%s'"), *Shorten(Trimmed)));
+			return Fail(LineNumber, FString::Printf(TEXT("only 'Begin Object' and 'End Object' blocks are supported, found '%s'"), *Shorten(ToFString(Trimmed))));
 		}
 		else if (!ParseProperty(Trimmed, Entry))
 		{
-			return Fail(LineNumber, FString::Printf(TEXT("expected Name=Value, found '%s'"), *Shorten(Trimmed)));
+			return Fail(LineNumber, FString::Printf(TEXT("expected Name=Value, found '%s'"), *Shorten(ToFString(Trimmed))));
 		}
-		Entry.Text = MoveTemp(Line);
+		Entry.Line = MoveTemp(Line);
 		Open.Last()->Entries.Add(MoveTemp(Entry));
 	}
 
 	if (!Open.IsEmpty())
 	{
-		const TSharedPtr<FExportTextObject>& Unclosed = Open.Last();
+		const FExportTextObject* Unclosed = Open.Last();
 		return Fail(Unclosed->BeginLineNumber, FString::Printf(TEXT("'Begin Object' of \"%s\" has no matching 'End Object'"), *Unclosed->GetObjectName()));
 	}
 	OutDocument.Objects = MoveTemp(Result);
@@ -636,6 +753,21 @@ FString FExportTextObject::GetObjectName() const
 bool FExportTextObject::IsDefinition() const
 {
 	return FindHeaderValue(TEXT("Class")) == nullptr && FindHeaderValue(TEXT("Name")) != nullptr;
+}
+
+FString FExportTextEntry::GetTextString() const
+{
+	return Utf8ToFString(GetText());
+}
+
+FString FExportTextEntry::GetNameString() const
+{
+	return Utf8ToFString(GetName());
+}
+
+FString FExportTextEntry::GetValueString() const
+{
+	return Utf8ToFString(GetValue());
 }
 
 FString FTextAssetError::ToString() const

@@ -2,9 +2,18 @@
 
 #include "TextAsset/ExportTextWriter.h"
 
+#include "Containers/StringConv.h"
+#include "ExportTextUtf8.h"
+
 void FExportTextWriter::BeginObject(const FString& ClassPath, const FString& ObjectName)
 {
-	BeginObjectRaw(FString::Printf(TEXT("Begin Object Class=%s Name=\"%s\""), *ClassPath, *ObjectName));
+	BeginLine();
+	Text.append("Begin Object Class=");
+	ExportTextUtf8::AppendWide(Text, ClassPath);
+	Text.append(" Name=\"");
+	ExportTextUtf8::AppendWide(Text, ObjectName);
+	Text.append("\"\n");
+	++Depth;
 }
 
 void FExportTextWriter::BeginObjectRaw(const FString& HeaderText)
@@ -13,54 +22,116 @@ void FExportTextWriter::BeginObjectRaw(const FString& HeaderText)
 	++Depth;
 }
 
+void FExportTextWriter::BeginObjectRaw(std::string_view HeaderUtf8)
+{
+	WriteLine(HeaderUtf8);
+	++Depth;
+}
+
 void FExportTextWriter::EndObject()
 {
 	check(Depth > 0);
 	--Depth;
-	WriteLine(TEXT("End Object"));
+	WriteLine(std::string_view("End Object"));
 }
 
 void FExportTextWriter::EndObjectRaw(const FString& EndText)
 {
 	check(Depth > 0);
 	--Depth;
-	WriteLine(EndText.IsEmpty() ? FString(TEXT("End Object")) : EndText);
+	if (EndText.IsEmpty())
+	{
+		WriteLine(std::string_view("End Object"));
+	}
+	else
+	{
+		WriteLine(EndText);
+	}
+}
+
+void FExportTextWriter::EndObjectRaw(std::string_view EndUtf8)
+{
+	check(Depth > 0);
+	--Depth;
+	WriteLine(EndUtf8.empty() ? std::string_view("End Object") : EndUtf8);
 }
 
 void FExportTextWriter::WriteProperty(const FString& Name, const FString& Value, int32 ArrayIndex)
 {
-	if (ArrayIndex == INDEX_NONE)
+	BeginLine();
+	ExportTextUtf8::AppendWide(Text, Name);
+	if (ArrayIndex != INDEX_NONE)
 	{
-		WriteLine(Name + TEXT("=") + Value);
+		Text.push_back('(');
+		Text.append(std::to_string(ArrayIndex));
+		Text.push_back(')');
 	}
-	else
+	Text.push_back('=');
+	ExportTextUtf8::AppendWide(Text, Value);
+	Text.push_back('\n');
+}
+
+void FExportTextWriter::WriteProperty(std::string_view NameUtf8, const FString& Value, int32 ArrayIndex)
+{
+	BeginLine();
+	Text.append(NameUtf8);
+	if (ArrayIndex != INDEX_NONE)
 	{
-		WriteLine(FString::Printf(TEXT("%s(%d)=%s"), *Name, ArrayIndex, *Value));
+		Text.push_back('(');
+		Text.append(std::to_string(ArrayIndex));
+		Text.push_back(')');
 	}
+	Text.push_back('=');
+	ExportTextUtf8::AppendWide(Text, Value);
+	Text.push_back('\n');
 }
 
 void FExportTextWriter::WriteCustomProperties(const FString& Kind, const FString& Payload)
 {
-	WriteLine(TEXT("CustomProperties ") + Kind + TEXT(" ") + Payload);
+	BeginLine();
+	Text.append("CustomProperties ");
+	ExportTextUtf8::AppendWide(Text, Kind);
+	Text.push_back(' ');
+	ExportTextUtf8::AppendWide(Text, Payload);
+	Text.push_back('\n');
+}
+
+void FExportTextWriter::WriteCustomProperties(std::string_view KindUtf8, const FString& Payload)
+{
+	BeginLine();
+	Text.append("CustomProperties ");
+	Text.append(KindUtf8);
+	Text.push_back(' ');
+	ExportTextUtf8::AppendWide(Text, Payload);
+	Text.push_back('\n');
 }
 
 void FExportTextWriter::WriteLine(const FString& Line)
 {
+	BeginLine();
+	ExportTextUtf8::AppendWide(Text, Line);
+	Text.push_back('\n');
+}
+
+void FExportTextWriter::WriteLine(std::string_view Utf8)
+{
+	BeginLine();
+	Text.append(Utf8);
+	Text.push_back('\n');
+}
+
+void FExportTextWriter::BeginLine()
+{
 	// Past a few levels the indentation stops growing: the reader ignores it, and indenting every
 	// line of a deeply nested text by its full depth would make the text quadratic in that depth.
-	static const FString Indentation = []()
-	{
-		FString Spaces;
-		for (int32 Level = 0; Level < MaxIndentedDepth; ++Level)
-		{
-			Spaces += TEXT("   ");
-		}
-		return Spaces;
-	}();
+	static const std::string Indentation(3 * MaxIndentedDepth, ' ');
 	const int32 Levels = FMath::Min(Depth, MaxIndentedDepth);
-	Text.Append(*Indentation, Levels * 3);
-	Text += Line;
-	Text.AppendChar(TEXT('\n'));
+	Text.append(Indentation.data(), static_cast<size_t>(Levels) * 3);
+}
+
+FString FExportTextWriter::GetText() const
+{
+	return Utf8ToFString(Text);
 }
 
 void FExportTextWriter::WriteObjectAsRead(const FExportTextObject& Object)
@@ -72,14 +143,14 @@ void FExportTextWriter::WriteObjectAsRead(const FExportTextObject& Object)
 		int32 NextEntry;
 	};
 	TArray<FOpenBlock> Open;
-	BeginObjectRaw(Object.BeginText);
+	BeginObjectRaw(Object.GetBeginText());
 	Open.Add(FOpenBlock{ &Object, 0 });
 	while (!Open.IsEmpty())
 	{
 		FOpenBlock& Top = Open.Last();
 		if (Top.NextEntry >= Top.Object->Entries.Num())
 		{
-			EndObjectRaw(Top.Object->EndText);
+			EndObjectRaw(Top.Object->GetEndText());
 			Open.Pop(false);
 			continue;
 		}
@@ -87,12 +158,12 @@ void FExportTextWriter::WriteObjectAsRead(const FExportTextObject& Object)
 		if (Entry.Kind == EExportTextEntryKind::Object)
 		{
 			check(Entry.Object.IsValid());
-			BeginObjectRaw(Entry.Object->BeginText);
+			BeginObjectRaw(Entry.Object->GetBeginText());
 			Open.Add(FOpenBlock{ Entry.Object.Get(), 0 });
 		}
 		else
 		{
-			WriteLine(Entry.Text);
+			WriteLine(Entry.GetText());
 		}
 	}
 }
@@ -106,6 +177,6 @@ void FExportTextWriter::WriteEntryAsRead(const FExportTextEntry& Entry)
 	}
 	else
 	{
-		WriteLine(Entry.Text);
+		WriteLine(Entry.GetText());
 	}
 }

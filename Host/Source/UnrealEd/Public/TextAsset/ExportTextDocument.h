@@ -8,6 +8,9 @@
 
 #include "CoreMinimal.h"
 
+#include <string>
+#include <string_view>
+
 /**
  * The syntax tree of text in the engine's object export format: a sequence of
  * `Begin Object ... End Object` blocks holding property lines, `CustomProperties` lines and
@@ -26,6 +29,15 @@ enum class EExportTextEntryKind : uint8
 	Object,
 };
 
+/**
+ * The text a document was read from, as UTF-8. Every line a block or entry keeps is a view into
+ * it, so a text is held once, in its narrow form, however many blocks keep lines of it.
+ */
+struct FExportTextSource
+{
+	std::string Utf8;
+};
+
 /** One `Key=Value` of a `Begin Object` line. */
 struct FExportTextHeaderKey
 {
@@ -41,31 +53,74 @@ struct FExportTextHeaderKey
 
 struct FExportTextObject;
 
+/** Where one line of a read text is: a view into its source, which it keeps alive. */
+struct FExportTextLine
+{
+	TSharedPtr<const FExportTextSource> Source;
+	int64 Start = 0;
+	int32 Length = 0;
+
+	/** The line's characters as UTF-8. */
+	std::string_view View() const
+	{
+		return Source.IsValid() ? std::string_view(Source->Utf8.data() + Start, static_cast<size_t>(Length)) : std::string_view();
+	}
+};
+
 /** One body entry of an object block, in the order it was read. */
 struct FExportTextEntry
 {
 	EExportTextEntryKind Kind = EExportTextEntryKind::Property;
 
-	/** 1-based number of the line this entry starts on. */
-	int32 LineNumber = 0;
-
-	/** The line as read, without its indentation and line terminator (for Object: empty). */
-	FString Text;
-
-	/** The property name without quotes (Property) or the kind, e.g. `Pin` (CustomProperties). */
-	FString Name;
-
 	/** True when the property name was written in double quotes (`"NodePosX"=768`). */
 	bool bQuotedName = false;
+
+	/** 1-based number of the line this entry starts on. */
+	int32 LineNumber = 0;
 
 	/** The element index of `Name(Index)=Value`, INDEX_NONE for `Name=Value`. */
 	int32 ArrayIndex = INDEX_NONE;
 
-	/** Everything after the first `=` (Property) or after the kind and one space (CustomProperties). */
-	FString Value;
+	/** The line as read, without its indentation and line terminator (for Object: empty). */
+	FExportTextLine Line;
+
+	/** Where the name and the value are within the line. */
+	int32 NameOffset = 0;
+	int32 NameLength = 0;
+	int32 ValueOffset = 0;
+	int32 ValueLength = 0;
 
 	/** The nested block (Object only). */
 	TSharedPtr<FExportTextObject> Object;
+
+	/** The line as read (UTF-8), without its indentation and line terminator; empty for Object. */
+	std::string_view GetText() const
+	{
+		return Line.View();
+	}
+
+	/** The property name without quotes (Property) or the kind, e.g. `Pin` (CustomProperties); empty for Object. */
+	std::string_view GetName() const
+	{
+		return Line.View().substr(static_cast<size_t>(NameOffset), static_cast<size_t>(NameLength));
+	}
+
+	/** Everything after the first `=` (Property) or after the kind and one space (CustomProperties). */
+	std::string_view GetValue() const
+	{
+		return Line.View().substr(static_cast<size_t>(ValueOffset), static_cast<size_t>(ValueLength));
+	}
+
+	/** GetText, GetName and GetValue as strings. */
+	UNREALED_API FString GetTextString() const;
+	UNREALED_API FString GetNameString() const;
+	UNREALED_API FString GetValueString() const;
+
+	/** True when the name is exactly Ascii (case-sensitive). */
+	bool NameIs(std::string_view Ascii) const
+	{
+		return GetName() == Ascii;
+	}
 };
 
 /** One `Begin Object ... End Object` block. */
@@ -85,14 +140,24 @@ struct FExportTextObject
 
 	/** Line number and text (without indentation) of the `Begin Object` line. */
 	int32 BeginLineNumber = 0;
-	FString BeginText;
+	FExportTextLine BeginLine;
 
 	/** Line number and text (without indentation) of the `End Object` line. */
 	int32 EndLineNumber = 0;
-	FString EndText;
+	FExportTextLine EndLine;
 
 	/** Body entries in the order read. */
 	TArray<FExportTextEntry> Entries;
+
+	/** The `Begin Object` and `End Object` lines as read (UTF-8). */
+	std::string_view GetBeginText() const
+	{
+		return BeginLine.View();
+	}
+	std::string_view GetEndText() const
+	{
+		return EndLine.View();
+	}
 
 	/** The value of a header key (case-insensitive), or nullptr when the header has no such key. */
 	UNREALED_API const FString* FindHeaderValue(const TCHAR* Key) const;

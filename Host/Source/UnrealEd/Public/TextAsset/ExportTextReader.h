@@ -24,8 +24,17 @@ public:
 	static UNREALED_API bool Parse(const FString& Text, FExportTextDocument& OutDocument, FTextAssetError& OutError);
 
 	/**
+	 * Parses file bytes as DecodeBytes reads them, without a wide copy of the whole text: the
+	 * document keeps one UTF-8 copy, which its blocks and entries view.
+	 */
+	static UNREALED_API bool ParseBytes(const uint8* Bytes, int64 Count, FExportTextDocument& OutDocument, FTextAssetError& OutError);
+
+	/**
 	 * Turns file bytes into text: UTF-8 with or without a byte-order mark, or UTF-16 (either byte
 	 * order) when it starts with its byte-order mark. Invalid UTF-8 sequences become U+FFFD.
 	 */
 	static UNREALED_API FString DecodeBytes(const uint8* Bytes, int64 Count);
+
+private:
+	static bool ParseSource(TSharedPtr<FExportTextSource> Source, FExportTextDocument& OutDocument, FTextAssetError& OutError);
 };

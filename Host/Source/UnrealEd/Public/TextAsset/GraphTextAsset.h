@@ -9,6 +9,8 @@
 #include "CoreMinimal.h"
 #include "TextAsset/ExportTextDocument.h"
 
+#include <string>
+
 class UObject;
 class UEdGraph;
 class UEdGraphNode;
@@ -50,6 +52,9 @@ public:
 	/** Graph and its nodes as text in the saved form above. */
 	static UNREALED_API FString SaveGraphToText(const UEdGraph* Graph);
 
+	/** SaveGraphToText as the UTF-8 a file holds, written as such (no wide copy of the text). */
+	static UNREALED_API std::string SaveGraphToUtf8(const UEdGraph* Graph);
+
 	/**
 	 * Nodes as clipboard text: their blocks one after another, in the order given, without a graph
 	 * block, as the engine's graph editors copy nodes. Pin links keep naming the linked nodes, also
@@ -72,6 +77,12 @@ public:
 	 * refused.
 	 */
 	static UNREALED_API UEdGraph* LoadGraphFromText(const FString& Text, UObject* Outer, FTextAssetError& OutError, FName DefaultGraphName = NAME_None);
+
+	/**
+	 * Loads file bytes (UTF-8 with or without BOM, or UTF-16 with BOM; see FExportTextReader::DecodeBytes)
+	 * as LoadGraphFromText does. Nodes that keep their blocks as read keep one UTF-8 copy of the text.
+	 */
+	static UNREALED_API UEdGraph* LoadGraphFromBytes(const uint8* Bytes, int64 Count, UObject* Outer, FTextAssetError& OutError, FName DefaultGraphName = NAME_None);
 
 	/** Reads Filename (UTF-8 with or without BOM, or UTF-16 with BOM) and loads it as LoadGraphFromText does. */
 	static UNREALED_API UEdGraph* LoadGraphFromFile(const FString& Filename, UObject* Outer, FTextAssetError& OutError, FName DefaultGraphName = NAME_None);
