@@ -117,19 +117,31 @@ void FGuid::AppendString(FString& Out, EGuidFormats Format) const
 
 bool FGuid::Parse(const FString& GuidString, FGuid& OutGuid)
 {
-	FString Digits;
+	// The digits are read as they come, without collecting them first: pin lines give one id each.
+	uint32 Parts[4] = { 0, 0, 0, 0 };
+	int32 DigitCount = 0;
 	for (const TCHAR Char : GuidString)
 	{
-		if (HexValue(Char) >= 0)
+		const int32 Value = HexValue(Char);
+		if (Value >= 0)
 		{
-			Digits.AppendChar(Char);
+			if (DigitCount < 32)
+			{
+				Parts[DigitCount / 8] = (Parts[DigitCount / 8] << 4) | static_cast<uint32>(Value);
+			}
+			++DigitCount;
 		}
 		else if (Char != '-' && Char != '{' && Char != '}' && Char != '(' && Char != ')')
 		{
 			return false;
 		}
 	}
-	return ParseDigits(Digits, OutGuid);
+	if (DigitCount != 32)
+	{
+		return false;
+	}
+	OutGuid = FGuid(Parts[0], Parts[1], Parts[2], Parts[3]);
+	return true;
 }
 
 bool FGuid::ParseExact(const FString& GuidString, EGuidFormats Format, FGuid& OutGuid)

@@ -128,7 +128,7 @@ namespace ExportTextReaderPrivate
 	/** A view of a narrow text as a string. */
 	FString ToFString(std::string_view Utf8)
 	{
-		return Utf8ToFString(Utf8);
+		return ExportTextUtf8::ToWide(Utf8);
 	}
 
 	/** Resolves the escapes of a double-quoted header value: `\x` is x, `\n` a line break. */
@@ -757,17 +757,17 @@ bool FExportTextObject::IsDefinition() const
 
 FString FExportTextEntry::GetTextString() const
 {
-	return Utf8ToFString(GetText());
+	return ExportTextUtf8::ToWide(GetText());
 }
 
 FString FExportTextEntry::GetNameString() const
 {
-	return Utf8ToFString(GetName());
+	return ExportTextUtf8::ToWide(GetName());
 }
 
 FString FExportTextEntry::GetValueString() const
 {
-	return Utf8ToFString(GetValue());
+	return ExportTextUtf8::ToWide(GetValue());
 }
 
 FString FTextAssetError::ToString() const

@@ -249,16 +249,22 @@ bool FExportTextValue::ReadQuotedString(const TCHAR*& Cursor, FString& OutValue)
 	FString Value;
 	while (*Read && *Read != TEXT('"'))
 	{
-		TCHAR Char = *Read++;
-		if (Char == TEXT('\\'))
+		// The characters up to the next escape or the closing quote go over in one append.
+		const TCHAR* Run = Read;
+		while (*Read && *Read != TEXT('"') && *Read != TEXT('\\'))
 		{
+			++Read;
+		}
+		Value.Append(Run, static_cast<int32>(Read - Run));
+		if (*Read == TEXT('\\'))
+		{
+			++Read;
 			if (!*Read)
 			{
 				return false;
 			}
-			Char = UnescapeChar(*Read++);
+			Value.AppendChar(UnescapeChar(*Read++));
 		}
-		Value.AppendChar(Char);
 	}
 	if (*Read != TEXT('"'))
 	{

@@ -131,7 +131,7 @@ void FExportTextWriter::BeginLine()
 
 FString FExportTextWriter::GetText() const
 {
-	return Utf8ToFString(Text);
+	return ExportTextUtf8::ToWide(Text);
 }
 
 void FExportTextWriter::WriteObjectAsRead(const FExportTextObject& Object)

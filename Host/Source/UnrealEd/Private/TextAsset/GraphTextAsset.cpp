@@ -13,6 +13,7 @@
 #include "TextAsset/ExportTextValue.h"
 #include "TextAsset/ExportTextWriter.h"
 #include "TextAsset/TextAssetPreservedEntries.h"
+#include "ExportTextUtf8.h"
 #include "Templates/Casts.h"
 #include "UObject/Class.h"
 #include "UObject/Package.h"
@@ -254,7 +255,9 @@ namespace GraphTextAssetPrivate
 	bool ReadPin(FLoadContext& Context, UEdGraphNode* Node, const FExportTextEntry& Entry, bool bStrict, FNodePins& NodePins)
 	{
 		const FString Payload = Entry.GetValueString();
+		// The editor writes twenty-odd fields per pin: room for them up front.
 		TArray<FExportTextFieldView> Fields;
+		Fields.Reserve(32);
 		if (!FExportTextValue::SplitStructViews(Payload, Fields))
 		{
 			return Context.Fail(Entry.LineNumber, TEXT("malformed pin: expected (Key=Value,...)"));
@@ -1304,7 +1307,7 @@ std::string FGraphTextAsset::SaveGraphToUtf8(const UEdGraph* Graph)
 
 FString FGraphTextAsset::SaveGraphToText(const UEdGraph* Graph)
 {
-	return Utf8ToFString(SaveGraphToUtf8(Graph));
+	return ExportTextUtf8::ToWide(SaveGraphToUtf8(Graph));
 }
 
 FString FGraphTextAsset::SaveNodesToText(const TArray<const UEdGraphNode*>& Nodes)
