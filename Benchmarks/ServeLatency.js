@@ -57,6 +57,28 @@ function percentile(sorted, fraction) {
 	return sorted[index];
 }
 
+/** The median of every stage over the samples: the page's stages, then the server's (Server-Timing) as server.NAME. */
+function medianStages(stages) {
+	const values = {};
+	const add = (name, value) => {
+		if (typeof value === "number") {
+			(values[name] = values[name] || []).push(value);
+		}
+	};
+	for (const stage of stages) {
+		for (const [name, value] of Object.entries(stage)) {
+			if (name === "server") {
+				for (const [serverName, serverValue] of Object.entries(value)) {
+					add("server." + serverName, serverValue);
+				}
+			} else {
+				add(name, value);
+			}
+		}
+	}
+	return Object.entries(values).map(([name, list]) => name + " " + percentile(list.sort((a, b) => a - b), 0.5).toFixed(2)).join(", ");
+}
+
 async function measure(kit, label, asset, events) {
 	const server = await startServer(program, asset);
 	const browser = await kit.playwright.chromium.launch({ executablePath: kit.executable, headless: true, args: ["--no-sandbox", "--disable-dev-shm-usage"] });
@@ -72,7 +94,7 @@ async function measure(kit, label, asset, events) {
 			await editor.page.mouse.move(box.left + 200 + index * 10, box.top + 300);
 			await editor.settle();
 		}
-		await editor.page.evaluate(() => { window.scrivletStats.samples = []; });
+		await editor.page.evaluate(() => { window.scrivletStats.samples = []; window.scrivletStats.stages = []; });
 		for (let index = 0; index < events; index++) {
 			const before = await editor.page.evaluate(() => window.scrivletStats.samples.length);
 			const x = box.left + 60 + ((index * 37) % (box.width - 120));
@@ -85,6 +107,7 @@ async function measure(kit, label, asset, events) {
 			await editor.page.waitForFunction((count) => window.scrivletStats.isIdle() && window.scrivletStats.samples.length > count, before, { timeout: 0 });
 		}
 		const samples = await editor.page.evaluate(() => window.scrivletStats.samples.slice());
+		const stages = await editor.page.evaluate(() => window.scrivletStats.stages.slice());
 		const svgBytes = await editor.page.evaluate(() => document.querySelector("#frame").innerHTML.length);
 		samples.sort((a, b) => a - b);
 		const row = {
@@ -94,6 +117,7 @@ async function measure(kit, label, asset, events) {
 			p99: percentile(samples, 0.99),
 			max: samples[samples.length - 1],
 			frameKiB: svgBytes / 1024,
+			stages: medianStages(stages),
 		};
 		await context.close();
 		return row;
@@ -121,6 +145,10 @@ async function main() {
 	for (const row of rows) {
 		console.log(row.asset.padEnd(30) + String(row.events).padStart(7) + row.p50.toFixed(1).padStart(9) + row.p99.toFixed(1).padStart(9)
 			+ row.max.toFixed(1).padStart(9) + row.frameKiB.toFixed(0).padStart(12));
+	}
+	console.log("median ms per stage (page: input held by the browser before the page saw it (not in the latency), queued, request to headers, body read, apply, wait for the browser frame; server.*: Server-Timing)");
+	for (const row of rows) {
+		console.log("  " + row.asset + ": " + row.stages);
 	}
 	return 0;
 }

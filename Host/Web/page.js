@@ -20,11 +20,16 @@
 	// Events wait here while a request is on its way; consecutive moves collapse into the last one.
 	let queue = [];
 	let queueStart = 0;
+	// How long the browser held the first queued event's input before the page saw it.
+	let queueDispatch = 0;
 	let inFlight = false;
 
 	// Latency from an input event to the frame that answers it being on screen (read by the benchmark).
 	const stats = {
 		samples: [],
+		// Per sample, where its time went (ms): waiting to be sent, the request until its headers, reading
+		// the body, applying the frame, waiting for the browser's next frame, and the server's own stages.
+		stages: [],
 		frames: 0,
 		dropped: 0,
 		status: null,
@@ -57,16 +62,55 @@
 		return parts.join(" · ");
 	}
 
+	/**
+	 * A frame answer: a line of JSON (the picture's number, the status, clipboard text, a message),
+	 * then the picture's SVG, left out when the picture is the one already sent.
+	 */
+	function parseFrame(text) {
+		const lineEnd = text.indexOf("\n");
+		const answer = JSON.parse(lineEnd < 0 ? text : text.slice(0, lineEnd));
+		answer.svg = lineEnd < 0 ? "" : text.slice(lineEnd + 1);
+		return answer;
+	}
+
+	/** The entries of a Server-Timing header as {name: ms}. */
+	function serverTiming(response) {
+		const stages = {};
+		for (const entry of (response.headers.get("Server-Timing") || "").split(",")) {
+			const match = /^\s*([\w-]+);dur=([\d.]+)/.exec(entry);
+			if (match) {
+				stages[match[1]] = Number(match[2]);
+			}
+		}
+		return stages;
+	}
+
+	let shownStatus = null;
+
 	/** Shows a frame unless a newer one is already shown; returns whether it was shown. */
-	function applyFrame(answer, inputTime) {
-		if (typeof answer.frame !== "number" || answer.frame <= shownFrame) {
+	function applyFrame(answer, inputTime, stages) {
+		if (typeof answer.frame !== "number") {
 			stats.dropped++;
 			return false;
 		}
-		shownFrame = answer.frame;
-		frame.innerHTML = answer.svg;
-		frame.dataset.frame = String(answer.frame);
-		statusLine.textContent = describeStatus(answer.status);
+		if (answer.svg) {
+			if (answer.frame <= shownFrame) {
+				stats.dropped++;
+				return false;
+			}
+			shownFrame = answer.frame;
+			frame.innerHTML = answer.svg;
+			frame.dataset.frame = String(answer.frame);
+		} else if (answer.frame < shownFrame) {
+			// The picture stays; what came with it is older than what is shown.
+			stats.dropped++;
+			return false;
+		}
+		const statusText = describeStatus(answer.status);
+		if (statusText !== shownStatus) {
+			statusLine.textContent = statusText;
+			shownStatus = statusText;
+		}
 		stats.status = answer.status;
 		stats.frames++;
 		if (answer.message) {
@@ -76,8 +120,16 @@
 			copyToSystemClipboard(answer.clipboard);
 		}
 		if (inputTime !== undefined) {
+			const applied = performance.now();
 			requestAnimationFrame(function () {
-				stats.samples.push(performance.now() - inputTime);
+				const shown = performance.now();
+				stats.samples.push(shown - inputTime);
+				if (stages) {
+					stages.apply = applied - stages.at;
+					stages.raf = shown - applied;
+					delete stages.at;
+					stats.stages.push(stages);
+				}
 			});
 		}
 		return true;
@@ -116,8 +168,10 @@
 		}
 		const events = queue;
 		const inputTime = queueStart;
+		const dispatch = queueDispatch;
 		queue = [];
 		inFlight = true;
+		const sent = performance.now();
 		fetch(sessionUrl("events"), {
 			method: "POST",
 			headers: { "Content-Type": "application/json" },
@@ -131,7 +185,11 @@
 				showMessage(await readError(response));
 				return;
 			}
-			applyFrame(await response.json(), inputTime);
+			const headers = performance.now();
+			const answer = parseFrame(await response.text());
+			const read = performance.now();
+			const stages = { dispatch: dispatch, queued: sent - inputTime, request: headers - sent, body: read - headers, at: read, server: serverTiming(response) };
+			applyFrame(answer, inputTime, stages);
 		}).catch(function (error) {
 			sessionEnded("The editor server cannot be reached: " + error);
 		}).finally(function () {
@@ -140,12 +198,14 @@
 		});
 	}
 
-	function send(event) {
+	/** Queues an editor event for the browser event that made it (whose time stamp says when the input came). */
+	function send(event, browserEvent) {
 		if (ended) {
 			return;
 		}
 		if (queue.length === 0) {
 			queueStart = performance.now();
+			queueDispatch = queueStart - browserEvent.timeStamp;
 		}
 		const last = queue[queue.length - 1];
 		if (event.type === "move" && last && last.type === "move" && last.shift === event.shift && last.ctrl === event.ctrl && last.alt === event.alt) {
@@ -176,17 +236,20 @@
 	frame.addEventListener("mousedown", function (event) {
 		frame.focus({ preventScroll: true });
 		event.preventDefault();
-		send(pointerEvent("down", event, { button: event.button, count: Math.min(event.detail || 1, 3) }));
+		send(pointerEvent("down", event, { button: event.button, count: Math.min(event.detail || 1, 3) }), event);
 	});
 	// Releases count wherever the pointer is, as the editor keeps the pointer captured during a drag.
 	window.addEventListener("mouseup", function (event) {
 		if (sessionId) {
-			send(pointerEvent("up", event, { button: event.button }));
+			send(pointerEvent("up", event, { button: event.button }), event);
 		}
 	});
-	window.addEventListener("mousemove", function (event) {
+	// Raw pointer updates come as soon as the input does, where mousemove waits for the browser's next
+	// frame: a move's request goes out up to a frame earlier (secure contexts, loopback included).
+	const moveEventName = "onpointerrawupdate" in window ? "pointerrawupdate" : "mousemove";
+	window.addEventListener(moveEventName, function (event) {
 		if (sessionId && (event.target === frame || frame.contains(event.target) || event.buttons)) {
-			send(pointerEvent("move", event));
+			send(pointerEvent("move", event), event);
 		}
 	});
 	frame.addEventListener("contextmenu", function (event) {
@@ -194,7 +257,7 @@
 	});
 	frame.addEventListener("wheel", function (event) {
 		event.preventDefault();
-		send(pointerEvent("wheel", event, { delta: event.deltaY < 0 ? 1 : -1 }));
+		send(pointerEvent("wheel", event, { delta: event.deltaY < 0 ? 1 : -1 }), event);
 	}, { passive: false });
 
 	function isPasteChord(event) {
@@ -208,14 +271,14 @@
 		}
 		event.preventDefault();
 		const typed = event.key.length === 1 && !event.ctrlKey && !event.metaKey && !event.altKey ? event.key : "";
-		send(Object.assign({ type: "keydown", key: event.key, text: typed }, modifiers(event)));
+		send(Object.assign({ type: "keydown", key: event.key, text: typed }, modifiers(event)), event);
 	});
 	frame.addEventListener("keyup", function (event) {
 		if (isPasteChord(event)) {
 			return;
 		}
 		event.preventDefault();
-		send(Object.assign({ type: "keyup", key: event.key }, modifiers(event)));
+		send(Object.assign({ type: "keyup", key: event.key }, modifiers(event)), event);
 	});
 	document.addEventListener("paste", function (event) {
 		if (!sessionId || (document.activeElement !== frame && document.activeElement !== document.body)) {
@@ -223,7 +286,7 @@
 		}
 		event.preventDefault();
 		const text = event.clipboardData ? event.clipboardData.getData("text/plain") : "";
-		send({ type: "paste", text: text, shift: false, ctrl: true, alt: false });
+		send({ type: "paste", text: text, shift: false, ctrl: true, alt: false }, event);
 	});
 
 	async function openFile(file) {
@@ -246,7 +309,7 @@
 			return;
 		}
 		showMessage("");
-		applyFrame(await response.json());
+		applyFrame(parseFrame(await response.text()));
 		frame.focus({ preventScroll: true });
 	}
 
@@ -275,11 +338,11 @@
 			sessionEnded("No editor session: " + (await readError(response)));
 			return;
 		}
-		const answer = await response.json();
+		const answer = parseFrame(await response.text());
 		sessionId = answer.session;
 		saveLink.href = sessionUrl("asset");
 		document.body.dataset.session = sessionId;
-		applyFrame(answer.frame);
+		applyFrame(answer);
 		frame.focus({ preventScroll: true });
 		// The editor lives while the page is here; it ends soon after the page is gone.
 		setInterval(function () {

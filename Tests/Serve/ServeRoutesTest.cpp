@@ -168,6 +168,21 @@ namespace
 		return All;
 	}
 
+	/** A frame answer as one JSON object: its line, and the picture after it as "svg" (empty when unchanged). */
+	FJson ParseFrame(const std::string& Body)
+	{
+		const size_t LineEnd = Body.find('\n');
+		EXPECT_NE(LineEnd, std::string::npos) << Body.substr(0, 200);
+		FJson Frame = FJson::parse(Body.substr(0, LineEnd), nullptr, false);
+		EXPECT_TRUE(Frame.is_object()) << Body.substr(0, 200);
+		if (!Frame.is_object())
+		{
+			return FJson::object();
+		}
+		Frame["svg"] = LineEnd == std::string::npos ? std::string() : Body.substr(LineEnd + 1);
+		return Frame;
+	}
+
 	/** A page's session through the routes. */
 	class FPageClient
 	{
@@ -180,9 +195,8 @@ namespace
 			EXPECT_TRUE(Created && Created->status == 201) << (Created ? Created->body : "no answer");
 			if (Created && Created->status == 201)
 			{
-				const FJson Body = FJson::parse(Created->body);
-				Id = Body["session"].get<std::string>();
-				LastFrame = Body["frame"];
+				LastFrame = ParseFrame(Created->body);
+				Id = LastFrame["session"].get<std::string>();
 			}
 		}
 
@@ -196,7 +210,7 @@ namespace
 		{
 			const httplib::Result Answer = PostEvents(FJson{{"events", Events}}.dump());
 			EXPECT_TRUE(Answer && Answer->status == 200) << (Answer ? Answer->body : "no answer");
-			LastFrame = Answer && Answer->status == 200 ? FJson::parse(Answer->body) : FJson::object();
+			LastFrame = Answer && Answer->status == 200 ? ParseFrame(Answer->body) : FJson::object();
 			return LastFrame;
 		}
 
@@ -278,6 +292,26 @@ namespace
 		EXPECT_EQ(Redone["status"]["nodes"], 16) << Redone["status"].dump();
 	}
 
+	TEST_F(ServeRoutes, AnUnchangedPictureIsLeftOutAndKeepsItsNumber)
+	{
+		FPageClient Page(*Server);
+		const FDemoPositions& At = FDemoPositions::Get();
+		const FJson Shown = Page.Send(FJson::array());
+		const FJson Same = Page.Send(FJson::array());
+		EXPECT_EQ(Same["svg"], "") << "the picture did not change, so it is not sent again";
+		EXPECT_EQ(Same["frame"], Shown["frame"]);
+		EXPECT_EQ(Same["status"]["nodes"], 15);
+
+		const httplib::Result Answer = Page.PostEvents(FJson{{"events", Click(At.SetupNode)}}.dump());
+		ASSERT_TRUE(Answer && Answer->status == 200);
+		const FJson Selected = ParseFrame(Answer->body);
+		EXPECT_EQ(Selected["frame"].get<int64_t>(), Shown["frame"].get<int64_t>() + 1);
+		EXPECT_NE(Selected["svg"].get<std::string>().find("<svg"), std::string::npos);
+		EXPECT_EQ(Selected["status"]["selection"].size(), 1u);
+		// The editor's stages are reported for the browser's developer tools and the latency benchmark.
+		EXPECT_NE(Answer->get_header_value("Server-Timing").find("paint;dur="), std::string::npos) << Answer->get_header_value("Server-Timing");
+	}
+
 	TEST_F(ServeRoutes, SessionsKeepTheirOwnGraphUndoAndSelection)
 	{
 		FPageClient First(*Server);
@@ -357,7 +391,8 @@ namespace
 		const httplib::Result Opened = Page.Upload(Sample, "..%2F..%2Fsample-03.txt");
 		ASSERT_TRUE(Opened);
 		ASSERT_EQ(Opened->status, 200) << Opened->body;
-		const FJson Frame = FJson::parse(Opened->body);
+		const FJson Frame = ParseFrame(Opened->body);
+		EXPECT_NE(Frame["svg"].get<std::string>().find("<svg"), std::string::npos);
 		EXPECT_EQ(Frame["status"]["asset"], "sample-03.txt");
 		const httplib::Result Saved = Page.Download();
 		ASSERT_TRUE(Saved);

@@ -21,6 +21,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <cstdio>
+
 namespace PageEditorPrivate
 {
 	using FJson = nlohmann::json;
@@ -227,6 +230,31 @@ namespace PageEditorPrivate
 		return true;
 	}
 
+	/** Times the stages of one answer and writes them as Server-Timing entries. */
+	class FStageTimes
+	{
+	public:
+		/** Ends the stage running since the last mark (or the start) under Name. */
+		void Mark(const char* Name)
+		{
+			const FClock::time_point Now = FClock::now();
+			char Entry[64];
+			std::snprintf(Entry, sizeof(Entry), "%s%s;dur=%.2f", Text.empty() ? "" : ", ", Name, std::chrono::duration<double, std::milli>(Now - Last).count());
+			Text += Entry;
+			Last = Now;
+		}
+
+		std::string Take()
+		{
+			return std::move(Text);
+		}
+
+	private:
+		using FClock = std::chrono::steady_clock;
+		FClock::time_point Last = FClock::now();
+		std::string Text;
+	};
+
 	/** A refusal: the status and {"error": Message}, as plain JSON. */
 	FPageReply ErrorReply(int32 Status, const FString& Message)
 	{
@@ -251,6 +279,9 @@ struct FPageEditor::FImpl
 
 	/** Messages from chrome clicks (a disabled entry, ...) shown with the next frame. */
 	FString Message;
+
+	/** The SVG of the picture the page was sent last (numbered FrameNumber). */
+	std::string LastSvg;
 
 	FGraphEditorHarness& Harness()
 	{
@@ -438,21 +469,31 @@ struct FPageEditor::FImpl
 		return Focused.IsValid() && Focused->GetTypeAsString().StartsWith(TEXT("SSpinBox"));
 	}
 
-	std::string FrameBody()
+	/**
+	 * A frame answer: a line of JSON (the picture's number, the status, and any clipboard text or
+	 * message), then the picture's SVG, left out when it is the picture the page was sent last.
+	 */
+	std::string FrameBody(PageEditorPrivate::FStageTimes& Times, bool bWholePicture)
 	{
 		using namespace PageEditorPrivate;
 
 		// Every routed event ran a frame of its own; one more puts wires where that frame arranged the pins.
-		const FString Svg = Session.RenderSvg(FString(), 1);
-		++FrameNumber;
-		FJson Body;
-		Body["frame"] = FrameNumber;
-		Body["svg"] = FStringToUtf8(Svg);
+		Harness().RunFrames(1);
+		Times.Mark("paint");
+		std::string Svg = FStringToUtf8(Session.RenderSvg(FString(), 0));
+		Times.Mark("svg");
+		const bool bNewPicture = bWholePicture || Svg != LastSvg;
+		if (bNewPicture)
+		{
+			++FrameNumber;
+		}
+		FJson Meta;
+		Meta["frame"] = FrameNumber;
 		const FString Clipboard = ReadClipboard();
 		if (Clipboard != ClipboardSeen)
 		{
 			ClipboardSeen = Clipboard;
-			Body["clipboard"] = FStringToUtf8(Clipboard);
+			Meta["clipboard"] = FStringToUtf8(Clipboard);
 		}
 		FJson Status;
 		Status["nodes"] = Session.GetGraph() ? Session.GetGraph()->Nodes.Num() : 0;
@@ -468,13 +509,31 @@ struct FPageEditor::FImpl
 		Status["asset"] = FStringToUtf8(Session.GetAssetPath());
 		// Whether copy and paste reach the editor through the platform clipboard in this build.
 		Status["clipboard"] = SCRIVLET_HAS_PLATFORM_CLIPBOARD != 0;
-		Body["status"] = Status;
+		Meta["status"] = Status;
 		if (!Message.IsEmpty())
 		{
-			Body["message"] = FStringToUtf8(Message);
+			Meta["message"] = FStringToUtf8(Message);
 			Message.Empty();
 		}
-		return Body.dump();
+		// The line holds no raw line break: JSON escapes those inside strings.
+		std::string Text = Meta.dump(-1, ' ', false, FJson::error_handler_t::replace);
+		Text.push_back('\n');
+		if (bNewPicture)
+		{
+			Text.reserve(Text.size() + Svg.size());
+			Text += Svg;
+			LastSvg = std::move(Svg);
+		}
+		Times.Mark("encode");
+		return Text;
+	}
+
+	FPageReply FrameReply(PageEditorPrivate::FStageTimes& Times, bool bWholePicture)
+	{
+		FPageReply Reply;
+		Reply.Body = FrameBody(Times, bWholePicture);
+		Reply.Timing = Times.Take();
+		return Reply;
 	}
 };
 
@@ -508,7 +567,7 @@ FPageReply FPageEditor::HandleEvents(const std::string& Json)
 {
 	using namespace PageEditorPrivate;
 
-	FPageReply Reply;
+	FStageTimes Times;
 	FJson Parsed = FJson::parse(Json, nullptr, false);
 	if (Parsed.is_discarded())
 	{
@@ -531,19 +590,30 @@ FPageReply FPageEditor::HandleEvents(const std::string& Json)
 		Events.Add(Event);
 		++Index;
 	}
-	for (const FPageEvent& Event : Events)
+	Times.Mark("parse");
+	for (int32 EventIndex = 0; EventIndex < Events.Num(); ++EventIndex)
 	{
+		const FPageEvent& Event = Events[EventIndex];
+		// Of moves in a row with the same modifiers only the newest counts: the pointer ends there before the frame.
+		if (Event.Type == EPageEventType::Move && EventIndex + 1 < Events.Num())
+		{
+			const FPageEvent& Next = Events[EventIndex + 1];
+			if (Next.Type == EPageEventType::Move && Next.bShift == Event.bShift && Next.bCtrl == Event.bCtrl && Next.bAlt == Event.bAlt)
+			{
+				continue;
+			}
+		}
 		Impl->Apply(Event);
 	}
-	Reply.Body = Impl->FrameBody();
-	return Reply;
+	Times.Mark("route");
+	return Impl->FrameReply(Times, false);
 }
 
 FPageReply FPageEditor::HandleOpen(const std::string& AssetText, const std::string& Name)
 {
 	using namespace PageEditorPrivate;
 
-	FPageReply Reply;
+	FStageTimes Times;
 	FString Error;
 	// The name only labels the graph and its download; nothing is read from or written to it.
 	const FString CleanName = FPaths::GetCleanFilename(ToFString(Name));
@@ -552,8 +622,8 @@ FPageReply FPageEditor::HandleOpen(const std::string& AssetText, const std::stri
 	{
 		return ErrorReply(400, Error);
 	}
-	Reply.Body = Impl->FrameBody();
-	return Reply;
+	Times.Mark("open");
+	return Impl->FrameReply(Times, true);
 }
 
 FPageReply FPageEditor::HandleSave()
@@ -568,7 +638,6 @@ FPageReply FPageEditor::HandleSave()
 
 FPageReply FPageEditor::HandleFrame()
 {
-	FPageReply Reply;
-	Reply.Body = Impl->FrameBody();
-	return Reply;
+	PageEditorPrivate::FStageTimes Times;
+	return Impl->FrameReply(Times, true);
 }

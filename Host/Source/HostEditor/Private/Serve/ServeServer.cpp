@@ -12,7 +12,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <random>
@@ -80,6 +82,8 @@ namespace ServeServerPrivate
 			}
 			ToWorker = ToChild[1];
 			FromWorker = FromChild[0];
+			// Room for a large frame in one write (the system may grant less; the default works too).
+			::fcntl(FromWorker, F_SETPIPE_SZ, 1 << 20);
 			return true;
 		}
 
@@ -318,8 +322,19 @@ struct FServeServer::FImpl
 			Session->LastSeen = ServeServerPrivate::FClock::now();
 			Sessions.emplace(Id, std::shared_ptr<ServeServerPrivate::FSession>(std::move(Session)));
 		}
+		// The first frame, with the session's id added to its line.
+		const size_t LineEnd = Answer.Payload.find('\n');
+		nlohmann::json Meta = nlohmann::json::parse(Answer.Payload.substr(0, LineEnd), nullptr, false);
+		if (!Meta.is_object())
+		{
+			TakeSession(Id);
+			ServeServerPrivate::SendError(Response, 500, "the editor process answered with a malformed frame");
+			return;
+		}
+		Meta["session"] = Id;
 		Response.status = 201;
-		Response.set_content("{\"session\":\"" + Id + "\",\"frame\":" + Answer.Payload + "}", Answer.Type.c_str());
+		Response.body = Meta.dump() + (LineEnd == std::string::npos ? std::string("\n") : Answer.Payload.substr(LineEnd));
+		Response.set_header("Content-Type", Answer.Type);
 	}
 
 	/** Passes a request to a session's editor and its answer back to the page. */
@@ -338,12 +353,17 @@ struct FServeServer::FImpl
 		Message.Payload = Request.body;
 		FSessionWorkerMessage Answer;
 		bool bAnswered = false;
+		const ServeServerPrivate::FClock::time_point Arrived = ServeServerPrivate::FClock::now();
+		ServeServerPrivate::FClock::time_point Sent;
+		ServeServerPrivate::FClock::time_point Answered;
 		{
 			std::lock_guard<std::mutex> Lock(Session->Mutex);
 			Session->bInUse = true;
+			Sent = ServeServerPrivate::FClock::now();
 			bAnswered = Session->Process.Exchange(Message, Answer);
+			Answered = ServeServerPrivate::FClock::now();
 			Session->bInUse = false;
-			Session->LastSeen = ServeServerPrivate::FClock::now();
+			Session->LastSeen = Answered;
 		}
 		if (!bAnswered)
 		{
@@ -352,7 +372,14 @@ struct FServeServer::FImpl
 			return;
 		}
 		Response.status = Answer.Status;
-		Response.set_content(Answer.Payload, Answer.Type.empty() ? "application/json" : Answer.Type.c_str());
+		Response.body = std::move(Answer.Payload);
+		Response.set_header("Content-Type", Answer.Type.empty() ? "application/json" : Answer.Type);
+		// The editor's stages, the wait for the session's previous request, and the whole trip to its process.
+		char Trip[96];
+		std::snprintf(Trip, sizeof(Trip), "%swait;dur=%.2f, editor;dur=%.2f", Answer.Timing.empty() ? "" : ", ",
+			std::chrono::duration<double, std::milli>(Sent - Arrived).count(),
+			std::chrono::duration<double, std::milli>(Answered - Sent).count());
+		Response.set_header("Server-Timing", Answer.Timing + Trip);
 		if (!Answer.File.empty())
 		{
 			std::string Safe;
@@ -394,8 +421,10 @@ struct FServeServer::FImpl
 		using namespace ServeServerPrivate;
 
 		Server.set_payload_max_length(Options.MaxBodyBytes);
-		// Short keep-alive, so stopping the server does not wait on idle connections.
+		// Short keep-alive, so stopping the server does not wait on idle connections; but no cap on a
+		// connection's requests, so a page's events do not wait for a new connection every few frames.
 		Server.set_keep_alive_timeout(1);
+		Server.set_keep_alive_max_count(std::numeric_limits<int>::max());
 		// Frames go out as soon as they are written: no waiting to fill packets on a loopback round trip per event.
 		Server.set_tcp_nodelay(true);
 		Server.set_pre_routing_handler([this](const httplib::Request& Request, httplib::Response& Response)

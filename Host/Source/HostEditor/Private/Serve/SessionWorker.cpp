@@ -8,29 +8,13 @@
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace SessionWorkerPrivate
 {
-	bool WriteAll(int FileDescriptor, const char* Data, size_t Size)
-	{
-		while (Size > 0)
-		{
-			const ssize_t Written = ::write(FileDescriptor, Data, Size);
-			if (Written < 0 && errno == EINTR)
-			{
-				continue;
-			}
-			if (Written <= 0)
-			{
-				return false;
-			}
-			Data += Written;
-			Size -= size_t(Written);
-		}
-		return true;
-	}
-
 	bool ReadExactly(int FileDescriptor, char* Data, size_t Size)
 	{
 		while (Size > 0)
@@ -50,25 +34,42 @@ namespace SessionWorkerPrivate
 		return true;
 	}
 
-	/** One header line, read byte by byte so nothing of the payload after it is consumed. */
-	bool ReadLine(int FileDescriptor, std::string& OutLine)
+	/** Width of the header's length, in hexadecimal digits, before the header. */
+	constexpr size_t LengthDigits = 8;
+
+	/** Headers above this size are malformed. */
+	constexpr size_t MaxHeader = 64 * 1024;
+
+	/** Writes First then Second, both in one system call when the pipe takes them. */
+	bool WriteBoth(int FileDescriptor, const std::string& First, const std::string& Second)
 	{
-		OutLine.clear();
-		constexpr size_t MaxHeader = 64 * 1024;
-		char Character = 0;
-		while (ReadExactly(FileDescriptor, &Character, 1))
+		const size_t Total = First.size() + Second.size();
+		size_t Done = 0;
+		while (Done < Total)
 		{
-			if (Character == '\n')
+			iovec Rest[2];
+			int Count = 0;
+			if (Done < First.size())
 			{
-				return true;
+				Rest[Count++] = {const_cast<char*>(First.data()) + Done, First.size() - Done};
 			}
-			if (OutLine.size() >= MaxHeader)
+			const size_t SecondDone = Done > First.size() ? Done - First.size() : 0;
+			if (SecondDone < Second.size())
+			{
+				Rest[Count++] = {const_cast<char*>(Second.data()) + SecondDone, Second.size() - SecondDone};
+			}
+			const ssize_t Written = ::writev(FileDescriptor, Rest, Count);
+			if (Written < 0 && errno == EINTR)
+			{
+				continue;
+			}
+			if (Written <= 0)
 			{
 				return false;
 			}
-			OutLine.push_back(Character);
+			Done += size_t(Written);
 		}
-		return false;
+		return true;
 	}
 }
 
@@ -85,21 +86,38 @@ bool FSessionWorkerMessage::WriteTo(int FileDescriptor, bool bToWorker) const
 		Header["status"] = Status;
 		Header["type"] = Type;
 		Header["file"] = File;
+		Header["timing"] = Timing;
 	}
 	Header["bytes"] = Payload.size();
-	const std::string Line = Header.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-	return SessionWorkerPrivate::WriteAll(FileDescriptor, Line.data(), Line.size())
-		&& SessionWorkerPrivate::WriteAll(FileDescriptor, Payload.data(), Payload.size());
+	const std::string Text = Header.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+	if (Text.size() > SessionWorkerPrivate::MaxHeader)
+	{
+		return false;
+	}
+	char Length[SessionWorkerPrivate::LengthDigits + 1];
+	std::snprintf(Length, sizeof(Length), "%08zx", Text.size());
+	return SessionWorkerPrivate::WriteBoth(FileDescriptor, std::string(Length, SessionWorkerPrivate::LengthDigits) + Text, Payload);
 }
 
 bool FSessionWorkerMessage::ReadFrom(int FileDescriptor, bool bToWorker)
 {
-	std::string Line;
-	if (!SessionWorkerPrivate::ReadLine(FileDescriptor, Line))
+	char Length[SessionWorkerPrivate::LengthDigits + 1] = {};
+	if (!SessionWorkerPrivate::ReadExactly(FileDescriptor, Length, SessionWorkerPrivate::LengthDigits))
 	{
 		return false;
 	}
-	const nlohmann::json Header = nlohmann::json::parse(Line, nullptr, false);
+	char* LengthEnd = nullptr;
+	const unsigned long HeaderSize = std::strtoul(Length, &LengthEnd, 16);
+	if (LengthEnd != Length + SessionWorkerPrivate::LengthDigits || HeaderSize > SessionWorkerPrivate::MaxHeader)
+	{
+		return false;
+	}
+	std::string Text(HeaderSize, '\0');
+	if (!SessionWorkerPrivate::ReadExactly(FileDescriptor, Text.data(), Text.size()))
+	{
+		return false;
+	}
+	const nlohmann::json Header = nlohmann::json::parse(Text, nullptr, false);
 	if (Header.is_discarded() || !Header.is_object() || !Header.contains("bytes") || !Header["bytes"].is_number_unsigned())
 	{
 		return false;
@@ -114,6 +132,7 @@ bool FSessionWorkerMessage::ReadFrom(int FileDescriptor, bool bToWorker)
 		Status = Header.value("status", 500);
 		Type = Header.value("type", std::string());
 		File = Header.value("file", std::string());
+		Timing = Header.value("timing", std::string());
 	}
 	Payload.resize(Header["bytes"].get<size_t>());
 	return SessionWorkerPrivate::ReadExactly(FileDescriptor, Payload.data(), Payload.size());
@@ -178,6 +197,7 @@ int32 FSessionWorker::Run()
 		Answer.Status = Reply.Status;
 		Answer.Type = Reply.ContentType;
 		Answer.File = Reply.FileName;
+		Answer.Timing = std::move(Reply.Timing);
 		Answer.Payload = std::move(Reply.Body);
 		if (!Answer.WriteTo(ReplyChannel, false))
 		{

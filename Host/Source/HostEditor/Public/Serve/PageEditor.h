@@ -14,14 +14,16 @@ struct HOSTEDITOR_API FPageReply
 {
 	int32 Status = 200;
 	/**
-	 * Frames are JSON under a type of their own: the HTTP library compresses responses of the
-	 * common text types when the browser accepts it, which on loopback costs far more time than
-	 * it saves (brotli takes tens of milliseconds per frame).
+	 * Frames go under a type of their own: the HTTP library compresses responses of the common
+	 * text types when the browser accepts it, which on loopback costs far more time than it saves
+	 * (brotli takes tens of milliseconds per frame).
 	 */
-	std::string ContentType = "application/vnd.scrivlet.frame+json";
+	std::string ContentType = "application/vnd.scrivlet.frame";
 	std::string Body;
 	/** For an asset download: the file name the browser saves it under. */
 	std::string FileName;
+	/** Where the editor spent its time on the answer, as Server-Timing entries ("paint;dur=4.1, svg;dur=0.9"). */
+	std::string Timing;
 };
 
 /**
@@ -34,8 +36,13 @@ struct HOSTEDITOR_API FPageReply
  * browser's key name with the text they type, and pasted clipboard text. Every event goes through
  * FSlateApplication's routing, input pre-processors first, as the platform's events do; a press on
  * the drawn chrome (toolbar buttons, menu rows, the colour picker) works that control instead, since
- * the host draws those from their models. Each answer carries the new frame: the SVG writer's
- * picture of the window, numbered so the page can drop frames that a newer one overtook.
+ * the host draws those from their models; of consecutive moves with the same modifiers only the
+ * last is routed, as the pointer ends there before the frame is painted.
+ *
+ * Each answer is a frame: one line of JSON ({"frame": N, "status": {...}}, with "clipboard" text
+ * when the editor copied, and a "message" from the chrome), then the SVG writer's picture of the
+ * window as it is, raw. Pictures are numbered, so the page can drop one that a newer one overtook;
+ * an answer whose picture is the one sent last leaves the SVG out and repeats its number.
  */
 class HOSTEDITOR_API FPageEditor
 {

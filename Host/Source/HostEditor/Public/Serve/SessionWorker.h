@@ -11,18 +11,20 @@
  * a process of its own because the editor's state is the process's: one UI application, one undo
  * buffer, one open colour picker, one loaded plug-in.
  *
- * A message is a header line of JSON ({"op": ..., "bytes": N, ...} to the worker; {"status": ...,
- * "type": ..., "bytes": N, "file": ...} back) followed by exactly N bytes of payload, so asset text
- * and frames pass unchanged.
+ * A message is its header's length in eight hexadecimal digits, the header, a JSON object ({"op":
+ * ..., "bytes": N, ...} to the worker; {"status": ..., "type": ..., "bytes": N, "file": ...,
+ * "timing": ...} back), then exactly N bytes of payload, so asset text and frames pass unchanged
+ * and each side reads a message in three reads.
  */
 struct HOSTEDITOR_API FSessionWorkerMessage
 {
-	/** The header's fields: "op" and "name" to the worker; "status", "type" and "file" back. */
+	/** The header's fields: "op" and "name" to the worker; "status", "type", "file" and "timing" back. */
 	std::string Op;
 	std::string Name;
 	int32 Status = 200;
 	std::string Type;
 	std::string File;
+	std::string Timing;
 
 	/** The payload. */
 	std::string Payload;
