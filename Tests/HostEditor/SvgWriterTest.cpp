@@ -3,11 +3,18 @@
 #include "Containers/StringConv.h"
 #include "Fonts/SlateFontInfo.h"
 #include "Layout/PaintGeometry.h"
+#include "Misc/FileHelper.h"
 #include "Rendering/DrawElements.h"
 #include "Styling/SlateBrush.h"
 #include "SvgWriter.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -92,6 +99,53 @@ namespace
 		}
 		EXPECT_EQ(Replacements, 5);
 		EXPECT_TRUE(Contains(Svg, TEXT("\U0001F600")));
+	}
+
+	TEST(SvgWriter, AFileGetsTheDocumentWrittenInPiecesOrIsLeftAsItWas)
+	{
+		// Enough clipped text, with characters beyond one UTF-8 byte, for the document to be written
+		// in many pieces, clip paths ahead of the elements that use them.
+		FSlateWindowElementList Frame;
+		const FSlateBrush Brush(ESlateBrushDrawType::Box, FName(TEXT("Graph.Node.Body")), FMargin(0.0f), FVector2f(16.0f, 16.0f));
+		{
+			FSlateWindowElementList::FScopedPaintPass PaintPass(Frame);
+			for (int32 Index = 0; Index < 3000; ++Index)
+			{
+				Frame.PushClip(FSlateClippingZone(FSlateRect(0.0f, Index * 10.0f, 50.0f, Index * 10.0f + 8.0f)));
+				FSlateDrawElement::MakeBox(Frame, Index % 3, FPaintGeometry(FVector2f(0.0f, Index * 10.0f), FVector2f(40.0f, 8.0f), 1.0f), &Brush, ESlateDrawEffect::None, FLinearColor::White);
+				FSlateDrawElement::MakeText(Frame, 3, FPaintGeometry(FVector2f(0.0f, Index * 10.0f), FVector2f(40.0f, 8.0f), 1.0f), FString::Printf(TEXT("Notiz \u00fc\u20ac\U0001F600 %d"), Index), FSlateFontInfo(FName(TEXT("Regular")), 9.0f), ESlateDrawEffect::None, FLinearColor::White);
+				Frame.PopClip();
+			}
+		}
+		FSvgPicture Picture;
+		Picture.Frame = &Frame;
+		Picture.Title = TEXT("Graph");
+		Picture.ToolbarHeight = 30.0f;
+		const FString Expected = FSvgWriter::Write(Picture);
+		ASSERT_GT(Expected.Len(), 500000);
+
+		const std::filesystem::path Folder = std::filesystem::temp_directory_path() / ("scrivlet-svg-writer-" + std::to_string(::getpid()));
+		std::filesystem::remove_all(Folder);
+		ASSERT_TRUE(std::filesystem::create_directories(Folder));
+		const FString Path = UTF8_TO_TCHAR((Folder / "picture.svg").c_str());
+		ASSERT_TRUE(FSvgWriter::WriteToFile(Picture, Path));
+		FString Written;
+		ASSERT_TRUE(FFileHelper::LoadFileToString(Written, *Path));
+		EXPECT_TRUE(Written == Expected) << "the file holds what Write gives, " << Written.Len() << " characters of " << Expected.Len();
+
+		// A target that cannot be replaced (a directory), or a folder that is not there, fails and
+		// leaves no part-written file.
+		std::filesystem::create_directory(Folder / "blocked.svg");
+		EXPECT_FALSE(FSvgWriter::WriteToFile(Picture, UTF8_TO_TCHAR((Folder / "blocked.svg").c_str())));
+		EXPECT_FALSE(FSvgWriter::WriteToFile(Picture, UTF8_TO_TCHAR((Folder / "missing" / "picture.svg").c_str())));
+		std::vector<std::string> Names;
+		for (const std::filesystem::directory_entry& Entry : std::filesystem::directory_iterator(Folder))
+		{
+			Names.push_back(Entry.path().filename().string());
+		}
+		std::sort(Names.begin(), Names.end());
+		EXPECT_EQ((std::vector<std::string>{"blocked.svg", "picture.svg"}), Names);
+		std::filesystem::remove_all(Folder);
 	}
 
 	TEST(SvgWriter, LinearColoursAreWrittenSrgbEncoded)

@@ -1331,8 +1331,9 @@ bool FEditorSession::WriteSnapshot(const FString& Path, const FString& Caption, 
 		OutError = FString::Printf(TEXT("cannot write %s: it is a directory"), *Path);
 		return false;
 	}
-	const FString Svg = RenderSvg(Caption);
-	if (!FFileHelper::SaveStringToFile(Svg, *Path, FFileHelper::EEncodingOptions::ForceUTF8WithoutBOM))
+	// The picture goes to the file as it is written: a big graph's document is never held whole.
+	Impl->Harness->RunFrames(2);
+	if (!FSvgWriter::WriteToFile(MakePicture(Caption), Path))
 	{
 		OutError = FString::Printf(TEXT("cannot write %s (the disk may be full; any existing file there is unchanged)"), *Path);
 		return false;

@@ -9,10 +9,109 @@
 #include "ToolMenuDriver.h"
 #include "Widgets/Input/SSpinBox.h"
 
+#include "Containers/StringConv.h"
+#include "HAL/FileManager.h"
+
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
 
 namespace SvgWriterPrivate
 {
+	/**
+	 * Where an SVG document goes as it is made: gathered in a string, or written out as UTF-8 a
+	 * piece at a time, so that a picture of a big graph never needs the whole document in memory.
+	 */
+	class FSvgOutput
+	{
+	public:
+		/** Output gathered in memory (GetText). */
+		FSvgOutput() = default;
+
+		/** Output written to an open file as it grows. */
+		explicit FSvgOutput(std::FILE* InFile)
+			: File(InFile)
+		{
+		}
+
+		FSvgOutput& operator+=(const FString& Text)
+		{
+			Buffer += Text;
+			return *this;
+		}
+
+		FSvgOutput& operator+=(const TCHAR* Text)
+		{
+			Buffer += Text;
+			return *this;
+		}
+
+		void AppendChar(TCHAR Character)
+		{
+			Buffer.AppendChar(Character);
+		}
+
+		/** Writes out what has gathered once it is a piece's worth (files only). */
+		void FlushIfFull()
+		{
+			if (File != nullptr && Buffer.Len() >= PieceCharacters)
+			{
+				Flush();
+			}
+		}
+
+		/** Writes out all that has gathered (files only); false once a write failed. */
+		bool Flush()
+		{
+			if (File != nullptr && !Buffer.IsEmpty())
+			{
+				const std::string Utf8 = FStringToUtf8(Buffer);
+				bWriteFailed |= std::fwrite(Utf8.data(), 1, Utf8.size(), File) != Utf8.size();
+				Buffer.Reset();
+			}
+			return !bWriteFailed;
+		}
+
+		/** The document, for output gathered in memory. */
+		FString& GetText()
+		{
+			return Buffer;
+		}
+
+	private:
+		static constexpr int32 PieceCharacters = 64 * 1024;
+
+		FString Buffer;
+		std::FILE* File = nullptr;
+		bool bWriteFailed = false;
+	};
+
+	/** A clipping rectangle as a map key: its exact coordinates (0 and -0 alike, as they compare equal). */
+	struct FClipKey
+	{
+		uint32 Bits[4];
+
+		explicit FClipKey(const FSlateRect& Rect)
+		{
+			const float Values[4] = {Rect.Left + 0.0f, Rect.Top + 0.0f, Rect.Right + 0.0f, Rect.Bottom + 0.0f};
+			std::memcpy(Bits, Values, sizeof(Bits));
+		}
+
+		bool operator==(const FClipKey& Other) const
+		{
+			return Bits[0] == Other.Bits[0] && Bits[1] == Other.Bits[1] && Bits[2] == Other.Bits[2] && Bits[3] == Other.Bits[3];
+		}
+
+		friend uint32 GetTypeHash(const FClipKey& Key)
+		{
+			return HashCombine(HashCombine(Key.Bits[0], Key.Bits[1]), HashCombine(Key.Bits[2], Key.Bits[3]));
+		}
+	};
+
+	void AppendElements(FSvgOutput& Out, const FSlateWindowElementList& Frame, const FVector2f& Offset);
+	void AppendPicture(FSvgOutput& Out, const FSvgPicture& Picture);
+
 	/** Chrome colours of the editor program (menus, toolbar); the graph's colours come from the paint. */
 	const TCHAR* StripColor = TEXT("#1e1e1e");
 	const TCHAR* StripTextColor = TEXT("#d8d8d8");
@@ -131,7 +230,7 @@ namespace SvgWriterPrivate
 	}
 
 	/** Draws a menu box, the row labelled OpenLabel highlighted (the one whose submenu is open). */
-	void AppendMenu(FString& Out, const TArray<FMenuRow>& Rows, const FVector2f& TopLeft, const FString& OpenLabel)
+	void AppendMenu(FSvgOutput& Out, const TArray<FMenuRow>& Rows, const FVector2f& TopLeft, const FString& OpenLabel)
 	{
 		float Height = 6.0f;
 		for (const FMenuRow& Row : Rows)
@@ -220,7 +319,7 @@ namespace SvgWriterPrivate
 		return Buttons;
 	}
 
-	void AppendToolbar(FString& Out, const FSvgPicture& Picture)
+	void AppendToolbar(FSvgOutput& Out, const FSvgPicture& Picture)
 	{
 		Out += FString::Printf(TEXT("<rect x=\"0\" y=\"0\" width=\"%s\" height=\"%s\" fill=\"%s\"/>\n"), *Number(Picture.Size.X), *Number(Picture.ToolbarHeight), StripColor);
 		const float Baseline = Picture.ToolbarHeight * 0.5f + 4.5f;
@@ -360,10 +459,8 @@ namespace SvgWriterPrivate
 	}
 }
 
-FString FSvgWriter::WriteElements(const FSlateWindowElementList& Frame, const FVector2f& Offset)
+void SvgWriterPrivate::AppendElements(FSvgOutput& Out, const FSlateWindowElementList& Frame, const FVector2f& Offset)
 {
-	using namespace SvgWriterPrivate;
-
 	const TArray<FSlateDrawElement>& Elements = Frame.GetDrawElements();
 	// Layers decide what is on top; within a layer paint order does.
 	TArray<int32> Order;
@@ -377,24 +474,39 @@ FString FSvgWriter::WriteElements(const FSlateWindowElementList& Frame, const FV
 		return Elements[A].GetLayer() < Elements[B].GetLayer();
 	});
 
-	// One clip path per distinct clipping rectangle.
+	// One clip path per distinct clipping rectangle, numbered in the order elements first use them;
+	// they are defined ahead of the elements, so the elements can be written out as they are made.
+	TMap<FClipKey, int32> ClipIds;
 	TArray<FSlateRect> ClipRects;
-	auto ClipIdOf = [&ClipRects](const FSlateRect& Rect) -> int32
-	{
-		for (int32 Index = 0; Index < ClipRects.Num(); ++Index)
-		{
-			const FSlateRect& Known = ClipRects[Index];
-			if (Known.Left == Rect.Left && Known.Top == Rect.Top && Known.Right == Rect.Right && Known.Bottom == Rect.Bottom)
-			{
-				return Index;
-			}
-		}
-		return ClipRects.Add(Rect);
-	};
-
-	FString Body;
 	for (int32 Index : Order)
 	{
+		const FSlateDrawElement& Element = Elements[Index];
+		if (Element.GetTint().A > 0.0f && Element.IsClipped())
+		{
+			const FClipKey Key(Element.GetClipRect());
+			if (!ClipIds.Contains(Key))
+			{
+				ClipIds.Add(Key, ClipRects.Add(Element.GetClipRect()));
+			}
+		}
+	}
+	if (ClipRects.Num() > 0)
+	{
+		Out += TEXT("<defs>\n");
+		for (int32 Index = 0; Index < ClipRects.Num(); ++Index)
+		{
+			const FSlateRect& Rect = ClipRects[Index];
+			Out += FString::Printf(TEXT("<clipPath id=\"c%d\"><rect x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\"/></clipPath>\n"), Index,
+				*Number(Rect.Left + Offset.X), *Number(Rect.Top + Offset.Y), *Number(FMath::Max(0.0f, Rect.Right - Rect.Left)), *Number(FMath::Max(0.0f, Rect.Bottom - Rect.Top)));
+			Out.FlushIfFull();
+		}
+		Out += TEXT("</defs>\n");
+	}
+	Out += TEXT("<g class=\"frame\">\n");
+
+	for (int32 Index : Order)
+	{
+		Out.FlushIfFull();
 		const FSlateDrawElement& Element = Elements[Index];
 		const FLinearColor Tint = Element.GetTint();
 		if (Tint.A <= 0.0f)
@@ -406,7 +518,7 @@ FString FSvgWriter::WriteElements(const FSlateWindowElementList& Frame, const FV
 		FString Clip;
 		if (Element.IsClipped())
 		{
-			Clip = FString::Printf(TEXT(" clip-path=\"url(#c%d)\""), ClipIdOf(Element.GetClipRect()));
+			Clip = FString::Printf(TEXT(" clip-path=\"url(#c%d)\""), ClipIds.FindChecked(FClipKey(Element.GetClipRect())));
 		}
 		const FString Fill = FSvgWriter::ToHexColor(Tint);
 		const FString Opacity = Tint.A < 1.0f ? FString::Printf(TEXT(" opacity=\"%s\""), *FString::Printf(TEXT("%.3f"), Tint.A)) : FString();
@@ -430,12 +542,12 @@ FString FSvgWriter::WriteElements(const FSlateWindowElementList& Frame, const FV
 			if (Name.Contains(TEXT("ShadowSelected")))
 			{
 				// The selection glow: an outline around the node.
-				Body += FString::Printf(TEXT("<rect%s %s rx=\"6\" fill=\"none\" stroke=\"%s\" stroke-width=\"%s\"%s%s/>\n"),
+				Out += FString::Printf(TEXT("<rect%s %s rx=\"6\" fill=\"none\" stroke=\"%s\" stroke-width=\"%s\"%s%s/>\n"),
 					*Class, *Attributes, *Fill, *Number(FMath::Max(2.0f, 3.0f * Element.GetScale())), *Opacity, *Clip);
 			}
 			else if (Name.Contains(TEXT("Shadow")))
 			{
-				Body += FString::Printf(TEXT("<rect%s %s rx=\"6\" fill=\"#000000\" opacity=\"%s\"%s/>\n"),
+				Out += FString::Printf(TEXT("<rect%s %s rx=\"6\" fill=\"#000000\" opacity=\"%s\"%s/>\n"),
 					*Class, *Attributes, *FString::Printf(TEXT("%.3f"), 0.35f * Tint.A), *Clip);
 			}
 			else if (Name.StartsWith(TEXT("Graph.ExecPin.")))
@@ -443,7 +555,7 @@ FString FSvgWriter::WriteElements(const FSlateWindowElementList& Frame, const FV
 				// An execution pin: an arrow pointing along the flow, filled when linked.
 				const bool bFilled = Name.EndsWith(TEXT(".Connected"));
 				const float Inset = Size.X * 0.15f;
-				Body += FString::Printf(TEXT("<path%s d=\"M%s %s L%s %s L%s %s L%s %s L%s %s Z\" fill=\"%s\" stroke=\"%s\" stroke-width=\"%s\"%s%s/>\n"), *Class,
+				Out += FString::Printf(TEXT("<path%s d=\"M%s %s L%s %s L%s %s L%s %s L%s %s Z\" fill=\"%s\" stroke=\"%s\" stroke-width=\"%s\"%s%s/>\n"), *Class,
 					*Number(Position.X + Inset), *Number(Position.Y + Inset),
 					*Number(Position.X + Size.X * 0.55f), *Number(Position.Y + Inset),
 					*Number(Position.X + Size.X - Inset), *Number(Position.Y + Size.Y * 0.5f),
@@ -457,25 +569,25 @@ FString FSvgWriter::WriteElements(const FSlateWindowElementList& Frame, const FV
 				const bool bFilled = !Name.EndsWith(TEXT(".Disconnected"));
 				const float Stroke = FMath::Max(1.0f, Size.X * 0.15f);
 				const float Radius = FMath::Max(0.5f, Size.X * 0.5f - (bFilled ? 0.0f : Stroke * 0.5f));
-				Body += FString::Printf(TEXT("<circle%s cx=\"%s\" cy=\"%s\" r=\"%s\" fill=\"%s\" stroke=\"%s\" stroke-width=\"%s\"%s%s/>\n"), *Class,
+				Out += FString::Printf(TEXT("<circle%s cx=\"%s\" cy=\"%s\" r=\"%s\" fill=\"%s\" stroke=\"%s\" stroke-width=\"%s\"%s%s/>\n"), *Class,
 					*Number(Position.X + Size.X * 0.5f), *Number(Position.Y + Size.Y * 0.5f), *Number(Radius),
 					bFilled ? *Fill : TEXT("none"), bFilled ? TEXT("none") : *Fill, *Number(Stroke), *Opacity, *Clip);
 			}
 			else if (Name.Contains(TEXT("Comment.Handle")))
 			{
 				// The resize handle: a small triangle in the bottom-right corner of its square.
-				Body += FString::Printf(TEXT("<path%s d=\"M%s %s L%s %s L%s %s Z\" fill=\"%s\"%s%s/>\n"), *Class,
+				Out += FString::Printf(TEXT("<path%s d=\"M%s %s L%s %s L%s %s Z\" fill=\"%s\"%s%s/>\n"), *Class,
 					*Number(Position.X + Size.X), *Number(Position.Y), *Number(Position.X + Size.X), *Number(Position.Y + Size.Y), *Number(Position.X), *Number(Position.Y + Size.Y),
 					*Fill, *Opacity, *Clip);
 			}
 			else if (bBorder)
 			{
-				Body += FString::Printf(TEXT("<rect%s %s fill=\"none\" stroke=\"%s\" stroke-width=\"%s\"%s%s/>\n"),
+				Out += FString::Printf(TEXT("<rect%s %s fill=\"none\" stroke=\"%s\" stroke-width=\"%s\"%s%s/>\n"),
 					*Class, *Attributes, *Fill, *Number(FMath::Max(1.0f, Element.GetScale())), *Opacity, *Clip);
 			}
 			else
 			{
-				Body += FString::Printf(TEXT("<rect%s %s%s fill=\"%s\"%s%s/>\n"),
+				Out += FString::Printf(TEXT("<rect%s %s%s fill=\"%s\"%s%s/>\n"),
 					*Class, *Attributes, bRounded ? TEXT(" rx=\"4\"") : TEXT(""), *Fill, *Opacity, *Clip);
 			}
 			break;
@@ -504,20 +616,20 @@ FString FSvgWriter::WriteElements(const FSlateWindowElementList& Frame, const FV
 			// advance per character, sized so that its advance is the measured one: a line never runs
 			// past the room it was given, in viewers that ignore textLength too.
 			const float GlyphSize = FontSize * FSlateFontMeasure::CharacterAdvance / MonospaceAdvancePerEm;
-			Body += FString::Printf(TEXT("<text x=\"%s\" y=\"%s\" font-size=\"%s\" font-family=\"DejaVu Sans Mono, Menlo, Consolas, monospace\"%s%s fill=\"%s\"%s%s>"),
+			Out += FString::Printf(TEXT("<text x=\"%s\" y=\"%s\" font-size=\"%s\" font-family=\"DejaVu Sans Mono, Menlo, Consolas, monospace\"%s%s fill=\"%s\"%s%s>"),
 				*Number(Position.X), *Number(Position.Y + FontSize * 0.95f), *Number(GlyphSize), *Weight, *Fit, *Fill, *Opacity, *Clip);
 			for (int32 Line = 0; Line < Lines.Num(); ++Line)
 			{
 				if (Lines.Num() == 1)
 				{
-					Body += FSvgWriter::EscapeXml(Lines[Line]);
+					Out += FSvgWriter::EscapeXml(Lines[Line]);
 				}
 				else
 				{
-					Body += FString::Printf(TEXT("<tspan x=\"%s\" dy=\"%s\">%s</tspan>"), *Number(Position.X), Line == 0 ? TEXT("0") : *Number(FontSize * 1.2f), *FSvgWriter::EscapeXml(Lines[Line]));
+					Out += FString::Printf(TEXT("<tspan x=\"%s\" dy=\"%s\">%s</tspan>"), *Number(Position.X), Line == 0 ? TEXT("0") : *Number(FontSize * 1.2f), *FSvgWriter::EscapeXml(Lines[Line]));
 				}
 			}
-			Body += TEXT("</text>\n");
+			Out += TEXT("</text>\n");
 			break;
 		}
 		case FSlateDrawElement::EElementType::ET_Line:
@@ -534,30 +646,23 @@ FString FSvgWriter::WriteElements(const FSlateWindowElementList& Frame, const FV
 				const FVector2f At = Element.GetPoint(Point) + Offset;
 				Points += FString::Printf(TEXT("%s%s,%s"), Point == 0 ? TEXT("") : TEXT(" "), *Number(At.X), *Number(At.Y));
 			}
-			Body += FString::Printf(TEXT("<polyline points=\"%s\" fill=\"none\" stroke=\"%s\" stroke-width=\"%s\"%s%s/>\n"),
+			Out += FString::Printf(TEXT("<polyline points=\"%s\" fill=\"none\" stroke=\"%s\" stroke-width=\"%s\"%s%s/>\n"),
 				*Points, *Fill, *Number(FMath::Max(1.0f, Element.GetThickness())), *Opacity, *Clip);
 			break;
 		}
 		}
 	}
 
-	FString Out;
-	if (ClipRects.Num() > 0)
-	{
-		Out += TEXT("<defs>\n");
-		for (int32 Index = 0; Index < ClipRects.Num(); ++Index)
-		{
-			const FSlateRect& Rect = ClipRects[Index];
-			Out += FString::Printf(TEXT("<clipPath id=\"c%d\"><rect x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\"/></clipPath>\n"), Index,
-				*Number(Rect.Left + Offset.X), *Number(Rect.Top + Offset.Y), *Number(FMath::Max(0.0f, Rect.Right - Rect.Left)), *Number(FMath::Max(0.0f, Rect.Bottom - Rect.Top)));
-		}
-		Out += TEXT("</defs>\n");
-	}
-	Out += TEXT("<g class=\"frame\">\n");
-	Out += Body;
 	Out += TEXT("</g>\n");
-	return Out;
 }
+
+FString FSvgWriter::WriteElements(const FSlateWindowElementList& Frame, const FVector2f& Offset)
+{
+	SvgWriterPrivate::FSvgOutput Out;
+	SvgWriterPrivate::AppendElements(Out, Frame, Offset);
+	return MoveTemp(Out.GetText());
+}
+
 
 FString FSvgWriter::EscapeXml(const FString& Text)
 {
@@ -604,21 +709,19 @@ FString FSvgWriter::ToHexColor(const FLinearColor& Color)
 	return FString::Printf(TEXT("#%02x%02x%02x"), EncodeChannel(Color.R), EncodeChannel(Color.G), EncodeChannel(Color.B));
 }
 
-FString FSvgWriter::Write(const FSvgPicture& Picture)
+void SvgWriterPrivate::AppendPicture(FSvgOutput& Out, const FSvgPicture& Picture)
 {
-	using namespace SvgWriterPrivate;
-
-	FString Out = FString::Printf(TEXT("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%s\" height=\"%s\" viewBox=\"0 0 %s %s\">\n"),
+	Out += FString::Printf(TEXT("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%s\" height=\"%s\" viewBox=\"0 0 %s %s\">\n"),
 		*Number(Picture.Size.X), *Number(Picture.Size.Y), *Number(Picture.Size.X), *Number(Picture.Size.Y));
 	if (!Picture.Caption.IsEmpty())
 	{
-		Out += FString::Printf(TEXT("<title>%s</title>\n"), *EscapeXml(Picture.Caption));
+		Out += FString::Printf(TEXT("<title>%s</title>\n"), *FSvgWriter::EscapeXml(Picture.Caption));
 	}
 	Out += FString::Printf(TEXT("<rect x=\"0\" y=\"0\" width=\"%s\" height=\"%s\" fill=\"#101010\"/>\n"), *Number(Picture.Size.X), *Number(Picture.Size.Y));
 	const FVector2f FrameOffset(0.0f, Picture.ToolbarHeight);
 	if (Picture.Frame != nullptr)
 	{
-		Out += WriteElements(*Picture.Frame, FrameOffset);
+		AppendElements(Out, *Picture.Frame, FrameOffset);
 	}
 	if (Picture.ToolbarHeight > 0.0f)
 	{
@@ -640,12 +743,12 @@ FString FSvgWriter::Write(const FSvgPicture& Picture)
 		Out += FString::Printf(TEXT("<text x=\"%s\" y=\"%s\" font-size=\"12\" fill=\"%s\" font-family=\"sans-serif\">Color Picker</text>"),
 			*Number(X + 10.0f), *Number(Y + 20.0f), MenuTextColor);
 		Out += FString::Printf(TEXT("<rect x=\"%s\" y=\"%s\" width=\"190\" height=\"50\" fill=\"%s\" fill-opacity=\"%s\" stroke=\"%s\"/>"),
-			*Number(X + 10.0f), *Number(Y + 32.0f), *ToHexColor(Picture.ColorPickerColor), *Number(FMath::Clamp(Picture.ColorPickerColor.A, 0.0f, 1.0f)), MenuBorderColor);
+			*Number(X + 10.0f), *Number(Y + 32.0f), *FSvgWriter::ToHexColor(Picture.ColorPickerColor), *Number(FMath::Clamp(Picture.ColorPickerColor.A, 0.0f, 1.0f)), MenuBorderColor);
 		for (int32 Index = 0; Index < int32(UE_ARRAY_COUNT(PickerSwatches)); ++Index)
 		{
 			const FVector2f Swatch = Layout.GetSwatchTopLeft(Index);
 			Out += FString::Printf(TEXT("<rect class=\"swatch\" x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\" fill=\"%s\" stroke=\"%s\"/>"),
-				*Number(Swatch.X), *Number(Swatch.Y), *Number(FColorPickerLayout::SwatchSize), *Number(FColorPickerLayout::SwatchSize), *ToHexColor(PickerSwatches[Index]), MenuBorderColor);
+				*Number(Swatch.X), *Number(Swatch.Y), *Number(FColorPickerLayout::SwatchSize), *Number(FColorPickerLayout::SwatchSize), *FSvgWriter::ToHexColor(PickerSwatches[Index]), MenuBorderColor);
 		}
 		Out += FString::Printf(TEXT("<text x=\"%s\" y=\"%s\" font-size=\"11\" fill=\"%s\" font-family=\"monospace\">R %.2f G %.2f B %.2f A %.2f</text>"),
 			*Number(X + 10.0f), *Number(Y + 132.0f), MenuTextColor, Picture.ColorPickerColor.R, Picture.ColorPickerColor.G, Picture.ColorPickerColor.B, Picture.ColorPickerColor.A);
@@ -659,7 +762,36 @@ FString FSvgWriter::Write(const FSvgPicture& Picture)
 		Out += TEXT("</g>\n");
 	}
 	Out += TEXT("</svg>\n");
-	return Out;
+}
+
+FString FSvgWriter::Write(const FSvgPicture& Picture)
+{
+	SvgWriterPrivate::FSvgOutput Out;
+	SvgWriterPrivate::AppendPicture(Out, Picture);
+	return MoveTemp(Out.GetText());
+}
+
+bool FSvgWriter::WriteToFile(const FSvgPicture& Picture, const FString& Path)
+{
+	// Written beside the target and renamed over it when complete, so a failed write leaves any
+	// existing file as it was.
+	const FString Temporary = FString::Printf(TEXT("%s.saving-%d"), *Path, static_cast<int32>(getpid()));
+	std::FILE* File = std::fopen(FStringToUtf8(Temporary).c_str(), "wb");
+	if (File == nullptr)
+	{
+		return false;
+	}
+	SvgWriterPrivate::FSvgOutput Out(File);
+	SvgWriterPrivate::AppendPicture(Out, Picture);
+	bool bWritten = Out.Flush();
+	// Closing is where some file systems report a write that did not fit.
+	bWritten = std::fclose(File) == 0 && bWritten;
+	if (!bWritten || !IFileManager::Get().Move(*Path, *Temporary, true))
+	{
+		IFileManager::Get().Delete(*Temporary);
+		return false;
+	}
+	return true;
 }
 
 FSvgChromeHit FSvgWriter::HitTestChrome(const FSvgPicture& Picture, const FVector2f& Point)

@@ -93,6 +93,13 @@ public:
 	static FString Write(const FSvgPicture& Picture);
 
 	/**
+	 * Writes the document Write makes to a file as UTF-8, a piece at a time as it is made (a big
+	 * picture's document is never held whole). False when the file cannot be written; an existing
+	 * file there is then left as it was.
+	 */
+	static bool WriteToFile(const FSvgPicture& Picture, const FString& Path);
+
+	/**
 	 * What of the chrome Write draws for Picture lies under Point (picture pixels), topmost first:
 	 * the colour picker, the open menus, then the toolbar strip. The same layout Write draws with,
 	 * so a click on a drawn row or button names that row or button.
