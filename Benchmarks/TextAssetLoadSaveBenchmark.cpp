@@ -1,10 +1,13 @@
 // Copyright 2026 Scrivlet. All Rights Reserved.
 
-// Loading and saving graph assets as text: MB/s of text read and written, the heap a load needs
-// at its peak (as a multiple of the text's size), and the time per node of loading and of
-// destroying a graph at 1k, 10k and 30k nodes, which stays flat when both are linear.
+// Loading and saving graph assets as text: MB/s of text read and written, the heap a load and a
+// save need at their peak ("peak MB", and "peak/text" as a multiple of the text's size), and the
+// time per node of loading and of destroying a graph at 1k, 10k and 30k nodes, which stays flat
+// when both are linear; the "MB:5" and "MB:50" entries are assets of 5 MB and 50 MB. A load starts
+// from the file's bytes and a save ends with them, as a load from and a save to a file do.
 //
 //   build/default/bin/TextAssetLoadSaveBenchmark
+//   build/default/bin/TextAssetLoadSaveBenchmark --benchmark_filter='MB:(5|50)/'   (the two sizes only)
 
 #include "CoreMinimal.h"
 #include "Containers/StringConv.h"

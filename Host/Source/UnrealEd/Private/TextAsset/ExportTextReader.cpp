@@ -134,6 +134,10 @@ namespace ExportTextReaderPrivate
 	/** Resolves the escapes of a double-quoted header value: `\x` is x, `\n` a line break. */
 	FString Unescape(const FString& Quoted)
 	{
+		if (!Quoted.Contains(TEXT("\\"), ESearchCase::CaseSensitive))
+		{
+			return Quoted;
+		}
 		FString Result;
 		for (int32 Index = 0; Index < Quoted.Len(); ++Index)
 		{
@@ -349,6 +353,21 @@ namespace ExportTextReaderPrivate
 			const int64 RunStart = Index;
 			while (Index < Count)
 			{
+				// Most of a text is ASCII: eight bytes at a time while none has its high bit set.
+				while (Index + 8 <= Count)
+				{
+					uint64 Word;
+					std::memcpy(&Word, Bytes + Index, sizeof(Word));
+					if ((Word & 0x8080808080808080ull) != 0)
+					{
+						break;
+					}
+					Index += 8;
+				}
+				if (Index >= Count)
+				{
+					break;
+				}
 				const uint8 Lead = Bytes[Index];
 				if (Lead < 0x80)
 				{

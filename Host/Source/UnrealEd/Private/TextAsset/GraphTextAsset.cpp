@@ -204,6 +204,8 @@ namespace GraphTextAssetPrivate
 		/** Object names compare as names do (ignoring case), so the claims are kept by name. */
 		TMap<FName, int32> NameLines;
 		TArray<FPendingLink> Links;
+		/** The fields of the pin line being read; kept from pin to pin, so their room is made once. */
+		TArray<FExportTextFieldView> PinFields;
 		FTextAssetError Error;
 
 		bool Fail(int32 LineNumber, const FString& Message)
@@ -255,9 +257,7 @@ namespace GraphTextAssetPrivate
 	bool ReadPin(FLoadContext& Context, UEdGraphNode* Node, const FExportTextEntry& Entry, bool bStrict, FNodePins& NodePins)
 	{
 		const FString Payload = Entry.GetValueString();
-		// The editor writes twenty-odd fields per pin: room for them up front.
-		TArray<FExportTextFieldView> Fields;
-		Fields.Reserve(32);
+		TArray<FExportTextFieldView>& Fields = Context.PinFields;
 		if (!FExportTextValue::SplitStructViews(Payload, Fields))
 		{
 			return Context.Fail(Entry.LineNumber, TEXT("malformed pin: expected (Key=Value,...)"));
