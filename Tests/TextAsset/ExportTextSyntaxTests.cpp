@@ -186,6 +186,26 @@ TEST(ExportTextSyntax, LineEndsAndByteOrderMarksDoNotChangeTheTree)
 		EXPECT_EQ(Utf8(Object.Entries[1].GetValue()), "\"\xE4\xB8\xAD\"");
 		EXPECT_EQ(Object.Entries[1].LineNumber, 4);
 		EXPECT_EQ(Object.EndLineNumber, 5);
+
+		// Straight from the bytes, borrowed or handed over, the document is the same.
+		FExportTextDocument FromBytes;
+		FExportTextDocument FromOwnedBytes;
+		FTextAssetError Error;
+		ASSERT_TRUE(FExportTextReader::ParseBytes(reinterpret_cast<const uint8*>(Case.Bytes.data()), static_cast<int64>(Case.Bytes.size()), FromBytes, Error));
+		ASSERT_TRUE(FExportTextReader::ParseBytes(std::string(Case.Bytes), FromOwnedBytes, Error));
+		for (const FExportTextDocument* Other : { &FromBytes, &FromOwnedBytes })
+		{
+			ASSERT_EQ(Other->Objects.Num(), 1);
+			const FExportTextObject& OtherObject = *Other->Objects[0];
+			ASSERT_EQ(OtherObject.Entries.Num(), 2);
+			EXPECT_EQ(OtherObject.GetBeginText(), Object.GetBeginText());
+			EXPECT_EQ(OtherObject.EndLineNumber, Object.EndLineNumber);
+			for (int32 Index = 0; Index < 2; ++Index)
+			{
+				EXPECT_EQ(OtherObject.Entries[Index].GetText(), Object.Entries[Index].GetText());
+				EXPECT_EQ(OtherObject.Entries[Index].LineNumber, Object.Entries[Index].LineNumber);
+			}
+		}
 	}
 }
 
@@ -380,6 +400,20 @@ TEST(ExportTextSyntax, WhatIsNotUtf8DecodesToReplacementCharacters)
 		// What was decoded encodes back to UTF-8 that decodes to the same characters.
 		const std::string Encoded = FStringToUtf8(Text);
 		EXPECT_TRUE(FExportTextReader::DecodeBytes(reinterpret_cast<const uint8*>(Encoded.data()), static_cast<int64>(Encoded.size())).Equals(Text, ESearchCase::CaseSensitive));
+
+		// Parsed straight from the bytes (borrowed or handed over), a value reads as the decoded text.
+		if (Case.Bytes.rfind("\xFF\xFE", 0) != 0)
+		{
+			const std::string Block = "Begin Object Class=/Script/X.Y Name=\"A\"\nP=" + Case.Bytes + "\nEnd Object\n";
+			FExportTextDocument FromBytes;
+			FExportTextDocument FromOwnedBytes;
+			FTextAssetError Error;
+			ASSERT_TRUE(FExportTextReader::ParseBytes(reinterpret_cast<const uint8*>(Block.data()), static_cast<int64>(Block.size()), FromBytes, Error));
+			ASSERT_TRUE(FExportTextReader::ParseBytes(std::string(Block), FromOwnedBytes, Error));
+			EXPECT_EQ(FromBytes.Objects[0]->Entries[0].GetValue(), Encoded);
+			EXPECT_EQ(FromOwnedBytes.Objects[0]->Entries[0].GetValue(), Encoded);
+			EXPECT_TRUE(FromBytes.Objects[0]->Entries[0].GetValueString().Equals(Text, ESearchCase::CaseSensitive));
+		}
 	}
 
 	// Characters no UTF-8 can hold are written as U+FFFD, and a NUL inside a string does not end it.

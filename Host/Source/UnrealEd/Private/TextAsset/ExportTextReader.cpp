@@ -341,6 +341,56 @@ namespace ExportTextReaderPrivate
 		return true;
 	}
 
+	/** The length of the longest start of Bytes that is valid UTF-8 (whole, shortest, scalar sequences). */
+	int64 ValidUtf8Length(const uint8* Bytes, int64 Count)
+	{
+		int64 Index = 0;
+		while (Index < Count)
+		{
+			// Most of a text is ASCII: eight bytes at a time while none has its high bit set.
+			while (Index + 8 <= Count)
+			{
+				uint64 Word;
+				std::memcpy(&Word, Bytes + Index, sizeof(Word));
+				if ((Word & 0x8080808080808080ull) != 0)
+				{
+					break;
+				}
+				Index += 8;
+			}
+			if (Index >= Count)
+			{
+				break;
+			}
+			const uint8 Lead = Bytes[Index];
+			if (Lead < 0x80)
+			{
+				++Index;
+				continue;
+			}
+			const int32 Extra = (Lead & 0xE0) == 0xC0 ? 1 : (Lead & 0xF0) == 0xE0 ? 2 : (Lead & 0xF8) == 0xF0 ? 3 : -1;
+			if (Extra < 0 || Index + Extra >= Count)
+			{
+				break;
+			}
+			uint32 CodePoint = Lead & (0x3F >> Extra);
+			bool bValid = true;
+			for (int32 Follow = 1; Follow <= Extra; ++Follow)
+			{
+				const uint8 Byte = Bytes[Index + Follow];
+				bValid = bValid && (Byte & 0xC0) == 0x80;
+				CodePoint = (CodePoint << 6) | (Byte & 0x3F);
+			}
+			static constexpr uint32 SmallestOfLength[] = { 0, 0x80, 0x800, 0x10000 };
+			if (!bValid || CodePoint < SmallestOfLength[Extra] || !IsScalarValue(CodePoint))
+			{
+				break;
+			}
+			Index += Extra + 1;
+		}
+		return Index;
+	}
+
 	/**
 	 * Appends Bytes as valid UTF-8: every byte that does not start a whole, shortest, scalar
 	 * sequence becomes U+FFFD, as DecodeBytes reads it. Runs of valid text are copied whole.
@@ -350,51 +400,9 @@ namespace ExportTextReaderPrivate
 		int64 Index = 0;
 		while (Index < Count)
 		{
-			const int64 RunStart = Index;
-			while (Index < Count)
-			{
-				// Most of a text is ASCII: eight bytes at a time while none has its high bit set.
-				while (Index + 8 <= Count)
-				{
-					uint64 Word;
-					std::memcpy(&Word, Bytes + Index, sizeof(Word));
-					if ((Word & 0x8080808080808080ull) != 0)
-					{
-						break;
-					}
-					Index += 8;
-				}
-				if (Index >= Count)
-				{
-					break;
-				}
-				const uint8 Lead = Bytes[Index];
-				if (Lead < 0x80)
-				{
-					++Index;
-					continue;
-				}
-				const int32 Extra = (Lead & 0xE0) == 0xC0 ? 1 : (Lead & 0xF0) == 0xE0 ? 2 : (Lead & 0xF8) == 0xF0 ? 3 : -1;
-				if (Extra < 0 || Index + Extra >= Count)
-				{
-					break;
-				}
-				uint32 CodePoint = Lead & (0x3F >> Extra);
-				bool bValid = true;
-				for (int32 Follow = 1; Follow <= Extra; ++Follow)
-				{
-					const uint8 Byte = Bytes[Index + Follow];
-					bValid = bValid && (Byte & 0xC0) == 0x80;
-					CodePoint = (CodePoint << 6) | (Byte & 0x3F);
-				}
-				static constexpr uint32 SmallestOfLength[] = { 0, 0x80, 0x800, 0x10000 };
-				if (!bValid || CodePoint < SmallestOfLength[Extra] || !IsScalarValue(CodePoint))
-				{
-					break;
-				}
-				Index += Extra + 1;
-			}
-			Out.append(reinterpret_cast<const char*>(Bytes + RunStart), static_cast<size_t>(Index - RunStart));
+			const int64 Valid = ValidUtf8Length(Bytes + Index, Count - Index);
+			Out.append(reinterpret_cast<const char*>(Bytes + Index), static_cast<size_t>(Valid));
+			Index += Valid;
 			if (Index < Count)
 			{
 				Out.append("\xEF\xBF\xBD", 3);
@@ -438,6 +446,22 @@ bool FExportTextReader::ParseBytes(const uint8* Bytes, int64 Count, FExportTextD
 	}
 	Source->Utf8.reserve(static_cast<size_t>(Count - Start));
 	ExportTextReaderPrivate::AppendValidUtf8(Source->Utf8, Bytes + Start, Count - Start);
+	return ParseSource(MoveTemp(Source), OutDocument, OutError);
+}
+
+bool FExportTextReader::ParseBytes(std::string&& Bytes, FExportTextDocument& OutDocument, FTextAssetError& OutError)
+{
+	const uint8* const Data = reinterpret_cast<const uint8*>(Bytes.data());
+	const int64 Count = static_cast<int64>(Bytes.size());
+	const bool bByteOrderMark = Count >= 3 && Data[0] == 0xEF && Data[1] == 0xBB && Data[2] == 0xBF;
+	const bool bUtf16 = Count >= 2 && ((Data[0] == 0xFF && Data[1] == 0xFE) || (Data[0] == 0xFE && Data[1] == 0xFF));
+	if (bByteOrderMark || bUtf16 || ExportTextReaderPrivate::ValidUtf8Length(Data, Count) != Count)
+	{
+		return ParseBytes(Data, Count, OutDocument, OutError);
+	}
+	// Valid UTF-8 as it is: the document keeps these very bytes.
+	TSharedPtr<FExportTextSource> Source = MakeShared<FExportTextSource>();
+	Source->Utf8 = MoveTemp(Bytes);
 	return ParseSource(MoveTemp(Source), OutDocument, OutError);
 }
 

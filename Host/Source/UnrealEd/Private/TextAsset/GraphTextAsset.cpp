@@ -1418,8 +1418,28 @@ UEdGraph* FGraphTextAsset::LoadGraphFromFile(const FString& Filename, UObject* O
 		OutError.Message = FString::Printf(TEXT("cannot read %s"), *Filename);
 		return nullptr;
 	}
-	const std::string Bytes((std::istreambuf_iterator<char>(Stream)), std::istreambuf_iterator<char>());
-	return LoadGraphFromBytes(reinterpret_cast<const uint8*>(Bytes.data()), static_cast<int64>(Bytes.size()), Outer, OutError, DefaultGraphName);
+	// Read in one piece when the size is known, so the text is never held twice while its buffer grows.
+	std::string Bytes;
+	Stream.seekg(0, std::ios::end);
+	const std::streamoff Size = Stream.tellg();
+	Stream.seekg(0, std::ios::beg);
+	if (Size > 0 && Stream)
+	{
+		Bytes.resize(static_cast<size_t>(Size));
+		Stream.read(Bytes.data(), static_cast<std::streamsize>(Size));
+		Bytes.resize(static_cast<size_t>(Stream.gcount()));
+	}
+	else
+	{
+		Stream.clear();
+		Bytes.assign(std::istreambuf_iterator<char>(Stream), std::istreambuf_iterator<char>());
+	}
+	FExportTextDocument Document;
+	if (!FExportTextReader::ParseBytes(MoveTemp(Bytes), Document, OutError))
+	{
+		return nullptr;
+	}
+	return GraphTextAssetPrivate::LoadGraphFromDocument(Document, Outer, OutError, DefaultGraphName);
 }
 
 bool FGraphTextAsset::ExportPropertyText(const UObject* Object, FName PropertyName, FString& OutValue)

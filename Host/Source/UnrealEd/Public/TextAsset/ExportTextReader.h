@@ -9,6 +9,8 @@
 #include "CoreMinimal.h"
 #include "TextAsset/ExportTextDocument.h"
 
+#include <string>
+
 /**
  * Reads object export text into a syntax tree. Accepts LF, CRLF and lone CR line ends, any
  * indentation, blank lines, quoted header values with spaces inside (ExportPath), quoted
@@ -28,6 +30,9 @@ public:
 	 * document keeps one UTF-8 copy, which its blocks and entries view.
 	 */
 	static UNREALED_API bool ParseBytes(const uint8* Bytes, int64 Count, FExportTextDocument& OutDocument, FTextAssetError& OutError);
+
+	/** ParseBytes for bytes the document may keep: valid UTF-8 without a byte-order mark is kept as it is, not copied. */
+	static UNREALED_API bool ParseBytes(std::string&& Bytes, FExportTextDocument& OutDocument, FTextAssetError& OutError);
 
 	/**
 	 * Turns file bytes into text: UTF-8 with or without a byte-order mark, or UTF-16 (either byte
