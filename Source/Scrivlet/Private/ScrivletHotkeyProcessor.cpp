@@ -36,6 +36,26 @@ namespace UE::Scrivlet::Private
 		const FName Type = Widget.GetType();
 		return Type == EditableText || Type == MultiLineEditableText || Type == EditableTextBox || Type == MultiLineEditableTextBox;
 	}
+
+	/** Whether a key press is one of the chords, modifiers included; an unbound chord matches nothing. */
+	bool IsCreateNoteChord(const FInputChord (&Chords)[2], const FKeyEvent& InKeyEvent)
+	{
+		const FKey Key = InKeyEvent.GetKey();
+		const FModifierKeysState& Modifiers = InKeyEvent.GetModifierKeys();
+		for (const FInputChord& Chord : Chords)
+		{
+			if (Chord.IsValidChord()
+				&& Chord.Key == Key
+				&& Chord.NeedsShift() == Modifiers.IsShiftDown()
+				&& Chord.NeedsControl() == Modifiers.IsControlDown()
+				&& Chord.NeedsAlt() == Modifiers.IsAltDown()
+				&& Chord.NeedsCommand() == Modifiers.IsCommandDown())
+			{
+				return true;
+			}
+		}
+		return false;
+	}
 }
 
 FScrivletHotkeyProcessor::FScrivletHotkeyProcessor()
@@ -69,39 +89,27 @@ void FScrivletHotkeyProcessor::OnUserDefinedChordChanged(const FUICommandInfo& C
 	RefreshActiveChords();
 }
 
-bool FScrivletHotkeyProcessor::IsCreateNoteChord(const FKeyEvent& InKeyEvent) const
-{
-	const FKey Key = InKeyEvent.GetKey();
-	// Nearly every press fails on the key alone; only then do the modifiers matter.
-	if (Key != ActiveChords[0].Key && Key != ActiveChords[1].Key)
-	{
-		return false;
-	}
-	const FModifierKeysState& Modifiers = InKeyEvent.GetModifierKeys();
-	for (const FInputChord& Chord : ActiveChords)
-	{
-		if (Chord.IsValidChord()
-			&& Chord.Key == Key
-			&& Chord.NeedsShift() == Modifiers.IsShiftDown()
-			&& Chord.NeedsControl() == Modifiers.IsControlDown()
-			&& Chord.NeedsAlt() == Modifiers.IsAltDown()
-			&& Chord.NeedsCommand() == Modifiers.IsCommandDown())
-		{
-			return true;
-		}
-	}
-	return false;
-}
-
 void FScrivletHotkeyProcessor::Tick(const float DeltaTime, FSlateApplication& SlateApp, TSharedRef<ICursor> Cursor)
 {
 }
 
 bool FScrivletHotkeyProcessor::HandleKeyDownEvent(FSlateApplication& SlateApp, const FKeyEvent& InKeyEvent)
 {
+	// Nearly every press fails on the key alone: two compares of the copied chords' keys, with no
+	// call and no reference counting, before anything else is looked at.
+	const FKey Key = InKeyEvent.GetKey();
+	if (Key != ActiveChords[0].Key && Key != ActiveChords[1].Key)
+	{
+		return false;
+	}
+	return HandleChordKeyDown(SlateApp, InKeyEvent);
+}
+
+bool FScrivletHotkeyProcessor::HandleChordKeyDown(FSlateApplication& SlateApp, const FKeyEvent& InKeyEvent)
+{
 	using namespace UE::Scrivlet::Private;
 
-	if (!IsCreateNoteChord(InKeyEvent))
+	if (!IsCreateNoteChord(ActiveChords, InKeyEvent))
 	{
 		return false;
 	}

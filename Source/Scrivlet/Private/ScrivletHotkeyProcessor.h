@@ -52,8 +52,12 @@ private:
 	/** Called by the input binding manager after any command's chord in force changed. */
 	void OnUserDefinedChordChanged(const FUICommandInfo& CommandInfo);
 
-	/** Whether a key press is one of the copied chords. */
-	bool IsCreateNoteChord(const FKeyEvent& InKeyEvent) const;
+	/**
+	 * The rest of a key press whose key is one of the copied chords' keys: the modifiers, then the
+	 * focused panel. Kept out of HandleKeyDownEvent so that the common miss needs no stack frame.
+	 * @return true when the press made a note comment in the focused graph panel
+	 */
+	bool HandleChordKeyDown(FSlateApplication& SlateApp, const FKeyEvent& InKeyEvent);
 
 	/** The command's primary and secondary chords as last read; compared with every key press. */
 	FInputChord ActiveChords[2];
