@@ -67,11 +67,15 @@ namespace
 		return *Fixture;
 	}
 
-	/** The containment test of the rebuild, as a bare loop over the panel's children: fully inside the box. */
+	/**
+	 * The containment test of the rebuild, as a bare loop over the panel's children: fully inside the
+	 * box, by the same position and desired size the rebuild's test reads, over the same child walk.
+	 */
 	int32 CountInside(FChildren& Children, const FVector2f& BoxTopLeft, const FVector2f& BoxBottomRight, const SWidget* Box)
 	{
 		int32 Inside = 0;
-		for (int32 Index = 0; Index < Children.Num(); ++Index)
+		const int32 NumChildren = Children.Num();
+		for (int32 Index = 0; Index < NumChildren; ++Index)
 		{
 			const TSharedRef<SWidget> Child = Children.GetChildAt(Index);
 			if (&Child.Get() == Box)
@@ -80,7 +84,7 @@ namespace
 			}
 			const SNodePanel::SNode& Node = static_cast<const SNodePanel::SNode&>(Child.Get());
 			const FVector2f TopLeft = Node.GetPosition2f();
-			const FVector2f BottomRight = TopLeft + Node.GetDesiredSizeForMarquee2f();
+			const FVector2f BottomRight = TopLeft + FVector2f(Node.GetDesiredSize());
 			if (TopLeft.X >= BoxTopLeft.X && TopLeft.Y >= BoxTopLeft.Y && BottomRight.X <= BoxBottomRight.X && BottomRight.Y <= BoxBottomRight.Y)
 			{
 				++Inside;
@@ -95,7 +99,7 @@ namespace
 		FManyChildren& Fixture = GetFixture(NumChildren);
 		FChildren& Children = *Fixture.Panel->GetAllChildren();
 		const FVector2f BoxTopLeft = Fixture.BoxWidget->GetPosition2f();
-		const FVector2f BoxBottomRight = BoxTopLeft + Fixture.BoxWidget->GetDesiredSizeForMarquee2f();
+		const FVector2f BoxBottomRight = BoxTopLeft + FVector2f(Fixture.BoxWidget->GetDesiredSize());
 
 		using FClock = std::chrono::steady_clock;
 		FClock::duration RebuildTime = FClock::duration::zero();

@@ -520,8 +520,14 @@ FSlateRect SGraphNodeCommentNote::GetHitTestingBorder() const
 
 bool SGraphNodeCommentNote::IsNodeEnclosed(UEdGraphNode_CommentNote* CommentNode, TSharedRef<SGraphNode> NodeWidget) const
 {
+	using namespace UE::Scrivlet::Private;
+	if (bRebuildBoxSet)
+	{
+		// Asked by the rebuild's walk: the box cannot move during it, so its corners were read once.
+		return IsRectangleInside(RebuildBoxTopLeft, RebuildBoxBottomRight, NodeWidget->GetPosition2f(), FVector2f(NodeWidget->GetDesiredSize()));
+	}
 	const FVector2f BoxPosition = GetPosition2f();
-	return UE::Scrivlet::Private::IsRectangleInside(BoxPosition, BoxPosition + FVector2f(GetDesiredSize()), NodeWidget->GetPosition2f(), FVector2f(NodeWidget->GetDesiredSize()));
+	return IsRectangleInside(BoxPosition, BoxPosition + FVector2f(GetDesiredSize()), NodeWidget->GetPosition2f(), FVector2f(NodeWidget->GetDesiredSize()));
 }
 
 void SGraphNodeCommentNote::UpdateEnclosedNodes(bool bSelected, bool bForceRefresh) const
@@ -567,24 +573,29 @@ void SGraphNodeCommentNote::RebuildEnclosedNodes(TArray<const SGraphNodeCommentN
 	NoteNode->ClearNodesUnderComment();
 	FChildren* PanelChildren = Panel->GetAllChildren();
 	const int32 NumChildren = PanelChildren->Num();
+	RebuildBoxTopLeft = BoxTopLeft;
+	RebuildBoxBottomRight = BoxBottomRight;
+	bRebuildBoxSet = true;
 	for (int32 ChildIndex = 0; ChildIndex < NumChildren; ++ChildIndex)
 	{
-		const TSharedRef<SWidget> ChildWidget = PanelChildren->GetChildAt(ChildIndex);
-		if (&ChildWidget.Get() == this)
+		// The child's one shared reference of this step: cast as it comes from the list, then moved
+		// into the test, which takes it by value. The panel's list keeps the widget alive meanwhile.
+		TSharedRef<SGraphNode> ChildRef = StaticCastSharedRef<SGraphNode>(PanelChildren->GetChildAt(ChildIndex));
+		const SGraphNode& ChildNode = ChildRef.Get();
+		if (&ChildNode == this)
 		{
 			continue;
 		}
-		const SGraphNode& ChildNode = static_cast<const SGraphNode&>(ChildWidget.Get());
 
 		// Asked through the virtual test, so that a box class deriving from this one decides what it encloses.
-		if (IsNodeEnclosed(NoteNode, StaticCastSharedRef<SGraphNode>(ChildWidget)))
+		if (IsNodeEnclosed(NoteNode, MoveTemp(ChildRef)))
 		{
 			NoteNode->AddNodeUnderComment(ChildNode.GetObjectBeingDisplayed());
 		}
 
 		// Another factory may have made the widget of a note comment; only our own widget can be
 		// asked to refresh, so anything else is left alone rather than mis-cast.
-		if (OutOverlappingNotes != nullptr && ChildWidget->GetType() == NoteWidgetType)
+		if (OutOverlappingNotes != nullptr && ChildNode.GetType() == NoteWidgetType)
 		{
 			const SGraphNodeCommentNote& ChildNote = static_cast<const SGraphNodeCommentNote&>(ChildNode);
 			const FVector2f ChildTopLeft = ChildNote.GetPosition2f();
@@ -595,6 +606,7 @@ void SGraphNodeCommentNote::RebuildEnclosedNodes(TArray<const SGraphNodeCommentN
 			}
 		}
 	}
+	bRebuildBoxSet = false;
 }
 
 FSlateColor SGraphNodeCommentNote::GetBodyColor() const

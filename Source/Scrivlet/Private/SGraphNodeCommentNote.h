@@ -177,6 +177,14 @@ private:
 	mutable FText CachedTitleText;
 	mutable bool bTitleTextValid = false;
 
+	/**
+	 * The box's corners while RebuildEnclosedNodes walks the panel, so that the enclosure test reads
+	 * them once per rebuild instead of once per child; unset outside the walk.
+	 */
+	mutable FVector2f RebuildBoxTopLeft = FVector2f(0.0f, 0.0f);
+	mutable FVector2f RebuildBoxBottomRight = FVector2f(0.0f, 0.0f);
+	mutable bool bRebuildBoxSet = false;
+
 	/** The overlapping note comments found by the end-of-interaction walk; kept so its storage is reused. */
 	mutable TArray<const SGraphNodeCommentNote*> OverlappingNotesScratch;
 
