@@ -44,6 +44,9 @@ namespace UE::NodePanel::Private
 	 */
 	const float CullingMargin = 64.0f;
 
+	/** How many nodes ahead the walk over the whole drawing order asks the memory for. */
+	const int32 CullPrefetchDistance = 8;
+
 	/** How many nodes out of view the prepass measures again each frame, taking them in turn. */
 	const int32 NodesRemeasuredPerFrame = 32;
 
@@ -52,7 +55,7 @@ namespace UE::NodePanel::Private
 
 	FVector2f DesiredSizeOf(const SWidget& Widget)
 	{
-		return FVector2f(Widget.GetDesiredSize());
+		return Widget.GetDesiredSize2f();
 	}
 }
 
@@ -258,46 +261,49 @@ FVector2D SNodePanel::ComputeDesiredSize(float LayoutScaleMultiplier) const
 
 void SNodePanel::SortNodesByDepth() const
 {
-	const int32 NumChildren = Children.Num();
-	bool bNeedsSort = bDrawOrderStale || DrawOrder.Num() != NumChildren || SortDepths.Num() != NumChildren;
+	bool bNeedsSort = bDrawOrderStale || DrawOrder.Num() != Children.Num();
 	if (!bNeedsSort)
 	{
-		// A depth changes rarely (a box gains or loses an enclosed box), so the usual frame only
-		// compares each child's depth with the one the current order was built from.
-		int32 Index = 0;
-		for (const TSharedRef<SNode>& Node : Children)
+		// A depth changes rarely (a box gains or loses an enclosed box), so the usual call only
+		// compares each node's depth with the one the current order was built from.
+		for (int32 Index = 0; Index < DrawOrder.Num(); ++Index)
 		{
-			if (Node->GetSortDepth() != SortDepths[Index++])
+			if (DrawOrder[Index]->GetSortDepth() != DrawOrderDepths[Index])
 			{
 				bNeedsSort = true;
 				break;
 			}
 		}
 	}
-	if (!bNeedsSort)
+	if (bNeedsSort)
 	{
-		return;
+		SortNodesByDepthNow();
 	}
+}
 
+void SNodePanel::SortNodesByDepthNow() const
+{
 	// One key per child: the depth (offset to sort unsigned) above the child index, so that equal
 	// depths keep child order and the sort needs no stability of its own.
-	SortDepths.Reset(NumChildren);
+	const int32 NumChildren = Children.Num();
 	SortKeys.Reset(NumChildren);
-	for (const TSharedRef<SNode>& Node : Children)
+	for (int32 Index = 0; Index < NumChildren; ++Index)
 	{
-		const int32 Depth = Node->GetSortDepth();
-		const uint64 OrderedDepth = static_cast<uint64>(static_cast<uint32>(Depth) ^ 0x80000000u);
-		SortKeys.Add((OrderedDepth << 32) | static_cast<uint64>(static_cast<uint32>(SortDepths.Num())));
-		SortDepths.Add(Depth);
+		const uint64 OrderedDepth = static_cast<uint64>(static_cast<uint32>(Children[Index]->GetSortDepth()) ^ 0x80000000u);
+		SortKeys.Add((OrderedDepth << 32) | static_cast<uint64>(static_cast<uint32>(Index)));
 	}
 	std::sort(SortKeys.GetData(), SortKeys.GetData() + SortKeys.Num());
 
 	DrawOrder.Reset(NumChildren);
+	DrawOrderDepths.Reset(NumChildren);
 	for (const uint64 Key : SortKeys)
 	{
 		DrawOrder.Add(Children[static_cast<int32>(Key & 0xFFFFFFFFu)]);
+		DrawOrderDepths.Add(static_cast<int32>(static_cast<uint32>(Key >> 32) ^ 0x80000000u));
 	}
 	bDrawOrderStale = false;
+	// The nodes in view follow the drawing order.
+	CullFrame = 0;
 }
 
 void SNodePanel::OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const
@@ -306,16 +312,60 @@ void SNodePanel::OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedC
 	CachedAbsoluteOrigin = FVector2f(AllottedGeometry.LocalToAbsolute(FVector2f::ZeroVector));
 	CachedAbsoluteScale = AllottedGeometry.Scale;
 
-	SortNodesByDepth();
-
-	VisibleChildren.Nodes.Reset();
-	for (const TSharedRef<SNode>& Node : DrawOrder)
+	// A frame arranges the panel more than once (the tick walk, then the paint). Between the two
+	// only widget ticks run, so the second reuses the first one's nodes in view when the view and
+	// the child list are as they were; every frame, and every arrange outside a frame (after input
+	// moved something), walks the whole graph again.
+	const FSlateApplication* Application = FSlateApplication::IsInitialized() ? &FSlateApplication::Get() : nullptr;
+	const bool bInFrame = Application != nullptr && Application->IsTicking();
+	const bool bSameView = bInFrame && CullFrame == Application->GetFrameCounter() && !bDrawOrderStale && DrawOrder.Num() == Children.Num()
+		&& CullPanelSize == CachedPanelSize && CullZoom == GetZoomAmount() && CullViewOffset == ViewOffset;
+	if (!bSameView)
 	{
-		if (IsNodeInView(Node.Get()))
+		if (bDrawOrderStale || DrawOrder.Num() != Children.Num())
 		{
-			VisibleChildren.Nodes.Add(Node);
-			ArrangedChildren.AddWidget(FArrangedWidget(Node, MakeNodeGeometry(AllottedGeometry, *Node)));
+			SortNodesByDepthNow();
 		}
+		// One walk over the drawing order both finds the nodes in view and checks that no depth
+		// changed since the sort; a changed depth sorts again and starts the walk over.
+		bool bDepthChanged = true;
+		while (bDepthChanged)
+		{
+			bDepthChanged = false;
+			VisibleChildren.Nodes.Reset();
+			const int32 NumNodes = DrawOrder.Num();
+			for (int32 Index = 0; Index < NumNodes; ++Index)
+			{
+				// The walk touches every node of the graph: ask for the widgets a few steps ahead.
+				if (Index + UE::NodePanel::Private::CullPrefetchDistance < NumNodes)
+				{
+					__builtin_prefetch(&DrawOrder[Index + UE::NodePanel::Private::CullPrefetchDistance].Get());
+				}
+				const TSharedRef<SNode>& Node = DrawOrder[Index];
+				if (Node->GetSortDepth() != DrawOrderDepths[Index])
+				{
+					bDepthChanged = true;
+					break;
+				}
+				if (IsNodeInView(Node.Get()))
+				{
+					VisibleChildren.Nodes.Add(Node);
+				}
+			}
+			if (bDepthChanged)
+			{
+				SortNodesByDepthNow();
+			}
+		}
+		CullFrame = bInFrame ? Application->GetFrameCounter() : 0;
+		CullPanelSize = CachedPanelSize;
+		CullZoom = GetZoomAmount();
+		CullViewOffset = ViewOffset;
+	}
+
+	for (const TSharedRef<SNode>& Node : VisibleChildren.Nodes)
+	{
+		ArrangedChildren.AddWidget(FArrangedWidget(Node, MakeNodeGeometry(AllottedGeometry, *Node)));
 	}
 }
 
@@ -519,7 +569,7 @@ void SNodePanel::RemoveAllNodes()
 	}
 	Children.Empty();
 	DrawOrder.Empty();
-	SortDepths.Empty();
+	DrawOrderDepths.Empty();
 	SortKeys.Empty();
 	bDrawOrderStale = true;
 	VisibleChildren.Nodes.Empty();

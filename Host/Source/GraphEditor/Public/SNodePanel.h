@@ -565,6 +565,9 @@ protected:
 	 */
 	void SortNodesByDepth() const;
 
+	/** Sorts the drawing order by the children's current depths. */
+	void SortNodesByDepthNow() const;
+
 	/**
 	 * Paints the panel's background brush over the whole panel, then the grid: a line every 16 graph
 	 * units (left out when zoomed so far out that they would crowd) and a darker rule every 8 lines.
@@ -620,8 +623,8 @@ protected:
 	/** Children sorted back to front; rebuilt in place (no allocation once it has grown). */
 	mutable TArray<TSharedRef<SNode>> DrawOrder;
 
-	/** Each child's depth (in child order) when DrawOrder was last sorted. */
-	mutable TArray<int32> SortDepths;
+	/** The depth of each node of DrawOrder when it was sorted, in drawing order. */
+	mutable TArray<int32> DrawOrderDepths;
 
 	/** The sort's keys: depth above child index, one per child; kept so sorting does not allocate. */
 	mutable TArray<uint64> SortKeys;
@@ -637,6 +640,12 @@ protected:
 
 	/** Node widgets added since the last prepass, not yet measured. */
 	TArray<TSharedRef<SNode>> NodesToMeasure;
+
+	/** The frame, panel size and view that VisibleChildren was found for (frame 0: none, or outside a frame). */
+	mutable uint64 CullFrame = 0;
+	mutable FVector2f CullPanelSize = FVector2f::ZeroVector;
+	mutable float CullZoom = 0.0f;
+	mutable FVector2f CullViewOffset = FVector2f::ZeroVector;
 
 	/** Where the next prepass goes on re-measuring the nodes out of view, as a child index. */
 	int32 NextNodeToRemeasure = 0;

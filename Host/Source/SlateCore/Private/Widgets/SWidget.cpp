@@ -88,15 +88,6 @@ void SWidget::CacheDesiredSize(float InLayoutScaleMultiplier)
 	bHasDesiredSize = true;
 }
 
-FVector2D SWidget::GetDesiredSize() const
-{
-	return FVector2D(DesiredSize);
-}
-
-FVector2f SWidget::GetDesiredSize2f() const
-{
-	return DesiredSize;
-}
 
 void SWidget::ArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren, bool bUpdateAttributes) const
 {

@@ -72,9 +72,9 @@ public:
 	void SlatePrepass(float InLayoutScaleMultiplier);
 
 	/** The size measured by the last prepass (zero before the first). */
-	FVector2D GetDesiredSize() const;
+	FVector2D GetDesiredSize() const { return FVector2D(DesiredSize); }
 #if WITH_HOST_EXTENSIONS
-	FVector2f GetDesiredSize2f() const;
+	FVector2f GetDesiredSize2f() const { return DesiredSize; }
 #endif
 
 	/** The layout scale the last prepass used for this widget. */

@@ -53,6 +53,8 @@ public:
 #if WITH_HOST_EXTENSIONS
 	/** Frames run so far. */
 	uint64 GetFrameCounter() const { return FrameCounter; }
+	/** Whether a frame is running (Tick has not returned). */
+	bool IsTicking() const { return bIsTicking; }
 #endif
 
 	// Windows
