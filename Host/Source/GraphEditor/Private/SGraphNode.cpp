@@ -403,7 +403,10 @@ UObject* SGraphNode::GetObjectBeingDisplayed() const
 
 const FSlateBrush* SGraphNode::GetShadowBrush(bool bSelected) const
 {
-	return FAppStyle::GetBrush(bSelected ? TEXT("Graph.Node.ShadowSelected") : TEXT("Graph.Node.Shadow"));
+	// Asked for every node in view at every paint: the names are made once.
+	static const FName ShadowSelectedName(TEXT("Graph.Node.ShadowSelected"));
+	static const FName ShadowName(TEXT("Graph.Node.Shadow"));
+	return FAppStyle::GetBrush(bSelected ? ShadowSelectedName : ShadowName);
 }
 
 void SGraphNode::Tick(const FGeometry& AllottedGeometry, const double InCurrentTime, const float InDeltaTime)

@@ -160,13 +160,17 @@ FSlateColor SGraphNodeComment::GetCommentTitleBarColor() const
 const FSlateBrush* SGraphNodeComment::GetShadowBrush(bool bSelected) const
 {
 	HandleSelection(bSelected);
-	return FAppStyle::GetBrush(bSelected ? TEXT("Graph.Node.ShadowSelected") : TEXT("Graph.Node.Shadow"));
+	// Asked at every paint: the names are made once.
+	static const FName ShadowSelectedName(TEXT("Graph.Node.ShadowSelected"));
+	static const FName ShadowName(TEXT("Graph.Node.Shadow"));
+	return FAppStyle::GetBrush(bSelected ? ShadowSelectedName : ShadowName);
 }
 
 void SGraphNodeComment::GetOverlayBrushes(bool bSelected, const FVector2f& WidgetSize, TArray<FOverlayBrushInfo>& Brushes) const
 {
 	HandleSelection(bSelected);
-	const FSlateBrush* Handle = FAppStyle::GetBrush(TEXT("Graph.Node.Comment.Handle"));
+	static const FName HandleName(TEXT("Graph.Node.Comment.Handle"));
+	const FSlateBrush* Handle = FAppStyle::GetBrush(HandleName);
 	FOverlayBrushInfo Info(Handle);
 	const FVector2f HandleSize = Handle->GetImageSize();
 	Info.OverlayOffset = WidgetSize - HandleSize - FVector2f(3.0f, 3.0f);
