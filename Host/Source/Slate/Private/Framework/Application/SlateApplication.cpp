@@ -119,9 +119,15 @@ void FSlateApplication::Tick()
 	for (int32 Index = 0; Index < Windows.Num(); ++Index)
 	{
 		const TSharedRef<SWindow> Window = Windows[Index];
-		PrepassWindow(*Window);
+		// Widgets tick with the layout of the frame before, as the engine's tick during paint sees the
+		// layout its prepass measured for that paint; then one prepass measures what the ticks left
+		// (a rebuilt tree among it) for this frame's paint. A window never measured is measured first,
+		// so its first ticks see a layout too.
+		if (!Window->bHasDesiredSize)
+		{
+			PrepassWindow(*Window);
+		}
 		TickWidgetTree(*Window, Window->GetWindowGeometryInScreen());
-		// A tick may have rebuilt part of a tree; measure again before painting.
 		PrepassWindow(*Window);
 		PaintWindow(Window);
 	}
