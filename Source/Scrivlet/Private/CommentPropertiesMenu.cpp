@@ -3,6 +3,7 @@
 #include "CommentPropertiesMenu.h"
 
 #include "EdGraphNode_CommentNote.h"
+#include "EdGraph/EdGraph.h"
 #include "Framework/Commands/UIAction.h"
 #include "ScopedTransaction.h"
 #include "Styling/AppStyle.h"
@@ -25,9 +26,21 @@ namespace UE::Scrivlet::Private
 	/** Shown when the node is gone: the class default. */
 	constexpr int32 FallbackCommentFontSize = 18;
 
+	/**
+	 * The node the submenu was opened on, while it is still part of its graph. An undo can take a
+	 * new box out of the graph while its submenu is open; an edit through that submenu would then
+	 * change a node the user no longer has and leave an undo step that does nothing.
+	 */
+	UEdGraphNode_CommentNote* GetNodeInGraph(const TWeakObjectPtr<UEdGraphNode_CommentNote>& WeakNode)
+	{
+		UEdGraphNode_CommentNote* Node = WeakNode.Get();
+		const UEdGraph* Graph = Node != nullptr ? Node->GetGraph() : nullptr;
+		return Graph != nullptr && Graph->Nodes.Contains(Node) ? Node : nullptr;
+	}
+
 	void SetCommentColor(FLinearColor NewColor, TWeakObjectPtr<UEdGraphNode_CommentNote> WeakNode)
 	{
-		if (UEdGraphNode_CommentNote* Node = WeakNode.Get())
+		if (UEdGraphNode_CommentNote* Node = GetNodeInGraph(WeakNode))
 		{
 			Node->CommentColor = NewColor;
 		}
@@ -35,7 +48,7 @@ namespace UE::Scrivlet::Private
 
 	void OpenCommentColorPicker(TWeakObjectPtr<UEdGraphNode_CommentNote> WeakNode)
 	{
-		UEdGraphNode_CommentNote* Node = WeakNode.Get();
+		UEdGraphNode_CommentNote* Node = GetNodeInGraph(WeakNode);
 		if (Node == nullptr)
 		{
 			return;
@@ -80,7 +93,7 @@ namespace UE::Scrivlet::Private
 
 	void SetCommentFontSize(int32 NewValue, TWeakObjectPtr<UEdGraphNode_CommentNote> WeakNode)
 	{
-		UEdGraphNode_CommentNote* Node = WeakNode.Get();
+		UEdGraphNode_CommentNote* Node = GetNodeInGraph(WeakNode);
 		if (Node == nullptr)
 		{
 			return;
@@ -113,7 +126,7 @@ namespace UE::Scrivlet::Private
 	 */
 	void EditCommentNote(const FText& Description, TFunctionRef<void(UEdGraphNode_CommentNote&)> Edit, TWeakObjectPtr<UEdGraphNode_CommentNote> WeakNode)
 	{
-		UEdGraphNode_CommentNote* Node = WeakNode.Get();
+		UEdGraphNode_CommentNote* Node = GetNodeInGraph(WeakNode);
 		if (Node == nullptr)
 		{
 			return;
