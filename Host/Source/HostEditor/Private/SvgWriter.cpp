@@ -12,6 +12,7 @@
 #include "Containers/StringConv.h"
 #include "HAL/FileManager.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -130,22 +131,171 @@ namespace SvgWriterPrivate
 	constexpr float MenuWidth = 240.0f;
 	constexpr float MenuFontSize = 12.0f;
 
-	FString Number(float Value)
+	/** Appends ASCII characters as they are. */
+	void AppendAscii(FString& Out, const char* Begin, const char* End)
+	{
+		for (const char* Char = Begin; Char < End; ++Char)
+		{
+			Out.AppendChar(TCHAR(*Char));
+		}
+	}
+
+	/** Appends a value as printf's "%.*f" writes it (to_chars matches it digit for digit). */
+	void AppendFixed(FString& Out, double Value, int32 Decimals)
+	{
+		char Buffer[400];
+		const std::to_chars_result Result = std::to_chars(Buffer, Buffer + sizeof(Buffer), Value, std::chars_format::fixed, Decimals);
+		AppendAscii(Out, Buffer, Result.ptr);
+	}
+
+	void AppendInteger(FString& Out, int32 Value)
+	{
+		char Buffer[16];
+		const std::to_chars_result Result = std::to_chars(Buffer, Buffer + sizeof(Buffer), Value);
+		AppendAscii(Out, Buffer, Result.ptr);
+	}
+
+	/** Appends a coordinate or size: one decimal at most, none for whole numbers. */
+	void AppendNumber(FString& Out, float Value)
 	{
 		// One decimal keeps files small and stable; sub-pixel detail does not show.
 		const float Rounded = FMath::RoundToFloat(Value * 10.0f) / 10.0f;
 		if (FMath::IsNearlyEqual(Rounded, FMath::RoundToFloat(Rounded)))
 		{
-			return FString::FromInt(FMath::RoundToInt(Rounded));
+			AppendInteger(Out, FMath::RoundToInt(Rounded));
 		}
-		return FString::Printf(TEXT("%.1f"), Rounded);
+		else
+		{
+			AppendFixed(Out, Rounded, 1);
+		}
 	}
+
+	FString Number(float Value)
+	{
+		FString Text;
+		AppendNumber(Text, Value);
+		return Text;
+	}
+
+	/** Appends "#rrggbb" for a linear colour. */
+	void AppendHexColor(FString& Out, const FLinearColor& Color);
+
+	/** A value written with three decimals ("%.3f"), for opacities. */
+	struct FThreeDecimals
+	{
+		float Value;
+	};
+
+	/** Builds SVG text by appending, without a formatted string per attribute. */
+	struct FSvgText
+	{
+		FString& Out;
+
+		FSvgText& operator<<(const TCHAR* Text)
+		{
+			Out.Append(Text);
+			return *this;
+		}
+
+		FSvgText& operator<<(const FString& Text)
+		{
+			Out.Append(Text);
+			return *this;
+		}
+
+		/** A coordinate or size, as Number writes it. */
+		FSvgText& operator<<(float Value)
+		{
+			AppendNumber(Out, Value);
+			return *this;
+		}
+
+		FSvgText& operator<<(int32 Value)
+		{
+			AppendInteger(Out, Value);
+			return *this;
+		}
+
+		FSvgText& operator<<(FThreeDecimals Value)
+		{
+			AppendFixed(Out, Value.Value, 3);
+			return *this;
+		}
+
+		FSvgText& operator<<(const FLinearColor& Color)
+		{
+			AppendHexColor(Out, Color);
+			return *this;
+		}
+	};
 
 	uint8 EncodeChannel(float Linear)
 	{
 		const float Clamped = FMath::Clamp(Linear, 0.0f, 1.0f);
 		const float Encoded = Clamped <= 0.0031308f ? Clamped * 12.92f : 1.055f * std::pow(Clamped, 1.0f / 2.4f) - 0.055f;
 		return (uint8)FMath::Clamp(FMath::RoundToInt(Encoded * 255.0f), 0, 255);
+	}
+
+	void AppendHexColor(FString& Out, const FLinearColor& Color)
+	{
+		static const TCHAR Digits[] = TEXT("0123456789abcdef");
+		Out.AppendChar(TEXT('#'));
+		for (const float Channel : {Color.R, Color.G, Color.B})
+		{
+			const uint8 Value = EncodeChannel(Channel);
+			Out.AppendChar(Digits[Value >> 4]);
+			Out.AppendChar(Digits[Value & 15]);
+		}
+	}
+
+	/** Appends text escaped for XML (see FSvgWriter::EscapeXml). */
+	void AppendEscapedXml(FString& Out, const FString& Text)
+	{
+		for (int32 Index = 0; Index < Text.Len(); ++Index)
+		{
+			const TCHAR Char = Text[Index];
+			switch (Char)
+			{
+			case TEXT('&'):
+				Out += TEXT("&amp;");
+				break;
+			case TEXT('<'):
+				Out += TEXT("&lt;");
+				break;
+			case TEXT('>'):
+				Out += TEXT("&gt;");
+				break;
+			case TEXT('"'):
+				Out += TEXT("&quot;");
+				break;
+			default:
+				// Control characters other than tab and line breaks are not allowed in XML; surrogates,
+				// U+FFFE, U+FFFF and values above U+10FFFF are not characters at all and show as U+FFFD.
+				if (Char == TEXT('\t') || Char == TEXT('\n'))
+				{
+					Out.AppendChar(Char);
+				}
+				else if (Char >= 0x20)
+				{
+					const uint32 Code = static_cast<uint32>(Char);
+					const bool bXmlChar = Code < 0xD800 || (Code >= 0xE000 && Code <= 0xFFFD) || (Code >= 0x10000 && Code <= 0x10FFFF);
+					Out.AppendChar(bXmlChar ? Char : TCHAR(0xFFFD));
+				}
+				break;
+			}
+		}
+	}
+
+	/** Text escaped for XML, as a value to append. */
+	struct FEscaped
+	{
+		const FString& Text;
+	};
+
+	FSvgText& operator<<(FSvgText& Svg, FEscaped Escaped)
+	{
+		AppendEscapedXml(Svg.Out, Escaped.Text);
+		return Svg;
 	}
 
 	struct FMenuRow
@@ -504,6 +654,8 @@ void SvgWriterPrivate::AppendElements(FSvgOutput& Out, const FSlateWindowElement
 	}
 	Out += TEXT("<g class=\"frame\">\n");
 
+	// Appended straight into the output's text, which the flush writes out and empties for a file.
+	FSvgText Svg{Out.GetText()};
 	for (int32 Index : Order)
 	{
 		Out.FlushIfFull();
@@ -515,13 +667,19 @@ void SvgWriterPrivate::AppendElements(FSvgOutput& Out, const FSlateWindowElement
 		}
 		const FVector2f Position = Element.GetPosition() + Offset;
 		const FVector2f Size = Element.GetSize();
-		FString Clip;
-		if (Element.IsClipped())
+		const int32 ClipId = Element.IsClipped() ? ClipIds.FindChecked(FClipKey(Element.GetClipRect())) : -1;
+		// The attributes most shapes end with: the tint's opacity when it is not opaque, then the clip.
+		const auto OpacityAndClip = [&]()
 		{
-			Clip = FString::Printf(TEXT(" clip-path=\"url(#c%d)\""), ClipIds.FindChecked(FClipKey(Element.GetClipRect())));
-		}
-		const FString Fill = FSvgWriter::ToHexColor(Tint);
-		const FString Opacity = Tint.A < 1.0f ? FString::Printf(TEXT(" opacity=\"%s\""), *FString::Printf(TEXT("%.3f"), Tint.A)) : FString();
+			if (Tint.A < 1.0f)
+			{
+				Svg << TEXT(" opacity=\"") << FThreeDecimals{Tint.A} << TEXT("\"");
+			}
+			if (ClipId >= 0)
+			{
+				Svg << TEXT(" clip-path=\"url(#c") << ClipId << TEXT(")\"");
+			}
+		};
 
 		switch (Element.GetElementType())
 		{
@@ -537,31 +695,65 @@ void SvgWriterPrivate::AppendElements(FSvgOutput& Out, const FSlateWindowElement
 			const FString Name = Element.GetBrushName().ToString();
 			const bool bBorder = Element.GetElementType() == FSlateDrawElement::EElementType::ET_Border || (Brush != nullptr && Brush->GetDrawType() == ESlateBrushDrawType::Border);
 			const bool bRounded = Element.GetElementType() == FSlateDrawElement::EElementType::ET_RoundedBox || (Brush != nullptr && Brush->GetDrawType() == ESlateBrushDrawType::RoundedBox);
-			const FString Attributes = FString::Printf(TEXT("x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\""), *Number(Position.X), *Number(Position.Y), *Number(Size.X), *Number(Size.Y));
-			const FString Class = Name.IsEmpty() ? FString() : FString::Printf(TEXT(" class=\"%s\""), *FSvgWriter::EscapeXml(Name));
+			const auto Class = [&]()
+			{
+				if (!Name.IsEmpty())
+				{
+					Svg << TEXT(" class=\"") << FEscaped{Name} << TEXT("\"");
+				}
+			};
+			const auto Attributes = [&]()
+			{
+				Svg << TEXT("x=\"") << Position.X << TEXT("\" y=\"") << Position.Y << TEXT("\" width=\"") << Size.X << TEXT("\" height=\"") << Size.Y << TEXT("\"");
+			};
 			if (Name.Contains(TEXT("ShadowSelected")))
 			{
 				// The selection glow: an outline around the node.
-				Out += FString::Printf(TEXT("<rect%s %s rx=\"6\" fill=\"none\" stroke=\"%s\" stroke-width=\"%s\"%s%s/>\n"),
-					*Class, *Attributes, *Fill, *Number(FMath::Max(2.0f, 3.0f * Element.GetScale())), *Opacity, *Clip);
+				Svg << TEXT("<rect");
+				Class();
+				Svg << TEXT(" ");
+				Attributes();
+				Svg << TEXT(" rx=\"6\" fill=\"none\" stroke=\"") << Tint << TEXT("\" stroke-width=\"") << FMath::Max(2.0f, 3.0f * Element.GetScale()) << TEXT("\"");
+				OpacityAndClip();
+				Svg << TEXT("/>\n");
 			}
 			else if (Name.Contains(TEXT("Shadow")))
 			{
-				Out += FString::Printf(TEXT("<rect%s %s rx=\"6\" fill=\"#000000\" opacity=\"%s\"%s/>\n"),
-					*Class, *Attributes, *FString::Printf(TEXT("%.3f"), 0.35f * Tint.A), *Clip);
+				Svg << TEXT("<rect");
+				Class();
+				Svg << TEXT(" ");
+				Attributes();
+				Svg << TEXT(" rx=\"6\" fill=\"#000000\" opacity=\"") << FThreeDecimals{0.35f * Tint.A} << TEXT("\"");
+				if (ClipId >= 0)
+				{
+					Svg << TEXT(" clip-path=\"url(#c") << ClipId << TEXT(")\"");
+				}
+				Svg << TEXT("/>\n");
 			}
 			else if (Name.StartsWith(TEXT("Graph.ExecPin.")))
 			{
 				// An execution pin: an arrow pointing along the flow, filled when linked.
 				const bool bFilled = Name.EndsWith(TEXT(".Connected"));
 				const float Inset = Size.X * 0.15f;
-				Out += FString::Printf(TEXT("<path%s d=\"M%s %s L%s %s L%s %s L%s %s L%s %s Z\" fill=\"%s\" stroke=\"%s\" stroke-width=\"%s\"%s%s/>\n"), *Class,
-					*Number(Position.X + Inset), *Number(Position.Y + Inset),
-					*Number(Position.X + Size.X * 0.55f), *Number(Position.Y + Inset),
-					*Number(Position.X + Size.X - Inset), *Number(Position.Y + Size.Y * 0.5f),
-					*Number(Position.X + Size.X * 0.55f), *Number(Position.Y + Size.Y - Inset),
-					*Number(Position.X + Inset), *Number(Position.Y + Size.Y - Inset),
-					bFilled ? *Fill : TEXT("none"), *Fill, *Number(FMath::Max(1.0f, Size.X * 0.12f)), *Opacity, *Clip);
+				Svg << TEXT("<path");
+				Class();
+				Svg << TEXT(" d=\"M") << Position.X + Inset << TEXT(" ") << Position.Y + Inset
+					<< TEXT(" L") << Position.X + Size.X * 0.55f << TEXT(" ") << Position.Y + Inset
+					<< TEXT(" L") << Position.X + Size.X - Inset << TEXT(" ") << Position.Y + Size.Y * 0.5f
+					<< TEXT(" L") << Position.X + Size.X * 0.55f << TEXT(" ") << Position.Y + Size.Y - Inset
+					<< TEXT(" L") << Position.X + Inset << TEXT(" ") << Position.Y + Size.Y - Inset
+					<< TEXT(" Z\" fill=\"");
+				if (bFilled)
+				{
+					Svg << Tint;
+				}
+				else
+				{
+					Svg << TEXT("none");
+				}
+				Svg << TEXT("\" stroke=\"") << Tint << TEXT("\" stroke-width=\"") << FMath::Max(1.0f, Size.X * 0.12f) << TEXT("\"");
+				OpacityAndClip();
+				Svg << TEXT("/>\n");
 			}
 			else if (Name.StartsWith(TEXT("Graph.Pin.")) || Name.StartsWith(TEXT("Graph.RerouteNode.")))
 			{
@@ -569,26 +761,50 @@ void SvgWriterPrivate::AppendElements(FSvgOutput& Out, const FSlateWindowElement
 				const bool bFilled = !Name.EndsWith(TEXT(".Disconnected"));
 				const float Stroke = FMath::Max(1.0f, Size.X * 0.15f);
 				const float Radius = FMath::Max(0.5f, Size.X * 0.5f - (bFilled ? 0.0f : Stroke * 0.5f));
-				Out += FString::Printf(TEXT("<circle%s cx=\"%s\" cy=\"%s\" r=\"%s\" fill=\"%s\" stroke=\"%s\" stroke-width=\"%s\"%s%s/>\n"), *Class,
-					*Number(Position.X + Size.X * 0.5f), *Number(Position.Y + Size.Y * 0.5f), *Number(Radius),
-					bFilled ? *Fill : TEXT("none"), bFilled ? TEXT("none") : *Fill, *Number(Stroke), *Opacity, *Clip);
+				Svg << TEXT("<circle");
+				Class();
+				Svg << TEXT(" cx=\"") << Position.X + Size.X * 0.5f << TEXT("\" cy=\"") << Position.Y + Size.Y * 0.5f << TEXT("\" r=\"") << Radius << TEXT("\" fill=\"");
+				if (bFilled)
+				{
+					Svg << Tint << TEXT("\" stroke=\"none");
+				}
+				else
+				{
+					Svg << TEXT("none\" stroke=\"") << Tint;
+				}
+				Svg << TEXT("\" stroke-width=\"") << Stroke << TEXT("\"");
+				OpacityAndClip();
+				Svg << TEXT("/>\n");
 			}
 			else if (Name.Contains(TEXT("Comment.Handle")))
 			{
 				// The resize handle: a small triangle in the bottom-right corner of its square.
-				Out += FString::Printf(TEXT("<path%s d=\"M%s %s L%s %s L%s %s Z\" fill=\"%s\"%s%s/>\n"), *Class,
-					*Number(Position.X + Size.X), *Number(Position.Y), *Number(Position.X + Size.X), *Number(Position.Y + Size.Y), *Number(Position.X), *Number(Position.Y + Size.Y),
-					*Fill, *Opacity, *Clip);
+				Svg << TEXT("<path");
+				Class();
+				Svg << TEXT(" d=\"M") << Position.X + Size.X << TEXT(" ") << Position.Y << TEXT(" L") << Position.X + Size.X << TEXT(" ") << Position.Y + Size.Y
+					<< TEXT(" L") << Position.X << TEXT(" ") << Position.Y + Size.Y << TEXT(" Z\" fill=\"") << Tint << TEXT("\"");
+				OpacityAndClip();
+				Svg << TEXT("/>\n");
 			}
 			else if (bBorder)
 			{
-				Out += FString::Printf(TEXT("<rect%s %s fill=\"none\" stroke=\"%s\" stroke-width=\"%s\"%s%s/>\n"),
-					*Class, *Attributes, *Fill, *Number(FMath::Max(1.0f, Element.GetScale())), *Opacity, *Clip);
+				Svg << TEXT("<rect");
+				Class();
+				Svg << TEXT(" ");
+				Attributes();
+				Svg << TEXT(" fill=\"none\" stroke=\"") << Tint << TEXT("\" stroke-width=\"") << FMath::Max(1.0f, Element.GetScale()) << TEXT("\"");
+				OpacityAndClip();
+				Svg << TEXT("/>\n");
 			}
 			else
 			{
-				Out += FString::Printf(TEXT("<rect%s %s%s fill=\"%s\"%s%s/>\n"),
-					*Class, *Attributes, bRounded ? TEXT(" rx=\"4\"") : TEXT(""), *Fill, *Opacity, *Clip);
+				Svg << TEXT("<rect");
+				Class();
+				Svg << TEXT(" ");
+				Attributes();
+				Svg << (bRounded ? TEXT(" rx=\"4\"") : TEXT("")) << TEXT(" fill=\"") << Tint << TEXT("\"");
+				OpacityAndClip();
+				Svg << TEXT("/>\n");
 			}
 			break;
 		}
@@ -606,30 +822,46 @@ void SvgWriterPrivate::AppendElements(FSvgOutput& Out, const FSlateWindowElement
 			}
 			TArray<FString> Lines;
 			Text.ParseIntoArray(Lines, TEXT("\n"), false);
-			const FString Weight = Element.GetFontInfo().TypefaceFontName.ToString().Contains(TEXT("Bold")) ? FString(TEXT(" font-weight=\"bold\"")) : FString();
-			// A one-line run is stretched to the width the host measured, so a picture's text takes
-			// exactly the room the layout gave it, whatever font the viewer substitutes.
-			const FString Fit = Lines.Num() == 1 && Size.X > 0.0f
-				? FString::Printf(TEXT(" textLength=\"%s\" lengthAdjust=\"spacingAndGlyphs\""), *Number(Size.X))
-				: FString();
 			// The host measures text with one advance per character, so it is drawn in a font with one
 			// advance per character, sized so that its advance is the measured one: a line never runs
 			// past the room it was given, in viewers that ignore textLength too.
 			const float GlyphSize = FontSize * FSlateFontMeasure::CharacterAdvance / MonospaceAdvancePerEm;
-			Out += FString::Printf(TEXT("<text x=\"%s\" y=\"%s\" font-size=\"%s\" font-family=\"DejaVu Sans Mono, Menlo, Consolas, monospace\"%s%s fill=\"%s\"%s%s>"),
-				*Number(Position.X), *Number(Position.Y + FontSize * 0.95f), *Number(GlyphSize), *Weight, *Fit, *Fill, *Opacity, *Clip);
+			Svg << TEXT("<text x=\"") << Position.X << TEXT("\" y=\"") << Position.Y + FontSize * 0.95f << TEXT("\" font-size=\"") << GlyphSize
+				<< TEXT("\" font-family=\"DejaVu Sans Mono, Menlo, Consolas, monospace\"");
+			if (Element.GetFontInfo().TypefaceFontName.ToString().Contains(TEXT("Bold")))
+			{
+				Svg << TEXT(" font-weight=\"bold\"");
+			}
+			// A one-line run is stretched to the width the host measured, so a picture's text takes
+			// exactly the room the layout gave it, whatever font the viewer substitutes.
+			if (Lines.Num() == 1 && Size.X > 0.0f)
+			{
+				Svg << TEXT(" textLength=\"") << Size.X << TEXT("\" lengthAdjust=\"spacingAndGlyphs\"");
+			}
+			Svg << TEXT(" fill=\"") << Tint << TEXT("\"");
+			OpacityAndClip();
+			Svg << TEXT(">");
 			for (int32 Line = 0; Line < Lines.Num(); ++Line)
 			{
 				if (Lines.Num() == 1)
 				{
-					Out += FSvgWriter::EscapeXml(Lines[Line]);
+					Svg << FEscaped{Lines[Line]};
 				}
 				else
 				{
-					Out += FString::Printf(TEXT("<tspan x=\"%s\" dy=\"%s\">%s</tspan>"), *Number(Position.X), Line == 0 ? TEXT("0") : *Number(FontSize * 1.2f), *FSvgWriter::EscapeXml(Lines[Line]));
+					Svg << TEXT("<tspan x=\"") << Position.X << TEXT("\" dy=\"");
+					if (Line == 0)
+					{
+						Svg << TEXT("0");
+					}
+					else
+					{
+						Svg << FontSize * 1.2f;
+					}
+					Svg << TEXT("\">") << FEscaped{Lines[Line]} << TEXT("</tspan>");
 				}
 			}
-			Out += TEXT("</text>\n");
+			Svg << TEXT("</text>\n");
 			break;
 		}
 		case FSlateDrawElement::EElementType::ET_Line:
@@ -640,14 +872,19 @@ void SvgWriterPrivate::AppendElements(FSvgOutput& Out, const FSlateWindowElement
 			{
 				break;
 			}
-			FString Points;
+			Svg << TEXT("<polyline points=\"");
 			for (int32 Point = 0; Point < NumPoints; ++Point)
 			{
 				const FVector2f At = Element.GetPoint(Point) + Offset;
-				Points += FString::Printf(TEXT("%s%s,%s"), Point == 0 ? TEXT("") : TEXT(" "), *Number(At.X), *Number(At.Y));
+				if (Point > 0)
+				{
+					Svg << TEXT(" ");
+				}
+				Svg << At.X << TEXT(",") << At.Y;
 			}
-			Out += FString::Printf(TEXT("<polyline points=\"%s\" fill=\"none\" stroke=\"%s\" stroke-width=\"%s\"%s%s/>\n"),
-				*Points, *Fill, *Number(FMath::Max(1.0f, Element.GetThickness())), *Opacity, *Clip);
+			Svg << TEXT("\" fill=\"none\" stroke=\"") << Tint << TEXT("\" stroke-width=\"") << FMath::Max(1.0f, Element.GetThickness()) << TEXT("\"");
+			OpacityAndClip();
+			Svg << TEXT("/>\n");
 			break;
 		}
 		}
@@ -667,46 +904,15 @@ FString FSvgWriter::WriteElements(const FSlateWindowElementList& Frame, const FV
 FString FSvgWriter::EscapeXml(const FString& Text)
 {
 	FString Out;
-	for (int32 Index = 0; Index < Text.Len(); ++Index)
-	{
-		const TCHAR Char = Text[Index];
-		switch (Char)
-		{
-		case TEXT('&'):
-			Out += TEXT("&amp;");
-			break;
-		case TEXT('<'):
-			Out += TEXT("&lt;");
-			break;
-		case TEXT('>'):
-			Out += TEXT("&gt;");
-			break;
-		case TEXT('"'):
-			Out += TEXT("&quot;");
-			break;
-		default:
-			// Control characters other than tab and line breaks are not allowed in XML; surrogates,
-			// U+FFFE, U+FFFF and values above U+10FFFF are not characters at all and show as U+FFFD.
-			if (Char == TEXT('\t') || Char == TEXT('\n'))
-			{
-				Out.AppendChar(Char);
-			}
-			else if (Char >= 0x20)
-			{
-				const uint32 Code = static_cast<uint32>(Char);
-				const bool bXmlChar = Code < 0xD800 || (Code >= 0xE000 && Code <= 0xFFFD) || (Code >= 0x10000 && Code <= 0x10FFFF);
-				Out.AppendChar(bXmlChar ? Char : TCHAR(0xFFFD));
-			}
-			break;
-		}
-	}
+	SvgWriterPrivate::AppendEscapedXml(Out, Text);
 	return Out;
 }
 
 FString FSvgWriter::ToHexColor(const FLinearColor& Color)
 {
-	using namespace SvgWriterPrivate;
-	return FString::Printf(TEXT("#%02x%02x%02x"), EncodeChannel(Color.R), EncodeChannel(Color.G), EncodeChannel(Color.B));
+	FString Out;
+	SvgWriterPrivate::AppendHexColor(Out, Color);
+	return Out;
 }
 
 void SvgWriterPrivate::AppendPicture(FSvgOutput& Out, const FSvgPicture& Picture)
