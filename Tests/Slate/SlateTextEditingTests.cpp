@@ -306,6 +306,11 @@ TEST_F(SlateInlineEditing, EscapeCancelsAndFocusLossCommits)
 	EXPECT_EQ(FString(TEXT("Moved")), Commits[0].Text);
 	EXPECT_EQ(ETextCommit::OnUserMovedFocus, Commits[0].Type);
 	EXPECT_FALSE(Block->IsInEditMode());
+
+	// The block shown outside editing follows the bound text, and a text set in its place.
+	EXPECT_EQ(FString(TEXT("Moved")), Block->GetTextBlock()->GetText().ToString());
+	Block->SetText(FText::FromString(TEXT("Set later")));
+	EXPECT_EQ(FString(TEXT("Set later")), Block->GetTextBlock()->GetText().ToString());
 }
 
 TEST_F(SlateInlineEditing, RejectedTextKeepsEditingOnEnterAndIsDroppedOnFocusLoss)

@@ -21,7 +21,9 @@ SInlineEditableTextBlock::~SInlineEditableTextBlock() = default;
 void SInlineEditableTextBlock::Construct(const FArguments& InArgs)
 {
 	Text = InArgs._Text;
-	Style = InArgs._Style != nullptr ? *InArgs._Style : FInlineEditableTextBlockStyle::GetDefault();
+	const FInlineEditableTextBlockStyle& Style = InArgs._Style != nullptr ? *InArgs._Style : FInlineEditableTextBlockStyle::GetDefault();
+	EditTextStyle = Style.EditableTextBoxStyle.TextStyle;
+	DisplayStyleFont = Style.TextStyle.Font;
 	Font = InArgs._Font;
 	ColorAndOpacity = InArgs._ColorAndOpacity;
 	HintText = InArgs._HintText;
@@ -46,8 +48,11 @@ void SInlineEditableTextBlock::Construct(const FArguments& InArgs)
 
 	SAssignNew(TextBlock, STextBlock)
 		.TextStyle(&Style.TextStyle)
-		.Text(this, &SInlineEditableTextBlock::GetText)
-		.Font(this, &SInlineEditableTextBlock::GetDisplayFont)
+		// The block's own attributes, shared rather than read through bindings of this widget: a
+		// block is made for every node title, so its text block should cost no more than it must
+		// (an unset font falls back to the text style's, as GetDisplayFont does).
+		.Text(Text)
+		.Font(Font)
 		.WrapTextAt(WrapTextAt)
 		.AutoWrapText(AutoWrapNonEditText)
 		.Justification(Justification);
@@ -60,17 +65,21 @@ void SInlineEditableTextBlock::Construct(const FArguments& InArgs)
 
 FSlateFontInfo SInlineEditableTextBlock::GetDisplayFont() const
 {
-	return Font.IsSet() ? Font.Get() : Style.TextStyle.Font;
+	return Font.IsSet() ? Font.Get() : DisplayStyleFont;
 }
 
 FSlateFontInfo SInlineEditableTextBlock::GetEditFont() const
 {
-	return Font.IsSet() ? Font.Get() : Style.EditableTextBoxStyle.TextStyle.Font;
+	return Font.IsSet() ? Font.Get() : EditTextStyle.Font;
 }
 
 void SInlineEditableTextBlock::SetText(const TAttribute<FText>& InText)
 {
 	Text = InText;
+	if (TextBlock.IsValid())
+	{
+		TextBlock->SetText(InText);
+	}
 }
 
 void SInlineEditableTextBlock::SetWrapTextAt(const TAttribute<float>& InWrapTextAt)
@@ -96,7 +105,7 @@ void SInlineEditableTextBlock::EnterEditingMode()
 	bIsEditing = true;
 	ErrorText = FText::GetEmpty();
 	SAssignNew(EditableText, SMultiLineEditableText)
-		.TextStyle(&Style.EditableTextBoxStyle.TextStyle)
+		.TextStyle(&EditTextStyle)
 		.Text(Text.Get())
 		.HintText(HintText)
 		.Font(GetEditFont())

@@ -11,7 +11,7 @@ STextBlock::STextBlock()
 void STextBlock::Construct(const FArguments& InArgs)
 {
 	BoundText = InArgs._Text;
-	TextStyle = InArgs._TextStyle != nullptr ? *InArgs._TextStyle : FTextBlockStyle::GetDefault();
+	SetTextStyle(InArgs._TextStyle);
 	Font = InArgs._Font;
 	ColorAndOpacity = InArgs._ColorAndOpacity;
 	WrapTextAt = InArgs._WrapTextAt;
@@ -21,14 +21,21 @@ void STextBlock::Construct(const FArguments& InArgs)
 	MinDesiredWidth = InArgs._MinDesiredWidth;
 }
 
+void STextBlock::SetTextStyle(const FTextBlockStyle* InTextStyle)
+{
+	const FTextBlockStyle& Style = InTextStyle != nullptr ? *InTextStyle : FTextBlockStyle::GetDefault();
+	StyleFont = Style.Font;
+	StyleColorAndOpacity = Style.ColorAndOpacity;
+}
+
 FSlateFontInfo STextBlock::GetFont() const
 {
-	return Font.IsSet() ? Font.Get() : TextStyle.Font;
+	return Font.IsSet() ? Font.Get() : StyleFont;
 }
 
 FSlateColor STextBlock::GetColorAndOpacity() const
 {
-	return ColorAndOpacity.IsSet() ? ColorAndOpacity.Get() : TextStyle.ColorAndOpacity;
+	return ColorAndOpacity.IsSet() ? ColorAndOpacity.Get() : StyleColorAndOpacity;
 }
 
 float STextBlock::GetEffectiveWrapWidth() const

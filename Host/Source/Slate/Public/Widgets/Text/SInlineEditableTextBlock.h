@@ -81,8 +81,6 @@ public:
 #if WITH_HOST_EXTENSIONS
 	/** The wrap width as given (negative values included; 0 or less wraps nothing). */
 	float GetWrapTextAt() const { return WrapTextAt.Get(); }
-	/** The style the block was built with (a copy). */
-	const FInlineEditableTextBlockStyle& GetStyle() const { return Style; }
 	/** The font the text block shows: the Font argument when set, else the style's text font. */
 	FSlateFontInfo GetDisplayFont() const;
 	/** The font the editor uses: the Font argument when set, else the style's editable-text-box font (EditableTextBoxStyle.TextStyle.Font). */
@@ -109,7 +107,9 @@ private:
 	bool HasPointerLeftPressSinceArming() const;
 
 	TAttribute<FText> Text;
-	FInlineEditableTextBlockStyle Style;
+	/** What the block keeps of its style (the text block copies its own): the editor's text style and the shown text's font. */
+	FTextBlockStyle EditTextStyle;
+	FSlateFontInfo DisplayStyleFont;
 	TAttribute<FSlateFontInfo> Font;
 	TAttribute<FSlateColor> ColorAndOpacity;
 	TAttribute<FText> HintText;

@@ -55,7 +55,7 @@ public:
 	void SetWrapTextAt(const TAttribute<float>& InWrapTextAt) { WrapTextAt = InWrapTextAt; }
 	void SetAutoWrapText(const TAttribute<bool>& InAutoWrapText) { AutoWrapText = InAutoWrapText; }
 	void SetJustification(const TAttribute<ETextJustify::Type>& InJustification) { Justification = InJustification; }
-	void SetTextStyle(const FTextBlockStyle* InTextStyle) { TextStyle = InTextStyle != nullptr ? *InTextStyle : FTextBlockStyle::GetDefault(); }
+	void SetTextStyle(const FTextBlockStyle* InTextStyle);
 
 	/** The font in force: the Font argument when set, else the style's. */
 	FSlateFontInfo GetFont() const;
@@ -71,7 +71,9 @@ protected:
 	virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
 
 	TAttribute<FText> BoundText;
-	FTextBlockStyle TextStyle;
+	/** What the block uses of its text style (the host draws no shadows or highlights): a block is made per node title. */
+	FSlateFontInfo StyleFont;
+	FSlateColor StyleColorAndOpacity;
 	TAttribute<FSlateFontInfo> Font;
 	TAttribute<FSlateColor> ColorAndOpacity;
 	TAttribute<float> WrapTextAt;
