@@ -82,6 +82,52 @@ TEST_F(GraphPanelNodeWidgets, AWireIsASplineFromTheOutputPinToTheLinkedInputPinL
 	Harness->SetView(FVector2f(-1500.0f, -20.0f), 0.5f);
 	ASSERT_GT(Harness->GetNodeScreenRect(To).Left, 800.0f);
 	ExpectOneWireBetweenTheNodes();
+
+	// Zoomed out to the lowest detail the nodes draw no pins, and the wires still meet them where the
+	// pins were.
+	Harness->SetView(FVector2f(-20.0f, -20.0f), 0.15f);
+	ExpectOneWireBetweenTheNodes();
+}
+
+TEST_F(GraphPanelNodeWidgets, AtTheLowestDetailAnOrdinaryNodeKeepsItsSizeAndDrawsOnlyItsBodyAndTitleBand)
+{
+	UEdGraphNode* Plain = AddPlainNode(FVector2f(0.0f, 0.0f));
+	Plain->CreatePin(EGPD_Input, TEXT("exec"), TEXT("In"));
+	Plain->CreatePin(EGPD_Output, TEXT("exec"), TEXT("Then"));
+	Open(FVector2f(-20.0f, -20.0f), 1.0f);
+	const TSharedPtr<SGraphNode> Widget = Harness->FindNodeWidget(Plain);
+	ASSERT_TRUE(Widget.IsValid());
+	const FVector2f FullDetailSize = FVector2f(Widget->GetDesiredSize());
+
+	const auto CountElementsInNode = [this, Plain](FSlateDrawElement::EElementType Type)
+	{
+		const FSlateRect Rect = Harness->GetNodeScreenRect(Plain);
+		int32 Count = 0;
+		for (const FSlateDrawElement& Element : Harness->GetPaintedElements().GetDrawElements())
+		{
+			const FVector2f Position = Element.GetPosition();
+			if (Element.GetElementType() == Type && Position.X >= Rect.Left - 0.5f && Position.X <= Rect.Right && Position.Y >= Rect.Top - 0.5f && Position.Y <= Rect.Bottom)
+			{
+				++Count;
+			}
+		}
+		return Count;
+	};
+	EXPECT_GT(CountElementsInNode(FSlateDrawElement::EElementType::ET_Text), 0);
+
+	const struct
+	{
+		float Zoom;
+		bool bLowestDetail;
+	} Cases[] = { { 0.2f, true }, { 0.1f, true }, { 0.25f, false }, { 1.0f, false } };
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Zoom);
+		Harness->SetView(FVector2f(-20.0f, -20.0f), Case.Zoom);
+		EXPECT_EQ(FVector2f(Widget->GetDesiredSize()), FullDetailSize);
+		EXPECT_EQ(CountElementsInNode(FSlateDrawElement::EElementType::ET_Text) == 0, Case.bLowestDetail);
+		EXPECT_GE(CountElementsInNode(FSlateDrawElement::EElementType::ET_Box), 2);
+	}
 }
 
 TEST_F(GraphPanelNodeWidgets, TheNewestRegisteredFactoryWinsAndUnregisteringRestoresTheDefault)

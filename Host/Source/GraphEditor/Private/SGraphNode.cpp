@@ -133,6 +133,8 @@ int32 SGraphNode::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeome
 {
 	if (!IsDrawnAtLowestDetail())
 	{
+		LastFullDetailPaintGeometry = AllottedGeometry;
+		bPaintedAtFullDetail = true;
 		return SNode::OnPaint(Args, AllottedGeometry, MyCullingRect, OutDrawElements, LayerId, InWidgetStyle, bParentEnabled);
 	}
 	// Zoomed out this far a title is a few pixels high and pins are specks: the body and its title

@@ -531,16 +531,15 @@ FVector2f SGraphPanel::GetWireAnchor(const SGraphNode& NodeWidget, const FGeomet
 	{
 		return PinWidget.GetConnectionPointAbsolute(PinGeometry);
 	}
-	// A node drawn without its pins (the lowest level of detail) keeps each pin where it was last
-	// painted within the node; a pin never painted attaches at the middle of the node's side.
-	const FGeometry& LastNode = NodeWidget.GetPaintSpaceGeometry();
-	const FGeometry& LastPin = PinWidget.GetPaintSpaceGeometry();
+	// A node drawn without its pins (the lowest level of detail) keeps each pin where it was when the
+	// node was last painted whole; a node never painted whole has its wires at the middle of its sides.
 	const bool bInput = PinWidget.GetPinObj() != nullptr && PinWidget.GetPinObj()->Direction == EGPD_Input;
 	const FVector2f NodeSize = FVector2f(NodeGeometry.GetLocalSize());
 	FVector2f LocalAnchor(bInput ? 0.0f : NodeSize.X, NodeSize.Y * 0.5f);
-	if (LastNode.Scale > 0.0f && LastPin.Scale > 0.0f && !LastPin.GetLocalSize().IsZero())
+	FGeometry LastNode;
+	if (NodeWidget.GetLastFullDetailPaintGeometry(LastNode) && !PinWidget.GetPaintSpaceGeometry().GetLocalSize().IsZero())
 	{
-		LocalAnchor = FVector2f(LastNode.AbsoluteToLocal(PinWidget.GetConnectionPointAbsolute(LastPin)));
+		LocalAnchor = FVector2f(LastNode.AbsoluteToLocal(PinWidget.GetConnectionPointAbsolute(PinWidget.GetPaintSpaceGeometry())));
 	}
 	return FVector2f(NodeGeometry.LocalToAbsolute(LocalAnchor));
 }

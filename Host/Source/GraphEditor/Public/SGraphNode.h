@@ -128,6 +128,16 @@ public:
 	}
 
 #if WITH_HOST_EXTENSIONS
+	/**
+	 * The geometry the node was last painted with at full detail, in which its pin widgets' painted
+	 * geometry is valid; false if it never was.
+	 */
+	bool GetLastFullDetailPaintGeometry(FGeometry& OutGeometry) const
+	{
+		OutGeometry = LastFullDetailPaintGeometry;
+		return bPaintedAtFullDetail;
+	}
+
 	/** The input pin widgets. */
 	const TArray<TSharedRef<SGraphPin>>& GetInputPins() const
 	{
@@ -210,4 +220,8 @@ private:
 
 	/** Whether the children were measured since the default body was built. */
 	bool bMeasuredAtFullDetail = false;
+
+	/** The geometry of the last paint at full detail, and whether there was one. */
+	mutable FGeometry LastFullDetailPaintGeometry;
+	mutable bool bPaintedAtFullDetail = false;
 };
