@@ -63,13 +63,25 @@
 	}
 
 	/**
-	 * A frame answer: a line of JSON (the picture's number, the status, clipboard text, a message),
-	 * then the picture's SVG, left out when the picture is the one already sent.
+	 * A frame answer whose JSON (the picture's number, the status, clipboard text, a message) is the
+	 * body's first line, the picture's SVG after it (left out when the picture is the one already sent).
 	 */
 	function parseFrame(text) {
 		const lineEnd = text.indexOf("\n");
 		const answer = JSON.parse(lineEnd < 0 ? text : text.slice(0, lineEnd));
 		answer.svg = lineEnd < 0 ? "" : text.slice(lineEnd + 1);
+		return answer;
+	}
+
+	/** A frame answer, its JSON from the X-Scrivlet-Frame header or else the body's first line. */
+	async function readFrame(response) {
+		const header = response.headers.get("X-Scrivlet-Frame");
+		if (header === null) {
+			return parseFrame(await response.text());
+		}
+		const answer = JSON.parse(header);
+		// An unchanged picture comes as an empty body: nothing to wait for.
+		answer.svg = response.headers.get("Content-Length") === "0" ? "" : await response.text();
 		return answer;
 	}
 
@@ -186,7 +198,7 @@
 				return;
 			}
 			const headers = performance.now();
-			const answer = parseFrame(await response.text());
+			const answer = await readFrame(response);
 			const read = performance.now();
 			const stages = { dispatch: dispatch, queued: sent - inputTime, request: headers - sent, body: read - headers, at: read, server: serverTiming(response) };
 			applyFrame(answer, inputTime, stages);
@@ -309,7 +321,7 @@
 			return;
 		}
 		showMessage("");
-		applyFrame(parseFrame(await response.text()));
+		applyFrame(await readFrame(response));
 		frame.focus({ preventScroll: true });
 	}
 
@@ -338,7 +350,7 @@
 			sessionEnded("No editor session: " + (await readError(response)));
 			return;
 		}
-		const answer = parseFrame(await response.text());
+		const answer = await readFrame(response);
 		sessionId = answer.session;
 		saveLink.href = sessionUrl("asset");
 		document.body.dataset.session = sessionId;

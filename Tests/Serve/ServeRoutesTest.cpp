@@ -168,18 +168,22 @@ namespace
 		return All;
 	}
 
-	/** A frame answer as one JSON object: its line, and the picture after it as "svg" (empty when unchanged). */
-	FJson ParseFrame(const std::string& Body)
+	/**
+	 * A frame answer as one JSON object: its JSON (the X-Scrivlet-Frame header, or the body's first
+	 * line), and the picture as "svg" (empty when unchanged).
+	 */
+	FJson ParseFrame(const httplib::Response& Answer)
 	{
-		const size_t LineEnd = Body.find('\n');
-		EXPECT_NE(LineEnd, std::string::npos) << Body.substr(0, 200);
-		FJson Frame = FJson::parse(Body.substr(0, LineEnd), nullptr, false);
-		EXPECT_TRUE(Frame.is_object()) << Body.substr(0, 200);
+		const bool bInHeader = Answer.has_header("X-Scrivlet-Frame");
+		const size_t LineEnd = bInHeader ? 0 : Answer.body.find('\n');
+		EXPECT_TRUE(bInHeader || LineEnd != std::string::npos) << Answer.body.substr(0, 200);
+		FJson Frame = FJson::parse(bInHeader ? Answer.get_header_value("X-Scrivlet-Frame") : Answer.body.substr(0, LineEnd), nullptr, false);
+		EXPECT_TRUE(Frame.is_object()) << Answer.body.substr(0, 200);
 		if (!Frame.is_object())
 		{
 			return FJson::object();
 		}
-		Frame["svg"] = LineEnd == std::string::npos ? std::string() : Body.substr(LineEnd + 1);
+		Frame["svg"] = bInHeader ? Answer.body : LineEnd == std::string::npos ? std::string() : Answer.body.substr(LineEnd + 1);
 		return Frame;
 	}
 
@@ -195,7 +199,7 @@ namespace
 			EXPECT_TRUE(Created && Created->status == 201) << (Created ? Created->body : "no answer");
 			if (Created && Created->status == 201)
 			{
-				LastFrame = ParseFrame(Created->body);
+				LastFrame = ParseFrame(*Created);
 				Id = LastFrame["session"].get<std::string>();
 			}
 		}
@@ -210,7 +214,7 @@ namespace
 		{
 			const httplib::Result Answer = PostEvents(FJson{{"events", Events}}.dump());
 			EXPECT_TRUE(Answer && Answer->status == 200) << (Answer ? Answer->body : "no answer");
-			LastFrame = Answer && Answer->status == 200 ? ParseFrame(Answer->body) : FJson::object();
+			LastFrame = Answer && Answer->status == 200 ? ParseFrame(*Answer) : FJson::object();
 			return LastFrame;
 		}
 
@@ -304,12 +308,20 @@ namespace
 
 		const httplib::Result Answer = Page.PostEvents(FJson{{"events", Click(At.SetupNode)}}.dump());
 		ASSERT_TRUE(Answer && Answer->status == 200);
-		const FJson Selected = ParseFrame(Answer->body);
+		const FJson Selected = ParseFrame(*Answer);
 		EXPECT_EQ(Selected["frame"].get<int64_t>(), Shown["frame"].get<int64_t>() + 1);
 		EXPECT_NE(Selected["svg"].get<std::string>().find("<svg"), std::string::npos);
 		EXPECT_EQ(Selected["status"]["selection"].size(), 1u);
 		// The editor's stages are reported for the browser's developer tools and the latency benchmark.
 		EXPECT_NE(Answer->get_header_value("Server-Timing").find("paint;dur="), std::string::npos) << Answer->get_header_value("Server-Timing");
+
+		// Copied text can be longer than a header may be: that frame's JSON leads the body instead.
+		const httplib::Result Copied = Page.PostEvents(FJson{{"events", Chord("c", true, false)}}.dump());
+		ASSERT_TRUE(Copied && Copied->status == 200);
+		EXPECT_FALSE(Copied->has_header("X-Scrivlet-Frame"));
+		const FJson CopyFrame = ParseFrame(*Copied);
+		EXPECT_NE(CopyFrame["clipboard"].get<std::string>().find("Begin Object"), std::string::npos) << CopyFrame.dump().substr(0, 300);
+		EXPECT_EQ(CopyFrame["frame"], Selected["frame"]);
 	}
 
 	TEST_F(ServeRoutes, SessionsKeepTheirOwnGraphUndoAndSelection)
@@ -391,7 +403,7 @@ namespace
 		const httplib::Result Opened = Page.Upload(Sample, "..%2F..%2Fsample-03.txt");
 		ASSERT_TRUE(Opened);
 		ASSERT_EQ(Opened->status, 200) << Opened->body;
-		const FJson Frame = ParseFrame(Opened->body);
+		const FJson Frame = ParseFrame(*Opened);
 		EXPECT_NE(Frame["svg"].get<std::string>().find("<svg"), std::string::npos);
 		EXPECT_EQ(Frame["status"]["asset"], "sample-03.txt");
 		const httplib::Result Saved = Page.Download();

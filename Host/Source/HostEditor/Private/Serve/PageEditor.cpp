@@ -230,6 +230,9 @@ namespace PageEditorPrivate
 		return true;
 	}
 
+	/** A frame's JSON above this size leads the body instead of going in a header (HTTP clients cap header lines at 8 KiB). */
+	constexpr size_t MaxFrameHeaderBytes = 4096;
+
 	/** Times the stages of one answer and writes them as Server-Timing entries. */
 	class FStageTimes
 	{
@@ -470,10 +473,11 @@ struct FPageEditor::FImpl
 	}
 
 	/**
-	 * A frame answer: a line of JSON (the picture's number, the status, and any clipboard text or
-	 * message), then the picture's SVG, left out when it is the picture the page was sent last.
+	 * A frame answer: its JSON (the picture's number, the status, and any clipboard text or message)
+	 * in a header, or as the body's first line when a header cannot hold it, and the picture's SVG,
+	 * left out when it is the picture the page was sent last.
 	 */
-	std::string FrameBody(PageEditorPrivate::FStageTimes& Times, bool bWholePicture)
+	FPageReply FrameReply(PageEditorPrivate::FStageTimes& Times, bool bWholePicture)
 	{
 		using namespace PageEditorPrivate;
 
@@ -490,7 +494,8 @@ struct FPageEditor::FImpl
 		FJson Meta;
 		Meta["frame"] = FrameNumber;
 		const FString Clipboard = ReadClipboard();
-		if (Clipboard != ClipboardSeen)
+		const bool bCopied = Clipboard != ClipboardSeen;
+		if (bCopied)
 		{
 			ClipboardSeen = Clipboard;
 			Meta["clipboard"] = FStringToUtf8(Clipboard);
@@ -515,23 +520,32 @@ struct FPageEditor::FImpl
 			Meta["message"] = FStringToUtf8(Message);
 			Message.Empty();
 		}
-		// The line holds no raw line break: JSON escapes those inside strings.
-		std::string Text = Meta.dump(-1, ' ', false, FJson::error_handler_t::replace);
-		Text.push_back('\n');
+		FPageReply Reply;
+		// In a header, as ASCII (JSON escapes the rest); copied text can be far longer than a header line may be.
+		std::string Header = bCopied ? std::string() : Meta.dump(-1, ' ', true, FJson::error_handler_t::replace);
+		if (!Header.empty() && Header.size() <= MaxFrameHeaderBytes)
+		{
+			Reply.FrameHeader = std::move(Header);
+			if (bNewPicture)
+			{
+				Reply.Body = Svg;
+			}
+		}
+		else
+		{
+			// The line holds no raw line break: JSON escapes those inside strings.
+			Reply.Body = Meta.dump(-1, ' ', false, FJson::error_handler_t::replace);
+			Reply.Body.push_back('\n');
+			if (bNewPicture)
+			{
+				Reply.Body += Svg;
+			}
+		}
 		if (bNewPicture)
 		{
-			Text.reserve(Text.size() + Svg.size());
-			Text += Svg;
 			LastSvg = std::move(Svg);
 		}
 		Times.Mark("encode");
-		return Text;
-	}
-
-	FPageReply FrameReply(PageEditorPrivate::FStageTimes& Times, bool bWholePicture)
-	{
-		FPageReply Reply;
-		Reply.Body = FrameBody(Times, bWholePicture);
 		Reply.Timing = Times.Take();
 		return Reply;
 	}

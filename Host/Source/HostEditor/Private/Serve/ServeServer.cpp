@@ -322,9 +322,10 @@ struct FServeServer::FImpl
 			Session->LastSeen = ServeServerPrivate::FClock::now();
 			Sessions.emplace(Id, std::shared_ptr<ServeServerPrivate::FSession>(std::move(Session)));
 		}
-		// The first frame, with the session's id added to its line.
-		const size_t LineEnd = Answer.Payload.find('\n');
-		nlohmann::json Meta = nlohmann::json::parse(Answer.Payload.substr(0, LineEnd), nullptr, false);
+		// The first frame, with the session's id added to its JSON (in the header, or the body's first line).
+		const bool bInHeader = !Answer.FrameHeader.empty();
+		const size_t LineEnd = bInHeader ? 0 : Answer.Payload.find('\n');
+		nlohmann::json Meta = nlohmann::json::parse(bInHeader ? Answer.FrameHeader : Answer.Payload.substr(0, LineEnd), nullptr, false);
 		if (!Meta.is_object())
 		{
 			TakeSession(Id);
@@ -333,7 +334,15 @@ struct FServeServer::FImpl
 		}
 		Meta["session"] = Id;
 		Response.status = 201;
-		Response.body = Meta.dump() + (LineEnd == std::string::npos ? std::string("\n") : Answer.Payload.substr(LineEnd));
+		if (bInHeader)
+		{
+			Response.set_header("X-Scrivlet-Frame", Meta.dump(-1, ' ', true));
+			Response.body = std::move(Answer.Payload);
+		}
+		else
+		{
+			Response.body = Meta.dump() + (LineEnd == std::string::npos ? std::string("\n") : Answer.Payload.substr(LineEnd));
+		}
 		Response.set_header("Content-Type", Answer.Type);
 	}
 
@@ -373,6 +382,10 @@ struct FServeServer::FImpl
 		}
 		Response.status = Answer.Status;
 		Response.body = std::move(Answer.Payload);
+		if (!Answer.FrameHeader.empty())
+		{
+			Response.set_header("X-Scrivlet-Frame", Answer.FrameHeader);
+		}
 		Response.set_header("Content-Type", Answer.Type.empty() ? "application/json" : Answer.Type);
 		// The editor's stages, the wait for the session's previous request, and the whole trip to its process.
 		char Trip[96];

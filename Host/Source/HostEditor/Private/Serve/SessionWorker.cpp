@@ -87,6 +87,7 @@ bool FSessionWorkerMessage::WriteTo(int FileDescriptor, bool bToWorker) const
 		Header["type"] = Type;
 		Header["file"] = File;
 		Header["timing"] = Timing;
+		Header["frame"] = FrameHeader;
 	}
 	Header["bytes"] = Payload.size();
 	const std::string Text = Header.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -133,6 +134,7 @@ bool FSessionWorkerMessage::ReadFrom(int FileDescriptor, bool bToWorker)
 		Type = Header.value("type", std::string());
 		File = Header.value("file", std::string());
 		Timing = Header.value("timing", std::string());
+		FrameHeader = Header.value("frame", std::string());
 	}
 	Payload.resize(Header["bytes"].get<size_t>());
 	return SessionWorkerPrivate::ReadExactly(FileDescriptor, Payload.data(), Payload.size());
@@ -198,6 +200,7 @@ int32 FSessionWorker::Run()
 		Answer.Type = Reply.ContentType;
 		Answer.File = Reply.FileName;
 		Answer.Timing = std::move(Reply.Timing);
+		Answer.FrameHeader = std::move(Reply.FrameHeader);
 		Answer.Payload = std::move(Reply.Body);
 		if (!Answer.WriteTo(ReplyChannel, false))
 		{

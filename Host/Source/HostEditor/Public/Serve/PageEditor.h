@@ -24,6 +24,8 @@ struct HOSTEDITOR_API FPageReply
 	std::string FileName;
 	/** Where the editor spent its time on the answer, as Server-Timing entries ("paint;dur=4.1, svg;dur=0.9"). */
 	std::string Timing;
+	/** A frame's JSON (ASCII only) when it goes in the X-Scrivlet-Frame header; empty when it leads the body. */
+	std::string FrameHeader;
 };
 
 /**
@@ -39,10 +41,12 @@ struct HOSTEDITOR_API FPageReply
  * the host draws those from their models; of consecutive moves with the same modifiers only the
  * last is routed, as the pointer ends there before the frame is painted.
  *
- * Each answer is a frame: one line of JSON ({"frame": N, "status": {...}}, with "clipboard" text
- * when the editor copied, and a "message" from the chrome), then the SVG writer's picture of the
- * window as it is, raw. Pictures are numbered, so the page can drop one that a newer one overtook;
- * an answer whose picture is the one sent last leaves the SVG out and repeats its number.
+ * Each answer is a frame: its JSON ({"frame": N, "status": {...}}, with "clipboard" text when the
+ * editor copied, and a "message" from the chrome) and the SVG writer's picture of the window, raw.
+ * The JSON goes in the X-Scrivlet-Frame header with the picture as the whole body, unless it holds
+ * clipboard text or is too large for a header: then it is the body's first line, the picture after
+ * it. Pictures are numbered, so the page can drop one that a newer one overtook; an answer whose
+ * picture is the one sent last leaves the SVG out (an empty body) and repeats its number.
  */
 class HOSTEDITOR_API FPageEditor
 {

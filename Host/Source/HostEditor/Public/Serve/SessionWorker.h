@@ -13,18 +13,19 @@
  *
  * A message is its header's length in eight hexadecimal digits, the header, a JSON object ({"op":
  * ..., "bytes": N, ...} to the worker; {"status": ..., "type": ..., "bytes": N, "file": ...,
- * "timing": ...} back), then exactly N bytes of payload, so asset text and frames pass unchanged
+ * "timing": ..., "frame": ...} back), then exactly N bytes of payload, so asset text and frames pass unchanged
  * and each side reads a message in three reads.
  */
 struct HOSTEDITOR_API FSessionWorkerMessage
 {
-	/** The header's fields: "op" and "name" to the worker; "status", "type", "file" and "timing" back. */
+	/** The header's fields: "op" and "name" to the worker; "status", "type", "file", "timing" and "frame" back. */
 	std::string Op;
 	std::string Name;
 	int32 Status = 200;
 	std::string Type;
 	std::string File;
 	std::string Timing;
+	std::string FrameHeader;
 
 	/** The payload. */
 	std::string Payload;
