@@ -411,6 +411,16 @@ namespace
 		EXPECT_EQ(Saved->get_header_value("Content-Disposition"), "attachment; filename=\"sample-03.txt\"");
 		EXPECT_EQ(Saved->body.find("Player setup"), std::string::npos);
 		EXPECT_NE(Saved->body.find("K2Node_Event"), std::string::npos);
+
+		// Text beyond ASCII reaches the picture as UTF-8, whatever comes before it.
+		const std::string Title = "Gr\xC3\xBC\xC3\x9F" "e \xE2\x9C\x93 \xF0\x9F\x93\x9D";
+		const httplib::Result Noted = Page.Upload("Begin Object Class=/Script/Engine.EdGraph Name=\"G\"\n"
+			"   Begin Object Class=/Script/Scrivlet.EdGraphNode_CommentNote Name=\"EdGraphNode_CommentNote_0\"\n"
+			"      NodePosX=0\n      NodePosY=0\n      NodeWidth=400\n      NodeHeight=200\n"
+			"      NodeComment=\"" + Title + "\"\n   End Object\nEnd Object\n", "noted.t3d");
+		ASSERT_TRUE(Noted);
+		ASSERT_EQ(Noted->status, 200) << Noted->body;
+		EXPECT_NE(ParseFrame(*Noted)["svg"].get<std::string>().find(">" + Title + "<"), std::string::npos);
 	}
 
 	TEST_F(ServeRoutes, RefusesRequestsNotAddressedToItsOwnAddress)

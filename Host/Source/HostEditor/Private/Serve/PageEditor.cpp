@@ -233,6 +233,27 @@ namespace PageEditorPrivate
 	/** A frame's JSON above this size leads the body instead of going in a header (HTTP clients cap header lines at 8 KiB). */
 	constexpr size_t MaxFrameHeaderBytes = 4096;
 
+	/**
+	 * Text as UTF-8 into a kept buffer: a picture is nearly all ASCII, copied a character a byte;
+	 * from the first other character on, the general conversion takes over.
+	 */
+	void ToUtf8(const FString& Text, std::string& Out)
+	{
+		const TCHAR* Data = *Text;
+		const int32 Length = Text.Len();
+		Out.resize(size_t(Length));
+		for (int32 Index = 0; Index < Length; ++Index)
+		{
+			if (uint32(Data[Index]) >= 0x80)
+			{
+				Out.resize(size_t(Index));
+				Out += FStringToUtf8(Text.Mid(Index));
+				return;
+			}
+			Out[size_t(Index)] = char(Data[Index]);
+		}
+	}
+
 	/** Times the stages of one answer and writes them as Server-Timing entries. */
 	class FStageTimes
 	{
@@ -283,8 +304,9 @@ struct FPageEditor::FImpl
 	/** Messages from chrome clicks (a disabled entry, ...) shown with the next frame. */
 	FString Message;
 
-	/** The SVG of the picture the page was sent last (numbered FrameNumber). */
+	/** The SVG of the picture the page was sent last (numbered FrameNumber), and the buffer the next one is written into. */
 	std::string LastSvg;
+	std::string NextSvg;
 
 	FGraphEditorHarness& Harness()
 	{
@@ -484,7 +506,8 @@ struct FPageEditor::FImpl
 		// Every routed event ran a frame of its own; one more puts wires where that frame arranged the pins.
 		Harness().RunFrames(1);
 		Times.Mark("paint");
-		std::string Svg = FStringToUtf8(Session.RenderSvg(FString(), 0));
+		std::string& Svg = NextSvg;
+		ToUtf8(Session.RenderSvg(FString(), 0), Svg);
 		Times.Mark("svg");
 		const bool bNewPicture = bWholePicture || Svg != LastSvg;
 		if (bNewPicture)
@@ -543,7 +566,7 @@ struct FPageEditor::FImpl
 		}
 		if (bNewPicture)
 		{
-			LastSvg = std::move(Svg);
+			std::swap(LastSvg, NextSvg);
 		}
 		Times.Mark("encode");
 		Reply.Timing = Times.Take();
