@@ -253,6 +253,100 @@ namespace GraphTextAssetPrivate
 		return Id;
 	}
 
+	std::wstring_view TrimBlanks(std::wstring_view Text)
+	{
+		while (!Text.empty() && (Text.front() == TEXT(' ') || Text.front() == TEXT('\t')))
+		{
+			Text.remove_prefix(1);
+		}
+		while (!Text.empty() && (Text.back() == TEXT(' ') || Text.back() == TEXT('\t')))
+		{
+			Text.remove_suffix(1);
+		}
+		return Text;
+	}
+
+	/**
+	 * The content of a value written as a plain quoted string (`"..."` without escapes), as
+	 * UnquoteView gives it but without a copy. False for any other value (UnquoteView reads those).
+	 */
+	bool PlainQuotedView(std::wstring_view Text, std::wstring_view& OutContent)
+	{
+		Text = TrimBlanks(Text);
+		if (Text.size() < 2 || Text.front() != TEXT('"') || Text.back() != TEXT('"'))
+		{
+			return false;
+		}
+		const std::wstring_view Inner = Text.substr(1, Text.size() - 2);
+		if (Inner.find(TEXT('\\')) != std::wstring_view::npos || Inner.find(TEXT('"')) != std::wstring_view::npos)
+		{
+			return false;
+		}
+		OutContent = Inner;
+		return true;
+	}
+
+	/** UnquoteView's text of a value as a view: into Text for a plain quoted string, else into Storage. */
+	std::wstring_view UnquotedView(std::wstring_view Text, FString& Storage)
+	{
+		std::wstring_view Content;
+		if (PlainQuotedView(Text, Content))
+		{
+			return Content;
+		}
+		Storage = FExportTextValue::UnquoteView(Text);
+		return std::wstring_view(*Storage, static_cast<size_t>(Storage.Len()));
+	}
+
+	/** The name a value gives (None when it is empty), without a string made for it when it is short. */
+	FName NameFromValue(std::wstring_view Text)
+	{
+		FString Storage;
+		const std::wstring_view Content = UnquotedView(Text, Storage);
+		if (Content.empty())
+		{
+			return FName();
+		}
+		TCHAR Buffer[256];
+		if (Content.size() < UE_ARRAY_COUNT(Buffer))
+		{
+			std::copy(Content.begin(), Content.end(), Buffer);
+			Buffer[Content.size()] = 0;
+			return FName(Buffer);
+		}
+		return FName(*FString(static_cast<int32>(Content.size()), Content.data()));
+	}
+
+	/** FGuid::Parse of UnquoteView's text of a value. */
+	bool ParseGuidValue(std::wstring_view Text, FGuid& OutGuid)
+	{
+		// The usual form, 32 hex digits, is read in place; anything else as FGuid::Parse reads it.
+		std::wstring_view Digits = TrimBlanks(Text);
+		std::wstring_view Content;
+		if (PlainQuotedView(Digits, Content))
+		{
+			Digits = Content;
+		}
+		if (Digits.size() == 32)
+		{
+			uint32 Parts[4] = { 0, 0, 0, 0 };
+			bool bHex = true;
+			for (size_t Index = 0; Index < 32 && bHex; ++Index)
+			{
+				const TCHAR Char = Digits[Index];
+				const int32 Value = (Char >= TEXT('0') && Char <= TEXT('9')) ? Char - TEXT('0') : (Char >= TEXT('A') && Char <= TEXT('F')) ? Char - TEXT('A') + 10 : (Char >= TEXT('a') && Char <= TEXT('f')) ? Char - TEXT('a') + 10 : -1;
+				bHex = Value >= 0;
+				Parts[Index / 8] = (Parts[Index / 8] << 4) | static_cast<uint32>(Value & 0xF);
+			}
+			if (bHex)
+			{
+				OutGuid = FGuid(Parts[0], Parts[1], Parts[2], Parts[3]);
+				return true;
+			}
+		}
+		return FGuid::Parse(FExportTextValue::UnquoteView(Text), OutGuid);
+	}
+
 	/** Creates a pin on Node from a Pin payload. Unknown nodes tolerate fields they cannot read. */
 	bool ReadPin(FLoadContext& Context, UEdGraphNode* Node, const FExportTextEntry& Entry, bool bStrict, FNodePins& NodePins)
 	{
@@ -321,7 +415,7 @@ namespace GraphTextAssetPrivate
 		FGuid PinId;
 		if (const std::wstring_view* IdText = Field(PinIdKey))
 		{
-			if (!FGuid::Parse(FExportTextValue::UnquoteView(*IdText), PinId) || !PinId.IsValid())
+			if (!ParseGuidValue(*IdText, PinId) || !PinId.IsValid())
 			{
 				return Context.Fail(Entry.LineNumber, FString::Printf(TEXT("malformed PinId '%s'"), *ShortForMessage(FString(static_cast<int32>(IdText->size()), IdText->data()))));
 			}
@@ -346,12 +440,13 @@ namespace GraphTextAssetPrivate
 		EEdGraphPinDirection Direction = EGPD_Input;
 		if (const std::wstring_view* DirectionText = Field(DirectionKey))
 		{
-			const FString Value = FExportTextValue::UnquoteView(*DirectionText);
-			if (Value == TEXT("EGPD_Output"))
+			FString Storage;
+			const std::wstring_view Value = UnquotedView(*DirectionText, Storage);
+			if (FExportTextValue::KeysEqual(Value, TEXT("EGPD_Output")))
 			{
 				Direction = EGPD_Output;
 			}
-			else if (Value != TEXT("EGPD_Input") && bStrict)
+			else if (!FExportTextValue::KeysEqual(Value, TEXT("EGPD_Input")) && bStrict)
 			{
 				return Context.Fail(Entry.LineNumber, FString::Printf(TEXT("malformed pin Direction '%s'"), *ShortForMessage(FString(static_cast<int32>(DirectionText->size()), DirectionText->data()))));
 			}
@@ -359,17 +454,14 @@ namespace GraphTextAssetPrivate
 		FName Category;
 		if (const std::wstring_view* CategoryText = Field(CategoryKey))
 		{
-			const FString Value = FExportTextValue::UnquoteView(*CategoryText);
-			Category = Value.IsEmpty() ? FName() : FName(*Value);
+			Category = NameFromValue(*CategoryText);
 		}
-		const FString PinNameValue = FExportTextValue::UnquoteView(*NameText);
-		UEdGraphPin* Pin = Node->CreatePin(Direction, Category, PinNameValue.IsEmpty() ? FName() : FName(*PinNameValue));
+		UEdGraphPin* Pin = Node->CreatePin(Direction, Category, NameFromValue(*NameText));
 		Pin->PinId = PinId;
 
 		if (const std::wstring_view* SubCategoryText = Field(SubCategoryKey))
 		{
-			const FString Value = FExportTextValue::UnquoteView(*SubCategoryText);
-			Pin->PinType.PinSubCategory = Value.IsEmpty() ? FName() : FName(*Value);
+			Pin->PinType.PinSubCategory = NameFromValue(*SubCategoryText);
 		}
 		if (const std::wstring_view* FriendlyText = Field(FriendlyNameKey))
 		{
@@ -389,20 +481,21 @@ namespace GraphTextAssetPrivate
 		}
 		if (const std::wstring_view* ContainerText = Field(ContainerTypeKey))
 		{
-			const FString Value = FExportTextValue::UnquoteView(*ContainerText);
-			if (Value == TEXT("Array"))
+			FString Storage;
+			const std::wstring_view Value = UnquotedView(*ContainerText, Storage);
+			if (FExportTextValue::KeysEqual(Value, TEXT("Array")))
 			{
 				Pin->PinType.ContainerType = EPinContainerType::Array;
 			}
-			else if (Value == TEXT("Set"))
+			else if (FExportTextValue::KeysEqual(Value, TEXT("Set")))
 			{
 				Pin->PinType.ContainerType = EPinContainerType::Set;
 			}
-			else if (Value == TEXT("Map"))
+			else if (FExportTextValue::KeysEqual(Value, TEXT("Map")))
 			{
 				Pin->PinType.ContainerType = EPinContainerType::Map;
 			}
-			else if (!Value.IsEmpty() && bStrict)
+			else if (!Value.empty() && bStrict)
 			{
 				return Context.Fail(Entry.LineNumber, FString::Printf(TEXT("malformed PinType.ContainerType '%s'"), *ShortForMessage(FString(static_cast<int32>(ContainerText->size()), ContainerText->data()))));
 			}
@@ -1085,7 +1178,7 @@ namespace GraphTextAssetPrivate
 		FGuid PinId;
 		const FExportTextFieldView* IdField = nullptr;
 		if (!FExportTextValue::SplitStructViews(ReadPayload, Fields) || (IdField = FExportTextValue::FindFieldView(Fields, TEXT("PinId"))) == nullptr
-			|| !FGuid::Parse(FExportTextValue::UnquoteView(IdField->Value), PinId))
+			|| !ParseGuidValue(IdField->Value, PinId))
 		{
 			Writer.WriteEntryAsRead(Entry);
 			return;
