@@ -109,6 +109,7 @@ async function measure(kit, label, asset, events) {
 		const samples = await editor.page.evaluate(() => window.scrivletStats.samples.slice());
 		const stages = await editor.page.evaluate(() => window.scrivletStats.stages.slice());
 		const svgBytes = await editor.page.evaluate(() => document.querySelector("#frame").innerHTML.length);
+		const pictures = await editor.page.evaluate(() => ({ frames: window.scrivletStats.frames, patched: window.scrivletStats.patched }));
 		samples.sort((a, b) => a - b);
 		const row = {
 			asset: label,
@@ -118,6 +119,7 @@ async function measure(kit, label, asset, events) {
 			max: samples[samples.length - 1],
 			frameKiB: svgBytes / 1024,
 			stages: medianStages(stages),
+			pictures: pictures,
 		};
 		await context.close();
 		return row;
@@ -148,7 +150,7 @@ async function main() {
 	}
 	console.log("median ms per stage (page: input held by the browser before the page saw it (not in the latency), queued, request to headers, body read, apply, wait for the browser frame; server.*: Server-Timing)");
 	for (const row of rows) {
-		console.log("  " + row.asset + ": " + row.stages);
+		console.log("  " + row.asset + ": " + row.stages + " (" + row.pictures.patched + " of " + row.pictures.frames + " frames patched in place)");
 	}
 	return 0;
 }

@@ -31,6 +31,8 @@
 		// the body, applying the frame, waiting for the browser's next frame, and the server's own stages.
 		stages: [],
 		frames: 0,
+		// Pictures shown by replacing only the elements that changed.
+		patched: 0,
 		dropped: 0,
 		status: null,
 		// Nothing waiting to be sent and no answer outstanding: the frame shown answers every event so far.
@@ -99,6 +101,78 @@
 
 	let shownStatus = null;
 
+	// The picture shown, as its lines. The SVG writer puts each drawn element of the frame group on a
+	// line of its own, so a picture that differs from it only there (a hover, a moved node) replaces
+	// just the elements of the lines that changed, not the whole document.
+	let shownLines = null;
+
+	/** The lines of the frame group's elements, [start, end); null without one. */
+	function frameGroupLines(lines) {
+		const open = lines.indexOf("<g class=\"frame\">");
+		const close = open < 0 ? -1 : lines.indexOf("</g>", open + 1);
+		return close < 0 ? null : { start: open + 1, end: close };
+	}
+
+	/** Brings the frame group up to date from the shown picture; false when the picture must be written whole. */
+	function patchPicture(lines) {
+		const old = shownLines;
+		const group = old && frame.querySelector("svg > g.frame");
+		const was = group && frameGroupLines(old);
+		const now = was && frameGroupLines(lines);
+		if (!now || was.start !== now.start || old.length - was.end !== lines.length - now.end || group.children.length !== was.end - was.start) {
+			return false;
+		}
+		// Everything around the group (size, clip paths, toolbar, menus) must be as it was.
+		for (let index = 0; index < was.start; index++) {
+			if (old[index] !== lines[index]) {
+				return false;
+			}
+		}
+		for (let index = 0; index < old.length - was.end; index++) {
+			if (old[was.end + index] !== lines[now.end + index]) {
+				return false;
+			}
+		}
+		let same = 0;
+		while (was.start + same < was.end && now.start + same < now.end && old[was.start + same] === lines[now.start + same]) {
+			same++;
+		}
+		let sameAtEnd = 0;
+		while (was.end - sameAtEnd > was.start + same && now.end - sameAtEnd > now.start + same && old[was.end - sameAtEnd - 1] === lines[now.end - sameAtEnd - 1]) {
+			sameAtEnd++;
+		}
+		const added = lines.slice(now.start + same, now.end - sameAtEnd);
+		const holder = document.createElementNS("http://www.w3.org/2000/svg", "g");
+		holder.innerHTML = added.join("\n");
+		if (holder.children.length !== added.length) {
+			return false;
+		}
+		const removed = was.end - was.start - same - sameAtEnd;
+		const after = group.children[same + removed] || null;
+		for (let count = 0; count < removed; count++) {
+			const element = group.children[same];
+			// The line break after it goes too, so the group does not collect empty text.
+			if (element.nextSibling && element.nextSibling.nodeType === Node.TEXT_NODE) {
+				element.nextSibling.remove();
+			}
+			element.remove();
+		}
+		while (holder.firstElementChild) {
+			group.insertBefore(holder.firstElementChild, after);
+		}
+		return true;
+	}
+
+	function showPicture(svg) {
+		const lines = svg.split("\n");
+		if (patchPicture(lines)) {
+			stats.patched++;
+		} else {
+			frame.innerHTML = svg;
+		}
+		shownLines = lines;
+	}
+
 	/** Shows a frame unless a newer one is already shown; returns whether it was shown. */
 	function applyFrame(answer, inputTime, stages) {
 		if (typeof answer.frame !== "number") {
@@ -111,7 +185,7 @@
 				return false;
 			}
 			shownFrame = answer.frame;
-			frame.innerHTML = answer.svg;
+			showPicture(answer.svg);
 			frame.dataset.frame = String(answer.frame);
 		} else if (answer.frame < shownFrame) {
 			// The picture stays; what came with it is older than what is shown.

@@ -158,6 +158,57 @@ testCase("paste-an-engine-export-and-copy-it-back", async (editor, shot, context
 	await shot("copied");
 });
 
+testCase("a-picture-changed-in-place-is-the-picture-sent", async (editor, shot) => {
+	// Keeps the last picture the server sent, to compare what the page shows with a fresh parse of it.
+	await editor.page.evaluate(() => {
+		const fetchBefore = window.fetch;
+		window.lastPictureSent = null;
+		window.fetch = async function (...args) {
+			const response = await fetchBefore(...args);
+			if (response.headers.get("X-Scrivlet-Frame") !== null && response.headers.get("Content-Length") !== "0") {
+				window.lastPictureSent = await response.clone().text();
+			}
+			return response;
+		};
+	});
+	const shownIsSent = () => editor.page.evaluate(() => {
+		const describe = (root) => {
+			const parts = [];
+			const walk = (node) => {
+				if (node.nodeType === Node.ELEMENT_NODE) {
+					parts.push("<" + node.tagName + " " + Array.from(node.attributes).map((a) => a.name + "=" + a.value).join(" ") + ">");
+					node.childNodes.forEach(walk);
+					parts.push("</" + node.tagName + ">");
+				} else if (node.nodeType === Node.TEXT_NODE && node.textContent.trim()) {
+					parts.push(node.textContent);
+				}
+			};
+			walk(root);
+			return parts.join("");
+		};
+		const fresh = document.createElement("div");
+		fresh.innerHTML = window.lastPictureSent;
+		return window.lastPictureSent === null || describe(document.querySelector("#frame svg")) === describe(fresh.firstElementChild);
+	});
+	const printString = await editor.textCentre("PrintString");
+	const delay = await editor.textCentre("Delay");
+	const steps = [
+		["hover a node", () => editor.page.mouse.move(printString.x, printString.y)],
+		["hover empty graph", () => editor.page.mouse.move(printString.x + 260, printString.y + 200)],
+		["select", () => editor.click(printString)],
+		["select another", () => editor.click(delay)],
+		["drag it", () => editor.drag(delay, { x: delay.x + 90, y: delay.y + 60 })],
+		["undo", () => editor.press("Control+z")],
+	];
+	for (const [label, act] of steps) {
+		await act();
+		await editor.settle();
+		assert.ok(await shownIsSent(), "after \"" + label + "\" the page shows the picture it was sent");
+	}
+	assert.ok(await editor.page.evaluate(() => window.scrivletStats.patched > 0), "some pictures were changed in place");
+	await shot("after-changes-in-place");
+});
+
 testCase("a-dropped-file-that-fails-shows-the-loader-line-and-keeps-the-graph", async (editor, shot) => {
 	const before = await editor.savedAsset();
 	const broken = "Begin Object Class=/Script/Engine.EdGraph Name=\"G\"\n   NotAProperty\nEnd Object\n";
