@@ -452,6 +452,16 @@ int32 SNodePanel::SNode::OnPaint(const FPaintArgs& Args, const FGeometry& Allott
 
 int32 SNodePanel::SNode::PaintFloatingZones(const FPaintArgs& Args, const FGeometry& NodeGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const
 {
+	// Most nodes have nothing but their body; they are not arranged again for nothing.
+	bool bHasFloatingContent = false;
+	for (const TSharedRef<FNodeSlot>& Slot : Children.Slots)
+	{
+		bHasFloatingContent |= Slot->Zone != ENodeZone::Center && Slot->Content.IsValid();
+	}
+	if (!bHasFloatingContent)
+	{
+		return LayerId;
+	}
 	return UE::NodePanel::Private::PaintZones(*this, UE::NodePanel::Private::FindBodyContent(Children), false, Args, NodeGeometry, MyCullingRect,
 		OutDrawElements, LayerId, InWidgetStyle, ShouldBeEnabled(bParentEnabled));
 }
