@@ -51,6 +51,29 @@ public:
 	/** Lays text out into lines at a wrap width (see the class comment). OutLines is reset, not reallocated. */
 	static void BreakLines(const FString& Text, const FSlateFontInfo& InFontInfo, float WrapWidth, TArray<FLineRange>& OutLines, float FontScale = 1.0f);
 
+	/**
+	 * The line holding a character or caret index: the last line starting at or before it (a caret at
+	 * a wrap or new-line boundary belongs to the next line). 0 for no lines.
+	 */
+	static int32 FindLineAt(const TArray<FLineRange>& Lines, int32 Index)
+	{
+		int32 Low = 0;
+		int32 High = Lines.Num() - 1;
+		while (Low < High)
+		{
+			const int32 Middle = Low + (High - Low + 1) / 2;
+			if (Lines[Middle].BeginIndex <= Index)
+			{
+				Low = Middle;
+			}
+			else
+			{
+				High = Middle - 1;
+			}
+		}
+		return FMath::Max(0, Low);
+	}
+
 	/** The size of text laid out at a wrap width. */
 	static FVector2f MeasureWrapped(const FString& Text, const FSlateFontInfo& InFontInfo, float WrapWidth, float FontScale = 1.0f);
 };

@@ -60,21 +60,18 @@ void FExportTextWriter::WriteProperty(const FString& Name, const FString& Value,
 {
 	BeginLine();
 	ExportTextUtf8::AppendWide(Text, Name);
-	if (ArrayIndex != INDEX_NONE)
-	{
-		Text.push_back('(');
-		Text.append(std::to_string(ArrayIndex));
-		Text.push_back(')');
-	}
-	Text.push_back('=');
-	ExportTextUtf8::AppendWide(Text, Value);
-	Text.push_back('\n');
+	EndPropertyLine(Value, ArrayIndex);
 }
 
 void FExportTextWriter::WriteProperty(std::string_view NameUtf8, const FString& Value, int32 ArrayIndex)
 {
 	BeginLine();
 	Text.append(NameUtf8);
+	EndPropertyLine(Value, ArrayIndex);
+}
+
+void FExportTextWriter::EndPropertyLine(const FString& Value, int32 ArrayIndex)
+{
 	if (ArrayIndex != INDEX_NONE)
 	{
 		Text.push_back('(');

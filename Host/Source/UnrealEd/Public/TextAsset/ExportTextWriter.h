@@ -80,6 +80,8 @@ public:
 private:
 	/** Starts a line: its indentation. */
 	void BeginLine();
+	/** Writes a property line's index, if any, then "=" and the value, after its name. */
+	void EndPropertyLine(const FString& Value, int32 ArrayIndex);
 
 	std::string Text;
 	int32 Depth = 0;

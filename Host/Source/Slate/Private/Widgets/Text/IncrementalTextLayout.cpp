@@ -260,20 +260,5 @@ FVector2f FIncrementalTextLayout::GetSize() const
 
 int32 FIncrementalTextLayout::FindLineAt(int32 Index) const
 {
-	// The last line starting at or before Index; line starts only grow.
-	int32 Low = 0;
-	int32 High = Lines.Num() - 1;
-	while (Low < High)
-	{
-		const int32 Middle = Low + (High - Low + 1) / 2;
-		if (Lines[Middle].BeginIndex <= Index)
-		{
-			Low = Middle;
-		}
-		else
-		{
-			High = Middle - 1;
-		}
-	}
-	return FMath::Max(0, Low);
+	return FSlateFontMeasure::FindLineAt(Lines, Index);
 }

@@ -22,25 +22,6 @@ namespace
 		}
 	}
 
-	/** The line holding a caret index: the last line starting at or before it (a caret at a wrap or new-line boundary belongs to the next line). */
-	int32 FindCaretLine(const TArray<FSlateFontMeasure::FLineRange>& Lines, int32 CaretIndex)
-	{
-		int32 Low = 0;
-		int32 High = Lines.Num() - 1;
-		while (Low < High)
-		{
-			const int32 Middle = Low + (High - Low + 1) / 2;
-			if (Lines[Middle].BeginIndex <= CaretIndex)
-			{
-				Low = Middle;
-			}
-			else
-			{
-				High = Middle - 1;
-			}
-		}
-		return Low;
-	}
 }
 
 void FTextLayoutPainter::GetVisibleLines(const FGeometry& AllottedGeometry, const FSlateRect& CullingRect, const FVector2f& Offset, const FSlateFontInfo& Font, int32 NumLines, int32& OutFirst, int32& OutEnd)
@@ -97,8 +78,8 @@ void FTextLayoutPainter::PaintSelection(FSlateWindowElementList& OutDrawElements
 	int32 FirstLine = 0;
 	int32 EndLine = 0;
 	GetVisibleLines(AllottedGeometry, CullingRect, Offset, Font, Lines.Num(), FirstLine, EndLine);
-	FirstLine = FMath::Max(FirstLine, FindCaretLine(Lines, SelectionBegin));
-	EndLine = FMath::Min(EndLine, FindCaretLine(Lines, SelectionEnd) + 1);
+	FirstLine = FMath::Max(FirstLine, FSlateFontMeasure::FindLineAt(Lines, SelectionBegin));
+	EndLine = FMath::Min(EndLine, FSlateFontMeasure::FindLineAt(Lines, SelectionEnd) + 1);
 	for (int32 LineIndex = FirstLine; LineIndex < EndLine; ++LineIndex)
 	{
 		const FSlateFontMeasure::FLineRange& Line = Lines[LineIndex];
@@ -124,7 +105,7 @@ FVector2f FTextLayoutPainter::GetCaretPosition(const FVector2f& Offset, float Wi
 	}
 	const float Advance = FSlateFontMeasure::GetCharacterWidth(Font);
 	const float LineHeight = FSlateFontMeasure::GetLineHeight(Font);
-	const int32 LineIndex = FindCaretLine(Lines, CaretIndex);
+	const int32 LineIndex = FSlateFontMeasure::FindLineAt(Lines, CaretIndex);
 	const FSlateFontMeasure::FLineRange& Line = Lines[LineIndex];
 	const float LineWidth = Advance * static_cast<float>(Line.EndIndex - Line.BeginIndex);
 	const int32 Column = FMath::Min(CaretIndex, Line.EndIndex) - Line.BeginIndex;
