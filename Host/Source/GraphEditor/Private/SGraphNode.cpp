@@ -182,6 +182,7 @@ void SGraphNode::SetOwner(const TSharedRef<SGraphPanel>& OwnerPanel)
 {
 	check(!OwnerGraphPanelPtr.IsValid());
 	OwnerGraphPanelPtr = OwnerPanel;
+	OwnerGraphPanelRaw = &OwnerPanel.Get();
 	SetParentPanel(OwnerPanel);
 }
 
@@ -312,8 +313,9 @@ void SGraphNode::RefreshErrorInfo()
 
 EGraphRenderingLOD::Type SGraphNode::GetCurrentLOD() const
 {
-	const TSharedPtr<SGraphPanel> Panel = GetOwnerPanel();
-	return Panel.IsValid() ? Panel->GetCurrentLOD() : EGraphRenderingLOD::DefaultDetail;
+	// Asked many times a frame by every node and bubble in view: a check that the panel is still
+	// alive, without taking a reference to it.
+	return OwnerGraphPanelPtr.IsValid() ? OwnerGraphPanelRaw->GetCurrentLOD() : EGraphRenderingLOD::DefaultDetail;
 }
 
 FSlateRect SGraphNode::GetTitleRect() const

@@ -221,6 +221,9 @@ private:
 	/** Whether the children were measured since the default body was built. */
 	bool bMeasuredAtFullDetail = false;
 
+	/** The panel OwnerGraphPanelPtr refers to, for reads while that pointer is valid. */
+	const SGraphPanel* OwnerGraphPanelRaw = nullptr;
+
 	/** The geometry of the last paint at full detail, and whether there was one. */
 	mutable FGeometry LastFullDetailPaintGeometry;
 	mutable bool bPaintedAtFullDetail = false;
