@@ -112,13 +112,22 @@ bool SGraphNode::IsDrawnAtLowestDetail() const
 
 bool SGraphNode::CustomPrepass(float LayoutScaleMultiplier)
 {
-	if (IsDrawnAtLowestDetail())
+	bKeepDesiredSize = IsDrawnAtLowestDetail();
+	if (bKeepDesiredSize)
 	{
 		// The children keep their last sizes, so the node keeps its size at every level of detail.
 		return false;
 	}
 	bMeasuredAtFullDetail = DefaultTitleArea.IsValid();
 	return true;
+}
+
+void SGraphNode::CacheDesiredSize(float InLayoutScaleMultiplier)
+{
+	if (!bKeepDesiredSize)
+	{
+		SNode::CacheDesiredSize(InLayoutScaleMultiplier);
+	}
 }
 
 void SGraphNode::OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const

@@ -203,6 +203,7 @@ protected:
 
 	// SWidget interface: the default body's lowest level of detail, below.
 	GRAPHEDITOR_API virtual bool CustomPrepass(float LayoutScaleMultiplier) override;
+	GRAPHEDITOR_API virtual void CacheDesiredSize(float InLayoutScaleMultiplier) override;
 	GRAPHEDITOR_API virtual void OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const override;
 	GRAPHEDITOR_API virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
 
@@ -220,6 +221,9 @@ private:
 
 	/** Whether the children were measured since the default body was built. */
 	bool bMeasuredAtFullDetail = false;
+
+	/** Set by the prepass that left the children unmeasured, so the node's own size stands too. */
+	bool bKeepDesiredSize = false;
 
 	/** The panel OwnerGraphPanelPtr refers to, for reads while that pointer is valid. */
 	const SGraphPanel* OwnerGraphPanelRaw = nullptr;
