@@ -232,6 +232,22 @@ void SNodePanel::SNode::FZoneChildren::RemoveZone(ENodeZone::Type Zone)
 			Slots.RemoveAt(Index);
 		}
 	}
+	UpdateHasFloatingSlots();
+}
+
+void SNodePanel::SNode::FZoneChildren::AddSlot(const TSharedRef<FNodeSlot>& Slot)
+{
+	Slots.Add(Slot);
+	UpdateHasFloatingSlots();
+}
+
+void SNodePanel::SNode::FZoneChildren::UpdateHasFloatingSlots()
+{
+	bHasFloatingSlots = false;
+	for (const TSharedRef<FNodeSlot>& Slot : Slots)
+	{
+		bHasFloatingSlots |= Slot->Zone != ENodeZone::Center;
+	}
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -298,7 +314,7 @@ SNodePanel::SNode::FNodeSlot::FSlotArguments SNodePanel::SNode::GetOrAddSlot(con
 	// A zone holds one slot: asking again replaces its content and attributes.
 	RemoveSlot(Zone);
 	TSharedRef<FNodeSlot> NewSlot = MakeShared<FNodeSlot>(Zone, Children);
-	Children.Slots.Add(NewSlot);
+	Children.AddSlot(NewSlot);
 	Invalidate(EInvalidateWidgetReason::ChildOrder);
 	return FNodeSlot::FSlotArguments(NewSlot.Get());
 }
@@ -453,12 +469,7 @@ int32 SNodePanel::SNode::OnPaint(const FPaintArgs& Args, const FGeometry& Allott
 int32 SNodePanel::SNode::PaintFloatingZones(const FPaintArgs& Args, const FGeometry& NodeGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const
 {
 	// Most nodes have nothing but their body; they are not arranged again for nothing.
-	bool bHasFloatingContent = false;
-	for (const TSharedRef<FNodeSlot>& Slot : Children.Slots)
-	{
-		bHasFloatingContent |= Slot->Zone != ENodeZone::Center && Slot->Content.IsValid();
-	}
-	if (!bHasFloatingContent)
+	if (!Children.HasFloatingSlots())
 	{
 		return LayerId;
 	}

@@ -393,7 +393,18 @@ public:
 			/** Removes the slots of a zone, unparenting their content. */
 			void RemoveZone(ENodeZone::Type Zone);
 
+			/** Appends a slot. */
+			void AddSlot(const TSharedRef<FNodeSlot>& Slot);
+
+			/** Whether a slot of a zone other than the centre is there (a floating zone's content may be painted). */
+			bool HasFloatingSlots() const { return bHasFloatingSlots; }
+
 			TArray<TSharedRef<FNodeSlot>> Slots;
+
+		private:
+			void UpdateHasFloatingSlots();
+
+			bool bHasFloatingSlots = false;
 
 		protected:
 			virtual FWidgetRef GetChildRefAt(int32 Index) override;
