@@ -7,12 +7,15 @@
 #include "Widgets/DeclarativeSyntaxSupport.h"
 #include "Widgets/SNullWidget.h"
 
+uint64 SWidget::LayoutChangeCount = 0;
+
 SWidget::SWidget()
 	: Visibility(EVisibility::Visible)
 	, EnabledState(true)
 	, TypeOfWidget(TEXT("SWidget"))
 	, DesiredSize(0.0f, 0.0f)
 {
+	++LayoutChangeCount;
 }
 
 SWidget::~SWidget() = default;
@@ -99,6 +102,15 @@ int32 SWidget::Paint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, 
 	checkf(OutDrawElements.IsInPaintPass(), TEXT("%s was painted outside a paint pass."), *GetTypeAsString());
 	PaintSpaceGeometry = AllottedGeometry;
 
+	// As in the engine, a frame's widgets tick as they are painted, with the geometry they are painted
+	// at; widgets culled or hidden do not tick.
+	if (Args.ShouldTickWidgets() && bCanTick)
+	{
+		SWidget* MutableThis = const_cast<SWidget*>(this);
+		MutableThis->TickSpaceGeometry = AllottedGeometry;
+		MutableThis->Tick(AllottedGeometry, Args.GetCurrentTime(), Args.GetDeltaTime());
+	}
+
 	const bool bClips = Clipping == EWidgetClipping::ClipToBounds || Clipping == EWidgetClipping::ClipToBoundsAlways || Clipping == EWidgetClipping::ClipToBoundsWithoutIntersecting;
 	if (bClips)
 	{
@@ -138,6 +150,10 @@ void SWidget::Tick(const FGeometry& AllottedGeometry, const double InCurrentTime
 void SWidget::Invalidate(EInvalidateWidgetReason InvalidateReason)
 {
 	PendingInvalidation |= InvalidateReason;
+	if (EnumHasAnyFlags(InvalidateReason, EInvalidateWidgetReason::Layout | EInvalidateWidgetReason::ChildOrder | EInvalidateWidgetReason::Prepass | EInvalidateWidgetReason::Visibility))
+	{
+		++LayoutChangeCount;
+	}
 }
 
 void SWidget::AssignParentWidget(TSharedPtr<SWidget> InParent)

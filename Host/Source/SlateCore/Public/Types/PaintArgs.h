@@ -30,6 +30,16 @@ public:
 	float GetDeltaTime() const { return DeltaTime; }
 	bool GetInheritedHittestability() const { return bInheritedHittestability; }
 
+#if WITH_HOST_EXTENSIONS
+	/** Makes the paint pass tick each widget it paints, just before painting it (a frame's paint). */
+	FPaintArgs& SetTickWidgets(bool bInTickWidgets)
+	{
+		bTickWidgets = bInTickWidgets;
+		return *this;
+	}
+	bool ShouldTickWidgets() const { return bTickWidgets; }
+#endif
+
 private:
 	const SWidget* PaintParent;
 	FHittestGrid* Grid;
@@ -37,4 +47,5 @@ private:
 	double CurrentTime;
 	float DeltaTime;
 	bool bInheritedHittestability = true;
+	bool bTickWidgets = false;
 };

@@ -112,6 +112,15 @@ public:
 
 	/** Records that something changed. The host lays out and paints fully every frame, so nothing else happens. */
 	void Invalidate(EInvalidateWidgetReason InvalidateReason);
+
+#if WITH_HOST_EXTENSIONS
+	/**
+	 * Counts the widgets made and the invalidations of layout, child order or prepass, in every
+	 * widget: a frame whose paint (which ticks the widgets) moves it measures and paints again, so a
+	 * tick that rebuilds or resizes something shows in the same frame.
+	 */
+	static uint64 GetLayoutChangeCount() { return LayoutChangeCount; }
+#endif
 #if WITH_HOST_EXTENSIONS
 	EInvalidateWidgetReason GetPendingInvalidation() const { return PendingInvalidation; }
 #endif
@@ -306,4 +315,6 @@ private:
 	bool bIsHovered = false;
 	bool bCanTick = true;
 	bool bHasDesiredSize = false;
+
+	static uint64 LayoutChangeCount;
 };

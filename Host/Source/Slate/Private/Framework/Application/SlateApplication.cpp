@@ -119,17 +119,17 @@ void FSlateApplication::Tick()
 	for (int32 Index = 0; Index < Windows.Num(); ++Index)
 	{
 		const TSharedRef<SWindow> Window = Windows[Index];
-		// Widgets tick with the layout of the frame before, as the engine's tick during paint sees the
-		// layout its prepass measured for that paint; then one prepass measures what the ticks left
-		// (a rebuilt tree among it) for this frame's paint. A window never measured is measured first,
-		// so its first ticks see a layout too.
-		if (!Window->bHasDesiredSize)
+		// As in the engine, one prepass measures the window and the paint ticks each widget just
+		// before painting it. A tick that rebuilt or resized something (a widget made, a layout
+		// invalidated) has the window measured and painted once more, so the frame shows it.
+		PrepassWindow(*Window);
+		const uint64 LayoutChangesBefore = SWidget::GetLayoutChangeCount();
+		PaintWindow(Window, true);
+		if (SWidget::GetLayoutChangeCount() != LayoutChangesBefore)
 		{
 			PrepassWindow(*Window);
+			PaintWindow(Window, false);
 		}
-		TickWidgetTree(*Window, Window->GetWindowGeometryInScreen());
-		PrepassWindow(*Window);
-		PaintWindow(Window);
 	}
 	bIsTicking = false;
 }
@@ -149,28 +149,14 @@ void FSlateApplication::PrepassWindow(SWindow& Window)
 	Window.SlatePrepass(1.0f);
 }
 
-void FSlateApplication::TickWidgetTree(SWidget& Widget, const FGeometry& Geometry)
-{
-	Widget.SetTickSpaceGeometry(Geometry);
-	if (Widget.GetCanTick())
-	{
-		Widget.Tick(Geometry, CurrentTime, GetDeltaTime());
-	}
-	FArrangedChildren ArrangedChildren(EVisibility::Visible);
-	Widget.ArrangeChildren(Geometry, ArrangedChildren);
-	for (int32 Index = 0; Index < ArrangedChildren.Num(); ++Index)
-	{
-		TickWidgetTree(ArrangedChildren[Index].Widget.Get(), ArrangedChildren[Index].Geometry);
-	}
-}
-
-void FSlateApplication::PaintWindow(const TSharedRef<SWindow>& Window)
+void FSlateApplication::PaintWindow(const TSharedRef<SWindow>& Window, bool bTickWidgets)
 {
 	FSlateWindowElementList& ElementList = Window->GetElementList();
 	FHittestGrid& Grid = Window->GetHittestGrid();
 	Grid.Clear();
 	const FGeometry WindowGeometry = Window->GetWindowGeometryInScreen();
 	FPaintArgs Args(nullptr, Grid, FVector2f(0.0f, 0.0f), CurrentTime, GetDeltaTime());
+	Args.SetTickWidgets(bTickWidgets);
 	ElementList.BeginPaintPass();
 	Window->Paint(Args, WindowGeometry, WindowGeometry.GetLayoutBoundingRect(), ElementList, 0, FWidgetStyle(), true);
 	ElementList.EndPaintPass();

@@ -326,7 +326,13 @@ FCursorReply SMultiLineEditableText::OnCursorQuery(const FGeometry& MyGeometry, 
 
 void SMultiLineEditableText::Tick(const FGeometry& AllottedGeometry, const double InCurrentTime, const float InDeltaTime)
 {
-	CachedAllottedWidth = FVector2f(AllottedGeometry.GetLocalSize()).X;
+	// Wrapped text measures with the width it was last given, so a new width is a new layout.
+	const float AllottedWidth = FVector2f(AllottedGeometry.GetLocalSize()).X;
+	if (AllottedWidth != CachedAllottedWidth)
+	{
+		CachedAllottedWidth = AllottedWidth;
+		Invalidate(EInvalidateWidgetReason::Layout);
+	}
 }
 
 int32 SMultiLineEditableText::FindCaretIndexAt(const FGeometry& MyGeometry, const FVector2f& LocalPosition) const

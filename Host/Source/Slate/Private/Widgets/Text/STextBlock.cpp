@@ -55,7 +55,13 @@ float STextBlock::GetEffectiveWrapWidth() const
 
 void STextBlock::Tick(const FGeometry& AllottedGeometry, const double InCurrentTime, const float InDeltaTime)
 {
-	CachedAllottedWidth = FVector2f(AllottedGeometry.GetLocalSize()).X;
+	// Wrapped text measures with the width it was last given, so a new width is a new layout.
+	const float AllottedWidth = FVector2f(AllottedGeometry.GetLocalSize()).X;
+	if (AllottedWidth != CachedAllottedWidth)
+	{
+		CachedAllottedWidth = AllottedWidth;
+		Invalidate(EInvalidateWidgetReason::Layout);
+	}
 }
 
 void STextBlock::UpdateTextLayout(const FSlateFontInfo& FontInfo) const

@@ -170,8 +170,8 @@ private:
 	void UpdateHoverPath(const FPointerEvent& InMouseEvent, const TArray<TSharedRef<SWidget>>& NewPath);
 	void SetFocusInternal(uint32 UserIndex, const TSharedPtr<SWidget>& NewFocus, EFocusCause Cause);
 	void PrepassWindow(SWindow& Window);
-	void TickWidgetTree(SWidget& Widget, const FGeometry& Geometry);
-	void PaintWindow(const TSharedRef<SWindow>& Window);
+	/** Paints a window; a frame's paint (bTickWidgets) ticks each widget just before painting it. */
+	void PaintWindow(const TSharedRef<SWindow>& Window, bool bTickWidgets = false);
 	/**
 	 * Drops the application's weak references to widgets that are gone, or not in any window (hover,
 	 * capture, widget under the cursor), and every reference into ClosingWindow (focus included).
