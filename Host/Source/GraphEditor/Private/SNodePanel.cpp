@@ -312,10 +312,11 @@ void SNodePanel::OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedC
 	CachedAbsoluteOrigin = FVector2f(AllottedGeometry.LocalToAbsolute(FVector2f::ZeroVector));
 	CachedAbsoluteScale = AllottedGeometry.Scale;
 
-	// A frame arranges the panel more than once (the tick walk, then the paint). Between the two
-	// only widget ticks run, so the second reuses the first one's nodes in view when the view and
-	// the child list are as they were; every frame, and every arrange outside a frame (after input
-	// moved something), walks the whole graph again.
+	// A frame can arrange the panel more than once (its paint, a second paint when ticks changed a
+	// layout, arranges asked for while painting). Within a frame only widget ticks run, so later
+	// arranges reuse the first one's nodes in view when the view and the child list are as they were;
+	// every frame, and every arrange outside a frame (after input moved something), walks the whole
+	// graph again.
 	const FSlateApplication* Application = FSlateApplication::IsInitialized() ? &FSlateApplication::Get() : nullptr;
 	const bool bInFrame = Application != nullptr && Application->IsTicking();
 	const bool bSameView = bInFrame && CullFrame == Application->GetFrameCounter() && !bDrawOrderStale && DrawOrder.Num() == Children.Num()

@@ -25,7 +25,7 @@ public:
 	FChildren(const FChildren&) = delete;
 	FChildren& operator=(const FChildren&) = delete;
 
-	/** How many children. Called by the prepass, the application's tick walk and tree searches. */
+	/** How many children. Called by the prepass, the arrange and paint passes and tree searches. */
 	virtual int32 Num() const = 0;
 	/** The child at an index (bounds-checked). Called by the same walks as Num. */
 	virtual TSharedRef<SWidget> GetChildAt(int32 Index) = 0;

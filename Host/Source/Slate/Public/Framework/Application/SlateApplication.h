@@ -23,8 +23,10 @@ class FGenericWindow;
  * - a button press whose reply does not set or clear focus moves keyboard focus to the deepest widget
  *   under the pointer that supports keyboard focus (the window at worst), cause EFocusCause::Mouse;
  * - with every mouse button released, a mouse capture still held is released.
- * Tick() is the frame: pre-processor ticks, then for every window a prepass, widget ticks (in tree order),
- * a second prepass (a tick may rebuild a tree) and the paint into the window's element list. Time is
+ * Tick() is the frame: pre-processor ticks, then for every window a prepass and the paint into the
+ * window's element list, which ticks each widget it paints just before painting it (widgets culled or
+ * hidden do not tick); when those ticks made widgets or changed a layout, the window is measured and
+ * painted once more (without ticking), so the frame shows what they did. Time is
  * the frame count times a fixed frame time (1/60 s by default); there is no wall clock.
  */
 class FSlateApplication : public FSlateApplicationBase
