@@ -101,6 +101,8 @@ void SGraphNode::UpdateGraphNode()
 
 	CreatePinWidgets();
 	DefaultTitleArea = TitleArea;
+	DefaultBodyBrush = FAppStyle::GetBrush(TEXT("Graph.Node.Body"));
+	DefaultTitleBrush = FAppStyle::GetBrush(TEXT("Graph.Node.TitleBackground"));
 	bMeasuredAtFullDetail = false;
 	bHasCustomPrepass = true;
 }
@@ -148,10 +150,8 @@ int32 SGraphNode::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeome
 	}
 	// Zoomed out this far a title is a few pixels high and pins are specks: the body and its title
 	// band tell the nodes apart, and drawing only those keeps a whole large graph in view cheap.
-	static const FName BodyBrushName(TEXT("Graph.Node.Body"));
-	static const FName TitleBrushName(TEXT("Graph.Node.TitleBackground"));
-	const FSlateBrush* BodyBrush = FAppStyle::GetBrush(BodyBrushName);
-	const FSlateBrush* TitleBrush = FAppStyle::GetBrush(TitleBrushName);
+	const FSlateBrush* BodyBrush = DefaultBodyBrush;
+	const FSlateBrush* TitleBrush = DefaultTitleBrush;
 	const FVector2f NodeSize = FVector2f(AllottedGeometry.GetLocalSize());
 	const float TitleHeight = FMath::Min(NodeSize.Y, static_cast<float>(DefaultTitleArea->GetDesiredSize().Y));
 	FSlateDrawElement::MakeBox(OutDrawElements, LayerId, AllottedGeometry.ToPaintGeometry(), BodyBrush, ESlateDrawEffect::None, BodyBrush->GetTint(InWidgetStyle));
@@ -416,10 +416,13 @@ UObject* SGraphNode::GetObjectBeingDisplayed() const
 
 const FSlateBrush* SGraphNode::GetShadowBrush(bool bSelected) const
 {
-	// Asked for every node in view at every paint: the names are made once.
-	static const FName ShadowSelectedName(TEXT("Graph.Node.ShadowSelected"));
-	static const FName ShadowName(TEXT("Graph.Node.Shadow"));
-	return FAppStyle::GetBrush(bSelected ? ShadowSelectedName : ShadowName);
+	// Asked for every node in view at every paint: each widget looks its two brushes up once.
+	const FSlateBrush*& Brush = ShadowBrushes[bSelected ? 1 : 0];
+	if (Brush == nullptr)
+	{
+		Brush = FAppStyle::GetBrush(bSelected ? TEXT("Graph.Node.ShadowSelected") : TEXT("Graph.Node.Shadow"));
+	}
+	return Brush;
 }
 
 void SGraphNode::Tick(const FGeometry& AllottedGeometry, const double InCurrentTime, const float InDeltaTime)

@@ -219,6 +219,13 @@ private:
 	/** The default body's title band, whose height the lowest level of detail keeps. Null for other bodies. */
 	TSharedPtr<SWidget> DefaultTitleArea;
 
+	/** The default body's brushes, for drawing it at the lowest level of detail. */
+	const FSlateBrush* DefaultBodyBrush = nullptr;
+	const FSlateBrush* DefaultTitleBrush = nullptr;
+
+	/** GetShadowBrush's brushes, unselected and selected, as first looked up. */
+	mutable const FSlateBrush* ShadowBrushes[2] = { nullptr, nullptr };
+
 	/** Whether the children were measured since the default body was built. */
 	bool bMeasuredAtFullDetail = false;
 
