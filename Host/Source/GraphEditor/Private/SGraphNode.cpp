@@ -130,6 +130,8 @@ void SGraphNode::CacheDesiredSize(float InLayoutScaleMultiplier)
 	{
 		SNode::CacheDesiredSize(InLayoutScaleMultiplier);
 	}
+	// The flag speaks for the prepass that set it only; a later call measures.
+	bKeepDesiredSize = false;
 }
 
 void SGraphNode::OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const

@@ -475,50 +475,51 @@ void SGraphPanel::PaintWires(const FGeometry& AllottedGeometry, const FArrangedC
 		FSlateDrawElement::MakeSpline(OutDrawElements, WireLayer, AllottedGeometry.ToPaintGeometry(), Start, Tangent, End, Tangent, Thickness, ESlateDrawEffect::None, OutputPin.GetPinColor().GetSpecifiedColor());
 	};
 
+	// Calls Visit(pin, other node, other pin) for each link of Pins whose other node IsWanted.
+	auto ForEachLink = [this](const TArray<TSharedRef<SGraphPin>>& Pins, auto&& IsWanted, auto&& Visit)
+	{
+		for (const TSharedRef<SGraphPin>& PinWidget : Pins)
+		{
+			const UEdGraphPin* Pin = PinWidget->GetPinObj();
+			if (Pin == nullptr)
+			{
+				continue;
+			}
+			for (const UEdGraphPin* Linked : Pin->LinkedTo)
+			{
+				const TSharedPtr<SGraphNode> OtherNode = Linked != nullptr ? GetNodeWidgetFromNode(Linked->GetOwningNode()) : nullptr;
+				const TSharedPtr<SGraphPin> OtherPin = OtherNode.IsValid() && IsWanted(*OtherNode) ? OtherNode->FindWidgetForPin(Linked) : nullptr;
+				if (OtherPin.IsValid())
+				{
+					Visit(PinWidget.Get(), *OtherNode, *OtherPin);
+				}
+			}
+		}
+	};
+
 	for (int32 Index = 0; Index < ArrangedNodes.Num(); ++Index)
 	{
 		const FArrangedWidget& Arranged = ArrangedNodes[Index];
 		const SGraphNode& NodeWidget = static_cast<const SGraphNode&>(Arranged.Widget.Get());
-		for (const TSharedRef<SGraphPin>& PinWidget : NodeWidget.GetOutputPins())
+		// An output pin's end is found once for all its wires.
+		const SGraphPin* StartPin = nullptr;
+		FVector2f Start = FVector2f::ZeroVector;
+		ForEachLink(NodeWidget.GetOutputPins(), [](const SGraphNode&) { return true; },
+			[&](const SGraphPin& PinWidget, const SGraphNode& OtherNode, const SGraphPin& OtherPin)
 		{
-			const UEdGraphPin* Pin = PinWidget->GetPinObj();
-			if (Pin == nullptr || Pin->LinkedTo.Num() == 0)
+			if (StartPin != &PinWidget)
 			{
-				continue;
+				StartPin = &PinWidget;
+				Start = GetWireAnchor(NodeWidget, Arranged.Geometry, PinWidget);
 			}
-			const FVector2f Start = GetWireAnchor(NodeWidget, Arranged.Geometry, *PinWidget);
-			for (const UEdGraphPin* Linked : Pin->LinkedTo)
-			{
-				const TSharedPtr<SGraphNode> OtherNode = Linked != nullptr ? GetNodeWidgetFromNode(Linked->GetOwningNode()) : nullptr;
-				const TSharedPtr<SGraphPin> OtherPin = OtherNode.IsValid() ? OtherNode->FindWidgetForPin(Linked) : nullptr;
-				if (OtherPin.IsValid())
-				{
-					PaintWire(*PinWidget, Start, GetWireAnchor(*OtherNode, MakeNodeGeometry(AllottedGeometry, *OtherNode), *OtherPin));
-				}
-			}
-		}
+			PaintWire(PinWidget, Start, GetWireAnchor(OtherNode, MakeNodeGeometry(AllottedGeometry, OtherNode), OtherPin));
+		});
 		// Wires coming in from nodes out of view: their output end did not draw them.
-		for (const TSharedRef<SGraphPin>& PinWidget : NodeWidget.GetInputPins())
+		ForEachLink(NodeWidget.GetInputPins(), [this](const SGraphNode& OtherNode) { return !IsNodeInView(OtherNode); },
+			[&](const SGraphPin& PinWidget, const SGraphNode& OtherNode, const SGraphPin& OtherPin)
 		{
-			const UEdGraphPin* Pin = PinWidget->GetPinObj();
-			if (Pin == nullptr || Pin->LinkedTo.Num() == 0)
-			{
-				continue;
-			}
-			for (const UEdGraphPin* Linked : Pin->LinkedTo)
-			{
-				const TSharedPtr<SGraphNode> OtherNode = Linked != nullptr ? GetNodeWidgetFromNode(Linked->GetOwningNode()) : nullptr;
-				if (!OtherNode.IsValid() || IsNodeInView(*OtherNode))
-				{
-					continue;
-				}
-				const TSharedPtr<SGraphPin> OtherPin = OtherNode->FindWidgetForPin(Linked);
-				if (OtherPin.IsValid())
-				{
-					PaintWire(*OtherPin, GetWireAnchor(*OtherNode, MakeNodeGeometry(AllottedGeometry, *OtherNode), *OtherPin), GetWireAnchor(NodeWidget, Arranged.Geometry, *PinWidget));
-				}
-			}
-		}
+			PaintWire(OtherPin, GetWireAnchor(OtherNode, MakeNodeGeometry(AllottedGeometry, OtherNode), OtherPin), GetWireAnchor(NodeWidget, Arranged.Geometry, PinWidget));
+		});
 	}
 }
 

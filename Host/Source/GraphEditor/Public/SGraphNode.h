@@ -229,7 +229,7 @@ private:
 	/** Whether the children were measured since the default body was built. */
 	bool bMeasuredAtFullDetail = false;
 
-	/** Set by the prepass that left the children unmeasured, so the node's own size stands too. */
+	/** Set by a prepass that left the children unmeasured, so that prepass keeps the node's own size too. */
 	bool bKeepDesiredSize = false;
 
 	/** The panel OwnerGraphPanelPtr refers to, for reads while that pointer is valid. */

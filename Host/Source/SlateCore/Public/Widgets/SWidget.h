@@ -283,11 +283,6 @@ protected:
 	/** Whether the prepass calls CustomPrepass. */
 	uint8 bHasCustomPrepass : 1 = false;
 
-#if WITH_HOST_EXTENSIONS
-	/** Records the geometry of the current tick. Called by the application before Tick. */
-	void SetTickSpaceGeometry(const FGeometry& InGeometry) { TickSpaceGeometry = InGeometry; }
-#endif
-
 	/** Whether painting this widget draws disabled (a parent or this is disabled). */
 	bool ShouldBeEnabled(bool bParentEnabled) const { return bParentEnabled && IsEnabled(); }
 
