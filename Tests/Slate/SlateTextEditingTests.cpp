@@ -150,6 +150,71 @@ TEST_F(SlateTextEditing, SelectionKeysAndTheClipboardWorkAsInTheEngine)
 	}
 }
 
+TEST_F(SlateTextEditing, UpDownHomeAndEndFollowTheWrappedLines)
+{
+	// Each row starts from its text, wrapped at eight characters, with the caret at the end, presses
+	// its keys in order, then types "|". Lines of the texts: "one two" / "three" / "four";
+	// "abcdefgh" / "ab" / "abcdefgh" (the spaces at breaks belong to no line); "abcdefgh" / "ijkl"
+	// (a word broken inside).
+	struct FChord
+	{
+		FKey Key;
+		std::vector<FKey> Modifiers;
+	};
+	const struct
+	{
+		const char* Label;
+		const TCHAR* Initial;
+		std::vector<FChord> Chords;
+		const TCHAR* Expected;
+		const TCHAR* ExpectedSelection;
+	} Rows[] = {
+		{ "Up keeps the column on the wrapped line above", TEXT("one two three\nfour"), { { EKeys::Up, {} } }, TEXT("one two thre|e\nfour"), TEXT("") },
+		{ "Up twice reaches the first line of the paragraph", TEXT("one two three\nfour"), { { EKeys::Up, {} }, { EKeys::Up, {} } }, TEXT("one |two three\nfour"), TEXT("") },
+		{ "Up on the first line goes to the start", TEXT("one two three\nfour"), { { EKeys::Up, {} }, { EKeys::Up, {} }, { EKeys::Up, {} } }, TEXT("|one two three\nfour"), TEXT("") },
+		{ "Down comes back along the same lines", TEXT("one two three\nfour"), { { EKeys::Up, {} }, { EKeys::Up, {} }, { EKeys::Down, {} } }, TEXT("one two thre|e\nfour"), TEXT("") },
+		{ "Down on the last line goes to the end", TEXT("one two three\nfour"), { { EKeys::Up, {} }, { EKeys::Down, {} }, { EKeys::Down, {} } }, TEXT("one two three\nfour|"), TEXT("") },
+		{ "Home goes to the start of the wrapped line", TEXT("one two three\nfour"), { { EKeys::Up, {} }, { EKeys::Home, {} } }, TEXT("one two |three\nfour"), TEXT("") },
+		{ "End goes to the end of the wrapped line", TEXT("one two three\nfour"), { { EKeys::Up, {} }, { EKeys::Up, {} }, { EKeys::End, {} } }, TEXT("one two| three\nfour"), TEXT("") },
+		{ "Ctrl+Home goes to the start of the text", TEXT("one two three\nfour"), { { EKeys::Home, { EKeys::LeftControl } } }, TEXT("|one two three\nfour"), TEXT("") },
+		{ "Ctrl+End goes to the end of the text", TEXT("one two three\nfour"), { { EKeys::Up, {} }, { EKeys::Up, {} }, { EKeys::End, { EKeys::LeftControl } } }, TEXT("one two three\nfour|"), TEXT("") },
+		{ "Shift+Up selects back to the line above", TEXT("one two three\nfour"), { { EKeys::Up, { EKeys::LeftShift } } }, TEXT("one two three\nfour"), TEXT("e\nfour") },
+		{ "a run of Up keeps its place past a short line", TEXT("abcdefgh ab\nabcdefgh"), { { EKeys::Up, {} }, { EKeys::Up, {} } }, TEXT("abcdefgh| ab\nabcdefgh"), TEXT("") },
+		{ "a short line clamps the column", TEXT("abcdefgh ab\nabcdefgh"), { { EKeys::Up, {} } }, TEXT("abcdefgh ab|\nabcdefgh"), TEXT("") },
+		{ "a move that is not vertical starts a new run", TEXT("abcdefgh ab\nabcdefgh"), { { EKeys::Up, {} }, { EKeys::Left, {} }, { EKeys::Up, {} } }, TEXT("a|bcdefgh ab\nabcdefgh"), TEXT("") },
+		{ "End of a line broken inside a word stays on it", TEXT("abcdefghijkl"), { { EKeys::Up, {} }, { EKeys::End, {} } }, TEXT("abcdefg|hijkl"), TEXT("") },
+		{ "Home on the line after a break inside a word", TEXT("abcdefghijkl"), { { EKeys::Home, {} } }, TEXT("abcdefgh|ijkl"), TEXT("") },
+	};
+	for (const auto& Row : Rows)
+	{
+		SCOPED_TRACE(Row.Label);
+		App().ClearKeyboardFocus(EFocusCause::Cleared);
+		Value = FText::FromString(Row.Initial);
+		TSharedPtr<SMultiLineEditableText> Wrapped;
+		ShowInWindow(SAssignNew(Wrapped, SMultiLineEditableText)
+			.Text_Lambda([this]() { return Value; })
+			.WrapTextAt_Lambda([&Wrapped]() { return FSlateFontMeasure::GetCharacterWidth(Wrapped->GetFont()) * 8.5f; }));
+		App().SetKeyboardFocus(Wrapped, EFocusCause::Mouse);
+		for (const FChord& Chord : Row.Chords)
+		{
+			if (Chord.Modifiers.empty())
+			{
+				PressKey(Chord.Key);
+			}
+			else
+			{
+				PressChord(Chord.Key, { Chord.Modifiers[0] });
+			}
+		}
+		EXPECT_EQ(FStringToUtf8(Wrapped->GetSelectedText().ToString()), FStringToUtf8(Row.ExpectedSelection));
+		if (Row.ExpectedSelection[0] == TEXT('\0'))
+		{
+			TypeText(TEXT("|"));
+		}
+		EXPECT_EQ(FStringToUtf8(Wrapped->GetText().ToString()), FStringToUtf8(Row.Expected));
+	}
+}
+
 TEST_F(SlateTextEditing, ADoubleClickSelectsTheWordUnderThePointer)
 {
 	ShowEditor(EModifierKey::None, TEXT("one two_2 three"));

@@ -274,10 +274,7 @@ FReply SMultiLineEditableText::OnKeyDown(const FGeometry& MyGeometry, const FKey
 		const bool bExtend = InKeyEvent.IsShiftDown();
 		if (Key == EKeys::Left) { EditBuffer.MoveLeft(bExtend); }
 		else if (Key == EKeys::Right) { EditBuffer.MoveRight(bExtend); }
-		else if (Key == EKeys::Up) { EditBuffer.MoveUp(bExtend); }
-		else if (Key == EKeys::Down) { EditBuffer.MoveDown(bExtend); }
-		else if (Key == EKeys::Home) { EditBuffer.MoveToLineStart(bExtend); }
-		else { EditBuffer.MoveToLineEnd(bExtend); }
+		else { MoveCaretByLine(MyGeometry, Key, bExtend, InKeyEvent.IsControlDown()); }
 		return FReply::Handled();
 	}
 	return FReply::Unhandled();
@@ -345,6 +342,66 @@ int32 SMultiLineEditableText::FindCaretIndexAt(const FGeometry& MyGeometry, cons
 	}
 	const FMargin& TextMargin = Margin.Get();
 	return FTextLayoutPainter::FindIndexAt(FVector2f(TextMargin.Left, TextMargin.Top), FVector2f(MyGeometry.GetLocalSize()).X - TextMargin.Left - TextMargin.Right, TextLayout.GetLines(), GetFont(), Justification.Get(), LocalPosition);
+}
+
+void SMultiLineEditableText::MoveCaretByLine(const FGeometry& MyGeometry, const FKey& Key, bool bExtend, bool bControl)
+{
+	const int32 TextLength = EditBuffer.GetText().Len();
+	bool bShowsHint = false;
+	UpdateTextLayout(bShowsHint);
+	const TArray<FSlateFontMeasure::FLineRange>& Lines = TextLayout.GetLines();
+	if (bShowsHint || Lines.Num() == 0 || (bControl && (Key == EKeys::Home || Key == EKeys::End)))
+	{
+		EditBuffer.SetCaretIndex(Key == EKeys::End || Key == EKeys::Down ? TextLength : 0, bExtend);
+		return;
+	}
+
+	// A line broken inside a word ends where the next begins; a caret there shows on the next line,
+	// so the last place on such a line is one character short of its end.
+	const auto LastCaretIndexOn = [&Lines](int32 LineIndex)
+	{
+		const FSlateFontMeasure::FLineRange& Line = Lines[LineIndex];
+		const bool bRunsOn = LineIndex + 1 < Lines.Num() && Lines[LineIndex + 1].BeginIndex == Line.EndIndex && Line.EndIndex > Line.BeginIndex;
+		return bRunsOn ? Line.EndIndex - 1 : Line.EndIndex;
+	};
+
+	const int32 CaretIndex = EditBuffer.GetCaretIndex();
+	const int32 LineIndex = FSlateFontMeasure::FindLineAt(Lines, CaretIndex);
+	if (Key == EKeys::Home || Key == EKeys::End)
+	{
+		EditBuffer.SetCaretIndex(Key == EKeys::Home ? Lines[LineIndex].BeginIndex : LastCaretIndexOn(LineIndex), bExtend);
+		return;
+	}
+
+	const FSlateFontInfo FontInfo = GetFont();
+	const FMargin& TextMargin = Margin.Get();
+	const FVector2f Offset(TextMargin.Left, TextMargin.Top);
+	const float Width = FVector2f(MyGeometry.GetLocalSize()).X - TextMargin.Left - TextMargin.Right;
+	const bool bContinuesRun = PreferredCaretIndex == CaretIndex && PreferredCaretRevision == EditBuffer.GetRevision();
+	if (!bContinuesRun)
+	{
+		PreferredCaretX = FTextLayoutPainter::GetCaretPosition(Offset, Width, Lines, FontInfo, Justification.Get(), CaretIndex).X;
+	}
+
+	const int32 TargetLine = Key == EKeys::Up ? LineIndex - 1 : LineIndex + 1;
+	int32 NewIndex = 0;
+	if (TargetLine < 0)
+	{
+		NewIndex = 0;
+	}
+	else if (TargetLine >= Lines.Num())
+	{
+		NewIndex = TextLength;
+	}
+	else
+	{
+		const float LineHeight = FSlateFontMeasure::GetLineHeight(FontInfo);
+		const FVector2f Target(PreferredCaretX, Offset.Y + LineHeight * (static_cast<float>(TargetLine) + 0.5f));
+		NewIndex = FMath::Min(FTextLayoutPainter::FindIndexAt(Offset, Width, Lines, FontInfo, Justification.Get(), Target), LastCaretIndexOn(TargetLine));
+	}
+	EditBuffer.SetCaretIndex(NewIndex, bExtend);
+	PreferredCaretIndex = EditBuffer.GetCaretIndex();
+	PreferredCaretRevision = EditBuffer.GetRevision();
 }
 
 const FString& SMultiLineEditableText::UpdateTextLayout(bool& bOutShowsHint) const

@@ -174,37 +174,6 @@ void FTextEditBuffer::MoveToLineEnd(bool bExtend)
 	CaretIndex = FindLineEnd(CaretIndex);
 }
 
-void FTextEditBuffer::MoveUp(bool bExtend)
-{
-	PrepareMove(bExtend);
-	const int32 LineStart = FindLineStart(CaretIndex);
-	if (LineStart == 0)
-	{
-		CaretIndex = 0;
-		return;
-	}
-	const int32 Column = CaretIndex - LineStart;
-	const int32 PreviousStart = FindLineStart(LineStart - 1);
-	const int32 PreviousLength = (LineStart - 1) - PreviousStart;
-	CaretIndex = PreviousStart + FMath::Min(Column, PreviousLength);
-}
-
-void FTextEditBuffer::MoveDown(bool bExtend)
-{
-	PrepareMove(bExtend);
-	const int32 LineStart = FindLineStart(CaretIndex);
-	const int32 LineEnd = FindLineEnd(CaretIndex);
-	if (LineEnd >= Text.Len())
-	{
-		CaretIndex = Text.Len();
-		return;
-	}
-	const int32 Column = CaretIndex - LineStart;
-	const int32 NextStart = LineEnd + 1;
-	const int32 NextLength = FindLineEnd(NextStart) - NextStart;
-	CaretIndex = NextStart + FMath::Min(Column, NextLength);
-}
-
 void FTextEditBuffer::SetCaretIndex(int32 InIndex, bool bExtend)
 {
 	PrepareMove(bExtend);

@@ -140,6 +140,12 @@ private:
 #endif
 	/** The caret index for a local click position. */
 	int32 FindCaretIndexAt(const FGeometry& MyGeometry, const FVector2f& LocalPosition) const;
+	/**
+	 * Up, Down, Home and End move by the lines as laid out (a wrapped paragraph is several lines),
+	 * Up and Down keeping the caret's horizontal place over a run of them; Ctrl+Home and Ctrl+End go
+	 * to the start and the end of the text.
+	 */
+	void MoveCaretByLine(const FGeometry& MyGeometry, const FKey& Key, bool bExtend, bool bControl);
 
 	TAttribute<FText> BoundText;
 	TAttribute<FText> HintText;
@@ -159,6 +165,10 @@ private:
 	FOnTextCommitted OnTextCommitted;
 	FTextEditBuffer EditBuffer;
 	mutable float CachedAllottedWidth = 0.0f;
+	/** Where a run of Up and Down keys keeps the caret horizontally: valid while the caret and the text are as the last of them left them. */
+	float PreferredCaretX = 0.0f;
+	int32 PreferredCaretIndex = INDEX_NONE;
+	uint64 PreferredCaretRevision = 0;
 #if WITH_HOST_EXTENSIONS
 	/** The lines of the text shown; the prepass, paint and clicks of a steady frame reuse them, and edits update them. */
 	mutable FIncrementalTextLayout TextLayout;

@@ -74,9 +74,6 @@ public:
 	/** To the start / end of the caret's line. */
 	void MoveToLineStart(bool bExtend = false);
 	void MoveToLineEnd(bool bExtend = false);
-	/** To the same column of the previous / next line (clamped to its length). */
-	void MoveUp(bool bExtend = false);
-	void MoveDown(bool bExtend = false);
 	/** Puts the caret at an index (clamped), extending the selection from its anchor with bExtend. */
 	void SetCaretIndex(int32 InIndex, bool bExtend = false);
 	/** Selects everything; the caret goes to the end. */
