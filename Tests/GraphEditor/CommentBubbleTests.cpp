@@ -143,4 +143,24 @@ TEST_F(CommentBubble, AStockCommentShowsItsBubbleAboveTheBoxAtTheSameScreenSizeA
 	Harness->TypeText(TEXT("Renamed\n"));
 	EXPECT_EQ(Comment->NodeComment, TEXT("Renamed"));
 	EXPECT_FALSE(Panel().IsMarqueeActive());
+
+	// The next frame paints the new comment in the bubble, as it does one set by an undo.
+	const auto PaintedAboveTheBox = [this](const TCHAR* Text)
+	{
+		const float BoxTop = Harness->GraphToScreen(FVector2f(100.0f, 400.0f)).Y;
+		for (const FSlateDrawElement& Element : Harness->GetPaintedElements().GetDrawElements())
+		{
+			if (Element.GetElementType() == FSlateDrawElement::EElementType::ET_Text && Element.GetText() == Text && Element.GetPosition().Y < BoxTop)
+			{
+				return true;
+			}
+		}
+		return false;
+	};
+	Harness->RunFrames(1);
+	EXPECT_TRUE(PaintedAboveTheBox(TEXT("Renamed")));
+	Comment->NodeComment = TEXT("Restored");
+	Harness->RunFrames(1);
+	EXPECT_TRUE(PaintedAboveTheBox(TEXT("Restored")));
+	EXPECT_FALSE(PaintedAboveTheBox(TEXT("Renamed")));
 }

@@ -280,6 +280,48 @@ TEST_F(CommentNoteEditing, EditingTheTitleInTheBubbleRenamesTheBox)
 	EXPECT_EQ(GetUndoTitles(), std::vector<std::string>({ "Edit Comment Title" }));
 }
 
+TEST_F(CommentNoteEditing, TheBubbleShowsEveryNewTitleInTheFirstFrameAfterTheChange)
+{
+	UEdGraphNode_CommentNote* Note = OpenWithNote(TEXT("Box"));
+	Harness->SetView(FVector2f(-200.0f, -400.0f), 0.2f);
+	Harness->RunFrames(1);
+
+	// The title as painted above the box, where only the bubble draws.
+	const auto BubbleText = [this, Note]() -> std::string
+	{
+		const float BoxTop = Harness->GraphToScreen(FVector2f(static_cast<float>(Note->NodePosX), static_cast<float>(Note->NodePosY))).Y;
+		for (const FSlateDrawElement& Element : Harness->GetPaintedElements().GetDrawElements())
+		{
+			if (Element.GetElementType() == FSlateDrawElement::EElementType::ET_Text && Element.GetPosition().Y < BoxTop)
+			{
+				return Narrow(Element.GetText());
+			}
+		}
+		return "(no bubble text)";
+	};
+	EXPECT_EQ(BubbleText(), "Box");
+
+	Widget(Note)->RequestRename();
+	Harness->RunFrames(1);
+	Harness->TypeText(TEXT("Typed"));
+	Harness->PressKey(EKeys::Enter);
+	Harness->RunFrames(1);
+	EXPECT_EQ(BubbleText(), "Typed") << "typed in the title";
+
+	ASSERT_TRUE(GEditor->UndoTransaction());
+	Harness->RunFrames(1);
+	EXPECT_EQ(BubbleText(), "Box") << "undone";
+
+	ASSERT_TRUE(GEditor->RedoTransaction());
+	Harness->RunFrames(1);
+	EXPECT_EQ(BubbleText(), "Typed") << "redone";
+
+	// Case alone is a change too.
+	Note->OnRenameNode(TEXT("typed"));
+	Harness->RunFrames(1);
+	EXPECT_EQ(BubbleText(), "typed");
+}
+
 TEST_F(CommentNoteEditing, ANewlyPlacedBoxOpensItsTitleShowingNoteSelected)
 {
 	// Placed as every creation path places it: through the new-node action, with select-new-node.

@@ -221,10 +221,15 @@ TEST_F(CommentNoteWidget, TitleBarAndBubbleAreDarkerShadesOfTheCommentColour)
 	EXPECT_FLOAT_EQ(Colored.B, 0.0f);
 	EXPECT_FLOAT_EQ(Colored.A, 1.0f);
 
-	// The bubble shows the title, never the note, and follows a rename without a rebuild.
+	// The bubble shows the title, never the note, and follows a rename at the next frame without a
+	// rebuild of the box; the new bubble keeps the colour.
 	Note->NoteText = FText::FromString(TEXT("the note"));
 	Note->NodeComment = TEXT("Renamed");
-	EXPECT_EQ(Narrow(Bubble->GetCommentText()), "Renamed");
+	Harness->RunFrames(1);
+	const TSharedPtr<SCommentBubble> Renamed = FindBubble(Widget(Note));
+	ASSERT_TRUE(Renamed.IsValid());
+	EXPECT_EQ(Narrow(Renamed->GetCommentText()), "Renamed");
+	EXPECT_EQ(Renamed->GetBubbleColor().GetSpecifiedColor(), Colored);
 }
 
 TEST_F(CommentNoteWidget, ClicksSelectTheBoxOnlyInItsTitleBar)

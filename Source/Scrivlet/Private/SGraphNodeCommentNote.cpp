@@ -154,6 +154,11 @@ void SGraphNodeCommentNote::Tick(const FGeometry& AllottedGeometry, const double
 		// The font size is baked into the title style, so a new size needs a new tree.
 		UpdateGraphNode();
 	}
+	else if (!NoteNode->NodeComment.Equals(BubbleTitle, ESearchCase::CaseSensitive))
+	{
+		// Renamed, by an edit, an undo or a redo: the bubble holds its title as a value.
+		MakeBubble();
+	}
 }
 
 FReply SGraphNodeCommentNote::OnMouseButtonUp(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
@@ -279,7 +284,7 @@ void SGraphNodeCommentNote::MoveTo(const FVector2f& NewPosition, FNodeSet& NodeF
 
 FString SGraphNodeCommentNote::GetNodeComment() const
 {
-	// The box's title is its node comment; the bubble reads it at every frame it shows.
+	// The box's title is its node comment.
 	return GraphNode != nullptr ? GraphNode->NodeComment : FString();
 }
 
@@ -432,9 +437,19 @@ void SGraphNodeCommentNote::UpdateGraphNode()
 		]
 	];
 
+	MakeBubble();
+}
+
+void SGraphNodeCommentNote::MakeBubble()
+{
+	// The bubble is given the title as a value rather than bound to GetNodeComment: a bound getter
+	// would hand it a copy of the title at every frame it shows. Tick makes a new bubble when the
+	// node's title no longer matches this one, before the bubble is painted in that frame.
+	BubbleTitle = GraphNode->NodeComment;
+
 	SAssignNew(BubbleWidget, SCommentBubble)
 	.GraphNode(GraphNode)
-	.Text(this, &SGraphNodeCommentNote::GetNodeComment)
+	.Text(BubbleTitle)
 	.OnTextCommitted(this, &SGraphNodeCommentNote::OnTitleTextCommitted)
 	.ColorAndOpacity(this, &SGraphNodeCommentNote::GetBubbleColor)
 	.AllowPinning(true)

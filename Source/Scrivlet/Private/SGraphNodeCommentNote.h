@@ -34,7 +34,7 @@ public:
 	virtual ~SGraphNodeCommentNote() override;
 
 	//~ Begin SWidget Interface
-	/** Called by the application once per frame: follows width, bubble-setting and font-size changes. */
+	/** Called by the application once per frame: follows width, bubble-setting, font-size and title changes. */
 	virtual void Tick(const FGeometry& AllottedGeometry, const double InCurrentTime, const float InDeltaTime) override;
 
 	/** Called by the application on a button release: finishes a resize begun by the base. */
@@ -54,7 +54,7 @@ public:
 	/** Called by the panel for each drag step: moves the box, then the enclosed nodes by the same offset. */
 	virtual void MoveTo(const FVector2f& NewPosition, FNodeSet& NodeFilter, bool bMarkDirty = true) override;
 
-	/** Read by the bubble's text attribute: the bubble always shows the box's title. */
+	/** The box's title, which is what its bubble shows. */
 	virtual FString GetNodeComment() const override;
 
 	/** Called by the panel at every paint: the comment shadow; also notices a change to selected. */
@@ -154,8 +154,14 @@ private:
 	void OnTitleTextCommitted(const FText& CommittedText, ETextCommit::Type CommitType);
 	void OnNoteTextCommitted(const FText& CommittedText, ETextCommit::Type CommitType);
 
-	/** The comment bubble; replaced by every rebuild. */
+	/** Makes the comment bubble, showing the node's title now, and puts it in the top-centre zone. */
+	void MakeBubble();
+
+	/** The comment bubble; replaced by every rebuild and by every change of the title. */
 	TSharedPtr<SCommentBubble> BubbleWidget;
+
+	/** The title the bubble was made with. */
+	FString BubbleTitle;
 
 	/** The selection state seen by the last enclosed-node check; mutable because paint queries update it. */
 	mutable bool bWasSelected = false;
