@@ -1226,3 +1226,92 @@ TEST_F(CommentNoteWidget, TitleNoteAndCaretReadOnEveryCommentColourAndTheEditedS
 		Harness->PressKey(EKeys::Escape);
 	}
 }
+
+TEST_F(CommentNoteWidget, AtTheLowestDetailOnlyTheBodyTitleBarAndBubbleAreDrawnAndTheBoxStillWorks)
+{
+	UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 400, 200, TEXT("Far title"));
+	Note->NoteText = FText::FromString(TEXT("far note"));
+	Note->CommentColor = FLinearColor(0.2f, 0.4f, 0.8f, 1.0f);
+	UEdGraphNode* Inside = AddPlainNode(Graph, 100, 100);
+	Open();
+
+	// The body and the title bar as the whole tree draws them at 1:1, relative to the box.
+	const auto FindBoxElement = [](const FSlateWindowElementList& Frame, const TCHAR* BrushName, const FLinearColor& Tint)
+	{
+		return FindElement(Frame, [BrushName, &Tint](const FSlateDrawElement& Element) { return Element.GetBrushName() == FName(BrushName) && Element.GetTint().Equals(Tint, 0.001f); });
+	};
+	const FLinearColor BarTint(0.12f, 0.24f, 0.48f, 1.0f);
+	struct FBoxPart
+	{
+		const TCHAR* BrushName;
+		FLinearColor Tint;
+		FVector2f Offset;
+		FVector2f Size;
+	};
+	FBoxPart Parts[] = { { TEXT("Kismet.Comment.Background"), FLinearColor::White, {}, {} }, { TEXT("Graph.Node.TitleBackground"), BarTint, {}, {} } };
+	{
+		const FVector2f BoxTopLeft = Harness->GraphToScreen(FVector2f(0.0f, 0.0f));
+		for (FBoxPart& Part : Parts)
+		{
+			const FSlateDrawElement* Element = FindElement(Harness->GetPaintedElements(), [&Part](const FSlateDrawElement& Candidate) { return Candidate.GetBrushName() == FName(Part.BrushName); });
+			ASSERT_TRUE(Element != nullptr);
+			Part.Tint = Element->GetTint();
+			Part.Offset = Element->GetPosition() - BoxTopLeft;
+			Part.Size = Element->GetSize();
+		}
+	}
+	ASSERT_TRUE(Parts[1].Tint.Equals(BarTint, 0.001f));
+
+	const float Zoom = 0.1f;
+	Harness->SetView(FVector2f(-1000.0f, -2000.0f), Zoom);
+	Harness->RunFrames(1);
+	ASSERT_EQ(Panel().GetCurrentLOD(), EGraphRenderingLOD::LowestDetail);
+
+	// The same body and title bar, scaled; no text inside the box, the title in the bubble above it.
+	const auto ExpectLowestDetailPicture = [this, Note, &Parts, Zoom, &FindBoxElement](const FString& ExpectedTitle)
+	{
+		const FSlateWindowElementList& Frame = Harness->GetPaintedElements();
+		const FVector2f BoxTopLeft = Harness->GraphToScreen(FVector2f(static_cast<float>(Note->NodePosX), static_cast<float>(Note->NodePosY)));
+		for (const FBoxPart& Part : Parts)
+		{
+			SCOPED_TRACE(Narrow(FString(Part.BrushName)));
+			const FSlateDrawElement* Element = FindBoxElement(Frame, Part.BrushName, Part.Tint);
+			ASSERT_TRUE(Element != nullptr);
+			EXPECT_TRUE(Element->GetPosition().Equals(BoxTopLeft + Part.Offset * Zoom, 0.01f));
+			EXPECT_TRUE(Element->GetSize().Equals(Part.Size * Zoom, 0.01f));
+		}
+		bool bBubbleTitle = false;
+		for (const FSlateDrawElement& Element : Frame.GetDrawElements())
+		{
+			if (Element.GetElementType() != FSlateDrawElement::EElementType::ET_Text)
+			{
+				continue;
+			}
+			EXPECT_LT(Element.GetPosition().Y, BoxTopLeft.Y) << "text inside the box: " << Narrow(Element.GetText());
+			bBubbleTitle = bBubbleTitle || Element.GetText() == ExpectedTitle;
+		}
+		EXPECT_TRUE(bBubbleTitle);
+	};
+	ExpectLowestDetailPicture(TEXT("Far title"));
+
+	// The title bar still drags the box with what it encloses.
+	const FVector2f Grab = TitleBarPoint(Note);
+	Harness->DragGraph(Grab, Grab + FVector2f(300.0f, 200.0f));
+	Harness->RunFrames(1);
+	EXPECT_GT(Note->NodePosX, 200);
+	EXPECT_EQ(Inside->NodePosX - Note->NodePosX, 100);
+	EXPECT_EQ(Inside->NodePosY - Note->NodePosY, 100);
+	ExpectLowestDetailPicture(TEXT("Far title"));
+
+	// A rename started here shows the whole tree while it lasts, and the box goes back to its
+	// lowest-detail form once it is committed.
+	Harness->DoubleClickAtGraph(TitleBarPoint(Note));
+	Harness->RunFrames(2);
+	ASSERT_TRUE(FindElement(Harness->GetPaintedElements(), [](const FSlateDrawElement& Element) { return Element.GetBrushName() == FName(TEXT("EditableText.Caret")); }) != nullptr);
+	Harness->PressChord(EKeys::A, true, false, false);
+	Harness->TypeText(TEXT("Renamed far"));
+	Harness->PressKey(EKeys::Enter);
+	Harness->RunFrames(1);
+	EXPECT_EQ(Narrow(Note->NodeComment), "Renamed far");
+	ExpectLowestDetailPicture(TEXT("Renamed far"));
+}

@@ -7,6 +7,7 @@
 #include "GraphEditorSettings.h"
 #include "SCommentBubble.h"
 #include "SGraphPanel.h"
+#include "Rendering/DrawElements.h"
 #include "ScopedTransaction.h"
 #include "Styling/AppStyle.h"
 #include "TutorialMetaData.h"
@@ -31,6 +32,9 @@ namespace UE::Scrivlet::Private
 	 * the part of the note area that stays clickable below the title however long the title grows.
 	 */
 	constexpr float TitleHeightReserve = 36.0f;
+
+	/** Space between the box's edge and its title bar and note. */
+	constexpr float BodyPadding = 3.0f;
 
 	/** Width of the resize bands along each edge. */
 	constexpr float ResizeBandWidth = 10.0f;
@@ -118,6 +122,8 @@ void SGraphNodeCommentNote::Construct(const FArguments& InArgs, UEdGraphNode_Com
 	ShadowBrush = FAppStyle::GetBrush(TEXT("Graph.Node.Shadow"));
 	SelectedShadowBrush = FAppStyle::GetBrush(TEXT("Graph.Node.ShadowSelected"));
 	ResizeHandleBrush = FAppStyle::GetBrush(TEXT("Graph.Node.Comment.Handle"));
+	BodyBrush = FAppStyle::GetBrush(TEXT("Kismet.Comment.Background"));
+	TitleBarBrush = FAppStyle::GetBrush(TEXT("Graph.Node.TitleBackground"));
 
 	UpdateGraphNode();
 
@@ -205,6 +211,39 @@ FReply SGraphNodeCommentNote::OnMouseButtonDoubleClick(const FGeometry& InMyGeom
 FVector2D SGraphNodeCommentNote::ComputeDesiredSize(float LayoutScaleMultiplier) const
 {
 	return FVector2D(UserSize.X, UserSize.Y);
+}
+
+bool SGraphNodeCommentNote::IsDrawnAtLowestDetailOnly() const
+{
+	return GetCurrentLOD() == EGraphRenderingLOD::LowestDetail
+		&& TitleBarBorder.IsValid()
+		&& UE::Scrivlet::Private::HasLayout(FVector2f(TitleBarBorder->GetDesiredSize()))
+		&& !IsRenamePending()
+		&& !HasFocusedDescendants();
+}
+
+int32 SGraphNodeCommentNote::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const
+{
+	if (!IsDrawnAtLowestDetailOnly())
+	{
+		return SGraphNodeResizable::OnPaint(Args, AllottedGeometry, MyCullingRect, OutDrawElements, LayerId, InWidgetStyle, bParentEnabled);
+	}
+
+	// Zoomed out this far the title and the note are a pixel or two high and the bubble shows the
+	// title: the body and the title bar, where the whole tree would put them, tell the box apart. An
+	// edit started here (a rename, a click into the box) has the whole tree drawn again.
+	using namespace UE::Scrivlet::Private;
+	const FVector2f BoxSize(AllottedGeometry.GetLocalSize());
+	const FLinearColor& StyleTint = InWidgetStyle.GetColorAndOpacityTint();
+	FSlateDrawElement::MakeBox(OutDrawElements, LayerId + 1, AllottedGeometry.ToPaintGeometry(), BodyBrush, ESlateDrawEffect::None,
+		BodyBrush->GetTint(InWidgetStyle) * StyleTint * GetBodyColor().GetColor(InWidgetStyle));
+
+	const FVector2f TitleBarSize(
+		FMath::Max(0.0f, BoxSize.X - 2.0f * BodyPadding),
+		FMath::Clamp(static_cast<float>(TitleBarBorder->GetDesiredSize().Y), 0.0f, FMath::Max(0.0f, BoxSize.Y - 2.0f * BodyPadding)));
+	FSlateDrawElement::MakeBox(OutDrawElements, LayerId + 2, AllottedGeometry.ToPaintGeometry(TitleBarSize, FSlateLayoutTransform(FVector2f(BodyPadding, BodyPadding))), TitleBarBrush, ESlateDrawEffect::None,
+		TitleBarBrush->GetTint(InWidgetStyle) * StyleTint * GetTitleBarColor().GetColor(InWidgetStyle));
+	return LayerId + 2;
 }
 
 void SGraphNodeCommentNote::MoveTo(const FVector2f& NewPosition, FNodeSet& NodeFilter, bool bMarkDirty)
@@ -373,11 +412,11 @@ void SGraphNodeCommentNote::UpdateGraphNode()
 	.VAlign(VAlign_Fill)
 	[
 		SNew(SBorder)
-		.BorderImage(FAppStyle::GetBrush(TEXT("Kismet.Comment.Background")))
+		.BorderImage(BodyBrush)
 		.ColorAndOpacity(FLinearColor::White)
 		.BorderBackgroundColor(this, &SGraphNodeCommentNote::GetBodyColor)
 		.ForegroundColor(this, &SGraphNodeCommentNote::GetNoteTextColor)
-		.Padding(3.0f)
+		.Padding(UE::Scrivlet::Private::BodyPadding)
 		.AddMetaData<FGraphNodeMetaData>(TagMeta)
 		[
 			SNew(SVerticalBox)
@@ -387,7 +426,7 @@ void SGraphNodeCommentNote::UpdateGraphNode()
 			.VAlign(VAlign_Top)
 			[
 				SAssignNew(TitleBarBorder, SBorder)
-				.BorderImage(FAppStyle::GetBrush(TEXT("Graph.Node.TitleBackground")))
+				.BorderImage(TitleBarBrush)
 				.BorderBackgroundColor(this, &SGraphNodeCommentNote::GetTitleBarColor)
 				.Padding(FMargin(10.0f, 5.0f, 5.0f, 3.0f))
 				.HAlign(HAlign_Fill)

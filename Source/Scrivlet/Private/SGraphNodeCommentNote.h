@@ -47,6 +47,9 @@ protected:
 	/** Called by the layout prepass: the box is always its user size, whatever its content. */
 	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
 
+	/** Called by the panel's paint: the whole box, or at the lowest level of detail only its body and title bar. */
+	virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
+
 public:
 	//~ End SWidget Interface
 
@@ -154,6 +157,12 @@ private:
 	void OnTitleTextCommitted(const FText& CommittedText, ETextCommit::Type CommitType);
 	void OnNoteTextCommitted(const FText& CommittedText, ETextCommit::Type CommitType);
 
+	/**
+	 * Whether the box is drawn as its body and title bar alone: at the lowest level of detail, once the
+	 * title bar has been measured, and while nothing in the box is being edited.
+	 */
+	bool IsDrawnAtLowestDetailOnly() const;
+
 	/** Makes the comment bubble, showing the node's title now, and puts it in the top-centre zone. */
 	void MakeBubble();
 
@@ -198,6 +207,8 @@ private:
 	const FSlateBrush* ShadowBrush = nullptr;
 	const FSlateBrush* SelectedShadowBrush = nullptr;
 	const FSlateBrush* ResizeHandleBrush = nullptr;
+	const FSlateBrush* BodyBrush = nullptr;
+	const FSlateBrush* TitleBarBrush = nullptr;
 
 	/** The title style with the node's font size applied; the title block refers to it by address. */
 	FInlineEditableTextBlockStyle TitleTextStyle;
