@@ -1314,4 +1314,17 @@ TEST_F(CommentNoteWidget, AtTheLowestDetailOnlyTheBodyTitleBarAndBubbleAreDrawnA
 	Harness->RunFrames(1);
 	EXPECT_EQ(Narrow(Note->NodeComment), "Renamed far");
 	ExpectLowestDetailPicture(TEXT("Renamed far"));
+
+	// A title of three lines set while zoomed out (as an undo would) is measured again: the title bar
+	// grows in the first frame after it.
+	const auto BarHeight = [this, &FindBoxElement, &Parts]()
+	{
+		const FSlateDrawElement* Bar = FindBoxElement(Harness->GetPaintedElements(), Parts[1].BrushName, Parts[1].Tint);
+		return Bar != nullptr ? Bar->GetSize().Y : 0.0f;
+	};
+	const float OneLine = BarHeight();
+	Note->OnRenameNode(TEXT("One\nTwo\nThree"));
+	Harness->RunFrames(1);
+	EXPECT_GT(BarHeight(), OneLine * 2.0f);
+	EXPECT_NEAR(BarHeight(), Widget(Note)->GetTitleBarHeight() * Zoom, 0.01f);
 }

@@ -134,6 +134,9 @@ void SGraphNodeCommentNote::Construct(const FArguments& InArgs, UEdGraphNode_Com
 
 	MouseZone = CRWZ_NotInWindow;
 	bUserIsDragging = false;
+
+	// Zoomed far out the tree need not be measured again at every frame (see CustomPrepass).
+	bHasCustomPrepass = true;
 }
 
 SGraphNodeCommentNote::~SGraphNodeCommentNote()
@@ -220,6 +223,30 @@ bool SGraphNodeCommentNote::IsDrawnAtLowestDetailOnly() const
 		&& UE::Scrivlet::Private::HasLayout(FVector2f(TitleBarBorder->GetDesiredSize()))
 		&& !IsRenamePending()
 		&& !HasFocusedDescendants();
+}
+
+bool SGraphNodeCommentNote::CustomPrepass(float LayoutScaleMultiplier)
+{
+	const FVector2f BoxSize(static_cast<float>(UserSize.X), static_cast<float>(UserSize.Y));
+	if (!IsDrawnAtLowestDetailOnly() || MeasuredBubbleVersion != BubbleVersion || MeasuredBoxSize != BoxSize)
+	{
+		MeasuredBubbleVersion = BubbleVersion;
+		MeasuredBoxSize = BoxSize;
+		return true;
+	}
+
+	// Drawn as its body and title bar alone, with neither the title nor the box's size changed since
+	// the tree was measured: the tree keeps its sizes, the title bar's height among them, and only the
+	// bubble, which shows at this level of detail, is measured.
+	FChildren* ZoneChildren = GetChildren();
+	for (int32 ChildIndex = 0; ChildIndex < ZoneChildren->Num(); ++ChildIndex)
+	{
+		if (ZoneChildren->GetChildAt(ChildIndex) == BubbleWidget)
+		{
+			BubbleWidget->SlatePrepass(LayoutScaleMultiplier * GetRelativeLayoutScale(ChildIndex, LayoutScaleMultiplier));
+		}
+	}
+	return false;
 }
 
 int32 SGraphNodeCommentNote::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const
@@ -485,6 +512,7 @@ void SGraphNodeCommentNote::MakeBubble()
 	// would hand it a copy of the title at every frame it shows. Tick makes a new bubble when the
 	// node's title no longer matches this one, before the bubble is painted in that frame.
 	BubbleTitle = GraphNode->NodeComment;
+	++BubbleVersion;
 
 	SAssignNew(BubbleWidget, SCommentBubble)
 	.GraphNode(GraphNode)

@@ -47,6 +47,9 @@ protected:
 	/** Called by the layout prepass: the box is always its user size, whatever its content. */
 	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
 
+	/** Called by the layout prepass: while the box is drawn at the lowest detail and unchanged, only its bubble is measured. */
+	virtual bool CustomPrepass(float LayoutScaleMultiplier) override;
+
 	/** Called by the panel's paint: the whole box, or at the lowest level of detail only its body and title bar. */
 	virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
 
@@ -171,6 +174,13 @@ private:
 
 	/** The title the bubble was made with. */
 	FString BubbleTitle;
+
+	/** Counts the bubbles made, so that the prepass knows when the title changed since it last measured the tree. */
+	uint32 BubbleVersion = 0;
+
+	/** The bubble version and the box size the whole tree was last measured at. */
+	uint32 MeasuredBubbleVersion = 0;
+	FVector2f MeasuredBoxSize = FVector2f(-1.0f, -1.0f);
 
 	/** The selection state seen by the last enclosed-node check; mutable because paint queries update it. */
 	mutable bool bWasSelected = false;
