@@ -5,9 +5,9 @@
 #include "EdGraphNode_CommentNote.h"
 #include "Framework/Application/SlateApplication.h"
 #include "GraphEditorSettings.h"
+#include "Rendering/DrawElements.h"
 #include "SCommentBubble.h"
 #include "SGraphPanel.h"
-#include "Rendering/DrawElements.h"
 #include "ScopedTransaction.h"
 #include "Styling/AppStyle.h"
 #include "TutorialMetaData.h"
@@ -257,8 +257,9 @@ int32 SGraphNodeCommentNote::OnPaint(const FPaintArgs& Args, const FGeometry& Al
 	}
 
 	// Zoomed out this far the title and the note are a pixel or two high and the bubble shows the
-	// title: the body and the title bar, where the whole tree would put them, tell the box apart. An
-	// edit started here (a rename, a click into the box) has the whole tree drawn again.
+	// title: the body and the title bar, where the whole tree would put them, tell the box apart. A
+	// rename started here, or focus anywhere in the box (the bubble's editor included), has the whole
+	// tree drawn again.
 	using namespace UE::Scrivlet::Private;
 	const FVector2f BoxSize(AllottedGeometry.GetLocalSize());
 	const FLinearColor& StyleTint = InWidgetStyle.GetColorAndOpacityTint();
