@@ -20,7 +20,8 @@ void SGraphEditorImpl::Construct(const FArguments& InArgs, const FGraphEditorArg
 	EdGraphObj = InEditorArgs.GraphToEdit;
 	SAssignNew(GraphPanel, SGraphPanel)
 		.GraphObj(InEditorArgs.GraphToEdit)
-		.IsEditable(InEditorArgs.IsEditable);
+		.IsEditable(InEditorArgs.IsEditable)
+		.NodeWidgetFilter(InEditorArgs.NodeWidgetFilter);
 	GraphPanel->SelectionManager.OnSelectionChanged = InEditorArgs.OnSelectionChanged;
 
 	// The zoom level's name shows in the top-right corner after each zoom by the user and fades, as in the

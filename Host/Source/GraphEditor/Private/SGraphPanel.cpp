@@ -90,6 +90,7 @@ void SGraphPanel::Construct(const FArguments& InArgs)
 {
 	GraphObj = InArgs._GraphObj;
 	IsEditable = InArgs._IsEditable;
+	NodeWidgetFilter = InArgs._NodeWidgetFilter;
 	if (GraphObj != nullptr)
 	{
 		ListenedGraph = GraphObj.Get();
@@ -173,14 +174,19 @@ void SGraphPanel::Update()
 	}
 	for (UEdGraphNode* Node : GraphObj->Nodes)
 	{
-		if (Node != nullptr)
+		if (Node != nullptr && (!NodeWidgetFilter || NodeWidgetFilter(*Node)))
 		{
 			AddNode(Node, false);
 		}
 	}
 }
 
-TSharedPtr<SGraphNode> SGraphPanel::AddNode(UEdGraphNode* Node, bool bSelectAndRename)
+void SGraphPanel::SetNodeWidgetFilter(TFunction<bool(const UEdGraphNode&)> Filter)
+{
+	NodeWidgetFilter = MoveTemp(Filter);
+}
+
+TSharedRef<SGraphNode> SGraphPanel::MakeNodeWidget(UEdGraphNode* Node)
 {
 	TSharedPtr<SGraphNode> Widget = FEdGraphUtilities::CreateVisualNodeFromFactories(Node);
 	if (!Widget.IsValid())
@@ -202,7 +208,25 @@ TSharedPtr<SGraphNode> SGraphPanel::AddNode(UEdGraphNode* Node, bool bSelectAndR
 	}
 	const TSharedRef<SGraphNode> WidgetRef = Widget.ToSharedRef();
 	WidgetRef->SetOwner(SharedThis(this));
-	Node->DEPRECATED_NodeWidget = Widget;
+	return WidgetRef;
+}
+
+TSharedRef<SGraphNode> SGraphPanel::MakeMeasuredNodeWidget(UEdGraphNode* Node)
+{
+	check(Node != nullptr);
+	const TSharedRef<SGraphNode> Widget = MakeNodeWidget(Node);
+	// As the prepass measures a node just added (SNodePanel::CustomPrepass).
+	if (Widget->GetVisibility() != EVisibility::Collapsed)
+	{
+		Widget->SlatePrepass(GetPrepassLayoutScaleMultiplier());
+	}
+	return Widget;
+}
+
+TSharedPtr<SGraphNode> SGraphPanel::AddNode(UEdGraphNode* Node, bool bSelectAndRename)
+{
+	const TSharedRef<SGraphNode> WidgetRef = MakeNodeWidget(Node);
+	Node->DEPRECATED_NodeWidget = WidgetRef;
 	AddGraphNode(WidgetRef);
 
 	if (bSelectAndRename)
@@ -212,7 +236,7 @@ TSharedPtr<SGraphNode> SGraphPanel::AddNode(UEdGraphNode* Node, bool bSelectAndR
 		SelectionManager.SelectSingleNode(Node);
 		WidgetRef->RequestRenameOnSpawn();
 	}
-	return Widget;
+	return WidgetRef;
 }
 
 void SGraphPanel::RemoveNode(const UEdGraphNode* Node)

@@ -43,6 +43,10 @@ public:
 		SLATE_ARGUMENT(UEdGraph*, GraphObj)
 		/** Whether the user may change the graph. */
 		SLATE_ATTRIBUTE(bool, IsEditable)
+#if WITH_HOST_EXTENSIONS
+		/** Which nodes Update() makes widgets for; every node when unbound. See SetNodeWidgetFilter. */
+		SLATE_ARGUMENT(TFunction<bool(const UEdGraphNode&)>, NodeWidgetFilter)
+#endif
 	SLATE_END_ARGS()
 
 	GRAPHEDITOR_API SGraphPanel();
@@ -58,6 +62,23 @@ public:
 
 	/** Drops every node widget and makes them again from the graph. */
 	GRAPHEDITOR_API void Update();
+
+#if WITH_HOST_EXTENSIONS
+	/**
+	 * Limits the widgets Update() makes to the nodes Filter accepts, for a host tool that shows only part
+	 * of a large graph (a picture of one view); an unbound filter, the default, makes one for every node
+	 * as the engine's panel does. Nodes added to the graph later get a widget whatever the filter says.
+	 * Takes effect at the next Update().
+	 */
+	GRAPHEDITOR_API void SetNodeWidgetFilter(TFunction<bool(const UEdGraphNode&)> Filter);
+
+	/**
+	 * Makes the widget Update() would make for Node, owned by this panel but not one of its children, and
+	 * measures it as the prepass measures a node just added. The panel keeps no reference to it: a host
+	 * tool learns a node's size, or asks the panel's cull test about it, and then drops it.
+	 */
+	GRAPHEDITOR_API TSharedRef<SGraphNode> MakeMeasuredNodeWidget(UEdGraphNode* Node);
+#endif
 
 #if WITH_HOST_EXTENSIONS
 	/** The widget of Node, or null. */
@@ -167,6 +188,9 @@ protected:
 	/** Makes, registers and adds the widget of one node. */
 	TSharedPtr<SGraphNode> AddNode(UEdGraphNode* Node, bool bSelectAndRename);
 
+	/** Makes the widget of one node (the first visual node factory that claims it, else a stock widget), owned by this panel. */
+	TSharedRef<SGraphNode> MakeNodeWidget(UEdGraphNode* Node);
+
 	/** Removes the widget of one node. */
 	void RemoveNode(const UEdGraphNode* Node);
 
@@ -188,6 +212,8 @@ protected:
 	void ReadHistoryState(const void*& OutTopApplied, const void*& OutNextRedo, int32& OutUndone) const;
 
 	TAttribute<bool> IsEditable;
+	/** Which nodes Update() makes widgets for; every node when unbound. */
+	TFunction<bool(const UEdGraphNode&)> NodeWidgetFilter;
 	FDelegateHandle GraphChangedHandle;
 	FDelegateHandle HistoryChangedHandle;
 	TWeakObjectPtr<UTransBuffer> ListenedHistory;

@@ -319,20 +319,17 @@ int32 FEditorCommands::Render(const TArray<FString>& Args)
 		return UsageError(TEXT("render"), TEXT("expected ASSET and -o FILE.svg"));
 	}
 
+	FEditorPictureView View;
+	View.bWholeGraph = !bHasView;
+	View.Origin = FVector2f(ViewX, ViewY);
+	View.Zoom = Zoom;
+	// Only the nodes the picture needs get widgets, so a huge graph renders in memory that follows the view.
 	FEditorSession Session;
 	FString Error;
-	if (!Session.Start(Options, Error) || !Session.OpenAsset(AssetPath, Error))
+	if (!Session.Start(Options, Error) || !Session.OpenAssetForPicture(AssetPath, View, Error))
 	{
 		PrintError(FString::Printf(TEXT("scrivlet render: %s\n"), *Error));
 		return 1;
-	}
-	if (bHasView)
-	{
-		Session.SetView(FVector2f(ViewX, ViewY), Zoom);
-	}
-	else
-	{
-		Session.FrameWholeGraph();
 	}
 	if (!Session.WriteSnapshot(OutputPath, FString(), Error))
 	{

@@ -9,6 +9,7 @@ class FSlateWindowElementList;
 class FGraphDocumentEditor;
 class SGraphEditor;
 class SGraphNode;
+class SGraphPanel;
 class UEdGraph;
 class UEdGraphNode;
 class UToolMenu;
@@ -24,6 +25,17 @@ struct HOSTEDITOR_API FEditorSessionOptions
 
 	/** Whether to load the Scrivlet plug-in module through the module manager at start-up. */
 	bool bLoadPlugin = true;
+};
+
+/** The view of a picture of a graph. */
+struct HOSTEDITOR_API FEditorPictureView
+{
+	/** Whether the whole graph is framed (FEditorSession::FrameWholeGraph); else the view below. */
+	bool bWholeGraph = true;
+
+	/** Graph point at the panel's top-left corner, and the zoom (snapped to the panel's nearest level). */
+	FVector2f Origin = FVector2f(0.0f, 0.0f);
+	float Zoom = 1.0f;
 };
 
 /**
@@ -51,6 +63,22 @@ public:
 
 	/** Loads a graph asset and shows it in the asset editor for its schema, in front. */
 	bool OpenAsset(const FString& Path, FString& OutError);
+
+	/**
+	 * Opens a graph asset for one picture and sets its view, as OpenAsset followed by FrameWholeGraph or
+	 * SetView does, but with node widgets only for what the picture needs, so that a huge graph can be
+	 * pictured in memory that follows the view rather than the graph. Before the first frame every node's
+	 * widget is made, measured, put to the panel's cull test at each view the opening goes through and
+	 * dropped again, one at a time; the panel then holds widgets for the nodes kept at some view and the
+	 * nodes wired to them (a wire is drawn from its end in view to the pin at its far end). Should the
+	 * opening reach a view or a panel size that the choice did not allow for, the graph is shown again
+	 * with every widget. The picture drawn next (WriteSnapshot, RenderSvg) is the one that OpenAsset and
+	 * the view would give; later view changes outside those views make every widget.
+	 */
+	bool OpenAssetForPicture(const FString& Path, const FEditorPictureView& View, FString& OutError);
+
+	/** Number of node widgets the panel in front holds (0 without a graph). */
+	int32 GetNumNodeWidgets() const;
 
 	/**
 	 * Loads a graph asset from text (what a user uploaded, named Name) and shows it in front.
@@ -225,6 +253,18 @@ private:
 
 	/** Shows a loaded graph in the asset editor for its schema, in front, framed whole. */
 	void ShowGraph(UEdGraph* Graph, const FString& Path);
+
+	/** Frames the whole graph or sets View, as a picture of View asks. */
+	void ApplyPictureView(const FEditorPictureView& View);
+
+	/**
+	 * Chooses the nodes that get a widget for a picture of Graph (see OpenAssetForPicture) on Panel,
+	 * laid out at the opening view and holding no node widgets yet, and notes what the choice assumed.
+	 */
+	TFunction<bool(const UEdGraphNode&)> ChoosePictureNodes(SGraphPanel& Panel, UEdGraph& Graph, const FEditorPictureView& View);
+
+	/** Checks that the view just set is one the picture's choice of widgets allowed for. */
+	void CheckPictureView();
 
 	/** The picture of the current state (frames already run). */
 	FSvgPicture MakePicture(const FString& Caption);

@@ -37,6 +37,7 @@ void SGraphEditor::Construct(const FArguments& InArgs)
 	Arguments.GraphToEdit = InArgs._GraphToEdit;
 	Arguments.IsEditable = InArgs._IsEditable;
 	Arguments.OnSelectionChanged = InArgs._OnSelectionChanged;
+	Arguments.NodeWidgetFilter = InArgs._NodeWidgetFilter;
 	Implementation = Factory.Execute(Arguments);
 
 	ChildSlot

@@ -46,6 +46,10 @@ public:
 		SLATE_ATTRIBUTE(bool, IsEditable)
 		/** Called when the selection changes. */
 		SLATE_EVENT(FOnSelectionChanged, OnSelectionChanged)
+#if WITH_HOST_EXTENSIONS
+		/** Which nodes the panel makes widgets for (SGraphPanel::SetNodeWidgetFilter); every node when unbound. */
+		SLATE_ARGUMENT(TFunction<bool(const UEdGraphNode&)>, NodeWidgetFilter)
+#endif
 	SLATE_END_ARGS()
 
 	virtual ~SGraphEditor() override;
@@ -111,5 +115,6 @@ struct FGraphEditorArguments
 	UEdGraph* GraphToEdit = nullptr;
 	TAttribute<bool> IsEditable = true;
 	SGraphEditor::FOnSelectionChanged OnSelectionChanged;
+	TFunction<bool(const UEdGraphNode&)> NodeWidgetFilter;
 };
 #endif

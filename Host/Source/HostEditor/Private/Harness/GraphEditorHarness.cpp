@@ -2,6 +2,7 @@
 
 #include "Harness/GraphEditorHarness.h"
 #include "Framework/Application/SlateApplication.h"
+#include "Layout/ArrangedChildren.h"
 #include "GraphEditor.h"
 #include "SGraphNode.h"
 #include "SGraphPanel.h"
@@ -62,6 +63,30 @@ TSharedRef<SGraphEditor> FGraphEditorHarness::OpenGraph(UEdGraph* Graph, const F
 	GraphEditor = Editor;
 	Window->SetContent(Editor);
 	Editor->SetViewLocation(FVector2D(ViewOffset), ZoomAmount);
+	RunFrames(1);
+	return Editor;
+}
+
+TSharedRef<SGraphEditor> FGraphEditorHarness::OpenGraphWithSomeNodes(UEdGraph* Graph, const FVector2f& PanelSize, const FVector2f& ViewOffset, float ZoomAmount, TFunctionRef<TFunction<bool(const UEdGraphNode&)>(SGraphPanel& Panel)> ChooseNodes)
+{
+	Window->Resize(FVector2D(PanelSize));
+	TSharedRef<SGraphEditor> Editor = SNew(SGraphEditor)
+		.GraphToEdit(Graph)
+		.NodeWidgetFilter([](const UEdGraphNode&) { return false; });
+	GraphEditor = Editor;
+	Window->SetContent(Editor);
+	Editor->SetViewLocation(FVector2D(ViewOffset), ZoomAmount);
+
+	// Arrange the panel where the frame will: the window's geometry arranged down to the panel.
+	SGraphPanel& Panel = GetPanel();
+	FGeometry PanelGeometry;
+	const bool bFound = SNodePanel::FindDescendantGeometry(*Window, Window->GetWindowGeometryInScreen(), Panel, PanelGeometry);
+	check(bFound);
+	FArrangedChildren Arranged(EVisibility::Visible);
+	Panel.ArrangeChildren(PanelGeometry, Arranged);
+
+	Panel.SetNodeWidgetFilter(ChooseNodes(Panel));
+	Panel.Update();
 	RunFrames(1);
 	return Editor;
 }

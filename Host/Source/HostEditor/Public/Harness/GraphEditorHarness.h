@@ -45,6 +45,14 @@ public:
 	 */
 	TSharedRef<SGraphEditor> OpenGraph(UEdGraph* Graph, const FVector2f& PanelSize = FVector2f(1024.0f, 768.0f), const FVector2f& ViewOffset = FVector2f::ZeroVector, float ZoomAmount = 1.0f);
 
+	/**
+	 * OpenGraph for a panel that holds widgets for some of the graph's nodes only. The panel starts
+	 * with none; before the first frame, with the panel laid out in the window at the view (so that
+	 * its conversions and cull test work), ChooseNodes returns which nodes get a widget, and the panel
+	 * makes those as it makes every node's in OpenGraph. Then the one frame runs.
+	 */
+	TSharedRef<SGraphEditor> OpenGraphWithSomeNodes(UEdGraph* Graph, const FVector2f& PanelSize, const FVector2f& ViewOffset, float ZoomAmount, TFunctionRef<TFunction<bool(const UEdGraphNode&)>(SGraphPanel& Panel)> ChooseNodes);
+
 	/** The graph editor opened last, or null. */
 	TSharedPtr<SGraphEditor> GetGraphEditor() const;
 
