@@ -2,8 +2,10 @@
 
 #include "UObject/NameTypes.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -50,14 +52,44 @@ namespace
 	struct FNameTable
 	{
 		std::mutex Mutex;
-		// Spellings by index; a deque keeps every stored string at a fixed address.
-		std::deque<std::wstring> Spellings;
-		std::unordered_map<std::wstring, uint32, FCaseInsensitiveHash, FCaseInsensitiveEqual> IndexBySpelling;
+		// Spellings by index, each null-terminated in storage that never moves or shrinks; the index
+		// map's keys view the same characters, so a spelling is stored once. Names last as long as the
+		// program (a graph's objects and widgets make one or two each), so they are packed in blocks
+		// rather than allocated one by one.
+		std::deque<std::wstring_view> Spellings;
+		std::unordered_map<std::wstring_view, uint32, FCaseInsensitiveHash, FCaseInsensitiveEqual> IndexBySpelling;
+		std::deque<std::unique_ptr<wchar_t[]>> Blocks;
+		wchar_t* BlockCursor = nullptr;
+		size_t BlockRoom = 0;
+
+		/** The characters of a block; a spelling longer than that gets a block of its own. */
+		static constexpr size_t BlockSize = 16384;
 
 		FNameTable()
 		{
-			Spellings.emplace_back(L"None");
-			IndexBySpelling.emplace(L"None", 0);
+			Add(L"None");
+		}
+
+		/** Stores Spelling and gives it the next index. */
+		uint32 Add(std::wstring_view Spelling)
+		{
+			const size_t Needed = Spelling.size() + 1;
+			if (Needed > BlockRoom)
+			{
+				const size_t Size = std::max(Needed, BlockSize);
+				Blocks.push_back(std::make_unique<wchar_t[]>(Size));
+				BlockCursor = Blocks.back().get();
+				BlockRoom = Size;
+			}
+			wchar_t* Stored = BlockCursor;
+			std::copy(Spelling.begin(), Spelling.end(), Stored);
+			Stored[Spelling.size()] = L'\0';
+			BlockCursor += Needed;
+			BlockRoom -= Needed;
+			const uint32 NewIndex = static_cast<uint32>(Spellings.size());
+			Spellings.emplace_back(Stored, Spelling.size());
+			IndexBySpelling.emplace(Spellings.back(), NewIndex);
+			return NewIndex;
 		}
 	};
 
@@ -111,16 +143,14 @@ void FName::Init(const TCHAR* Name, SIZE_T Length, EFindName FindType)
 	{
 		return;
 	}
-	Index = static_cast<uint32>(Table.Spellings.size());
-	Table.Spellings.emplace_back(Spelling);
-	Table.IndexBySpelling.emplace(Table.Spellings.back(), Index);
+	Index = Table.Add(Spelling);
 }
 
 const TCHAR* FName::GetPlainNameString() const
 {
 	FNameTable& Table = GetNameTable();
 	std::lock_guard<std::mutex> Lock(Table.Mutex);
-	return Table.Spellings[Index].c_str();
+	return Table.Spellings[Index].data();
 }
 
 FString FName::ToString() const
