@@ -5,9 +5,13 @@
 // time per node of loading and of destroying a graph at 1k, 10k and 30k nodes, which stays flat
 // when both are linear; the "MB:5" and "MB:50" entries are assets of 5 MB and 50 MB. A load starts
 // from the file's bytes and a save ends with them, as a load from and a save to a file do.
+// BM_RenderAsset is `scrivlet render` of the 5 MB and 50 MB assets framed whole, from the editor's
+// start to the picture in its file, with its peak heap; "every_widget:1" renders as the editor did
+// before a picture held only the node widgets it needs (OpenAsset, every node's widget), beside it.
 //
 //   build/default/bin/TextAssetLoadSaveBenchmark
 //   build/default/bin/TextAssetLoadSaveBenchmark --benchmark_filter='MB:(5|50)/'   (the two sizes only)
+//   build/default/bin/TextAssetLoadSaveBenchmark --benchmark_filter=Render
 
 #include "CoreMinimal.h"
 #include "Containers/StringConv.h"
@@ -24,11 +28,16 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <new>
 #include <string>
+
+#include <unistd.h>
 
 // Heap bytes in use and their peak, counted by the allocation functions below (every host
 // container, string and object allocates through them) while a measurement of memory runs; the
@@ -348,6 +357,65 @@ namespace
 		State.counters["nodes"] = NodeCount;
 	}
 
+	/**
+	 * `scrivlet render ASSET -o FILE.svg` in this process: an editor of its own starts, opens the asset
+	 * for the picture (or, with bEveryWidget, as OpenAsset does, and frames it twice as render did),
+	 * writes the picture and shuts down.
+	 */
+	void RenderToFile(const FString& AssetPath, const FString& PicturePath, bool bEveryWidget)
+	{
+		FEditorSession Session;
+		FString Error;
+		bool bOpened = Session.Start(FEditorSessionOptions(), Error);
+		if (bOpened && bEveryWidget)
+		{
+			bOpened = Session.OpenAsset(AssetPath, Error);
+			Session.FrameWholeGraph();
+		}
+		else if (bOpened)
+		{
+			bOpened = Session.OpenAssetForPicture(AssetPath, FEditorPictureView(), Error);
+		}
+		if (!bOpened || !Session.WriteSnapshot(PicturePath, FString(), Error))
+		{
+			std::fprintf(stderr, "cannot render the benchmark asset: %s\n", FStringToUtf8(Error).c_str());
+			std::abort();
+		}
+		Session.Shutdown();
+	}
+
+	void BM_RenderAsset(benchmark::State& State)
+	{
+		// The shared editor stands down: a render starts and ends an editor of its own, as the program does.
+		GetSession().Shutdown();
+		const int64 MinimumBytes = State.range(0) * 1000 * 1000;
+		const bool bEveryWidget = State.range(1) != 0;
+		const std::string& Bytes = AssetBytes(0, MinimumBytes);
+		const std::filesystem::path Folder = std::filesystem::temp_directory_path() / ("scrivlet-render-benchmark-" + std::to_string(::getpid()));
+		std::filesystem::create_directories(Folder);
+		const std::filesystem::path Asset = Folder / ("asset-" + std::to_string(State.range(0)) + "MB.t3d");
+		{
+			std::ofstream Out(Asset, std::ios::binary);
+			Out.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
+		}
+		const FString AssetPath = Utf8ToFString(Asset.string());
+		const FString PicturePath = Utf8ToFString((Folder / "picture.svg").string());
+		for (auto _ : State)
+		{
+			RenderToFile(AssetPath, PicturePath, bEveryWidget);
+		}
+		const long long PeakAboveBaseline = MeasurePeakHeap([&]()
+			{
+				RenderToFile(AssetPath, PicturePath, bEveryWidget);
+			});
+		std::filesystem::remove_all(Folder);
+		State.counters["text MB"] = static_cast<double>(Bytes.size()) / 1.0e6;
+		State.counters["peak MB"] = static_cast<double>(PeakAboveBaseline) / 1.0e6;
+		State.counters["peak/text"] = static_cast<double>(PeakAboveBaseline) / static_cast<double>(Bytes.size());
+		FString Error;
+		GetSession().Start(FEditorSessionOptions(), Error);
+	}
+
 	void NodeCounts(benchmark::internal::Benchmark* Benchmark)
 	{
 		Benchmark->ArgNames({ "nodes", "MB" });
@@ -363,6 +431,7 @@ namespace
 BENCHMARK(BM_LoadAsset)->Apply(NodeCounts)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(BM_SaveAsset)->Apply(NodeCounts)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(BM_DestroyGraph)->ArgName("nodes")->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_RenderAsset)->ArgNames({ "MB", "every_widget" })->Args({ 5, 0 })->Args({ 5, 1 })->Args({ 50, 0 })->Args({ 50, 1 })->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int ArgC, char** ArgV)
 {
