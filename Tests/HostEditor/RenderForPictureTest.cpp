@@ -3,9 +3,11 @@
 #include "Containers/StringConv.h"
 #include "EdGraph/EdGraph.h"
 #include "EdGraph/EdGraphNode.h"
+#include "EdGraphUtilities.h"
 #include "EditorSession.h"
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
+#include "SGraphNode.h"
 
 #include <gtest/gtest.h>
 
@@ -167,9 +169,9 @@ namespace
 		}
 
 		/** An ordinary node with an exec input and output, at panel position PanelPosition; returns its index. */
-		int32 AddFunction(const FVector2f& PanelPosition)
+		int32 AddFunction(const FVector2f& PanelPosition, const FString& Comment = FString())
 		{
-			Functions.Add({ ToGraph(PanelPosition), {}, {} });
+			Functions.Add({ ToGraph(PanelPosition), Comment, {}, {} });
 			return Functions.Num() - 1;
 		}
 
@@ -200,7 +202,13 @@ namespace
 		}
 
 		/** Writes the asset to Path. */
-		bool Write(const FString& Path)
+		bool Write(const FString& Path) const
+		{
+			return FFileHelper::SaveStringToFile(ToText(), *Path);
+		}
+
+	private:
+		FString ToText() const
 		{
 			FString All = Text;
 			for (int32 Index = 0; Index < Functions.Num(); ++Index)
@@ -210,18 +218,22 @@ namespace
 					TEXT("      FunctionReference=(MemberParent=Class'\"/Script/Engine.Actor\"',MemberName=\"EnableInput\")\n")
 					TEXT("      NodePosX=%d\n      NodePosY=%d\n      NodeGuid=%s\n"),
 					Index, FMath::RoundToInt(Function.Position.X), FMath::RoundToInt(Function.Position.Y), *Guid(0xA0000000u + Index));
+				if (!Function.Comment.IsEmpty())
+				{
+					All += FString::Printf(TEXT("      NodeComment=\"%s\"\n"), *Function.Comment);
+				}
 				All += Pin(Index, false, Function.LinkedIn);
 				All += Pin(Index, true, Function.LinkedOut);
 				All += TEXT("   End Object\n");
 			}
 			All += TEXT("   Schema=\"/Script/CoreUObject.Class'/Script/Engine.EdGraphSchema_K2'\"\nEnd Object\n");
-			return FFileHelper::SaveStringToFile(All, *Path);
+			return All;
 		}
 
-	private:
 		struct FFunction
 		{
 			FVector2f Position;
+			FString Comment;
 			TArray<int32> LinkedIn;
 			TArray<int32> LinkedOut;
 		};
@@ -401,4 +413,77 @@ namespace
 
 	INSTANTIATE_TEST_SUITE_P(Assets, RenderForPicture, ::testing::ValuesIn(AssetCases), CaseName);
 	INSTANTIATE_TEST_SUITE_P(Edges, RenderForPicture, ::testing::ValuesIn(EdgeCases), CaseName);
+
+	/** A node widget that grows 4000 units wider when first painted, as no measure before the frame can know. */
+	class SGrowingNode : public SGraphNode
+	{
+	public:
+		SLATE_BEGIN_ARGS(SGrowingNode)
+		{
+		}
+		SLATE_END_ARGS()
+
+		void Construct(const FArguments& InArgs, UEdGraphNode* InNode)
+		{
+			GraphNode = InNode;
+			UpdateGraphNode();
+		}
+
+		virtual void Tick(const FGeometry& AllottedGeometry, const double InCurrentTime, const float InDeltaTime) override
+		{
+			SGraphNode::Tick(AllottedGeometry, InCurrentTime, InDeltaTime);
+			if (!bGrown)
+			{
+				bGrown = true;
+				Invalidate(EInvalidateWidgetReason::Layout);
+			}
+		}
+
+		virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override
+		{
+			return SGraphNode::ComputeDesiredSize(LayoutScaleMultiplier) + FVector2D(bGrown ? 4000.0 : 0.0, 0.0);
+		}
+
+	private:
+		bool bGrown = false;
+	};
+
+	/** Makes SGrowingNode for the nodes whose comment says so. */
+	class FGrowingNodeFactory : public FGraphPanelNodeFactory
+	{
+	public:
+		virtual TSharedPtr<SGraphNode> CreateNode(UEdGraphNode* Node) const override
+		{
+			if (Node->NodeComment != TEXT("Grows when painted"))
+			{
+				return nullptr;
+			}
+			return SNew(SGrowingNode, Node);
+		}
+	};
+
+	TEST(RenderForPictureFallback, ANodeThatGrowsInTheFirstFrameGetsEveryWidgetAndTheSamePicture)
+	{
+		// The node in the opening view, the graph's rightmost, grows as it is painted, so the view that
+		// frames the whole graph is not the one the widgets were chosen for: the graph is shown again
+		// with every widget.
+		const TSharedPtr<FGrowingNodeFactory> Factory = MakeShared<FGrowingNodeFactory>();
+		FEdGraphUtilities::RegisterVisualNodeFactory(Factory);
+		FEdgeGraphWriter Writer(FVector2f(0.0f, 0.0f), 1.0f);
+		for (int32 Index = 0; Index < 40; ++Index)
+		{
+			Writer.AddBox(FVector2f(-20000.0f + 500.0f * float(Index), 3000.0f), FVector2f(400.0f, 300.0f), true);
+		}
+		Writer.AddFunction(FVector2f(100.0f, 100.0f), TEXT("Grows when painted"));
+		const FString Path = FPaths::Combine(FString(UTF8_TO_TCHAR(::testing::TempDir().c_str())), FString(TEXT("GrowingNode.t3d")));
+		ASSERT_TRUE(Writer.Write(Path));
+
+		FPicture Picture;
+		Picture.Path = Path;
+		const FRendered Whole = Render(Picture, false);
+		const FRendered Bounded = Render(Picture, true);
+		FEdGraphUtilities::UnregisterVisualNodeFactory(Factory);
+		EXPECT_TRUE(Whole.Svg == Bounded.Svg) << DescribeDifference(Whole.Svg, Bounded.Svg);
+		EXPECT_EQ(Bounded.NumWidgets, Bounded.NumNodes);
+	}
 }
