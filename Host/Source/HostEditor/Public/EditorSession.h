@@ -73,7 +73,8 @@ public:
 	 * nodes wired to them (a wire is drawn from its end in view to the pin at its far end). Should the
 	 * opening reach a view or a panel size that the choice did not allow for, the graph is shown again
 	 * with every widget. The picture drawn next (WriteSnapshot, RenderSvg) is the one that OpenAsset and
-	 * the view would give; later view changes outside those views make every widget.
+	 * the view would give. The panel is meant for that picture: a later SetView or FrameWholeGraph to
+	 * another view makes every widget, but input that moves the view (a wheel, a pan) does not.
 	 */
 	bool OpenAssetForPicture(const FString& Path, const FEditorPictureView& View, FString& OutError);
 
