@@ -177,6 +177,8 @@ CURATED = {
     "FindMouseZone": ("`virtual EResizableWindowZone FindMouseZone(const FVector2f& LocalMouseCoordinates) const` (called); `(const FVector2D&) const` (older form)", "new"),
     "ResizeNode": ("`virtual void ResizeNode(const FVector2f& NewSize)` (overridden); `virtual void ResizeNode(const FVector2D& NewSize)` (older form)", "new; 5.5 shows only the FVector2D form"),
     "SlotOffset2f": ("slot argument of `SNodePanel::SNode::FNodeSlot::FSlotArguments` taking `TAttribute<FVector2f>`; `SlotOffset` is `SLATE_ATTRIBUTE_DEPRECATED(FVector2D, SlotOffset, 5.6, ...)`", "new"),
+    "GetClass": ("`UClass* GetClass() const` (UObjectBase: the class that defines the object's fields)", "5.5"),
+    "IsChildOf": ("`bool IsChildOf(const UStruct* SomeBase) const` (UStruct: the struct is SomeBase or derives from it; safe on a null SomeBase)", "new, 5.5"),
     "GetGraph": ("`UEdGraph* GetGraph() const` (UEdGraphNode: the graph that contains the node)", "5.3, 5.5"),
     "SlotSize2f": ("slot argument of `SNodePanel::SNode::FNodeSlot::FSlotArguments` taking `TAttribute<FVector2f>`; `SlotSize` is `SLATE_ATTRIBUTE_DEPRECATED(FVector2D, SlotSize, 5.6, ...)`", "new"),
 }

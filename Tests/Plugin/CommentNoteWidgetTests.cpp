@@ -317,6 +317,46 @@ TEST_F(CommentNoteWidget, SelectingTheBoxCollectsTheNodesFullyInsideIt)
 	EXPECT_EQ(Widget(Box)->GetSortDepth(), -2);
 }
 
+TEST_F(CommentNoteWidget, OnlyEnclosedNoteCommentsAmongOtherKindsOfNodeDeepenTheBox)
+{
+	// Stock comments carry a depth of their own, which must not count; their depths interleave with
+	// the notes' so that the panel's walk, in depth order, alternates between the node classes.
+	UEdGraphNode_CommentNote* Box = AddNote(Graph, 0, 0, 1400, 400, TEXT("Box"));
+	const auto AddStock = [this](int32 X, int32 Depth)
+	{
+		UEdGraphNode_Comment* Stock = NewObject<UEdGraphNode_Comment>(Graph, NAME_None, RF_Transactional);
+		Stock->CreateNewGuid();
+		Stock->NodePosX = X;
+		Stock->NodePosY = 60;
+		Stock->NodeWidth = 150;
+		Stock->NodeHeight = 150;
+		Stock->CommentDepth = Depth;
+		Graph->AddNode(Stock, false, false);
+		return Stock;
+	};
+	const auto AddInnerNote = [this](int32 X, int32 Depth)
+	{
+		UEdGraphNode_CommentNote* Note = AddNote(Graph, X, 60, 150, 150, TEXT("Inner"));
+		Note->CommentDepth = Depth;
+		return Note;
+	};
+	const TArray<UEdGraphNode*> Enclosed = {
+		AddStock(20, -12), AddInnerNote(220, -10), AddStock(420, -8), AddInnerNote(620, -6), AddStock(820, -4),
+		AddInnerNote(1020, -2), AddPlainNode(Graph, 40, 300), AddPlainNode(Graph, 640, 300) };
+	UEdGraphNode_CommentNote* Below = AddInnerNote(0, -30);
+	Below->NodePosY = 500;
+	Open();
+
+	Harness->ClickAtGraph(TitleBarPoint(Box));
+	ASSERT_TRUE(IsSelected(Box));
+	EXPECT_EQ(Box->CommentDepth, -11) << "one below the deepest enclosed note comment";
+	EXPECT_EQ(Box->GetNodesUnderComment().Num(), Enclosed.Num());
+	for (UEdGraphNode* Node : Enclosed)
+	{
+		EXPECT_TRUE(Box->GetNodesUnderComment().Contains(Node)) << Node->NodePosX << ", " << Node->NodePosY;
+	}
+}
+
 TEST_F(CommentNoteWidget, ListIsTakenWhenTheBoxBecomesSelectedAndNotWhileItStaysSelected)
 {
 	UEdGraphNode_CommentNote* Box = AddNote(Graph, 0, 0, 400, 200);

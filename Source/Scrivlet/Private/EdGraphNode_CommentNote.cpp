@@ -160,11 +160,7 @@ void UEdGraphNode_CommentNote::OnRenameNode(const FString& NewName)
 
 void UEdGraphNode_CommentNote::AddNodeUnderComment(UObject* Object)
 {
-	if (const UEdGraphNode_CommentNote* EnclosedNote = Cast<UEdGraphNode_CommentNote>(Object))
-	{
-		CommentDepth = FMath::Min(CommentDepth, EnclosedNote->CommentDepth - 1);
-	}
-	NodesUnderComment.Add(Object);
+	AddNodeUnderComment(Object, Cast<UEdGraphNode_CommentNote>(Object));
 }
 
 void UEdGraphNode_CommentNote::ClearNodesUnderComment()

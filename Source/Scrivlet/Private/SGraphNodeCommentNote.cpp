@@ -91,6 +91,43 @@ namespace UE::Scrivlet::Private
 			&& BoxBottomRight.Y >= Position.Y + Size.Y;
 	}
 
+	/**
+	 * Casts objects to note comments for one walk over a panel, walking each class's hierarchy once
+	 * rather than once per object: that walk costs more than the rest of adding an enclosed node.
+	 * No class is made or collected during a walk, so an answer kept holds to its end. Each slot
+	 * keeps the last class whose address hashed to it, enough for the few node classes of a graph.
+	 */
+	class FNoteCommentCaster
+	{
+	public:
+		UEdGraphNode_CommentNote* Cast(UObject* Object)
+		{
+			if (Object == nullptr)
+			{
+				return nullptr;
+			}
+			const UClass* Class = Object->GetClass();
+			FSlot& Slot = Slots[GetTypeHash(Class) % NumSlots];
+			if (Slot.Class != Class)
+			{
+				Slot.Class = Class;
+				Slot.bIsNoteComment = Class->IsChildOf(NoteCommentClass);
+			}
+			return Slot.bIsNoteComment ? static_cast<UEdGraphNode_CommentNote*>(Object) : nullptr;
+		}
+
+	private:
+		struct FSlot
+		{
+			const UClass* Class = nullptr;
+			bool bIsNoteComment = false;
+		};
+
+		static constexpr uint32 NumSlots = 8;
+		const UClass* NoteCommentClass = UEdGraphNode_CommentNote::StaticClass();
+		FSlot Slots[NumSlots];
+	};
+
 	/** Whether two rectangles overlap; touching edges count, so a box dropped against another refreshes both. */
 	bool DoRectanglesTouch(const FVector2f& TopLeftA, const FVector2f& BottomRightA, const FVector2f& TopLeftB, const FVector2f& BottomRightB)
 	{
@@ -656,24 +693,32 @@ void SGraphNodeCommentNote::RebuildEnclosedNodes(TArray<const SGraphNodeCommentN
 	NoteNode->ClearNodesUnderComment();
 	FChildren* PanelChildren = Panel->GetAllChildren();
 	const int32 NumChildren = PanelChildren->Num();
+	// A box of exactly this class encloses by its own IsNodeEnclosed, so the walk applies that test
+	// itself and needs no shared reference beyond the one the list hands out. A deriving class,
+	// which may test otherwise, is asked through the virtual for every child.
+	const bool bOwnEnclosureTest = GetType() == NoteWidgetType;
+	FNoteCommentCaster NoteCommentCaster;
 	RebuildBoxTopLeft = BoxTopLeft;
 	RebuildBoxBottomRight = BoxBottomRight;
 	bRebuildBoxSet = true;
 	for (int32 ChildIndex = 0; ChildIndex < NumChildren; ++ChildIndex)
 	{
-		// The child's one shared reference of this step: cast as it comes from the list, then moved
-		// into the test, which takes it by value. The panel's list keeps the widget alive meanwhile.
-		TSharedRef<SGraphNode> ChildRef = StaticCastSharedRef<SGraphNode>(PanelChildren->GetChildAt(ChildIndex));
-		const SGraphNode& ChildNode = ChildRef.Get();
+		// The panel's list keeps the widget alive for the whole step, after the reference is given up.
+		TSharedRef<SWidget> Child = PanelChildren->GetChildAt(ChildIndex);
+		const SGraphNode& ChildNode = static_cast<const SGraphNode&>(Child.Get());
 		if (&ChildNode == this)
 		{
 			continue;
 		}
 
-		// Asked through the virtual test, so that a box class deriving from this one decides what it encloses.
-		if (IsNodeEnclosed(NoteNode, MoveTemp(ChildRef)))
+		// IsNodeEnclosed's own test, applied here.
+		const bool bEnclosed = bOwnEnclosureTest
+			? IsRectangleInside(BoxTopLeft, BoxBottomRight, ChildNode.GetPosition2f(), FVector2f(ChildNode.GetDesiredSize()))
+			: IsNodeEnclosed(NoteNode, StaticCastSharedRef<SGraphNode>(MoveTemp(Child)));
+		if (bEnclosed)
 		{
-			NoteNode->AddNodeUnderComment(ChildNode.GetObjectBeingDisplayed());
+			UObject* EnclosedObject = ChildNode.GetObjectBeingDisplayed();
+			NoteNode->AddNodeUnderComment(EnclosedObject, NoteCommentCaster.Cast(EnclosedObject));
 		}
 
 		// Another factory may have made the widget of a note comment; only our own widget can be
@@ -682,7 +727,7 @@ void SGraphNodeCommentNote::RebuildEnclosedNodes(TArray<const SGraphNodeCommentN
 		{
 			const SGraphNodeCommentNote& ChildNote = static_cast<const SGraphNodeCommentNote&>(ChildNode);
 			const FVector2f ChildTopLeft = ChildNote.GetPosition2f();
-			if (Cast<UEdGraphNode_CommentNote>(ChildNote.GetObjectBeingDisplayed()) != nullptr
+			if (NoteCommentCaster.Cast(ChildNote.GetObjectBeingDisplayed()) != nullptr
 				&& DoRectanglesTouch(BoxTopLeft, BoxBottomRight, ChildTopLeft, ChildTopLeft + FVector2f(ChildNote.GetDesiredSize())))
 			{
 				OutOverlappingNotes->Add(&ChildNote);

@@ -119,7 +119,9 @@ public:
 	//~ End SGraphNodeResizable Interface
 
 	/**
-	 * Whether a node widget lies fully inside this box; coinciding edges count as inside.
+	 * Whether a node widget lies fully inside this box; coinciding edges count as inside. The rebuild
+	 * of the enclosed-node list asks it for every panel child when the widget is of a deriving class;
+	 * for a widget of exactly this class it applies the same test without the call.
 	 * @param CommentNode	this widget's node (not needed by the test itself)
 	 * @param NodeWidget	the widget of the node to test
 	 */
@@ -203,8 +205,8 @@ private:
 	mutable bool bTitleTextValid = false;
 
 	/**
-	 * The box's corners while RebuildEnclosedNodes walks the panel, so that the enclosure test reads
-	 * them once per rebuild instead of once per child; unset outside the walk.
+	 * The box's corners while RebuildEnclosedNodes walks the panel, so that the enclosure test, when
+	 * asked per child, reads them once per rebuild instead of once per child; unset outside the walk.
 	 */
 	mutable FVector2f RebuildBoxTopLeft = FVector2f(0.0f, 0.0f);
 	mutable FVector2f RebuildBoxBottomRight = FVector2f(0.0f, 0.0f);

@@ -112,6 +112,21 @@ public:
 	 */
 	SCRIVLET_API void AddNodeUnderComment(UObject* Object);
 
+	/**
+	 * AddNodeUnderComment for a caller that has cast the object already, as the widget's walk over
+	 * the panel does, once per node class.
+	 * @param Object		the enclosed object; may be null
+	 * @param ObjectAsNote	Object when it is a note comment, otherwise null
+	 */
+	void AddNodeUnderComment(UObject* Object, const UEdGraphNode_CommentNote* ObjectAsNote)
+	{
+		if (ObjectAsNote != nullptr)
+		{
+			CommentDepth = FMath::Min(CommentDepth, ObjectAsNote->CommentDepth - 1);
+		}
+		NodesUnderComment.Add(Object);
+	}
+
 	/** Empties the enclosed-node list; the depth is kept. */
 	SCRIVLET_API void ClearNodesUnderComment();
 
