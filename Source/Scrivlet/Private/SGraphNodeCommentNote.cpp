@@ -679,7 +679,7 @@ void SGraphNodeCommentNote::RebuildEnclosedNodes(TArray<const SGraphNodeCommentN
 
 	const FVector2f BoxTopLeft = GetPosition2f();
 	const FVector2f BoxBottomRight = BoxTopLeft + FVector2f(GetDesiredSize());
-	const FName& NoteWidgetType = GetNoteWidgetTypeName();
+	const FName NoteWidgetType = GetNoteWidgetTypeName();
 
 	// A widget that has left its panel keeps the list it had; there is nothing to test against.
 	const TSharedPtr<SGraphPanel> Panel = GetOwnerPanel();
