@@ -125,6 +125,9 @@ void SGraphPanel::ReadHistoryState(const void*& OutTopApplied, const void*& OutN
 
 void SGraphPanel::OnUndoHistoryChanged()
 {
+	// An undo step restores, and a finished transaction may have changed, nodes the panel was not
+	// told of one by one: every node's rectangle is read again at the next arrange.
+	RefreshAllNodeBounds();
 	const void* TopApplied = nullptr;
 	const void* NextRedo = nullptr;
 	int32 Undone = 0;

@@ -44,8 +44,26 @@ namespace UE::NodePanel::Private
 	 */
 	const float CullingMargin = 64.0f;
 
-	/** How many nodes ahead the walk over the whole drawing order asks the memory for. */
-	const int32 CullPrefetchDistance = 8;
+	/** How many nodes out of view each arrange reads again in turn, for changes nothing reports. */
+	const int32 NodesVerifiedPerCull = 32;
+
+	/**
+	 * The side of a cell of the grid the cull files nodes under, in graph units: at 1:1 a view of
+	 * 1920x1080 covers some twenty cells, and an ordinary node or a box around a few of them one to four.
+	 */
+	const float BoundsGridCellSize = 512.0f;
+
+	/** A node covering more cells than this (a very large box) is tested at every cull instead of filed. */
+	const int64 MaxCellsPerNode = 64;
+
+	/** Rectangles further out than this (graph units) are not filed on the grid; cell indices stay small. */
+	const float MaxGridCoordinate = 1.0e8f;
+
+	/** The key of a grid cell: its column above its row. */
+	uint64 GridCellKey(int32 CellX, int32 CellY)
+	{
+		return (static_cast<uint64>(static_cast<uint32>(CellX)) << 32) | static_cast<uint64>(static_cast<uint32>(CellY));
+	}
 
 	/** How many nodes out of view the prepass measures again each frame, taking them in turn. */
 	const int32 NodesRemeasuredPerFrame = 32;
@@ -227,9 +245,11 @@ bool SNodePanel::CustomPrepass(float LayoutScaleMultiplier)
 		}
 	};
 
+	// A measured node may have a new size: the cull reads it again. The nodes in view it reads anyway.
 	for (const TSharedRef<SNode>& Node : NodesToMeasure)
 	{
 		Measure(Node.Get());
+		MarkNodeBoundsChanged(Node.Get());
 	}
 	NodesToMeasure.Reset();
 
@@ -238,6 +258,8 @@ bool SNodePanel::CustomPrepass(float LayoutScaleMultiplier)
 		Measure(Node.Get());
 	}
 
+	// Taken in drawing order while it is current, so the measured nodes are marked by index.
+	const bool bDrawOrderCurrent = !bDrawOrderStale && DrawOrder.Num() == Children.Num();
 	const int32 NumChildren = Children.Num();
 	const int32 NumToRemeasure = FMath::Min(NumChildren, UE::NodePanel::Private::NodesRemeasuredPerFrame);
 	for (int32 Count = 0; Count < NumToRemeasure; ++Count)
@@ -246,7 +268,12 @@ bool SNodePanel::CustomPrepass(float LayoutScaleMultiplier)
 		{
 			NextNodeToRemeasure = 0;
 		}
-		Measure(Children[NextNodeToRemeasure++].Get());
+		const int32 Index = NextNodeToRemeasure++;
+		Measure(bDrawOrderCurrent ? DrawOrder[Index].Get() : Children[Index].Get());
+		if (bDrawOrderCurrent && !bNodeBoundsStale)
+		{
+			ChangedNodes.Add(Index);
+		}
 	}
 
 	// The nodes are measured; the default walk over GetChildren would measure those in view twice.
@@ -302,8 +329,305 @@ void SNodePanel::SortNodesByDepthNow() const
 		DrawOrderDepths.Add(static_cast<int32>(static_cast<uint32>(Key >> 32) ^ 0x80000000u));
 	}
 	bDrawOrderStale = false;
-	// The nodes in view follow the drawing order.
+	// The nodes in view and every kept rectangle follow the drawing order.
 	CullFrame = 0;
+	bNodeBoundsStale = true;
+	bDrawIndexOfNodeStale = true;
+	ChangedNodes.Reset();
+}
+
+void SNodePanel::RefreshAllNodeBounds()
+{
+	bNodeBoundsStale = true;
+	ChangedNodes.Reset();
+	CullFrame = 0;
+}
+
+void SNodePanel::MarkNodeBoundsChanged(const SNode& Node) const
+{
+	if (bNodeBoundsStale || bDrawOrderStale || DrawOrder.Num() != Children.Num())
+	{
+		// Every rectangle is read at the next arrange anyway.
+		return;
+	}
+	if (bDrawIndexOfNodeStale)
+	{
+		DrawIndexOfNode.Reset();
+		for (int32 Index = 0; Index < DrawOrder.Num(); ++Index)
+		{
+			DrawIndexOfNode.Add(&DrawOrder[Index].Get(), Index);
+		}
+		bDrawIndexOfNodeStale = false;
+	}
+	if (const int32* DrawIndex = DrawIndexOfNode.Find(&Node))
+	{
+		ChangedNodes.Add(*DrawIndex);
+		CullFrame = 0;
+		if (ChangedNodes.Num() > DrawOrder.Num())
+		{
+			// Reading every node once is cheaper than going on collecting.
+			bNodeBoundsStale = true;
+			ChangedNodes.Reset();
+		}
+	}
+}
+
+bool SNodePanel::AreNodeBoundsCurrent() const
+{
+	if (bDrawOrderStale || DrawOrder.Num() != Children.Num() || NodeBounds.Num() != DrawOrder.Num())
+	{
+		return false;
+	}
+	for (int32 Index = 0; Index < DrawOrder.Num(); ++Index)
+	{
+		const SNode& Node = DrawOrder[Index].Get();
+		const FNodeBounds& Bounds = NodeBounds[Index];
+		if (Node.GetSortDepth() != DrawOrderDepths[Index] || Node.GetPosition2f() != Bounds.Position || UE::NodePanel::Private::DesiredSizeOf(Node) != Bounds.Size)
+		{
+			return false;
+		}
+	}
+	return true;
+}
+
+bool SNodePanel::RebuildNodeBounds() const
+{
+	const int32 NumNodes = DrawOrder.Num();
+	for (TPair<uint64, TArray<int32>>& Cell : BoundsGrid)
+	{
+		Cell.Value.Reset();
+	}
+	OffGridNodes.Reset();
+	NodeBounds.SetNum(NumNodes);
+	NodeCells.SetNum(NumNodes);
+	NodeQueryMarks.SetNumZeroed(NumNodes);
+	QueryMark = 0;
+	for (int32 Index = 0; Index < NumNodes; ++Index)
+	{
+		const SNode& Node = DrawOrder[Index].Get();
+		if (Node.GetSortDepth() != DrawOrderDepths[Index])
+		{
+			return false;
+		}
+		NodeBounds[Index].Position = Node.GetPosition2f();
+		NodeBounds[Index].Size = UE::NodePanel::Private::DesiredSizeOf(Node);
+		FileNodeInGrid(Index, false);
+	}
+	bNodeBoundsStale = false;
+	ChangedNodes.Reset();
+	VisibleDrawIndices.Reset();
+	return true;
+}
+
+bool SNodePanel::RefreshNodeBounds(int32 DrawIndex) const
+{
+	const SNode& Node = DrawOrder[DrawIndex].Get();
+	if (Node.GetSortDepth() != DrawOrderDepths[DrawIndex])
+	{
+		return false;
+	}
+	FNodeBounds& Bounds = NodeBounds[DrawIndex];
+	const FVector2f Position = Node.GetPosition2f();
+	const FVector2f Size = UE::NodePanel::Private::DesiredSizeOf(Node);
+	if (Position != Bounds.Position || Size != Bounds.Size)
+	{
+		Bounds.Position = Position;
+		Bounds.Size = Size;
+		FileNodeInGrid(DrawIndex, true);
+	}
+	return true;
+}
+
+bool SNodePanel::RefreshChangedNodeBounds() const
+{
+	// The nodes in view are read every frame: they are measured every frame, and whatever edits a node
+	// mostly edits one on screen. The others are read when marked (moved by a drag, measured by the
+	// prepass) and a few each time in turn, for a change that nothing reports.
+	for (const int32 DrawIndex : VisibleDrawIndices)
+	{
+		if (!RefreshNodeBounds(DrawIndex))
+		{
+			return false;
+		}
+	}
+	for (const int32 DrawIndex : ChangedNodes)
+	{
+		if (!RefreshNodeBounds(DrawIndex))
+		{
+			return false;
+		}
+	}
+	ChangedNodes.Reset();
+	const int32 NumNodes = DrawOrder.Num();
+	const int32 NumToVerify = FMath::Min(NumNodes, UE::NodePanel::Private::NodesVerifiedPerCull);
+	for (int32 Count = 0; Count < NumToVerify; ++Count)
+	{
+		if (NextNodeToVerify >= NumNodes)
+		{
+			NextNodeToVerify = 0;
+		}
+		if (!RefreshNodeBounds(NextNodeToVerify++))
+		{
+			return false;
+		}
+	}
+	return true;
+}
+
+void SNodePanel::FileNodeInGrid(int32 DrawIndex, bool bIsFiled) const
+{
+	using namespace UE::NodePanel::Private;
+	const FNodeBounds& Bounds = NodeBounds[DrawIndex];
+	const FVector2f Min = Bounds.Position;
+	const FVector2f Max = Bounds.Position + Bounds.Size;
+
+	FNodeCells Cells;
+	const bool bFileable = FMath::IsFinite(Min.X) && FMath::IsFinite(Min.Y) && FMath::IsFinite(Max.X) && FMath::IsFinite(Max.Y)
+		&& Bounds.Size.X >= 0.0f && Bounds.Size.Y >= 0.0f
+		&& FMath::Abs(Min.X) < MaxGridCoordinate && FMath::Abs(Min.Y) < MaxGridCoordinate && FMath::Abs(Max.X) < MaxGridCoordinate && FMath::Abs(Max.Y) < MaxGridCoordinate;
+	if (bFileable)
+	{
+		Cells.MinX = FMath::FloorToInt(Min.X / BoundsGridCellSize);
+		Cells.MinY = FMath::FloorToInt(Min.Y / BoundsGridCellSize);
+		Cells.MaxX = FMath::FloorToInt(Max.X / BoundsGridCellSize);
+		Cells.MaxY = FMath::FloorToInt(Max.Y / BoundsGridCellSize);
+		Cells.bOnGrid = int64(Cells.MaxX - Cells.MinX + 1) * int64(Cells.MaxY - Cells.MinY + 1) <= MaxCellsPerNode;
+	}
+
+	FNodeCells& Filed = NodeCells[DrawIndex];
+	if (bIsFiled)
+	{
+		if (Filed == Cells)
+		{
+			return;
+		}
+		if (Filed.bOnGrid)
+		{
+			for (int32 CellY = Filed.MinY; CellY <= Filed.MaxY; ++CellY)
+			{
+				for (int32 CellX = Filed.MinX; CellX <= Filed.MaxX; ++CellX)
+				{
+					BoundsGrid.FindChecked(GridCellKey(CellX, CellY)).RemoveSingleSwap(DrawIndex);
+				}
+			}
+		}
+		else
+		{
+			OffGridNodes.RemoveSingleSwap(DrawIndex);
+		}
+	}
+	Filed = Cells;
+	if (Cells.bOnGrid)
+	{
+		for (int32 CellY = Cells.MinY; CellY <= Cells.MaxY; ++CellY)
+		{
+			for (int32 CellX = Cells.MinX; CellX <= Cells.MaxX; ++CellX)
+			{
+				BoundsGrid.FindOrAdd(GridCellKey(CellX, CellY)).Add(DrawIndex);
+			}
+		}
+	}
+	else
+	{
+		OffGridNodes.Add(DrawIndex);
+	}
+}
+
+bool SNodePanel::AreBoundsInView(const FNodeBounds& Bounds) const
+{
+	// The same arithmetic as IsNodeInView, so the kept rectangle gives the same answer as the node.
+	const float Margin = UE::NodePanel::Private::CullingMargin;
+	const FVector2f TopLeft = GraphPositionToPanelPosition(Bounds.Position);
+	const FVector2f BottomRight = TopLeft + Bounds.Size * GetZoomAmount();
+	return TopLeft.X <= CachedPanelSize.X + Margin && TopLeft.Y <= CachedPanelSize.Y + Margin && BottomRight.X >= -Margin && BottomRight.Y >= -Margin;
+}
+
+void SNodePanel::FindNodesInView() const
+{
+	using namespace UE::NodePanel::Private;
+	VisibleDrawIndices.Reset();
+	VisibleChildren.Nodes.Reset();
+	const int32 NumNodes = DrawOrder.Num();
+
+	// The view in graph space with the culling margin, grown a little more so that no rounding of
+	// the panel-space test can hold a node in view that the grid did not offer.
+	const float Zoom = GetZoomAmount();
+	const double Margin = double(CullingMargin) / double(Zoom);
+	const double Slack = 2.0 + 1.0e-5 * (FMath::Abs(double(ViewOffset.X)) + FMath::Abs(double(ViewOffset.Y)) + double(CachedPanelSize.X + CachedPanelSize.Y) / double(Zoom));
+	const double ViewMinX = double(ViewOffset.X) - Margin - Slack;
+	const double ViewMinY = double(ViewOffset.Y) - Margin - Slack;
+	const double ViewMaxX = double(ViewOffset.X) + double(CachedPanelSize.X) / double(Zoom) + Margin + Slack;
+	const double ViewMaxY = double(ViewOffset.Y) + double(CachedPanelSize.Y) / double(Zoom) + Margin + Slack;
+	const bool bViewOnGrid = FMath::Abs(ViewMinX) < MaxGridCoordinate && FMath::Abs(ViewMinY) < MaxGridCoordinate && FMath::Abs(ViewMaxX) < MaxGridCoordinate && FMath::Abs(ViewMaxY) < MaxGridCoordinate;
+	const int32 FirstX = bViewOnGrid ? FMath::FloorToInt(ViewMinX / BoundsGridCellSize) : 0;
+	const int32 LastX = bViewOnGrid ? FMath::FloorToInt(ViewMaxX / BoundsGridCellSize) : -1;
+	const int32 FirstY = bViewOnGrid ? FMath::FloorToInt(ViewMinY / BoundsGridCellSize) : 0;
+	const int32 LastY = bViewOnGrid ? FMath::FloorToInt(ViewMaxY / BoundsGridCellSize) : -1;
+	// Visiting a cell costs a lookup: when the view covers a good part of the filed cells, the walk
+	// over every kept rectangle is the cheaper way.
+	const int64 NumViewCells = int64(LastX - FirstX + 1) * int64(LastY - FirstY + 1);
+	const bool bGridQuery = bViewOnGrid && NumViewCells * 8 <= int64(BoundsGrid.Num());
+
+	if (!bGridQuery)
+	{
+		// The view covers most of the graph (zoomed out): one walk over the kept rectangles, which
+		// lie together in drawing order, is cheaper than visiting the cells.
+		for (int32 Index = 0; Index < NumNodes; ++Index)
+		{
+			if (AreBoundsInView(NodeBounds[Index]))
+			{
+				VisibleDrawIndices.Add(Index);
+			}
+		}
+	}
+	else
+	{
+		if (++QueryMark == 0)
+		{
+			// The marks wrapped around: clear them so that no old mark matches the new one.
+			const int32 NumMarks = NodeQueryMarks.Num();
+			NodeQueryMarks.Reset();
+			NodeQueryMarks.SetNumZeroed(NumMarks);
+			QueryMark = 1;
+		}
+		CullCandidates.Reset();
+		auto Consider = [this](int32 DrawIndex)
+		{
+			if (NodeQueryMarks[DrawIndex] != QueryMark)
+			{
+				NodeQueryMarks[DrawIndex] = QueryMark;
+				if (AreBoundsInView(NodeBounds[DrawIndex]))
+				{
+					CullCandidates.Add(DrawIndex);
+				}
+			}
+		};
+		for (int32 CellY = FirstY; CellY <= LastY; ++CellY)
+		{
+			for (int32 CellX = FirstX; CellX <= LastX; ++CellX)
+			{
+				if (const TArray<int32>* Cell = BoundsGrid.Find(GridCellKey(CellX, CellY)))
+				{
+					for (const int32 DrawIndex : *Cell)
+					{
+						Consider(DrawIndex);
+					}
+				}
+			}
+		}
+		for (const int32 DrawIndex : OffGridNodes)
+		{
+			Consider(DrawIndex);
+		}
+		// Back to front, as the drawing order has them.
+		std::sort(CullCandidates.GetData(), CullCandidates.GetData() + CullCandidates.Num());
+		VisibleDrawIndices.Append(CullCandidates);
+	}
+
+	for (const int32 DrawIndex : VisibleDrawIndices)
+	{
+		VisibleChildren.Nodes.Add(DrawOrder[DrawIndex]);
+	}
 }
 
 void SNodePanel::OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const
@@ -314,12 +638,13 @@ void SNodePanel::OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedC
 
 	// A frame can arrange the panel more than once (its paint, a second paint when ticks changed a
 	// layout, arranges asked for while painting). Within a frame only widget ticks run, so later
-	// arranges reuse the first one's nodes in view when the view and the child list are as they were;
-	// every frame, and every arrange outside a frame (after input moved something), walks the whole
-	// graph again.
+	// arranges reuse the first one's nodes in view when the view, the child list and the nodes are as
+	// they were; every frame, and every arrange outside a frame (after input moved something), finds
+	// them again from the kept rectangles.
 	const FSlateApplication* Application = FSlateApplication::IsInitialized() ? &FSlateApplication::Get() : nullptr;
 	const bool bInFrame = Application != nullptr && Application->IsTicking();
 	const bool bSameView = bInFrame && CullFrame == Application->GetFrameCounter() && !bDrawOrderStale && DrawOrder.Num() == Children.Num()
+		&& !bNodeBoundsStale && ChangedNodes.Num() == 0
 		&& CullPanelSize == CachedPanelSize && CullZoom == GetZoomAmount() && CullViewOffset == ViewOffset;
 	if (!bSameView)
 	{
@@ -327,37 +652,18 @@ void SNodePanel::OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedC
 		{
 			SortNodesByDepthNow();
 		}
-		// One walk over the drawing order both finds the nodes in view and checks that no depth
-		// changed since the sort; a changed depth sorts again and starts the walk over.
-		bool bDepthChanged = true;
-		while (bDepthChanged)
+		// The kept rectangles are brought up to date: all of them after the drawing order changed,
+		// else the nodes that may have changed. A changed depth sorts again, and then reads them all.
+		for (;;)
 		{
-			bDepthChanged = false;
-			VisibleChildren.Nodes.Reset();
-			const int32 NumNodes = DrawOrder.Num();
-			for (int32 Index = 0; Index < NumNodes; ++Index)
+			const bool bDepthsAsSorted = bNodeBoundsStale ? RebuildNodeBounds() : RefreshChangedNodeBounds();
+			if (bDepthsAsSorted)
 			{
-				// The walk touches every node of the graph: ask for the widgets a few steps ahead.
-				if (Index + UE::NodePanel::Private::CullPrefetchDistance < NumNodes)
-				{
-					__builtin_prefetch(&DrawOrder[Index + UE::NodePanel::Private::CullPrefetchDistance].Get());
-				}
-				const TSharedRef<SNode>& Node = DrawOrder[Index];
-				if (Node->GetSortDepth() != DrawOrderDepths[Index])
-				{
-					bDepthChanged = true;
-					break;
-				}
-				if (IsNodeInView(Node.Get()))
-				{
-					VisibleChildren.Nodes.Add(Node);
-				}
+				break;
 			}
-			if (bDepthChanged)
-			{
-				SortNodesByDepthNow();
-			}
+			SortNodesByDepthNow();
 		}
+		FindNodesInView();
 		CullFrame = bInFrame ? Application->GetFrameCounter() : 0;
 		CullPanelSize = CachedPanelSize;
 		CullZoom = GetZoomAmount();
@@ -556,6 +862,8 @@ void SNodePanel::RemoveGraphNode(const TSharedRef<SNode>& NodeToRemove)
 	NodeToWidgetLookup.Remove(NodeToRemove->GetObjectBeingDisplayed());
 	Children.Remove(NodeToRemove);
 	VisibleChildren.Nodes.Remove(NodeToRemove);
+	// Drawing indices shift: the next arrange sorts and reads every node again.
+	VisibleDrawIndices.Reset();
 	NodesToMeasure.Remove(NodeToRemove);
 	NodeToRemove->SetParentPanel(nullptr);
 	bDrawOrderStale = true;
@@ -574,8 +882,19 @@ void SNodePanel::RemoveAllNodes()
 	SortKeys.Empty();
 	bDrawOrderStale = true;
 	VisibleChildren.Nodes.Empty();
+	VisibleDrawIndices.Empty();
 	NodesToMeasure.Empty();
 	NextNodeToRemeasure = 0;
+	NextNodeToVerify = 0;
+	NodeBounds.Empty();
+	NodeCells.Empty();
+	NodeQueryMarks.Empty();
+	BoundsGrid.Empty();
+	OffGridNodes.Empty();
+	DrawIndexOfNode.Empty();
+	bDrawIndexOfNodeStale = true;
+	ChangedNodes.Empty();
+	bNodeBoundsStale = true;
 	NodeToWidgetLookup.Empty();
 	Invalidate(EInvalidateWidgetReason::ChildOrder);
 }
@@ -973,6 +1292,15 @@ void SNodePanel::ApplyDragStep(const FVector2f& GraphMouseDelta)
 		if (Node.IsValid())
 		{
 			Node->MoveTo(NodeDrag.StartPositions[Index] + GraphDelta, NodeFilter, true);
+			MarkNodeBoundsChanged(*Node);
+		}
+	}
+	// Whatever the dragged nodes carried with them (a box's contents) is in the filter too.
+	for (const TWeakPtr<SNode>& Moved : NodeFilter)
+	{
+		if (const TSharedPtr<SNode> Node = Moved.Pin())
+		{
+			MarkNodeBoundsChanged(*Node);
 		}
 	}
 	Invalidate(EInvalidateWidgetReason::Layout);

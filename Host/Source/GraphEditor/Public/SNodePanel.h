@@ -579,6 +579,20 @@ protected:
 	/** Sorts the drawing order by the children's current depths. */
 	void SortNodesByDepthNow() const;
 
+#if WITH_HOST_EXTENSIONS
+	/**
+	 * Makes the next arrange read every node's rectangle and depth again instead of only those of the
+	 * nodes that may have changed. For changes the panel cannot see one node at a time (an undo step).
+	 */
+	void RefreshAllNodeBounds();
+
+	/** Makes the next arrange read Node's rectangle and depth again (it moved, or was measured). */
+	void MarkNodeBoundsChanged(const SNode& Node) const;
+
+	/** Whether every node's kept rectangle and depth are its current ones (as a test would see them). */
+	GRAPHEDITOR_API bool AreNodeBoundsCurrent() const;
+#endif
+
 	/**
 	 * Paints the panel's background brush over the whole panel, then the grid: a line every 16 graph
 	 * units (left out when zoomed so far out that they would crowd) and a darker rule every 8 lines.
@@ -660,6 +674,81 @@ protected:
 
 	/** Where the next prepass goes on re-measuring the nodes out of view, as a child index. */
 	int32 NextNodeToRemeasure = 0;
+
+	/**
+	 * What the cull knows of a node: its top-left corner in graph space and its desired size, as read
+	 * when the node last may have changed. The nodes in view are read again every frame; the others
+	 * when something says they changed, and a few each frame in turn for what nothing reports.
+	 */
+	struct FNodeBounds
+	{
+		FVector2f Position = FVector2f::ZeroVector;
+		FVector2f Size = FVector2f::ZeroVector;
+	};
+
+	/** The grid cells a node is filed under, inclusive; a node with bOnGrid false is in OffGridNodes. */
+	struct FNodeCells
+	{
+		int32 MinX = 0;
+		int32 MinY = 0;
+		int32 MaxX = -1;
+		int32 MaxY = -1;
+		bool bOnGrid = false;
+
+		bool operator==(const FNodeCells& Other) const
+		{
+			return bOnGrid == Other.bOnGrid && (!bOnGrid || (MinX == Other.MinX && MinY == Other.MinY && MaxX == Other.MaxX && MaxY == Other.MaxY));
+		}
+	};
+
+	/** Brings every kept rectangle up to date (after the drawing order changed); false when a depth changed. */
+	bool RebuildNodeBounds() const;
+
+	/** Reads again the nodes that may have changed since the last arrange; false when a depth changed. */
+	bool RefreshChangedNodeBounds() const;
+
+	/** Reads one node's rectangle and depth into the kept ones, refiling it on the grid; false when its depth changed. */
+	bool RefreshNodeBounds(int32 DrawIndex) const;
+
+	/** Files a node (by drawing index) under the grid cells its kept rectangle covers, leaving its old ones. */
+	void FileNodeInGrid(int32 DrawIndex, bool bIsFiled) const;
+
+	/** Fills the nodes in view from the grid cells around the view, or from every node when the view covers most of them. */
+	void FindNodesInView() const;
+
+	/** Whether a kept rectangle overlaps the view with the culling margin; the same test as IsNodeInView. */
+	bool AreBoundsInView(const FNodeBounds& Bounds) const;
+
+	/** Kept rectangles, grid cells and query marks, one each per node in drawing order. */
+	mutable TArray<FNodeBounds> NodeBounds;
+	mutable TArray<FNodeCells> NodeCells;
+	mutable TArray<uint32> NodeQueryMarks;
+
+	/** The grid: the drawing indices of the nodes each cell holds, by cell key (column above row). */
+	mutable TMap<uint64, TArray<int32>> BoundsGrid;
+
+	/** Nodes too large for the grid, or with a rectangle it cannot file (not finite, inverted): tested at every cull. */
+	mutable TArray<int32> OffGridNodes;
+
+	/** Each node's drawing index; made when first needed after the drawing order changed. */
+	mutable TMap<const SNode*, int32> DrawIndexOfNode;
+	mutable bool bDrawIndexOfNodeStale = true;
+
+	/** Drawing indices of nodes that may have changed since the last arrange. */
+	mutable TArray<int32> ChangedNodes;
+
+	/** The drawing indices of the nodes in view, in drawing order; and the scratch the grid query gathers into. */
+	mutable TArray<int32> VisibleDrawIndices;
+	mutable TArray<int32> CullCandidates;
+
+	/** Set when every kept rectangle must be read again. */
+	mutable bool bNodeBoundsStale = true;
+
+	/** The mark of the current grid query, so a node filed under several cells is tested once. */
+	mutable uint32 QueryMark = 0;
+
+	/** Where the next arrange goes on reading the nodes out of view, as a drawing index. */
+	mutable int32 NextNodeToVerify = 0;
 
 	/**
 	 * The node widgets in view, as GetChildren hands them out. It refers to widgets that Children
