@@ -157,6 +157,12 @@ public:
 		return Config.MaximumSize;
 	}
 
+	/** Gives the node a new size, as a rename or an edit made out of view would; the panel sees it once it measures the node. */
+	void SetUserSize(const FVector2f& InSize)
+	{
+		UserSize = InSize;
+	}
+
 	FTestNodeConfig Config;
 	FTestNodeLog* Log = nullptr;
 };

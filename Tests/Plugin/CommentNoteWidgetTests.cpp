@@ -416,6 +416,42 @@ TEST_F(CommentNoteWidget, DraggingTheBoxCarriesItsNodesUnlessShiftOrGroupMovemen
 	}
 }
 
+TEST_F(CommentNoteWidget, ANodeCarriedOutOfViewIsDrawnWhereItWentBeforeTheDragEnds)
+{
+	// The box writes its contents' positions itself; the panel must know them at once, before the
+	// drag's transaction ends, even for a node far out of view in a graph too large to read each frame.
+	UEdGraphNode_CommentNote* Box = AddNote(Graph, 0, 0, 4000, 300);
+	for (int32 Index = 0; Index < 1000; ++Index)
+	{
+		AddPlainNode(Graph, (Index % 20) * 200, 5000 + (Index / 20) * 100);
+	}
+	// Last in the drawing order, where the panel's reading of a few nodes a frame in turn comes late.
+	UEdGraphNode* FarInside = AddPlainNode(Graph, 3600, 100);
+	Open();
+	const FVector2f Grab = TitleBarPoint(Box);
+	Harness->ClickAtGraph(Grab);
+	Harness->RunFrames(2);
+
+	Harness->PressMouseAtGraph(Grab);
+	Harness->MoveMouseToGraph(Grab + FVector2f(0.0f, 100.0f));
+	Harness->MoveMouseToGraph(Grab + FVector2f(0.0f, 320.0f));
+	Harness->RunFrames(1);
+	ASSERT_EQ(FarInside->NodePosY, 420);
+	EXPECT_TRUE(Panel().AreNodeBoundsCurrent());
+
+	Harness->SetView(FVector2f(3500.0f, 300.0f), 1.0f);
+	const TSharedPtr<SGraphNode> Widget = Harness->FindNodeWidget(FarInside);
+	bool bInView = false;
+	FChildren* InView = Panel().GetChildren();
+	for (int32 Index = 0; Index < InView->Num(); ++Index)
+	{
+		bInView |= &InView->GetChildAt(Index).Get() == Widget.Get();
+	}
+	EXPECT_TRUE(bInView);
+	EXPECT_EQ(FVector2f(Widget->GetPaintSpaceGeometry().GetAbsolutePosition()), Harness->GraphToScreen(FVector2f(3600.0f, 420.0f)));
+	Harness->ReleaseMouse();
+}
+
 TEST_F(CommentNoteWidget, DragsFollowThePointerExactlySnappedToTheGridAndKeepEveryOffset)
 {
 	// What is dragged: the grabbed node, plus nodes that must keep their offsets to it.

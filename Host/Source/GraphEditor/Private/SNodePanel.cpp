@@ -419,7 +419,7 @@ bool SNodePanel::RebuildNodeBounds() const
 	return true;
 }
 
-bool SNodePanel::RefreshNodeBounds(int32 DrawIndex) const
+bool SNodePanel::RefreshNodeBounds(int32 DrawIndex, bool* bOutChanged) const
 {
 	const SNode& Node = DrawOrder[DrawIndex].Get();
 	if (Node.GetSortDepth() != DrawOrderDepths[DrawIndex])
@@ -434,6 +434,10 @@ bool SNodePanel::RefreshNodeBounds(int32 DrawIndex) const
 		Bounds.Position = Position;
 		Bounds.Size = Size;
 		FileNodeInGrid(DrawIndex, true);
+		if (bOutChanged != nullptr)
+		{
+			*bOutChanged = true;
+		}
 	}
 	return true;
 }
@@ -656,14 +660,40 @@ void SNodePanel::OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedC
 		// else the nodes that may have changed. A changed depth sorts again, and then reads them all.
 		for (;;)
 		{
-			const bool bDepthsAsSorted = bNodeBoundsStale ? RebuildNodeBounds() : RefreshChangedNodeBounds();
-			if (bDepthsAsSorted)
+			const bool bRebuilt = bNodeBoundsStale;
+			if (!(bRebuilt ? RebuildNodeBounds() : RefreshChangedNodeBounds()))
+			{
+				SortNodesByDepthNow();
+				continue;
+			}
+			FindNodesInView();
+			if (bRebuilt)
 			{
 				break;
 			}
-			SortNodesByDepthNow();
+			// What is drawn is read as it is now, so a node that came into view is drawn in its own
+			// place and depth even when what changed it was not reported.
+			bool bDepthsAsSorted = true;
+			bool bAnyChanged = false;
+			for (const int32 DrawIndex : VisibleDrawIndices)
+			{
+				if (!RefreshNodeBounds(DrawIndex, &bAnyChanged))
+				{
+					bDepthsAsSorted = false;
+					break;
+				}
+			}
+			if (!bDepthsAsSorted)
+			{
+				SortNodesByDepthNow();
+				continue;
+			}
+			if (bAnyChanged)
+			{
+				FindNodesInView();
+			}
+			break;
 		}
-		FindNodesInView();
 		CullFrame = bInFrame ? Application->GetFrameCounter() : 0;
 		CullPanelSize = CachedPanelSize;
 		CullZoom = GetZoomAmount();

@@ -515,6 +515,12 @@ public:
 	bool IsNodeInView(const SNode& Node) const;
 
 	/**
+	 * Whether the rectangle and depth the panel keeps for each node, to find the nodes in view, are the
+	 * node's current ones. Reads every node.
+	 */
+	GRAPHEDITOR_API bool AreNodeBoundsCurrent() const;
+
+	/**
 	 * The current geometry of Descendant (a widget inside Ancestor) by arranging down from Ancestor's
 	 * geometry; false when it is not found among the visible arranged children. Unlike a widget's
 	 * cached paint geometry it is right even for widgets the paint pass culled.
@@ -588,9 +594,6 @@ protected:
 
 	/** Makes the next arrange read Node's rectangle and depth again (it moved, or was measured). */
 	void MarkNodeBoundsChanged(const SNode& Node) const;
-
-	/** Whether every node's kept rectangle and depth are its current ones (as a test would see them). */
-	GRAPHEDITOR_API bool AreNodeBoundsCurrent() const;
 #endif
 
 	/**
@@ -707,8 +710,11 @@ protected:
 	/** Reads again the nodes that may have changed since the last arrange; false when a depth changed. */
 	bool RefreshChangedNodeBounds() const;
 
-	/** Reads one node's rectangle and depth into the kept ones, refiling it on the grid; false when its depth changed. */
-	bool RefreshNodeBounds(int32 DrawIndex) const;
+	/**
+	 * Reads one node's rectangle and depth into the kept ones, refiling it on the grid; false when its
+	 * depth changed. Sets bOutChanged when the rectangle did.
+	 */
+	bool RefreshNodeBounds(int32 DrawIndex, bool* bOutChanged = nullptr) const;
 
 	/** Files a node (by drawing index) under the grid cells its kept rectangle covers, leaving its old ones. */
 	void FileNodeInGrid(int32 DrawIndex, bool bIsFiled) const;
