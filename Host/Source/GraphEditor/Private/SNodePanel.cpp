@@ -402,6 +402,8 @@ bool SNodePanel::RebuildNodeBounds() const
 	NodeCells.SetNum(NumNodes);
 	NodeQueryMarks.SetNumZeroed(NumNodes);
 	QueryMark = 0;
+	NodeReadMarks.SetNumZeroed(NumNodes);
+	ReadMark = 0;
 	for (int32 Index = 0; Index < NumNodes; ++Index)
 	{
 		const SNode& Node = DrawOrder[Index].Get();
@@ -421,6 +423,7 @@ bool SNodePanel::RebuildNodeBounds() const
 
 bool SNodePanel::RefreshNodeBounds(int32 DrawIndex, bool* bOutChanged) const
 {
+	NodeReadMarks[DrawIndex] = ReadMark;
 	const SNode& Node = DrawOrder[DrawIndex].Get();
 	if (Node.GetSortDepth() != DrawOrderDepths[DrawIndex])
 	{
@@ -447,6 +450,13 @@ bool SNodePanel::RefreshChangedNodeBounds() const
 	// The nodes in view are read every frame: they are measured every frame, and whatever edits a node
 	// mostly edits one on screen. The others are read when marked (moved by a drag, measured by the
 	// prepass) and a few each time in turn, for a change that nothing reports.
+	if (++ReadMark == 0)
+	{
+		const int32 NumMarks = NodeReadMarks.Num();
+		NodeReadMarks.Reset();
+		NodeReadMarks.SetNumZeroed(NumMarks);
+		ReadMark = 1;
+	}
 	for (const int32 DrawIndex : VisibleDrawIndices)
 	{
 		if (!RefreshNodeBounds(DrawIndex))
@@ -672,12 +682,12 @@ void SNodePanel::OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedC
 				break;
 			}
 			// What is drawn is read as it is now, so a node that came into view is drawn in its own
-			// place and depth even when what changed it was not reported.
+			// place and depth even when what changed it was not reported (the others were just read).
 			bool bDepthsAsSorted = true;
 			bool bAnyChanged = false;
 			for (const int32 DrawIndex : VisibleDrawIndices)
 			{
-				if (!RefreshNodeBounds(DrawIndex, &bAnyChanged))
+				if (NodeReadMarks[DrawIndex] != ReadMark && !RefreshNodeBounds(DrawIndex, &bAnyChanged))
 				{
 					bDepthsAsSorted = false;
 					break;
@@ -919,6 +929,7 @@ void SNodePanel::RemoveAllNodes()
 	NodeBounds.Empty();
 	NodeCells.Empty();
 	NodeQueryMarks.Empty();
+	NodeReadMarks.Empty();
 	BoundsGrid.Empty();
 	OffGridNodes.Empty();
 	DrawIndexOfNode.Empty();

@@ -753,6 +753,10 @@ protected:
 	/** The mark of the current grid query, so a node filed under several cells is tested once. */
 	mutable uint32 QueryMark = 0;
 
+	/** The mark of the current arrange's reads, one per node, so a node read once is not read again after the query. */
+	mutable TArray<uint32> NodeReadMarks;
+	mutable uint32 ReadMark = 0;
+
 	/** Where the next arrange goes on reading the nodes out of view, as a drawing index. */
 	mutable int32 NextNodeToVerify = 0;
 
