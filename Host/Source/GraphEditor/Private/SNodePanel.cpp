@@ -270,7 +270,7 @@ bool SNodePanel::CustomPrepass(float LayoutScaleMultiplier)
 		}
 		const int32 Index = NextNodeToRemeasure++;
 		Measure(bDrawOrderCurrent ? DrawOrder[Index].Get() : Children[Index].Get());
-		if (bDrawOrderCurrent && !bNodeBoundsStale)
+		if (bDrawOrderCurrent && !bNodeBoundsStale && !bReadAllNodes)
 		{
 			ChangedNodes.Add(Index);
 		}
@@ -338,14 +338,15 @@ void SNodePanel::SortNodesByDepthNow() const
 
 void SNodePanel::RefreshAllNodeBounds()
 {
-	bNodeBoundsStale = true;
+	// Read in place: a node that did not change stays where it is filed.
+	bReadAllNodes = true;
 	ChangedNodes.Reset();
 	CullFrame = 0;
 }
 
 void SNodePanel::MarkNodeBoundsChanged(const SNode& Node) const
 {
-	if (bNodeBoundsStale || bDrawOrderStale || DrawOrder.Num() != Children.Num())
+	if (bNodeBoundsStale || bReadAllNodes || bDrawOrderStale || DrawOrder.Num() != Children.Num())
 	{
 		// Every rectangle is read at the next arrange anyway.
 		return;
@@ -366,7 +367,7 @@ void SNodePanel::MarkNodeBoundsChanged(const SNode& Node) const
 		if (ChangedNodes.Num() > DrawOrder.Num())
 		{
 			// Reading every node once is cheaper than going on collecting.
-			bNodeBoundsStale = true;
+			bReadAllNodes = true;
 			ChangedNodes.Reset();
 		}
 	}
@@ -416,6 +417,7 @@ bool SNodePanel::RebuildNodeBounds() const
 		FileNodeInGrid(Index, false);
 	}
 	bNodeBoundsStale = false;
+	bReadAllNodes = false;
 	ChangedNodes.Reset();
 	VisibleDrawIndices.Reset();
 	return true;
@@ -456,6 +458,19 @@ bool SNodePanel::RefreshChangedNodeBounds() const
 		NodeReadMarks.Reset();
 		NodeReadMarks.SetNumZeroed(NumMarks);
 		ReadMark = 1;
+	}
+	if (bReadAllNodes)
+	{
+		for (int32 DrawIndex = 0; DrawIndex < DrawOrder.Num(); ++DrawIndex)
+		{
+			if (!RefreshNodeBounds(DrawIndex))
+			{
+				return false;
+			}
+		}
+		bReadAllNodes = false;
+		ChangedNodes.Reset();
+		return true;
 	}
 	for (const int32 DrawIndex : VisibleDrawIndices)
 	{
@@ -521,7 +536,7 @@ void SNodePanel::FileNodeInGrid(int32 DrawIndex, bool bIsFiled) const
 			{
 				for (int32 CellX = Filed.MinX; CellX <= Filed.MaxX; ++CellX)
 				{
-					BoundsGrid.FindChecked(GridCellKey(CellX, CellY)).RemoveSingleSwap(DrawIndex);
+					GridCell(CellX, CellY).RemoveSingleSwap(DrawIndex);
 				}
 			}
 		}
@@ -537,7 +552,7 @@ void SNodePanel::FileNodeInGrid(int32 DrawIndex, bool bIsFiled) const
 		{
 			for (int32 CellX = Cells.MinX; CellX <= Cells.MaxX; ++CellX)
 			{
-				BoundsGrid.FindOrAdd(GridCellKey(CellX, CellY)).Add(DrawIndex);
+				GridCell(CellX, CellY).Add(DrawIndex);
 			}
 		}
 	}
@@ -545,6 +560,22 @@ void SNodePanel::FileNodeInGrid(int32 DrawIndex, bool bIsFiled) const
 	{
 		OffGridNodes.Add(DrawIndex);
 	}
+}
+
+TArray<int32>& SNodePanel::GridCell(int32 CellX, int32 CellY) const
+{
+	// Neighbouring cells take different entries, so filing a node over two or four cells, and the
+	// next node beside it, finds them without a lookup. An entry holds while no cell is added: adding
+	// one may move the others.
+	FGridCellCacheEntry& Entry = GridCellCache[(CellX & 1) | ((CellY & 1) << 1)];
+	const uint64 Key = UE::NodePanel::Private::GridCellKey(CellX, CellY);
+	if (Entry.Cell == nullptr || Entry.Key != Key || Entry.NumCells != BoundsGrid.Num())
+	{
+		Entry.Cell = &BoundsGrid.FindOrAdd(Key);
+		Entry.Key = Key;
+		Entry.NumCells = BoundsGrid.Num();
+	}
+	return *Entry.Cell;
 }
 
 bool SNodePanel::AreBoundsInView(const FNodeBounds& Bounds) const
@@ -658,7 +689,7 @@ void SNodePanel::OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedC
 	const FSlateApplication* Application = FSlateApplication::IsInitialized() ? &FSlateApplication::Get() : nullptr;
 	const bool bInFrame = Application != nullptr && Application->IsTicking();
 	const bool bSameView = bInFrame && CullFrame == Application->GetFrameCounter() && !bDrawOrderStale && DrawOrder.Num() == Children.Num()
-		&& !bNodeBoundsStale && ChangedNodes.Num() == 0
+		&& !bNodeBoundsStale && !bReadAllNodes && ChangedNodes.Num() == 0
 		&& CullPanelSize == CachedPanelSize && CullZoom == GetZoomAmount() && CullViewOffset == ViewOffset;
 	if (!bSameView)
 	{
@@ -931,11 +962,16 @@ void SNodePanel::RemoveAllNodes()
 	NodeQueryMarks.Empty();
 	NodeReadMarks.Empty();
 	BoundsGrid.Empty();
+	for (FGridCellCacheEntry& Entry : GridCellCache)
+	{
+		Entry = FGridCellCacheEntry();
+	}
 	OffGridNodes.Empty();
 	DrawIndexOfNode.Empty();
 	bDrawIndexOfNodeStale = true;
 	ChangedNodes.Empty();
 	bNodeBoundsStale = true;
+	bReadAllNodes = false;
 	NodeToWidgetLookup.Empty();
 	Invalidate(EInvalidateWidgetReason::ChildOrder);
 }

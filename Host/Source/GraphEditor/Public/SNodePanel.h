@@ -747,8 +747,22 @@ protected:
 	mutable TArray<int32> VisibleDrawIndices;
 	mutable TArray<int32> CullCandidates;
 
-	/** Set when every kept rectangle must be read again. */
+	/** Set when every kept rectangle must be made again (the drawing order changed). */
 	mutable bool bNodeBoundsStale = true;
+
+	/** Set when every node must be read again, in place (nodes may have changed that the panel was not told of). */
+	mutable bool bReadAllNodes = false;
+
+	/** The cell of the grid at a column and row, added when new; through a few cells remembered from the last calls. */
+	TArray<int32>& GridCell(int32 CellX, int32 CellY) const;
+
+	struct FGridCellCacheEntry
+	{
+		uint64 Key = 0;
+		TArray<int32>* Cell = nullptr;
+		int32 NumCells = -1;
+	};
+	mutable FGridCellCacheEntry GridCellCache[4];
 
 	/** The mark of the current grid query, so a node filed under several cells is tested once. */
 	mutable uint32 QueryMark = 0;
