@@ -200,11 +200,6 @@ void SGraphNodeCommentNote::Tick(const FGeometry& AllottedGeometry, const double
 		// The font size is baked into the title style, so a new size needs a new tree.
 		UpdateGraphNode();
 	}
-	else if (!NoteNode->NodeComment.Equals(BubbleTitle, ESearchCase::CaseSensitive))
-	{
-		// Renamed, by an edit, an undo or a redo: the bubble holds its title as a value.
-		MakeBubble();
-	}
 }
 
 FReply SGraphNodeCommentNote::OnMouseButtonUp(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
@@ -265,9 +260,14 @@ bool SGraphNodeCommentNote::IsDrawnAtLowestDetailOnly() const
 bool SGraphNodeCommentNote::CustomPrepass(float LayoutScaleMultiplier)
 {
 	const FVector2f BoxSize(static_cast<float>(UserSize.X), static_cast<float>(UserSize.Y));
-	if (!IsDrawnAtLowestDetailOnly() || MeasuredBubbleVersion != BubbleVersion || MeasuredBoxSize != BoxSize)
+	const bool bTitleChanged = GraphNode != nullptr && !GraphNode->NodeComment.Equals(MeasuredTitle, ESearchCase::CaseSensitive);
+	if (!IsDrawnAtLowestDetailOnly() || bTitleChanged || MeasuredBoxSize != BoxSize)
 	{
-		MeasuredBubbleVersion = BubbleVersion;
+		// Copied only when it changed, so a steady frame copies nothing.
+		if (bTitleChanged)
+		{
+			MeasuredTitle = GraphNode->NodeComment;
+		}
 		MeasuredBoxSize = BoxSize;
 		return true;
 	}
@@ -388,7 +388,7 @@ void SGraphNodeCommentNote::MoveTo(const FVector2f& NewPosition, FNodeSet& NodeF
 
 FString SGraphNodeCommentNote::GetNodeComment() const
 {
-	// The box's title is its node comment.
+	// The box's title is its node comment; the bubble reads it at every frame it shows.
 	return GraphNode != nullptr ? GraphNode->NodeComment : FString();
 }
 
@@ -541,20 +541,9 @@ void SGraphNodeCommentNote::UpdateGraphNode()
 		]
 	];
 
-	MakeBubble();
-}
-
-void SGraphNodeCommentNote::MakeBubble()
-{
-	// The bubble is given the title as a value rather than bound to GetNodeComment: a bound getter
-	// would hand it a copy of the title at every frame it shows. Tick makes a new bubble when the
-	// node's title no longer matches this one, before the bubble is painted in that frame.
-	BubbleTitle = GraphNode->NodeComment;
-	++BubbleVersion;
-
 	SAssignNew(BubbleWidget, SCommentBubble)
 	.GraphNode(GraphNode)
-	.Text(BubbleTitle)
+	.Text(this, &SGraphNodeCommentNote::GetNodeComment)
 	.OnTextCommitted(this, &SGraphNodeCommentNote::OnTitleTextCommitted)
 	.ColorAndOpacity(this, &SGraphNodeCommentNote::GetBubbleColor)
 	.AllowPinning(true)

@@ -34,7 +34,7 @@ public:
 	virtual ~SGraphNodeCommentNote() override;
 
 	//~ Begin SWidget Interface
-	/** Called by the application once per frame: follows width, bubble-setting, font-size and title changes. */
+	/** Called by the application once per frame: follows width, bubble-setting and font-size changes. */
 	virtual void Tick(const FGeometry& AllottedGeometry, const double InCurrentTime, const float InDeltaTime) override;
 
 	/** Called by the application on a button release: finishes a resize begun by the base. */
@@ -60,7 +60,7 @@ public:
 	/** Called by the panel for each drag step: moves the box, then the enclosed nodes by the same offset. */
 	virtual void MoveTo(const FVector2f& NewPosition, FNodeSet& NodeFilter, bool bMarkDirty = true) override;
 
-	/** The box's title, which is what its bubble shows. */
+	/** Read by the bubble's text attribute: the bubble always shows the box's title. */
 	virtual FString GetNodeComment() const override;
 
 	/** Called by the panel at every paint: the comment shadow; also notices a change to selected. */
@@ -168,20 +168,11 @@ private:
 	 */
 	bool IsDrawnAtLowestDetailOnly() const;
 
-	/** Makes the comment bubble, showing the node's title now, and puts it in the top-centre zone. */
-	void MakeBubble();
-
-	/** The comment bubble; replaced by every rebuild and by every change of the title. */
+	/** The comment bubble; replaced by every rebuild. */
 	TSharedPtr<SCommentBubble> BubbleWidget;
 
-	/** The title the bubble was made with. */
-	FString BubbleTitle;
-
-	/** Counts the bubbles made, so that the prepass knows when the title changed since it last measured the tree. */
-	uint32 BubbleVersion = 0;
-
-	/** The bubble version and the box size the whole tree was last measured at. */
-	uint32 MeasuredBubbleVersion = 0;
+	/** The title and the box size the whole tree was last measured at. */
+	FString MeasuredTitle;
 	FVector2f MeasuredBoxSize = FVector2f(-1.0f, -1.0f);
 
 	/** The selection state seen by the last enclosed-node check; mutable because paint queries update it. */

@@ -108,10 +108,9 @@ float SCommentBubble::GetArrowCenterOffset() const
 void SCommentBubble::Tick(const FGeometry& AllottedGeometry, const double InCurrentTime, const float InDeltaTime)
 {
 	SCompoundWidget::Tick(AllottedGeometry, InCurrentTime, InDeltaTime);
-	// A bound comment attribute hands out a copy at every read, so it is read here once a frame (the
-	// layout after the tick and the paint see it) rather than at every measure and paint. A comment
-	// given as a value cannot change after Construct: once read, it is not compared again.
-	if (IsBubbleVisible() && (!bCachedCommentValid || CommentAttribute.IsBound()))
+	// The comment attribute hands out a copy at every read, so it is read here once a frame (the
+	// layout after the tick and the paint see it) rather than at every measure and paint.
+	if (IsBubbleVisible())
 	{
 		RefreshCachedComment();
 	}

@@ -79,19 +79,9 @@ void SGraphNodeComment::UpdateGraphNode()
 		]
 	];
 
-	MakeCommentBubble();
-}
-
-void SGraphNodeComment::MakeCommentBubble()
-{
-	// The editor binds the bubble's text to GetNodeComment, which copies the comment at every frame
-	// the bubble shows; the comment given as a value and a new bubble after a change (see Tick) show
-	// the same text in the same frames without that copy.
-	CommentBubbleTitle = GraphNode->NodeComment;
-
 	SAssignNew(CommentBubble, SCommentBubble)
 		.GraphNode(GraphNode)
-		.Text(CommentBubbleTitle)
+		.Text(this, &SGraphNodeComment::GetNodeComment)
 		.OnTextCommitted(this, &SGraphNodeComment::OnCommentTitleCommitted)
 		.ColorAndOpacity(this, &SGraphNodeComment::GetCommentTitleBarColor)
 		.AllowPinning(true)
@@ -314,10 +304,6 @@ void SGraphNodeComment::Tick(const FGeometry& AllottedGeometry, const double InC
 	{
 		bCachedBubbleVisibility = bBubbleVisible;
 		CommentBubble->UpdateBubble();
-	}
-	if (!GraphNode->NodeComment.Equals(CommentBubbleTitle, ESearchCase::CaseSensitive))
-	{
-		MakeCommentBubble();
 	}
 }
 

@@ -67,7 +67,7 @@ public:
 	/** Re-reads the node's comment-bubble flags. Called by the node widget when it saw them change. */
 	GRAPHEDITOR_API void UpdateBubble();
 
-	/** Reads a bound comment once per frame while the bubble shows, so measuring and painting it read no text. */
+	/** Reads the comment once per frame while the bubble shows, so measuring and painting it read no text. */
 	GRAPHEDITOR_API virtual void Tick(const FGeometry& AllottedGeometry, const double InCurrentTime, const float InDeltaTime) override;
 
 	/** Whether the bubble is shown now (flags as last read, and the level of detail). */

@@ -75,9 +75,6 @@ protected:
 	/** The title as the title block shows it: the node comment, as a text made again only when it changed. */
 	FText GetCommentTitleAsText() const;
 
-	/** Makes the comment bubble, showing the node comment now, and puts it in the top-centre zone. */
-	void MakeCommentBubble();
-
 	/** Selection state at the last HandleSelection. */
 	mutable bool bIsSelected;
 
@@ -90,10 +87,6 @@ protected:
 	mutable bool bCachedCommentTitleValid = false;
 
 	TSharedPtr<SCommentBubble> CommentBubble;
-
-	/** The comment CommentBubble was made with. */
-	FString CommentBubbleTitle;
-
 	FInlineEditableTextBlockStyle CommentStyle;
 	TSharedPtr<SBorder> TitleBar;
 };
