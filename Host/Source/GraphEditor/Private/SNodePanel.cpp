@@ -275,6 +275,12 @@ bool SNodePanel::CustomPrepass(float LayoutScaleMultiplier)
 			ChangedNodes.Add(Index);
 		}
 	}
+	if (ChangedNodes.Num() > DrawOrder.Num())
+	{
+		// Prepasses without an arrange in between (a panel measured but not shown): read every node once instead.
+		bReadAllNodes = true;
+		ChangedNodes.Reset();
+	}
 
 	// The nodes are measured; the default walk over GetChildren would measure those in view twice.
 	return false;
