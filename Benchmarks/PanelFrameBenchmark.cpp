@@ -3,8 +3,15 @@
 // Whole application frames (layout, tick, paint) of a graph editor showing large graphs: 1k, 10k and
 // 30k ordinary nodes with a comment box around every ten of them, the boxes saved after or before the
 // nodes, zoomed out to 0.1 (the whole 10k graph in view) and at 1:1 (a few dozen nodes in view). Each
-// graph is run with note comments, with the engine's stock comments and with no boxes at all, and the
-// program ends with a table of the three side by side and the note/stock ratio, all from this run.
+// graph is run with note comments, with the engine's stock comments and with no boxes at all.
+//
+// A frame of these graphs waits mostly on cache misses, so its time depends on where one build of the
+// graph put its widgets in memory: the same graph built again can take half as long again. Every graph
+// is therefore built several times over (--panel_graph_builds=N or SCRIVLET_PANEL_GRAPH_BUILDS, 3 by
+// default), the builds of the three box kinds taking turns so that a change in the machine's load
+// falls on all three alike, and the program ends with a table giving, per graph and kind, the median
+// over the builds of each build's median frame, the lowest and highest build's median, and the
+// note/stock ratio of the medians, all from this run.
 
 #include "AllocationCounter.h"
 #include "BenchmarkGraph.h"
@@ -15,11 +22,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <map>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -59,6 +71,13 @@ namespace
 	constexpr int32 GroupCellY = (NodesPerBox / NodeColumnsPerGroup) * NodeSpacingY + BoxTitleSpace + BoxMarginBottom + 20;
 	constexpr int32 GroupColumns = 36;
 	const FVector2f WindowSize(1920.0f, 1080.0f);
+
+	/**
+	 * Processor time of each repetition unless --benchmark_min_time says otherwise: shorter than Google
+	 * Benchmark's half second since every graph is measured once per build, and still a dozen frames of
+	 * the slowest graph (30k nodes with stock comments, zoomed out).
+	 */
+	constexpr const char* DefaultMinTimeSeconds = "0.3";
 
 	FString BuildGraphText(int32 NumNodes, EBoxKind Kind, ESaveOrder Order)
 	{
@@ -102,18 +121,38 @@ namespace
 		}
 	};
 
-	/** The one open editor, with what it was built from; replaced when a benchmark needs another graph. */
-	std::unique_ptr<FLargeGraph> GGraph;
-	std::tuple<int32, EBoxKind, ESaveOrder> GGraphKey;
+	/** How many times each graph is built and measured; set from the command line or the environment in main. */
+	int32 GNumGraphBuilds = 3;
 
-	FLargeGraph& GetGraph(int32 NumNodes, EBoxKind Kind, ESaveOrder Order)
+	/** Bytes the program holds on the heap (small blocks and mapped ones). */
+	int64 HeapInUseBytes()
 	{
-		const std::tuple<int32, EBoxKind, ESaveOrder> Key(NumNodes, Kind, Order);
+		const struct mallinfo2 Info = mallinfo2();
+		return (int64)Info.uordblks + (int64)Info.hblkhd;
+	}
+
+	/** Heap in use just before each graph build, after the previous build's editor has closed, and the most with one open. */
+	std::vector<int64> GHeapBeforeBuild;
+	int64 GMostHeapWithGraph = 0;
+
+	/** Which graph a benchmark shows: its size, box kind and save order, and which build of it. */
+	using FGraphKey = std::tuple<int32, EBoxKind, ESaveOrder, int32>;
+
+	/** The one open editor, with what it was built from; replaced when a benchmark needs another graph or build. */
+	std::unique_ptr<FLargeGraph> GGraph;
+	FGraphKey GGraphKey;
+
+	FLargeGraph& GetGraph(const FGraphKey& Key)
+	{
 		if (!GGraph || GGraphKey != Key)
 		{
+			// The previous editor closes (its widgets and graph objects freed) before the next is built,
+			// so no build runs beside another's memory.
 			GGraph.reset();
-			GGraph = std::make_unique<FLargeGraph>(NumNodes, Kind, Order);
+			GHeapBeforeBuild.push_back(HeapInUseBytes());
+			GGraph = std::make_unique<FLargeGraph>(std::get<0>(Key), std::get<1>(Key), std::get<2>(Key));
 			GGraphKey = Key;
+			GMostHeapWithGraph = std::max(GMostHeapWithGraph, HeapInUseBytes());
 		}
 		return *GGraph;
 	}
@@ -138,7 +177,8 @@ namespace
 		double AllocsPerFrame = 0.0;
 	};
 
-	std::map<FRowKey, std::map<EBoxKind, std::vector<FMeasurement>>> GResults;
+	/** Every run of a row, by box kind and then by build (the sizing runs and the repetitions). */
+	std::map<FRowKey, std::map<EBoxKind, std::map<int32, std::vector<FMeasurement>>>> GResults;
 
 	/** Median frame time of the runs with the most iterations (the repetitions, not the sizing runs). */
 	const FMeasurement* MedianOf(std::vector<FMeasurement>& Runs)
@@ -164,6 +204,49 @@ namespace
 		return Final[Final.size() / 2];
 	}
 
+	/** One kind of one row over its builds: the median of the builds' medians and the lowest and highest of them. */
+	struct FOverBuilds
+	{
+		int32 NumBuilds = 0;
+		double MedianMs = 0.0;
+		double LowestMs = 0.0;
+		double HighestMs = 0.0;
+		double AllocsPerFrame = 0.0;
+	};
+
+	double MedianOfSorted(const std::vector<double>& Sorted)
+	{
+		const size_t Middle = Sorted.size() / 2;
+		return Sorted.size() % 2 == 1 ? Sorted[Middle] : 0.5 * (Sorted[Middle - 1] + Sorted[Middle]);
+	}
+
+	FOverBuilds OverBuilds(std::map<int32, std::vector<FMeasurement>>& Builds)
+	{
+		std::vector<double> Ms;
+		std::vector<double> Allocs;
+		for (auto& Build : Builds)
+		{
+			if (const FMeasurement* Median = MedianOf(Build.second))
+			{
+				Ms.push_back(Median->MsPerFrame);
+				Allocs.push_back(Median->AllocsPerFrame);
+			}
+		}
+		FOverBuilds Result;
+		if (Ms.empty())
+		{
+			return Result;
+		}
+		std::sort(Ms.begin(), Ms.end());
+		std::sort(Allocs.begin(), Allocs.end());
+		Result.NumBuilds = (int32)Ms.size();
+		Result.MedianMs = MedianOfSorted(Ms);
+		Result.LowestMs = Ms.front();
+		Result.HighestMs = Ms.back();
+		Result.AllocsPerFrame = MedianOfSorted(Allocs);
+		return Result;
+	}
+
 	double ThreadCpuMs()
 	{
 		timespec Now;
@@ -177,7 +260,8 @@ namespace
 		const EBoxKind Kind = (EBoxKind)State.range(1);
 		const ESaveOrder Order = (ESaveOrder)State.range(2);
 		const int32 ZoomPercent = (int32)State.range(3);
-		FLargeGraph& Graph = GetGraph(NumNodes, Kind, Order);
+		const int32 Build = (int32)State.range(4);
+		FLargeGraph& Graph = GetGraph(FGraphKey(NumNodes, Kind, Order, Build));
 
 		const float Zoom = (float)ZoomPercent / 100.0f;
 		const int32 GroupRows = (NumNodes / NodesPerBox + GroupColumns - 1) / GroupColumns;
@@ -211,7 +295,7 @@ namespace
 		Measurement.Iterations = Frames;
 		Measurement.MsPerFrame = Frames > 0 ? Ms / (double)Frames : 0.0;
 		Measurement.AllocsPerFrame = Frames > 0 ? (double)Allocations / (double)Frames : 0.0;
-		GResults[FRowKey{NumNodes, Order, ZoomPercent}][Kind].push_back(Measurement);
+		GResults[FRowKey{NumNodes, Order, ZoomPercent}][Kind][Build].push_back(Measurement);
 
 		State.counters["ms_per_frame"] = Measurement.MsPerFrame;
 		State.counters["allocs_per_frame"] = Measurement.AllocsPerFrame;
@@ -222,26 +306,29 @@ namespace
 			Order == ESaveOrder::BoxesAfterNodes ? TEXT("boxes saved after nodes") : TEXT("boxes saved before nodes"))).c_str());
 	}
 
-	void RegisterPanelFrames(benchmark::internal::Benchmark* Benchmark)
+	/**
+	 * The benchmarks of one graph size, grouped by graph build so each build is loaded once for both
+	 * zooms, the builds of the three kinds taking turns: build 0 of note, stock and none, then build 1, ...
+	 */
+	void RegisterPanelFrames(int32 NumNodes)
 	{
-		Benchmark->ArgNames({"nodes", "kind", "order", "zoom_pct"});
-		// Grouped by graph so each graph is loaded once for both zooms.
-		for (const int32 NumNodes : {1000, 10000, 30000})
+		benchmark::internal::Benchmark* Benchmark = benchmark::RegisterBenchmark("BM_PanelFrame", BM_PanelFrame);
+		Benchmark->ArgNames({"nodes", "kind", "order", "zoom_pct", "build"});
+		for (const ESaveOrder Order : {ESaveOrder::BoxesAfterNodes, ESaveOrder::BoxesBeforeNodes})
 		{
-			for (const ESaveOrder Order : {ESaveOrder::BoxesAfterNodes, ESaveOrder::BoxesBeforeNodes})
+			for (int32 Build = 0; Build < GNumGraphBuilds; ++Build)
 			{
 				for (const EBoxKind Kind : {EBoxKind::Note, EBoxKind::Stock, EBoxKind::None})
 				{
 					for (const int32 ZoomPercent : {10, 100})
 					{
-						Benchmark->Args({NumNodes, (int64)Kind, (int64)Order, ZoomPercent});
+						Benchmark->Args({NumNodes, (int64)Kind, (int64)Order, ZoomPercent, Build});
 					}
 				}
 			}
 		}
+		Benchmark->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.05);
 	}
-
-	BENCHMARK(BM_PanelFrame)->Apply(RegisterPanelFrames)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.05);
 
 	/** The closing table: one line per graph, save order and zoom, with the three box kinds side by side. */
 	void PrintSideBySide()
@@ -250,42 +337,115 @@ namespace
 		{
 			return;
 		}
-		std::printf("\nPanel frame, median processor ms per frame (allocations per frame), box kinds side by side in this run:\n");
-		std::printf("%7s  %-24s %5s  %20s %20s %20s  %10s\n", "nodes", "save order", "zoom", "note comments", "stock comments", "no boxes", "note/stock");
+		std::printf("\nPanel frame, processor ms per frame: median over the graph's builds of each build's median\n"
+			"[lowest-highest build median] (allocations per frame); note/stock from the medians; all from this run:\n");
+		std::printf("%7s  %-20s %5s %7s  %-30s %-30s %-30s %10s\n", "nodes", "save order", "zoom", "builds", "note comments", "stock comments", "no boxes", "note/stock");
 		for (auto& Row : GResults)
 		{
-			const FMeasurement* Note = MedianOf(Row.second[EBoxKind::Note]);
-			const FMeasurement* Stock = MedianOf(Row.second[EBoxKind::Stock]);
-			const FMeasurement* None = MedianOf(Row.second[EBoxKind::None]);
-			auto Cell = [](const FMeasurement* Measurement)
+			const FOverBuilds Note = OverBuilds(Row.second[EBoxKind::Note]);
+			const FOverBuilds Stock = OverBuilds(Row.second[EBoxKind::Stock]);
+			const FOverBuilds None = OverBuilds(Row.second[EBoxKind::None]);
+			auto Cell = [](const FOverBuilds& Kind)
 			{
 				static char Buffers[3][64];
 				static int32 Next = 0;
 				char* Buffer = Buffers[Next++ % 3];
-				if (Measurement == nullptr)
+				if (Kind.NumBuilds == 0)
 				{
 					std::snprintf(Buffer, 64, "-");
 				}
 				else
 				{
-					std::snprintf(Buffer, 64, "%.3f (%.1f)", Measurement->MsPerFrame, Measurement->AllocsPerFrame);
+					std::snprintf(Buffer, 64, "%.3f [%.3f-%.3f] (%.1f)", Kind.MedianMs, Kind.LowestMs, Kind.HighestMs, Kind.AllocsPerFrame);
 				}
 				return Buffer;
 			};
 			const char* NoteCell = Cell(Note);
 			const char* StockCell = Cell(Stock);
 			const char* NoneCell = Cell(None);
-			const double Ratio = (Note && Stock && Stock->MsPerFrame > 0.0) ? Note->MsPerFrame / Stock->MsPerFrame : 0.0;
-			std::printf("%7d  %-24s %5.2f  %20s %20s %20s  %10.2f\n", Row.first.NumNodes,
+			const int32 NumBuilds = std::max({Note.NumBuilds, Stock.NumBuilds, None.NumBuilds});
+			const double Ratio = (Note.NumBuilds > 0 && Stock.NumBuilds > 0 && Stock.MedianMs > 0.0) ? Note.MedianMs / Stock.MedianMs : 0.0;
+			std::printf("%7d  %-20s %5.2f %7d  %-30s %-30s %-30s %10.2f\n", Row.first.NumNodes,
 				Row.first.Order == ESaveOrder::BoxesAfterNodes ? "boxes after nodes" : "boxes before nodes",
-				(double)Row.first.ZoomPercent / 100.0, NoteCell, StockCell, NoneCell, Ratio);
+				(double)Row.first.ZoomPercent / 100.0, NumBuilds, NoteCell, StockCell, NoneCell, Ratio);
 		}
+		if (GHeapBeforeBuild.size() > 1)
+		{
+			// The first build starts before the editor's modules are loaded, the later ones after the
+			// previous editor closed: they start far below a graph's heap, growing only by the host's
+			// object array, which keeps a slot (24 bytes) for every object ever made.
+			const auto Later = std::minmax_element(GHeapBeforeBuild.begin() + 1, GHeapBeforeBuild.end());
+			std::printf("Heap in use before each graph build after the first, the previous editor closed: %.1f-%.1f MB over %d builds"
+				" (before the first: %.1f MB; most with a graph open: %.1f MB)\n",
+				(double)*Later.first / 1.0e6, (double)*Later.second / 1.0e6, (int32)GHeapBeforeBuild.size() - 1,
+				(double)GHeapBeforeBuild.front() / 1.0e6, (double)GMostHeapWithGraph / 1.0e6);
+		}
+	}
+
+	/** Removes a "--Name=N" argument from the command line (Google Benchmark refuses those it does not know); Default without one. */
+	int32 TakeIntArgument(int& ArgC, char** ArgV, const char* Name, int32 Default)
+	{
+		const std::string Prefix = std::string("--") + Name + "=";
+		int32 Value = Default;
+		int Kept = 1;
+		for (int Index = 1; Index < ArgC; ++Index)
+		{
+			if (std::strncmp(ArgV[Index], Prefix.c_str(), Prefix.size()) == 0)
+			{
+				Value = std::atoi(ArgV[Index] + Prefix.size());
+			}
+			else
+			{
+				ArgV[Kept++] = ArgV[Index];
+			}
+		}
+		ArgC = Kept;
+		ArgV[ArgC] = nullptr;
+		return Value;
+	}
+
+	bool HasArgument(int ArgC, char** ArgV, const char* Prefix)
+	{
+		for (int Index = 1; Index < ArgC; ++Index)
+		{
+			if (std::strncmp(ArgV[Index], Prefix, std::strlen(Prefix)) == 0)
+			{
+				return true;
+			}
+		}
+		return false;
 	}
 }
 
 int main(int ArgC, char** ArgV)
 {
-	return ScrivletBenchmark::RunBenchmarksThenCloseEditor(ArgC, ArgV, []()
+	int32 NumBuilds = 3;
+	if (const char* FromEnvironment = std::getenv("SCRIVLET_PANEL_GRAPH_BUILDS"))
+	{
+		NumBuilds = std::atoi(FromEnvironment);
+	}
+	NumBuilds = TakeIntArgument(ArgC, ArgV, "panel_graph_builds", NumBuilds);
+	if (NumBuilds < 1)
+	{
+		std::fprintf(stderr, "the number of graph builds must be at least 1\n");
+		return 1;
+	}
+	GNumGraphBuilds = NumBuilds;
+
+	std::vector<char*> Arguments(ArgV, ArgV + ArgC);
+	std::string MinTime = "--benchmark_min_time=" + std::string(DefaultMinTimeSeconds);
+	if (!HasArgument(ArgC, ArgV, "--benchmark_min_time="))
+	{
+		Arguments.push_back(MinTime.data());
+	}
+	Arguments.push_back(nullptr);
+	int NumArguments = (int)Arguments.size() - 1;
+
+	for (const int32 NumNodes : {1000, 10000, 30000})
+	{
+		RegisterPanelFrames(NumNodes);
+	}
+	return ScrivletBenchmark::RunBenchmarksThenCloseEditor(NumArguments, Arguments.data(), []()
 	{
 		GGraph.reset();
 		PrintSideBySide();
