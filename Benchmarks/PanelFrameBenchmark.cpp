@@ -419,7 +419,7 @@ namespace
 
 int main(int ArgC, char** ArgV)
 {
-	int32 NumBuilds = 3;
+	int32 NumBuilds = GNumGraphBuilds;
 	if (const char* FromEnvironment = std::getenv("SCRIVLET_PANEL_GRAPH_BUILDS"))
 	{
 		NumBuilds = std::atoi(FromEnvironment);
@@ -432,6 +432,7 @@ int main(int ArgC, char** ArgV)
 	}
 	GNumGraphBuilds = NumBuilds;
 
+	// Google Benchmark's own flag for the time of a repetition, unless the command line has one.
 	std::vector<char*> Arguments(ArgV, ArgV + ArgC);
 	std::string MinTime = "--benchmark_min_time=" + std::string(DefaultMinTimeSeconds);
 	if (!HasArgument(ArgC, ArgV, "--benchmark_min_time="))
