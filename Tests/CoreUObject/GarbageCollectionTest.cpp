@@ -105,6 +105,29 @@ TEST(GarbageCollection, GarbageIsCollectedEvenWhenReferencedAndTheReferenceIsCle
 	Root->RemoveFromRoot();
 }
 
+TEST(GarbageCollection, ACollectedObjectsSlotIsReusedAndItsWeakPointersStayNull)
+{
+	// Objects made and collected in turn do not grow the object array, and a weak pointer to an
+	// object that is gone never resolves to the one made in its slot.
+	CollectGarbage();
+	UReflectionTestDerived* First = NewObject<UReflectionTestDerived>(GetTransientPackage());
+	const uint32 FirstSlot = First->GetUniqueID();
+	TWeakObjectPtr<UReflectionTestDerived> WeakFirst = First;
+	CollectGarbage();
+	ASSERT_FALSE(WeakFirst.IsValid());
+
+	for (int32 Round = 0; Round < 100; ++Round)
+	{
+		UReflectionTestDerived* Made = NewObject<UReflectionTestDerived>(GetTransientPackage());
+		EXPECT_EQ(Made->GetUniqueID(), FirstSlot) << "round " << Round << ": the slot the object before it left";
+		TWeakObjectPtr<UReflectionTestDerived> WeakMade = Made;
+		EXPECT_EQ(WeakMade.Get(), Made);
+		EXPECT_EQ(WeakFirst.Get(true), nullptr) << "round " << Round;
+		CollectGarbage();
+		EXPECT_EQ(WeakMade.Get(true), nullptr);
+	}
+}
+
 TEST(GarbageCollection, WeakPointersCompareAndHashByIdentity)
 {
 	UReflectionTestDerived* A = NewObject<UReflectionTestDerived>(GetTransientPackage());

@@ -158,11 +158,22 @@ UObjectBase::UObjectBase()
 	OuterPrivate = Pending->Outer;
 
 	FUObjectArray& Array = FUObjectArray::Get();
-	InternalIndex = (int32)Array.Items.size();
-	FObjectItem Item;
-	Item.Object = reinterpret_cast<UObject*>(this);
-	Item.SerialNumber = 1;
-	Array.Items.push_back(Item);
+	if (!Array.FreeSlots.empty())
+	{
+		InternalIndex = Array.FreeSlots.back();
+		Array.FreeSlots.pop_back();
+		FObjectItem& Item = Array.Items[InternalIndex];
+		Item.Object = reinterpret_cast<UObject*>(this);
+		Item.InnerSlot = -1;
+	}
+	else
+	{
+		InternalIndex = (int32)Array.Items.size();
+		FObjectItem Item;
+		Item.Object = reinterpret_cast<UObject*>(this);
+		Item.SerialNumber = 1;
+		Array.Items.push_back(Item);
+	}
 	++Array.NumLiveObjects;
 	if (Pending->bRegisterName)
 	{
@@ -183,6 +194,7 @@ UObjectBase::~UObjectBase()
 		Item->bRooted = false;
 		Item->bGarbage = false;
 		--Array.NumLiveObjects;
+		Array.FreeSlots.push_back(InternalIndex);
 	}
 }
 
@@ -980,7 +992,7 @@ UObject* FWeakObjectPtr::Get(bool bEvenIfPendingKill) const
 		return nullptr;
 	}
 	FUObjectArray& Array = FUObjectArray::Get();
-	// Slots are never reused or dropped, so an index outside the array means a corrupt pointer.
+	// Slots are reused but never dropped, so an index outside the array means a corrupt pointer.
 	check(ObjectIndex < (int32)Array.Items.size() && ObjectSerialNumber > 0 && ObjectSerialNumber <= Array.Items[ObjectIndex].SerialNumber);
 	const FObjectItem& Item = Array.Items[ObjectIndex];
 	if (!Item.Object || Item.SerialNumber != ObjectSerialNumber)

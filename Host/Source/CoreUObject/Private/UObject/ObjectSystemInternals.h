@@ -44,6 +44,13 @@ public:
 	static FUObjectArray& Get();
 
 	std::vector<FObjectItem> Items;
+	/**
+	 * Slots whose object was destroyed, for the next objects made, as the engine's object array
+	 * reuses its slots: the array follows the objects alive, not every object ever made. A slot keeps
+	 * its serial number, which its object's destruction raised, so weak pointers to the old object
+	 * stay null.
+	 */
+	std::vector<int32> FreeSlots;
 
 	struct FNameKey
 	{
