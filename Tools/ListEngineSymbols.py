@@ -222,6 +222,16 @@ CURATED = {
     # GraphEditor types seen only where other members use them.
     "EGraphRenderingLOD": ("seen in `EGraphRenderingLOD::Type GetCurrentLOD() const` (SGraphNode) and `EGraphRenderingLOD::Type GetLOD(int32 InZoomLevel) const` (FZoomLevelsContainer)", "5.3, 5.5"),
     "ENodeZone": ("seen in `FNodeSlot(ENodeZone::Type InZone)` (SNodePanel::SNode::FNodeSlot)", "new"),
+    "GetNodeWidgetFromGuid": ("`TSharedPtr<SGraphNode> GetNodeWidgetFromGuid(FGuid Guid) const` (SGraphPanel)", "5.3"),
+    "SetError": ("`void SetError(const FText& InErrorText)`; also a `const FString&` form (IErrorReportingWidget; `virtual` on SErrorText)", "new"),
+    "AsWidget": ("`TSharedRef<SWidget> AsWidget()` (IErrorReportingWidget)", "new, 5.1"),
+    # Slate and InputCore: commands and keys.
+    "RegisterUserDefinedChordChanged": ("`FDelegateHandle RegisterUserDefinedChordChanged(const FOnUserDefinedChordChanged::FDelegate& Delegate)` (FInputBindingManager)", "5.5"),
+    "UnregisterUserDefinedChordChanged": ("`void UnregisterUserDefinedChordChanged(FDelegateHandle DelegateHandle)` (FInputBindingManager)", "5.5"),
+    "FOnUserDefinedChordChanged": ("`typedef TMulticastDelegate_OneParam<void, const FUICommandInfo&> FOnUserDefinedChordChanged` (`Framework/Commands/InputBindingManager.h`)", "5.5"),
+    "LeftMouseButton": ("`static const FKey LeftMouseButton;` (EKeys, `InputCoreTypes.h`)", "5.5"),
+    "AllowScaling": ("`WidgetArgsType& AllowScaling(const TAttribute<bool>& InAttribute)` (SNodePanel::SNode::FNodeSlot::FSlotArguments)", "5.3"),
+    "Contains": ("`template<typename ComparisonType> bool Contains(const ComparisonType& Item) const` (TArray)", "new"),
     # Core templates.
     "StaticCastSharedPtr": ("`template<class CastToType, class CastFromType, ESPMode Mode> TSharedPtr<CastToType, Mode> StaticCastSharedPtr(TSharedPtr<CastFromType, Mode> const& InSharedPtr)`; also a `TSharedPtr<CastFromType, Mode>&&` form", "new, 5.5"),
     "ToSharedRef": ("`TSharedRef<ObjectType, Mode> ToSharedRef() const` (TSharedPtr: the pointer must be valid)", "new"),
