@@ -232,6 +232,7 @@ CURATED = {
     "LeftMouseButton": ("`static const FKey LeftMouseButton;` (EKeys, `InputCoreTypes.h`)", "5.5"),
     "AllowScaling": ("`WidgetArgsType& AllowScaling(const TAttribute<bool>& InAttribute)` (SNodePanel::SNode::FNodeSlot::FSlotArguments)", "5.3"),
     "Contains": ("`template<typename ComparisonType> bool Contains(const ComparisonType& Item) const` (TArray)", "new"),
+    "GetNodeComment": ("`virtual FString GetNodeComment() const` (SNodePanel::SNode; overridden; SGraphNode and SGraphNodeComment override it too)", "5.5, 5.1"),
     # Core templates.
     "StaticCastSharedPtr": ("`template<class CastToType, class CastFromType, ESPMode Mode> TSharedPtr<CastToType, Mode> StaticCastSharedPtr(TSharedPtr<CastFromType, Mode> const& InSharedPtr)`; also a `TSharedPtr<CastFromType, Mode>&&` form", "new, 5.5"),
     "ToSharedRef": ("`TSharedRef<ObjectType, Mode> ToSharedRef() const` (TSharedPtr: the pointer must be valid)", "new"),
