@@ -22,19 +22,6 @@ enum EVerticalAlignment : uint8
 	VAlign_Bottom,
 };
 
-/** How lines of text are aligned in their box. */
-namespace ETextJustify
-{
-	enum Type : uint8
-	{
-		Left,
-		Center,
-		Right,
-		InvariantLeft,
-		InvariantRight,
-	};
-}
-
 /** The direction of a box panel. */
 enum EOrientation : uint8
 {

@@ -4,6 +4,7 @@
 
 #include "CoreMinimal.h"
 #include "Fonts/FontMeasure.h"
+#include "Framework/Text/TextLayout.h"
 #include "Rendering/DrawElements.h"
 #include "Types/SlateEnums.h"
 

@@ -4,6 +4,7 @@
 
 #include "CoreMinimal.h"
 #include "Framework/SlateDelegates.h"
+#include "Framework/Text/TextLayout.h"
 #include "GenericPlatform/GenericApplication.h"
 #include "Styling/SlateTypes.h"
 #include "Widgets/DeclarativeSyntaxSupport.h"

@@ -6,6 +6,7 @@
 #include "Fonts/FontMeasure.h"
 #include "Fonts/SlateFontInfo.h"
 #include "Framework/SlateDelegates.h"
+#include "Framework/Text/TextLayout.h"
 #include "GenericPlatform/GenericApplication.h"
 #include "Styling/SlateTypes.h"
 #include "Widgets/DeclarativeSyntaxSupport.h"
