@@ -259,9 +259,14 @@ bool SGraphNodeCommentNote::IsDrawnAtLowestDetailOnly() const
 
 bool SGraphNodeCommentNote::CustomPrepass(float LayoutScaleMultiplier)
 {
+	if (!IsDrawnAtLowestDetailOnly())
+	{
+		// The whole tree is measured; the first frame at the lowest detail compares with what it last measured there.
+		return true;
+	}
 	const FVector2f BoxSize(static_cast<float>(UserSize.X), static_cast<float>(UserSize.Y));
 	const bool bTitleChanged = GraphNode != nullptr && !GraphNode->NodeComment.Equals(MeasuredTitle, ESearchCase::CaseSensitive);
-	if (!IsDrawnAtLowestDetailOnly() || bTitleChanged || MeasuredBoxSize != BoxSize)
+	if (bTitleChanged || MeasuredBoxSize != BoxSize)
 	{
 		// Copied only when it changed, so a steady frame copies nothing.
 		if (bTitleChanged)

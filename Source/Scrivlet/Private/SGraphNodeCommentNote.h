@@ -171,7 +171,7 @@ private:
 	/** The comment bubble; replaced by every rebuild. */
 	TSharedPtr<SCommentBubble> BubbleWidget;
 
-	/** The title and the box size the whole tree was last measured at. */
+	/** The title and the box size of the last whole measure while drawn at the lowest detail (see CustomPrepass). */
 	FString MeasuredTitle;
 	FVector2f MeasuredBoxSize = FVector2f(-1.0f, -1.0f);
 

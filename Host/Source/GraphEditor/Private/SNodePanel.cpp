@@ -586,7 +586,7 @@ TArray<int32>& SNodePanel::GridCell(int32 CellX, int32 CellY) const
 
 bool SNodePanel::AreBoundsInView(const FNodeBounds& Bounds) const
 {
-	// The same arithmetic as IsNodeInView, so the kept rectangle gives the same answer as the node.
+	// IsNodeInView asks this with the node's own rectangle, so a kept rectangle gives the node's answer.
 	const float Margin = UE::NodePanel::Private::CullingMargin;
 	const FVector2f TopLeft = GraphPositionToPanelPosition(Bounds.Position);
 	const FVector2f BottomRight = TopLeft + Bounds.Size * GetZoomAmount();
@@ -758,10 +758,10 @@ bool SNodePanel::IsNodeInView(const SNode& Node) const
 	// Only the nodes that overlap the view take part in the frame, grown by a margin for what a node
 	// draws outside its rectangle (its shadow, a comment bubble above a box). The test is in panel
 	// units, so it holds at every zoom; it uses the panel size of the last arrange.
-	const float Margin = UE::NodePanel::Private::CullingMargin;
-	const FVector2f TopLeft = GraphPositionToPanelPosition(Node.GetPosition2f());
-	const FVector2f BottomRight = TopLeft + UE::NodePanel::Private::DesiredSizeOf(Node) * GetZoomAmount();
-	return TopLeft.X <= CachedPanelSize.X + Margin && TopLeft.Y <= CachedPanelSize.Y + Margin && BottomRight.X >= -Margin && BottomRight.Y >= -Margin;
+	FNodeBounds Bounds;
+	Bounds.Position = Node.GetPosition2f();
+	Bounds.Size = UE::NodePanel::Private::DesiredSizeOf(Node);
+	return AreBoundsInView(Bounds);
 }
 
 FGeometry SNodePanel::MakeNodeGeometry(const FGeometry& PanelGeometry, const SNode& Node) const
