@@ -1220,9 +1220,10 @@ TEST_F(CommentNoteWidget, AMarqueeCatchesABoxByItsTitleStripAndFollowsShiftAndCt
 
 namespace
 {
+	/** As a screen shows it: channels beyond 0..1 at their bound. */
 	float RelativeLuminance(const FLinearColor& Color)
 	{
-		return 0.2126f * Color.R + 0.7152f * Color.G + 0.0722f * Color.B;
+		return 0.2126f * FMath::Clamp(Color.R, 0.0f, 1.0f) + 0.7152f * FMath::Clamp(Color.G, 0.0f, 1.0f) + 0.0722f * FMath::Clamp(Color.B, 0.0f, 1.0f);
 	}
 
 	float ContrastRatio(const FLinearColor& A, const FLinearColor& B)
@@ -1259,14 +1260,20 @@ TEST_F(CommentNoteWidget, TitleNoteAndCaretReadOnEveryCommentColourAndTheEditedS
 	{
 		const char* Label;
 		FLinearColor Color;
-		float MinimumNoteContrast;
 	} Rows[] = {
-		{ "default white", FLinearColor::White, 4.5f },
-		{ "black", FLinearColor::Black, 4.5f },
-		{ "export blue", FLinearColor(0.0f, 0.128237f, 1.0f, 1.0f), 3.0f },
-		{ "export green", FLinearColor(0.248122f, 1.0f, 0.464233f, 1.0f), 3.0f },
-		{ "red", FLinearColor(1.0f, 0.0f, 0.0f, 1.0f), 3.0f },
-		{ "half-transparent yellow", FLinearColor(1.0f, 0.9f, 0.1f, 0.5f), 3.0f },
+		{ "default white", FLinearColor::White },
+		{ "black", FLinearColor::Black },
+		{ "export blue", FLinearColor(0.0f, 0.128237f, 1.0f, 1.0f) },
+		{ "export green", FLinearColor(0.248122f, 1.0f, 0.464233f, 1.0f) },
+		{ "saturated red", FLinearColor(1.0f, 0.0f, 0.0f, 1.0f) },
+		{ "saturated yellow", FLinearColor(1.0f, 1.0f, 0.0f, 1.0f) },
+		{ "saturated blue", FLinearColor(0.0f, 0.0f, 1.0f, 1.0f) },
+		{ "mid grey", FLinearColor(0.5f, 0.5f, 0.5f, 1.0f) },
+		{ "grey of the sRGB middle", FLinearColor(0.214f, 0.214f, 0.214f, 1.0f) },
+		{ "grey where black and white meet on the body", FLinearColor(0.29f, 0.29f, 0.29f, 1.0f) },
+		{ "grey where they meet on the title bar", FLinearColor(0.3f, 0.3f, 0.3f, 1.0f) },
+		{ "half-transparent yellow", FLinearColor(1.0f, 0.9f, 0.1f, 0.5f) },
+		{ "brighter than white", FLinearColor(3.0f, 3.0f, 3.0f, 1.0f) },
 	};
 	for (const auto& Row : Rows)
 	{
@@ -1287,7 +1294,7 @@ TEST_F(CommentNoteWidget, TitleNoteAndCaretReadOnEveryCommentColourAndTheEditedS
 		ASSERT_TRUE(Panel && Body && Bar && Title && NoteLine);
 		const FLinearColor BodyShown = Over(Body->GetTint(), Panel->GetTint());
 		EXPECT_GE(ContrastRatio(Title->GetTint(), Over(Bar->GetTint(), BodyShown)), 4.5f) << "title on its bar";
-		EXPECT_GE(ContrastRatio(NoteLine->GetTint(), BodyShown), Row.MinimumNoteContrast) << "note on the body";
+		EXPECT_GE(ContrastRatio(NoteLine->GetTint(), BodyShown), 4.5f) << "note on the body";
 
 		// Editing the title: the text shows selected, and the caret stands out from the bar.
 		Harness->DoubleClickAtGraph(TitleBarPoint(Note));

@@ -10,6 +10,7 @@
 #include "SGraphPanel.h"
 #include "ScopedTransaction.h"
 #include "Styling/AppStyle.h"
+#include "Styling/WidgetStyle.h"
 #include "TutorialMetaData.h"
 #include "Widgets/Layout/SBorder.h"
 #include "Widgets/Layout/SBox.h"
@@ -51,19 +52,36 @@ namespace UE::Scrivlet::Private
 	constexpr float TitleRectRightOffset = -3.0f;
 	constexpr float TitleRectBottomOffset = 0.0f;
 
-	/** The relative luminance of a linear colour (its opacity aside), as contrast ratios are defined on. */
+	/** The relative luminance of an opaque linear colour, as contrast ratios are defined on; channels beyond 0..1 show as their bound. */
 	float GetRelativeLuminance(const FLinearColor& Color)
 	{
-		return 0.2126f * Color.R + 0.7152f * Color.G + 0.0722f * Color.B;
+		return 0.2126f * FMath::Clamp(Color.R, 0.0f, 1.0f) + 0.7152f * FMath::Clamp(Color.G, 0.0f, 1.0f) + 0.0722f * FMath::Clamp(Color.B, 0.0f, 1.0f);
+	}
+
+	/** The contrast ratio between two relative luminances, from 1:1 to 21:1. */
+	float GetContrastRatio(float LuminanceA, float LuminanceB)
+	{
+		return (FMath::Max(LuminanceA, LuminanceB) + 0.05f) / (FMath::Min(LuminanceA, LuminanceB) + 0.05f);
 	}
 
 	/**
-	 * Black or white text, whichever reads better on a background of the given relative luminance:
-	 * above 0.179 black has the higher contrast, below it white does, and either is then at least 4.5:1.
+	 * Black or white text, whichever has the higher contrast with a background of the given relative
+	 * luminance. The two ratios meet at about 4.58:1, so the one chosen is never below 4.5:1.
 	 */
 	FLinearColor GetReadableTextColor(float BackgroundLuminance)
 	{
-		return BackgroundLuminance > 0.179f ? FLinearColor::Black : FLinearColor::White;
+		return GetContrastRatio(BackgroundLuminance, 0.0f) >= GetContrastRatio(BackgroundLuminance, 1.0f) ? FLinearColor::Black : FLinearColor::White;
+	}
+
+	/** A see-through colour as it shows over an opaque one. */
+	FLinearColor CompositeOver(const FLinearColor& Top, const FLinearColor& Below)
+	{
+		const float Alpha = FMath::Clamp(Top.A, 0.0f, 1.0f);
+		return FLinearColor(
+			Top.R * Alpha + Below.R * (1.0f - Alpha),
+			Top.G * Alpha + Below.G * (1.0f - Alpha),
+			Top.B * Alpha + Below.B * (1.0f - Alpha),
+			1.0f);
 	}
 
 	/** Whether a widget's rectangle has been laid out; a widget that never was has no size at all. */
@@ -161,6 +179,7 @@ void SGraphNodeCommentNote::Construct(const FArguments& InArgs, UEdGraphNode_Com
 	ResizeHandleBrush = FAppStyle::GetBrush(TEXT("Graph.Node.Comment.Handle"));
 	BodyBrush = FAppStyle::GetBrush(TEXT("Kismet.Comment.Background"));
 	TitleBarBrush = FAppStyle::GetBrush(TEXT("Graph.Node.TitleBackground"));
+	GraphBackgroundBrush = FAppStyle::GetBrush(TEXT("Graph.Panel.SolidBackground"));
 
 	UpdateGraphNode();
 
@@ -774,14 +793,21 @@ float SGraphNodeCommentNote::GetTitleWrapWidth() const
 
 FSlateColor SGraphNodeCommentNote::GetTitleTextColor() const
 {
-	return FSlateColor(UE::Scrivlet::Private::GetReadableTextColor(UE::Scrivlet::Private::GetRelativeLuminance(GetTitleBarColor().GetSpecifiedColor())));
+	// The title bar is opaque: its shade is what the title is read against.
+	using namespace UE::Scrivlet::Private;
+	return FSlateColor(GetReadableTextColor(GetRelativeLuminance(GetTitleBarColor().GetSpecifiedColor())));
 }
 
 FSlateColor SGraphNodeCommentNote::GetNoteTextColor() const
 {
-	// The body is see-through: the less opaque its colour, the more of the dark graph shows.
-	const FLinearColor Body = GetBodyColor().GetSpecifiedColor();
-	return FSlateColor(UE::Scrivlet::Private::GetReadableTextColor(UE::Scrivlet::Private::GetRelativeLuminance(Body) * Body.A));
+	// The body is see-through twice over, by its brush and by the comment colour's own opacity: the
+	// note is read against that mix over the graph's background, which the panel paints under every
+	// node, not against the comment colour alone.
+	using namespace UE::Scrivlet::Private;
+	const FLinearColor BrushTint = BodyBrush != nullptr ? BodyBrush->GetTint(FWidgetStyle()) : FLinearColor::White;
+	const FLinearColor Body = BrushTint * GetBodyColor().GetSpecifiedColor();
+	const FLinearColor Backdrop = GraphBackgroundBrush != nullptr ? GraphBackgroundBrush->GetTint(FWidgetStyle()) : FLinearColor::Black;
+	return FSlateColor(GetReadableTextColor(GetRelativeLuminance(CompositeOver(Body, CompositeOver(Backdrop, FLinearColor::Black)))));
 }
 
 FOptionalSize SGraphNodeCommentNote::GetTitleMaxHeight() const

@@ -213,6 +213,9 @@ private:
 	const FSlateBrush* BodyBrush = nullptr;
 	const FSlateBrush* TitleBarBrush = nullptr;
 
+	/** The graph's background under every node, which shows through the body. */
+	const FSlateBrush* GraphBackgroundBrush = nullptr;
+
 	/** The title style with the node's font size applied; the title block refers to it by address. */
 	FInlineEditableTextBlockStyle TitleTextStyle;
 };
