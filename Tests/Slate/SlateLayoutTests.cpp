@@ -208,3 +208,34 @@ TEST_F(SlateLayoutInWindow, ParentsAreAssignedThroughSlotsAndClearedWhenRemoved)
 	Box->ClearChildren();
 	EXPECT_FALSE(Border->GetParentWidget().IsValid());
 }
+
+TEST_F(SlateLayoutInWindow, OnlyTextThatWrapsAtItsWidthIsLaidOutAgainWhenTheWidthChanges)
+{
+	// A label whose width changes every frame (a zoom label going from "Zoom -10" to "Zoom -9")
+	// must not make the whole window measure again unless its lines depend on that width.
+	struct FCase
+	{
+		const TCHAR* Label;
+		bool bAutoWrap;
+		float WrapTextAt;
+		bool bExpectLayout;
+	};
+	const FCase Cases[] = {
+		{TEXT("one line of text"), false, 0.0f, false},
+		{TEXT("wrapped at a fixed width"), false, 40.0f, false},
+		{TEXT("wrapped at its own width"), true, 0.0f, true},
+		{TEXT("a fixed width wins over its own"), true, 40.0f, false},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(FStringToUtf8(Case.Label));
+		TSharedRef<STextBlock> Text = SNew(STextBlock)
+			.Text(FText::FromString(TEXT("one two three four")))
+			.AutoWrapText(Case.bAutoWrap)
+			.WrapTextAt(Case.WrapTextAt);
+		Text->Tick(FGeometry::MakeRoot(FVector2f(60.0f, 25.0f), FSlateLayoutTransform()), 0.0, 0.0f);
+		const uint64 LayoutChangesBefore = SWidget::GetLayoutChangeCount();
+		Text->Tick(FGeometry::MakeRoot(FVector2f(90.0f, 25.0f), FSlateLayoutTransform()), 0.0, 0.0f);
+		EXPECT_EQ(Case.bExpectLayout, SWidget::GetLayoutChangeCount() != LayoutChangesBefore);
+	}
+}

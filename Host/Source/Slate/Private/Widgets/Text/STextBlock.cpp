@@ -55,12 +55,18 @@ float STextBlock::GetEffectiveWrapWidth() const
 
 void STextBlock::Tick(const FGeometry& AllottedGeometry, const double InCurrentTime, const float InDeltaTime)
 {
-	// Wrapped text measures with the width it was last given, so a new width is a new layout.
+	// Text that wraps at the width it is given measures with the width it was last given, so a new
+	// width is a new layout. Text that does not wrap at its width measures the same at any width
+	// (the justification is applied as it paints), and invalidating it would lay out the whole
+	// window again whenever a label's width changes.
 	const float AllottedWidth = FVector2f(AllottedGeometry.GetLocalSize()).X;
 	if (AllottedWidth != CachedAllottedWidth)
 	{
 		CachedAllottedWidth = AllottedWidth;
-		Invalidate(EInvalidateWidgetReason::Layout);
+		if (WrapTextAt.Get() <= 0.0f && AutoWrapText.Get())
+		{
+			Invalidate(EInvalidateWidgetReason::Layout);
+		}
 	}
 }
 
