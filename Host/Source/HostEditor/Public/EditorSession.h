@@ -43,6 +43,13 @@ struct HOSTEDITOR_API FEditorPictureView
  * like the editor loads it, the asset editors that show graph assets (a Blueprint editor for
  * Blueprint-like graphs, a material editor for material-like ones, a graph editor for generic ones) and their toolbars, and the
  * menus the user has open. Every user action goes through the application's input routing.
+ *
+ * The session is the program's one front door; each call goes to the part that does that job, each
+ * in its own file under Private/Session: the application and window (FEditorApplication), the asset
+ * editors and their documents, opened and saved (FEditorDocuments), the panel's view and the node
+ * widgets a picture needs (FEditorView), the open menus, toolbar and colour picker (FEditorMenus),
+ * what a script aims at (FEditorTargets), the mouse, the keys and undo (FEditorInput), the clipboard
+ * (FEditorClipboard) and pictures (FEditorPictures).
  */
 class HOSTEDITOR_API FEditorSession
 {
@@ -249,27 +256,10 @@ public:
 	bool SaveGraph(const FString& Path, FString& OutError);
 
 private:
-	/** True when a resolved target is inside the visible panel, else false with OutError naming the target and the view. */
-	bool CheckVisible(const FScriptTarget& Target, const FVector2f& AbsolutePosition, FString& OutError) const;
-
 	/** Shows a loaded graph in the asset editor for its schema, in front, framed whole. */
 	void ShowGraph(UEdGraph* Graph, const FString& Path);
 
-	/** Frames the whole graph or sets View, as a picture of View asks. */
-	void ApplyPictureView(const FEditorPictureView& View);
-
-	/**
-	 * Chooses the nodes that get a widget for a picture of Graph (see OpenAssetForPicture) on Panel,
-	 * laid out at the opening view and holding no node widgets yet, and notes what the choice assumed.
-	 */
-	TFunction<bool(const UEdGraphNode&)> ChoosePictureNodes(SGraphPanel& Panel, UEdGraph& Graph, const FEditorPictureView& View);
-
-	/** Checks that the view just set is one the picture's choice of widgets allowed for. */
-	void CheckPictureView();
-
-	/** The picture of the current state (frames already run). */
-	FSvgPicture MakePicture(const FString& Caption);
-
+	/** The session's parts, one per job. */
 	struct FImpl;
 	FImpl* Impl = nullptr;
 };

@@ -1,0 +1,319 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#include "Session/EditorMenus.h"
+
+#include "EdGraph/EdGraphSchema.h"
+#include "Framework/Application/SlateApplication.h"
+#include "GraphDocumentEditor.h"
+#include "GraphEditor.h"
+#include "Harness/GraphEditorHarness.h"
+#include "SGraphPanel.h"
+#include "Session/EditorApplication.h"
+#include "Session/EditorDocuments.h"
+#include "ToolMenu.h"
+#include "ToolMenuDriver.h"
+#include "Widgets/Colors/ColorPickerHost.h"
+
+namespace EditorMenusPrivate
+{
+	/** The first widget of Root's tree, depth first, that takes keyboard focus. */
+	TSharedPtr<SWidget> FindFocusableWidget(const TSharedPtr<SWidget>& Root)
+	{
+		if (!Root.IsValid())
+		{
+			return TSharedPtr<SWidget>();
+		}
+		if (Root->SupportsKeyboardFocus())
+		{
+			return Root;
+		}
+		if (FChildren* Children = Root->GetChildren())
+		{
+			for (int32 Index = 0; Index < Children->Num(); ++Index)
+			{
+				if (TSharedPtr<SWidget> Found = FindFocusableWidget(Children->GetChildAt(Index)))
+				{
+					return Found;
+				}
+			}
+		}
+		return TSharedPtr<SWidget>();
+	}
+}
+
+FEditorMenus::FEditorMenus(FEditorApplication& InApplication, FEditorDocuments& InDocuments)
+	: Application(InApplication)
+	, Documents(InDocuments)
+{
+}
+
+void FEditorMenus::DismissMenus()
+{
+	// Focus leaves a widget of a closing menu, which commits what was typed into it.
+	if (TSharedPtr<SWidget> Widget = MenuWidget.Pin())
+	{
+		if (FSlateApplication::Get().GetKeyboardFocusedWidget() == Widget)
+		{
+			FSlateApplication::Get().ClearKeyboardFocus(EFocusCause::Cleared);
+		}
+	}
+	MenuWidget.Reset();
+	bMenuPositionKnown = false;
+	if (OpenSubMenu != nullptr)
+	{
+		OpenSubMenu->RemoveFromRoot();
+		OpenSubMenu = nullptr;
+	}
+	OpenSubMenuLabel.Empty();
+	if (SGraphPanel* Panel = Documents.GetPanel())
+	{
+		Panel->DismissContextMenus();
+	}
+}
+
+bool FEditorMenus::HasOpenMenu() const
+{
+	const SGraphPanel* Panel = Documents.GetPanel();
+	return Panel != nullptr && (Panel->GetOpenNodeContextMenu() != nullptr || Panel->IsGraphActionMenuOpen());
+}
+
+bool FEditorMenus::IsTypingInMenu() const
+{
+	const TSharedPtr<SWidget> Widget = MenuWidget.Pin();
+	return Widget.IsValid() && FSlateApplication::Get().GetKeyboardFocusedWidget() == Widget;
+}
+
+bool FEditorMenus::OpenMenuHasEntry(const FString& LabelPath) const
+{
+	SGraphPanel* Panel = Documents.GetPanel();
+	if (Panel == nullptr)
+	{
+		return false;
+	}
+	if (UToolMenu* Menu = Panel->GetOpenNodeContextMenu())
+	{
+		return FToolMenuDriver::FindEntryByLabelPath(Menu, LabelPath) != nullptr;
+	}
+	if (Panel->IsGraphActionMenuOpen())
+	{
+		for (const TSharedPtr<FEdGraphSchemaAction>& Action : Panel->GetOpenGraphActions())
+		{
+			if (!Action.IsValid())
+			{
+				continue;
+			}
+			const FString Description = Action->GetMenuDescription().ToString();
+			const FString Category = Action->GetCategory().ToString();
+			if (Description == LabelPath || (!Category.IsEmpty() && Category + TEXT("/") + Description == LabelPath))
+			{
+				return true;
+			}
+		}
+	}
+	return false;
+}
+
+bool FEditorMenus::PickMenuEntry(const FString& LabelPath, FString& OutError)
+{
+	SGraphPanel* Panel = Documents.GetPanel();
+	if (Panel == nullptr || !HasOpenMenu())
+	{
+		OutError = TEXT("no menu is open (right-click first)");
+		return false;
+	}
+	FGraphEditorHarness& Harness = Application.GetHarness();
+	if (UToolMenu* Menu = Panel->GetOpenNodeContextMenu())
+	{
+		UToolMenu* HoldingMenu = nullptr;
+		const FToolMenuEntry* Entry = FToolMenuDriver::FindEntryByLabelPath(Menu, LabelPath, &HoldingMenu);
+		if (Entry == nullptr)
+		{
+			OutError = FString::Printf(TEXT("the open menu has no entry \"%s\"; it shows:\n%s"), *LabelPath, *FToolMenuDriver::Describe(Menu));
+			return false;
+		}
+		if (FToolMenuDriver::GetKind(*Entry) == EToolMenuEntryKind::Widget)
+		{
+			// Clicking into an embedded widget gives it keyboard focus; `type` and `key` then reach it.
+			TSharedPtr<SWidget> Focusable = EditorMenusPrivate::FindFocusableWidget(FToolMenuDriver::GetWidget(*Entry));
+			if (!Focusable.IsValid())
+			{
+				OutError = FString::Printf(TEXT("menu entry \"%s\" holds no widget that takes keyboard focus"), *LabelPath);
+				return false;
+			}
+			if (HoldingMenu != nullptr && HoldingMenu != Menu)
+			{
+				// The entry sits in a submenu, which stays open around the widget.
+				if (OpenSubMenu != nullptr && OpenSubMenu != HoldingMenu)
+				{
+					OpenSubMenu->RemoveFromRoot();
+				}
+				OpenSubMenu = HoldingMenu;
+				OpenSubMenu->AddToRoot();
+				int32 Slash = INDEX_NONE;
+				OpenSubMenuLabel = LabelPath.FindChar(TEXT('/'), Slash) ? LabelPath.Left(Slash) : FString();
+			}
+			MenuWidget = Focusable;
+			FSlateApplication::Get().SetKeyboardFocus(Focusable, EFocusCause::SetDirectly);
+			Harness.RunFrames(1);
+			return true;
+		}
+		if (FToolMenuDriver::GetKind(*Entry) == EToolMenuEntryKind::SubMenu)
+		{
+			// Hovering a submenu opens it; the menu stays open.
+			if (OpenSubMenu != nullptr)
+			{
+				OpenSubMenu->RemoveFromRoot();
+			}
+			OpenSubMenu = FToolMenuDriver::OpenSubMenu(HoldingMenu, Entry->Name);
+			if (OpenSubMenu != nullptr)
+			{
+				OpenSubMenu->AddToRoot();
+			}
+			OpenSubMenuLabel = FToolMenuDriver::GetLabel(*Entry).ToString();
+			Harness.RunFrames(1);
+			return true;
+		}
+		// Choosing an entry closes the menu, as the editor does after running the action.
+		const FToolMenuEntry EntryCopy = *Entry;
+		const bool bRan = FToolMenuDriver::Execute(EntryCopy);
+		DismissMenus();
+		Harness.RunFrames(1);
+		if (!bRan)
+		{
+			OutError = FString::Printf(TEXT("menu entry \"%s\" is disabled"), *LabelPath);
+			return false;
+		}
+		return true;
+	}
+	// The graph action menu: entries are named by their menu text, optionally after their category.
+	FString Description = LabelPath;
+	int32 Slash = INDEX_NONE;
+	if (LabelPath.FindLastChar(TEXT('/'), Slash))
+	{
+		Description = LabelPath.RightChop(Slash + 1);
+	}
+	if (Panel->PickGraphAction(FText::FromString(Description)) == nullptr)
+	{
+		FString Listed;
+		for (const TSharedPtr<FEdGraphSchemaAction>& Action : Panel->GetOpenGraphActions())
+		{
+			if (Action.IsValid())
+			{
+				Listed += FString::Printf(TEXT("\n  %s"), *Action->GetMenuDescription().ToString());
+			}
+		}
+		OutError = FString::Printf(TEXT("the action menu has no entry \"%s\"; it lists:%s"), *LabelPath, *Listed);
+		return false;
+	}
+	Harness.RunFrames(1);
+	return true;
+}
+
+void FEditorMenus::TrackOpenMenu()
+{
+	if (!HasOpenMenu())
+	{
+		bMenuPositionKnown = false;
+	}
+	else if (!bMenuPositionKnown)
+	{
+		MenuPosition = Application.GetHarness().GetMousePosition();
+		bMenuPositionKnown = true;
+	}
+}
+
+void FEditorMenus::ReleaseToolbar()
+{
+	if (Toolbar != nullptr)
+	{
+		Toolbar->RemoveFromRoot();
+		Toolbar = nullptr;
+	}
+}
+
+UToolMenu* FEditorMenus::RegenerateToolbar()
+{
+	ReleaseToolbar();
+	const TSharedPtr<FGraphDocumentEditor> Editor = Documents.GetAssetEditor();
+	if (!Editor.IsValid())
+	{
+		return nullptr;
+	}
+	Toolbar = Editor->GenerateToolbar();
+	if (Toolbar != nullptr)
+	{
+		Toolbar->AddToRoot();
+	}
+	return Toolbar;
+}
+
+TArray<FString> FEditorMenus::GetToolbarLabels()
+{
+	TArray<FString> Labels;
+	if (UToolMenu* Generated = RegenerateToolbar())
+	{
+		Labels = FToolMenuDriver::GetEntryLabels(Generated);
+	}
+	return Labels;
+}
+
+bool FEditorMenus::ClickToolbarButton(const FString& Label, FString& OutError)
+{
+	UToolMenu* Generated = RegenerateToolbar();
+	if (Generated == nullptr)
+	{
+		OutError = TEXT("the asset editor has no toolbar");
+		return false;
+	}
+	const FToolMenuEntry* Entry = FToolMenuDriver::FindEntryByLabel(Generated, Label);
+	if (Entry == nullptr)
+	{
+		OutError = FString::Printf(TEXT("the toolbar has no button \"%s\"; it shows:\n%s"), *Label, *FToolMenuDriver::Describe(Generated));
+		return false;
+	}
+	DismissMenus();
+	const FToolMenuEntry EntryCopy = *Entry;
+	if (!FToolMenuDriver::Execute(EntryCopy))
+	{
+		OutError = FString::Printf(TEXT("toolbar button \"%s\" is disabled"), *Label);
+		return false;
+	}
+	Application.GetHarness().RunFrames(1);
+	return true;
+}
+
+bool FEditorMenus::DriveColorPicker(const FString& Word, const FLinearColor& Color, FString& OutError)
+{
+	FColorPickerWindowModel* Picker = FColorPickerHost::GetOpenPicker();
+	if (Picker == nullptr)
+	{
+		OutError = TEXT("no colour picker is open");
+		return false;
+	}
+	if (Word == TEXT("ok"))
+	{
+		Picker->PressOk();
+	}
+	else if (Word == TEXT("cancel"))
+	{
+		Picker->PressCancel();
+	}
+	else if (Word == TEXT("close"))
+	{
+		Picker->CloseWindow();
+	}
+	else
+	{
+		Picker->PickColor(Color);
+	}
+	Application.GetHarness().RunFrames(1);
+	return true;
+}
+
+void FEditorMenus::CloseColorPicker()
+{
+	if (FColorPickerWindowModel* Picker = FColorPickerHost::GetOpenPicker())
+	{
+		Picker->CloseWindow();
+	}
+}

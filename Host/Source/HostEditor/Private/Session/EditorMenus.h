@@ -1,0 +1,82 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+
+#pragma once
+
+#include "CoreMinimal.h"
+
+class FEditorApplication;
+class FEditorDocuments;
+class SWidget;
+class UToolMenu;
+
+/**
+ * What the user has open above the panel and clicks in: the context and action menus, a submenu
+ * hovered and a widget typed into inside them, the toolbar of the asset editor in front, and the
+ * colour picker.
+ */
+class FEditorMenus
+{
+public:
+	FEditorMenus(FEditorApplication& InApplication, FEditorDocuments& InDocuments);
+
+	/** Closes every open popup menu, as a click outside them does (no frame runs). */
+	void DismissMenus();
+
+	/** Whether a context or action menu is open. */
+	bool HasOpenMenu() const;
+
+	/** Whether the open menu has an entry at the label path. */
+	bool OpenMenuHasEntry(const FString& LabelPath) const;
+
+	/** Picks an entry of the open menu by label path, as a click on it does. */
+	bool PickMenuEntry(const FString& LabelPath, FString& OutError);
+
+	/** Whether keyboard focus is in a widget of the open menu (what is typed goes there). */
+	bool IsTypingInMenu() const;
+
+	/** Notes where a menu that has just opened is drawn (at the pointer); call after input that may open one. */
+	void TrackOpenMenu();
+
+	/** Where the open menu is drawn (after TrackOpenMenu). */
+	FVector2f GetMenuPosition() const { return MenuPosition; }
+
+	/** The submenu of the open context menu that the user is hovering, and its label, or null. */
+	UToolMenu* GetOpenSubMenu() const { return OpenSubMenu; }
+	const FString& GetOpenSubMenuLabel() const { return OpenSubMenuLabel; }
+
+	/** The toolbar of the asset editor in front, generated again (it follows the editor's state), or null. */
+	UToolMenu* RegenerateToolbar();
+
+	/** Lets go of the toolbar model last generated. */
+	void ReleaseToolbar();
+
+	/** Labels of the toolbar of the asset editor in front. */
+	TArray<FString> GetToolbarLabels();
+
+	/** Clicks a toolbar button of the asset editor in front by its label. */
+	bool ClickToolbarButton(const FString& Label, FString& OutError);
+
+	/** Drives the open colour picker: Word is "ok", "cancel", "close", or empty to pick Color. */
+	bool DriveColorPicker(const FString& Word, const FLinearColor& Color, FString& OutError);
+
+	/** Closes the colour picker, if one is open, as its window's close button does. */
+	void CloseColorPicker();
+
+private:
+	FEditorApplication& Application;
+	FEditorDocuments& Documents;
+
+	/** The toolbar model last generated, rooted while it is shown. */
+	UToolMenu* Toolbar = nullptr;
+
+	/** A submenu of the open context menu that the user is hovering (shown in pictures), rooted while open. */
+	UToolMenu* OpenSubMenu = nullptr;
+	FString OpenSubMenuLabel;
+
+	/** Where the open menu is drawn: the pointer's position when it opened. */
+	FVector2f MenuPosition = FVector2f(0.0f, 0.0f);
+	bool bMenuPositionKnown = false;
+
+	/** The embedded menu widget that was given keyboard focus (a spin box), while its menu is open. */
+	TWeakPtr<SWidget> MenuWidget;
+};
