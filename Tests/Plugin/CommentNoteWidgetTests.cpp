@@ -645,21 +645,66 @@ TEST_F(CommentNoteWidget, NestedBoxesSortOuterBehindInnerAndCarryEverything)
 	EXPECT_FALSE(IsSelected(Outer));
 }
 
-TEST_F(CommentNoteWidget, EndOfADragRefreshesEveryTouchingBox)
+TEST_F(CommentNoteWidget, EndOfADragRefreshesEveryTouchingBoxOnEitherSide)
 {
-	UEdGraphNode_CommentNote* Dragged = AddNote(Graph, 0, 0, 200, 200, TEXT("Dragged"));
-	UEdGraphNode_CommentNote* Touching = AddNote(Graph, 200, 0, 200, 200, TEXT("Touching"));
-	UEdGraphNode_CommentNote* Apart = AddNote(Graph, 600, 0, 200, 200, TEXT("Apart"));
-	UEdGraphNode* InTouching = AddPlainNode(Graph, 240, 100);
-	UEdGraphNode* InApart = AddPlainNode(Graph, 640, 100);
+	// On the panel's 16-unit grid, so the dragged box's sides stay where they were.
+	UEdGraphNode_CommentNote* LeftTouching = AddNote(Graph, 0, 0, 208, 208, TEXT("Left"));
+	UEdGraphNode_CommentNote* Dragged = AddNote(Graph, 208, 0, 208, 208, TEXT("Dragged"));
+	UEdGraphNode_CommentNote* RightTouching = AddNote(Graph, 416, 0, 208, 208, TEXT("Right"));
+	UEdGraphNode_CommentNote* Apart = AddNote(Graph, 800, 0, 208, 208, TEXT("Apart"));
+	UEdGraphNode* InLeft = AddPlainNode(Graph, 40, 100);
+	UEdGraphNode* InRight = AddPlainNode(Graph, 456, 100);
+	UEdGraphNode* InApart = AddPlainNode(Graph, 840, 100);
 	Open();
 
 	const FVector2f Grab = TitleBarPoint(Dragged);
 	Harness->ClickAtGraph(Grab);
-	Harness->DragGraph(Grab, Grab + FVector2f(0.0f, 10.0f), 1);
+	Harness->DragGraph(Grab, Grab + FVector2f(0.0f, 16.0f), 1);
+	ASSERT_EQ(Dragged->NodePosX, 208);
+	ASSERT_EQ(Dragged->NodePosY, 16);
 
-	EXPECT_TRUE(Touching->GetNodesUnderComment().Contains(InTouching));
+	EXPECT_TRUE(LeftTouching->GetNodesUnderComment().Contains(InLeft)) << "touching along the dragged box's left edge";
+	EXPECT_TRUE(RightTouching->GetNodesUnderComment().Contains(InRight)) << "touching along its right edge";
 	EXPECT_FALSE(Apart->GetNodesUnderComment().Contains(InApart));
+}
+
+TEST_F(CommentNoteWidget, EndOfAnInteractionRefreshesTouchingBoxesInThePanelsChildOrder)
+{
+	// Three nested boxes, none refreshed yet, added (and so ordered in the panel) middle first.
+	// Refreshed in that order, the middle box deepens first and the outer box then goes behind it,
+	// whichever of the three the interaction ended on.
+	const struct
+	{
+		const char* Label;
+		int32 EndedIndex;
+	} Rows[] = {
+		{ "ended on the outer box", 1 },
+		{ "on the middle box", 0 },
+		{ "on the inner box", 2 },
+	};
+	for (const auto& Row : Rows)
+	{
+		SCOPED_TRACE(Row.Label);
+		Graph->RemoveFromRoot();
+		Graph = MakeGraph();
+		UEdGraphNode_CommentNote* Boxes[] = {
+			AddNote(Graph, 100, 100, 600, 450, TEXT("Middle")),
+			AddNote(Graph, 0, 0, 900, 700, TEXT("Outer")),
+			AddNote(Graph, 200, 200, 300, 200, TEXT("Inner")),
+		};
+		Open();
+		for (const UEdGraphNode_CommentNote* Box : Boxes)
+		{
+			ASSERT_EQ(Box->CommentDepth, -1);
+		}
+
+		// As the panel ends a drag of that box.
+		Widget(Boxes[Row.EndedIndex])->EndUserInteraction();
+
+		EXPECT_EQ(Boxes[1]->CommentDepth, -3) << "outer";
+		EXPECT_EQ(Boxes[0]->CommentDepth, -2) << "middle";
+		EXPECT_EQ(Boxes[2]->CommentDepth, -1) << "inner";
+	}
 }
 
 TEST_F(CommentNoteWidget, EndOfADragLeavesANoteCommentShownByAnotherFactorysWidgetAlone)

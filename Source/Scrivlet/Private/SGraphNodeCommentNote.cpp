@@ -448,15 +448,51 @@ void SGraphNodeCommentNote::EndUserInteraction() const
 		return;
 	}
 
-	// One walk over the panel rebuilds this box's list and finds the other note comments that
-	// overlap it; only those need a walk of their own.
+	// Every note comment that overlaps or touches this box, this box among them, is refreshed in the
+	// panel's child order. The order matters: a box's depth is taken from the depths of the boxes it
+	// encloses as they stand when its list is rebuilt.
 	OverlappingNotesScratch.Reset();
-	RebuildEnclosedNodes(&OverlappingNotesScratch);
-	for (const SGraphNodeCommentNote* OtherNote : OverlappingNotesScratch)
+	CollectTouchingNotes(OverlappingNotesScratch);
+	for (const SGraphNodeCommentNote* TouchingNote : OverlappingNotesScratch)
 	{
-		OtherNote->UpdateEnclosedNodes(OtherNote->bWasSelected, true);
+		TouchingNote->UpdateEnclosedNodes(TouchingNote->bWasSelected, true);
 	}
 	OverlappingNotesScratch.Reset();
+}
+
+void SGraphNodeCommentNote::CollectTouchingNotes(TArray<const SGraphNodeCommentNote*>& OutTouchingNotes) const
+{
+	using namespace UE::Scrivlet::Private;
+
+	const TSharedPtr<SGraphPanel> Panel = GetOwnerPanel();
+	if (!Panel.IsValid())
+	{
+		return;
+	}
+
+	const FVector2f BoxTopLeft = GetPosition2f();
+	const FVector2f BoxBottomRight = BoxTopLeft + FVector2f(GetDesiredSize());
+	const FName NoteWidgetType = GetNoteWidgetTypeName();
+	FNoteCommentCaster NoteCommentCaster;
+	FChildren* PanelChildren = Panel->GetAllChildren();
+	const int32 NumChildren = PanelChildren->Num();
+	for (int32 ChildIndex = 0; ChildIndex < NumChildren; ++ChildIndex)
+	{
+		// Another factory may have made the widget of a note comment; only our own widget can be
+		// asked to refresh, so anything else is left alone rather than mis-cast.
+		const TSharedRef<SWidget> Child = PanelChildren->GetChildAt(ChildIndex);
+		if (Child->GetType() != NoteWidgetType)
+		{
+			continue;
+		}
+		const SGraphNodeCommentNote& ChildNote = static_cast<const SGraphNodeCommentNote&>(Child.Get());
+		const FVector2f ChildTopLeft = ChildNote.GetPosition2f();
+		if (NoteCommentCaster.Cast(ChildNote.GetObjectBeingDisplayed()) != nullptr
+			&& DoRectanglesTouch(BoxTopLeft, BoxBottomRight, ChildTopLeft, ChildTopLeft + FVector2f(ChildNote.GetDesiredSize())))
+		{
+			OutTouchingNotes.Add(&ChildNote);
+		}
+	}
 }
 
 FVector2f SGraphNodeCommentNote::GetDesiredSizeForMarquee2f() const
@@ -674,13 +710,13 @@ void SGraphNodeCommentNote::UpdateEnclosedNodes(bool bSelected, bool bForceRefre
 	const bool bJustSelected = !bWasSelected && bSelected;
 	if (bForceRefresh || bJustSelected)
 	{
-		RebuildEnclosedNodes(nullptr);
+		RebuildEnclosedNodes();
 	}
 
 	bWasSelected = bSelected;
 }
 
-void SGraphNodeCommentNote::RebuildEnclosedNodes(TArray<const SGraphNodeCommentNote*>* OutOverlappingNotes) const
+void SGraphNodeCommentNote::RebuildEnclosedNodes() const
 {
 	using namespace UE::Scrivlet::Private;
 
@@ -732,19 +768,6 @@ void SGraphNodeCommentNote::RebuildEnclosedNodes(TArray<const SGraphNodeCommentN
 		{
 			UObject* EnclosedObject = ChildNode.GetObjectBeingDisplayed();
 			NoteNode->AddNodeUnderComment(EnclosedObject, NoteCommentCaster.Cast(EnclosedObject));
-		}
-
-		// Another factory may have made the widget of a note comment; only our own widget can be
-		// asked to refresh, so anything else is left alone rather than mis-cast.
-		if (OutOverlappingNotes != nullptr && ChildNode.GetType() == NoteWidgetType)
-		{
-			const SGraphNodeCommentNote& ChildNote = static_cast<const SGraphNodeCommentNote&>(ChildNode);
-			const FVector2f ChildTopLeft = ChildNote.GetPosition2f();
-			if (NoteCommentCaster.Cast(ChildNote.GetObjectBeingDisplayed()) != nullptr
-				&& DoRectanglesTouch(BoxTopLeft, BoxBottomRight, ChildTopLeft, ChildTopLeft + FVector2f(ChildNote.GetDesiredSize())))
-			{
-				OutOverlappingNotes->Add(&ChildNote);
-			}
 		}
 	}
 	bRebuildBoxSet = false;

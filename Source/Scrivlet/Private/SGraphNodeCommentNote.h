@@ -145,12 +145,11 @@ public:
 	FSlateColor GetBubbleColor() const;
 
 private:
-	/**
-	 * Rebuilds the node's enclosed-node list in one walk over the panel's widgets. When
-	 * OutOverlappingNotes is given, the other note-comment widgets that overlap this box are added
-	 * to it in the same walk.
-	 */
-	void RebuildEnclosedNodes(TArray<const SGraphNodeCommentNote*>* OutOverlappingNotes) const;
+	/** Rebuilds the node's enclosed-node list in one walk over the panel's widgets. */
+	void RebuildEnclosedNodes() const;
+
+	/** The note-comment widgets whose boxes overlap or touch this one, this one included, in the panel's child order. */
+	void CollectTouchingNotes(TArray<const SGraphNodeCommentNote*>& OutTouchingNotes) const;
 
 	float GetTitleWrapWidth() const;
 	FOptionalSize GetTitleMaxHeight() const;
@@ -203,7 +202,7 @@ private:
 	mutable FVector2f RebuildBoxBottomRight = FVector2f(0.0f, 0.0f);
 	mutable bool bRebuildBoxSet = false;
 
-	/** The overlapping note comments found by the end-of-interaction walk; kept so its storage is reused. */
+	/** The touching note comments found by the end-of-interaction walk; kept so its storage is reused. */
 	mutable TArray<const SGraphNodeCommentNote*> OverlappingNotesScratch;
 
 	/** The style brushes of the paint queries, looked up once when the widget is built. */
