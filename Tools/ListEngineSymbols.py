@@ -101,7 +101,8 @@ def plugin_symbols():
         for match in re.finditer(r"\b[A-Za-z_]\w*\b", code):
             identifiers.setdefault(match.group(0), rel)
         # What the plug-in declares itself (overrides of engine virtuals stay engine symbols).
-        for match in re.finditer(r"\b(?:class|struct|namespace)\s+(?:\w+_API\s+)?(\w+)(?!\s*;)", code):
+        # (A forward declaration, or a struct or class named in a parameter, declares nothing of its own.)
+        for match in re.finditer(r"\b(?:class|struct|namespace)\s+(?:\w+_API\s+)?(\w+)\b(?!\s*[;>&*,)])", code):
             own.add(match.group(1))
         # Names the plug-in declares as variables and parameters: a name right after a type.
         for match in re.finditer(r"\b(\w+)[\s*&>]+[*&]?(\w+)\s*(?=[,)=;\[{])", code):
@@ -233,6 +234,10 @@ CURATED = {
     "AllowScaling": ("`WidgetArgsType& AllowScaling(const TAttribute<bool>& InAttribute)` (SNodePanel::SNode::FNodeSlot::FSlotArguments)", "5.3"),
     "Contains": ("`template<typename ComparisonType> bool Contains(const ComparisonType& Item) const` (TArray)", "new"),
     "GetNodeComment": ("`virtual FString GetNodeComment() const` (SNodePanel::SNode; overridden; SGraphNode and SGraphNodeComment override it too)", "5.5, 5.1"),
+    # Find in Blueprints.
+    "AddSearchMetaDataInfo": ("`virtual void AddSearchMetaDataInfo(TArray<struct FSearchTagDataPair>& OutTaggedMetaData) const` (UEdGraphNode; overridden: \"override to collect more data that may be desirable to search for\")", "5.5"),
+    "FindInBlueprintManager.h": ("`#include \"FindInBlueprintManager.h\"` (the include path of FSearchTagDataPair's page, module Kismet)", "new"),
+    "FSearchTagDataPair": ("`struct FSearchTagDataPair` with `FText Key`, `FText Value` and a constructor from the key and the value (the page cuts its parameters after `FText InKey`; Kismet, `FindInBlueprintManager.h`); Engine's `Blueprint/BlueprintExtension.h` has a struct of that name under UBlueprintExtension", "new"),
     # Core templates.
     "StaticCastSharedPtr": ("`template<class CastToType, class CastFromType, ESPMode Mode> TSharedPtr<CastToType, Mode> StaticCastSharedPtr(TSharedPtr<CastFromType, Mode> const& InSharedPtr)`; also a `TSharedPtr<CastFromType, Mode>&&` form", "new, 5.5"),
     "ToSharedRef": ("`TSharedRef<ObjectType, Mode> ToSharedRef() const` (TSharedPtr: the pointer must be valid)", "new"),

@@ -11,6 +11,7 @@
 #include "EdGraph/EdGraphSchema.h"
 #include "EdGraphNode_Comment.h"
 #include "EdGraphSchema_K2.h"
+#include "FindInBlueprintManager.h"
 #include "Editor/EditorEngine.h"
 #include "Editor/TransBuffer.h"
 #include "GenericGraph/GenericGraphSchema.h"
@@ -278,6 +279,39 @@ TEST_F(CommentNoteNode, TooltipShowsTheTitleAndANonEmptyNote)
 		Node->NoteText = FText::FromString(Row.Note);
 		EXPECT_EQ(Narrow(Node->GetTooltipText().ToString()), Row.Expected);
 	}
+}
+
+TEST_F(CommentNoteNode, SearchDataKeepsTheBaseEntriesAndAddsTheNoteUnderItsOwnLocalizedKey)
+{
+	UEdGraphNode_CommentNote* Node = NewNote();
+	Node->CreateNewGuid();
+	Node->NodeComment = TEXT("Door logic");
+	Node->NoteText = FText::FromString(TEXT("Opens when\nthe key is held"));
+	TArray<FSearchTagDataPair> Pairs;
+	Node->AddSearchMetaDataInfo(Pairs);
+
+	std::vector<std::string> Seen;
+	for (const FSearchTagDataPair& Pair : Pairs)
+	{
+		Seen.push_back(Narrow(Pair.Key.ToString()) + "=" + Narrow(Pair.Value.ToString()));
+	}
+	const std::vector<std::string> Expected = {
+		"Name=Note Comment",
+		"ClassName=EdGraphNode_CommentNote",
+		"NodeGuid=" + Narrow(Node->NodeGuid.ToString()),
+		"Comment=Door logic",
+		"Note=Opens when\nthe key is held",
+	};
+	EXPECT_EQ(Seen, Expected);
+	ASSERT_EQ(Pairs.Num(), 5);
+	EXPECT_EQ(Narrow(FTextInspector::GetNamespace(Pairs[4].Key)), "Scrivlet");
+	EXPECT_EQ(Narrow(FTextInspector::GetKey(Pairs[4].Key)), "NoteSearchTag");
+
+	// A box without a note has nothing more to find than the base gives.
+	Node->NoteText = FText::GetEmpty();
+	Pairs.Reset();
+	Node->AddSearchMetaDataInfo(Pairs);
+	EXPECT_EQ(Pairs.Num(), 4);
 }
 
 TEST_F(CommentNoteNode, IconIsAlwaysTheWhiteCommentIconAndTheBubbleIsColouredOnlyWhenAsked)

@@ -3,6 +3,7 @@
 #include "EdGraphNode_CommentNote.h"
 
 #include "EdGraph/EdGraphSchema.h"
+#include "FindInBlueprintManager.h"
 #include "GraphEditorSettings.h"
 #include "Kismet2/Kismet2NameValidators.h"
 #include "Layout/SlateRect.h"
@@ -156,6 +157,17 @@ TSharedPtr<INameValidatorInterface> UEdGraphNode_CommentNote::MakeNameValidator(
 void UEdGraphNode_CommentNote::OnRenameNode(const FString& NewName)
 {
 	NodeComment = NewName;
+}
+
+void UEdGraphNode_CommentNote::AddSearchMetaDataInfo(TArray<struct FSearchTagDataPair>& OutTaggedMetaData) const
+{
+	Super::AddSearchMetaDataInfo(OutTaggedMetaData);
+
+	// The title already goes in as the node's comment; the note is what only this class holds.
+	if (!NoteText.IsEmpty())
+	{
+		OutTaggedMetaData.Add(FSearchTagDataPair(LOCTEXT("NoteSearchTag", "Note"), NoteText));
+	}
 }
 
 void UEdGraphNode_CommentNote::AddNodeUnderComment(UObject* Object)

@@ -11,6 +11,7 @@ class FSlateRect;
 class INameValidatorInterface;
 struct FGraphContextMenuBuilder;
 struct FPropertyChangedEvent;
+struct FSearchTagDataPair;
 
 /* A resizable graph comment box that, in addition to the usual title, has an
  editable multi-line note in the body of the box. Works in any UEdGraph-based
@@ -103,6 +104,9 @@ public:
 
 	/** Replaces the title with the new name as typed. */
 	SCRIVLET_API virtual void OnRenameNode(const FString& NewName) override;
+
+	/** What Find in Blueprints finds of the box: the base's title, class, GUID and comment, and the note under "Note". */
+	SCRIVLET_API virtual void AddSearchMetaDataInfo(TArray<struct FSearchTagDataPair>& OutTaggedMetaData) const override;
 	//~ End UEdGraphNode Interface
 
 	/**

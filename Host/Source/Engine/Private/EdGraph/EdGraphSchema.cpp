@@ -12,6 +12,14 @@
 #define LOCTEXT_NAMESPACE "EdGraphSchema"
 
 // ---------------------------------------------------------------------------------------------
+// FFindInBlueprintSearchTags
+
+const FText FFindInBlueprintSearchTags::FiB_Name = NSLOCTEXT("FindInBlueprints", "Name", "Name");
+const FText FFindInBlueprintSearchTags::FiB_ClassName = NSLOCTEXT("FindInBlueprints", "ClassName", "ClassName");
+const FText FFindInBlueprintSearchTags::FiB_NodeGuid = NSLOCTEXT("FindInBlueprints", "NodeGuid", "NodeGuid");
+const FText FFindInBlueprintSearchTags::FiB_Comment = NSLOCTEXT("FindInBlueprints", "Comment", "Comment");
+
+// ---------------------------------------------------------------------------------------------
 // FEdGraphSchemaAction
 
 FEdGraphSchemaAction::FEdGraphSchemaAction()

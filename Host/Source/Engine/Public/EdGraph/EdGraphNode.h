@@ -18,6 +18,7 @@ class INameValidatorInterface;
 class SGraphNode;
 class UGraphNodeContextMenuContext;
 struct FGraphContextMenuBuilder;
+struct FSearchTagDataPair;
 
 /** Which title a caller asks a node for. */
 namespace ENodeTitleType
@@ -210,6 +211,14 @@ public:
 
 	/** Tells the node's graph that the node was edited. Called by the details panel after it changed a property. */
 	ENGINE_API virtual void PostEditChangeProperty(FPropertyChangedEvent& PropertyChangedEvent) override;
+
+	/**
+	 * Adds what Find in Blueprints may find of the node, as key and value pairs, to OutTaggedMetaData.
+	 * Called by the search on every node of a graph each time it searches. The base adds the node's
+	 * list-view title, its class name, its GUID (which a result jumps to the node by) and its comment;
+	 * override to add more, keeping the base's pairs.
+	 */
+	ENGINE_API virtual void AddSearchMetaDataInfo(TArray<struct FSearchTagDataPair>& OutTaggedMetaData) const;
 
 	/** Called by the node widget when the user toggles the comment bubble. */
 	ENGINE_API virtual void OnCommentBubbleToggled(bool bInCommentBubbleVisible);

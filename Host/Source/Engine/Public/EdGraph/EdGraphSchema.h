@@ -214,6 +214,28 @@ struct FGraphContextMenuBuilder : public FGraphActionMenuBuilder
 	TArray<UObject*> SelectedObjects;
 };
 
+#if WITH_HOST_EXTENSIONS
+/**
+ * The keys under which UEdGraphNode::AddSearchMetaDataInfo files a node's own search data. The
+ * engine's Find in Blueprints keys go by these names; which header declares them in the engine was
+ * not shown on its reference pages, so the host keeps them among its own declarations.
+ */
+struct ENGINE_API FFindInBlueprintSearchTags
+{
+	/** The node's list-view title. */
+	static const FText FiB_Name;
+
+	/** The name of the node's class. */
+	static const FText FiB_ClassName;
+
+	/** The node's GUID: what a result finds its node by, not searched itself. */
+	static const FText FiB_NodeGuid;
+
+	/** The node's comment (a comment box's title). */
+	static const FText FiB_Comment;
+};
+#endif
+
 /**
  * The rules of a kind of graph: which actions its menus offer and how pins connect. Graph editors
  * ask the default object of the graph's schema class.
