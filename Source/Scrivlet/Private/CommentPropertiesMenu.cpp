@@ -5,6 +5,7 @@
 #include "EdGraphNode_CommentNote.h"
 #include "EdGraph/EdGraph.h"
 #include "Framework/Commands/UIAction.h"
+#include "SGraphNodeCommentNote.h"
 #include "ScopedTransaction.h"
 #include "Styling/AppStyle.h"
 #include "Templates/Function.h"
@@ -111,6 +112,8 @@ namespace UE::Scrivlet::Private
 		const FScopedTransaction Transaction(LOCTEXT("EditCommentFontSizeTransaction", "Edit Comment Font Size"));
 		Node->Modify();
 		Node->FontSize = ClampedValue;
+		// A larger font can carry the note down under the nodes the box encloses; the box grows in this step.
+		SGraphNodeCommentNote::GrowUpwardToShowNote(Node);
 	}
 
 	void CommitCommentFontSize(int32 NewValue, ETextCommit::Type CommitType, TWeakObjectPtr<UEdGraphNode_CommentNote> WeakNode)

@@ -4,6 +4,7 @@
 
 #include "EdGraphNode_CommentNote.h"
 #include "Framework/Application/SlateApplication.h"
+#include "GraphEditor.h"
 #include "GraphEditorSettings.h"
 #include "Rendering/DrawElements.h"
 #include "SCommentBubble.h"
@@ -36,6 +37,19 @@ namespace UE::Scrivlet::Private
 
 	/** Space between the box's edge and its title bar and note. */
 	constexpr float BodyPadding = 3.0f;
+
+	/** Space around the error row, which sits between the title bar and the note. */
+	constexpr float ErrorRowPadding = 1.0f;
+
+	/** Space between the body's edges (inside BodyPadding) and the note's text. */
+	constexpr float NotePaddingHorizontal = 6.0f;
+	constexpr float NotePaddingVertical = 4.0f;
+
+	/**
+	 * The room a box grown for its note leaves between the note's last line and the topmost node it
+	 * encloses, so that the line reads as the box's and not as a caption of the node.
+	 */
+	constexpr float NoteNodeClearance = 8.0f;
 
 	/** Width of the resize bands along each edge. */
 	constexpr float ResizeBandWidth = 10.0f;
@@ -264,7 +278,146 @@ FReply SGraphNodeCommentNote::OnMouseButtonDoubleClick(const FGeometry& InMyGeom
 
 FVector2D SGraphNodeCommentNote::ComputeDesiredSize(float LayoutScaleMultiplier) const
 {
-	return FVector2D(UserSize.X, UserSize.Y);
+	// The children are measured by now, the note being typed among them.
+	UpdateLiveNoteGrowth();
+	return FVector2D(UserSize.X, UserSize.Y + LiveNoteGrowth);
+}
+
+FVector2f SGraphNodeCommentNote::GetPosition2f() const
+{
+	return SGraphNodeResizable::GetPosition2f() - FVector2f(0.0f, LiveNoteGrowth);
+}
+
+bool SGraphNodeCommentNote::IsEditingNote() const
+{
+	return NoteTextArea.IsValid() && NoteTextArea->HasKeyboardFocus();
+}
+
+void SGraphNodeCommentNote::UpdateLiveNoteGrowth() const
+{
+	if (!IsEditingNote())
+	{
+		LiveNoteGrowth = 0.0f;
+		bNoteEditSeen = false;
+		return;
+	}
+
+	// Nodes do not move while a note is typed, so the walk over the panel happens once per edit.
+	if (!bNoteEditSeen)
+	{
+		bNoteEditSeen = true;
+		bNoteEditHasNodeTop = FindTopmostEnclosedNodeTop(NoteEditNodeTop);
+	}
+
+	// Shows what the commit would do: an empty note, or one the edit has not changed, grows nothing.
+	const UEdGraphNode_CommentNote* NoteNode = CastChecked<UEdGraphNode_CommentNote>(GraphNode);
+	const FText Typed = NoteTextArea->GetText();
+	if (!bNoteEditHasNodeTop || Typed.IsEmpty() || NoteNode->NoteText.EqualTo(Typed))
+	{
+		LiveNoteGrowth = 0.0f;
+		return;
+	}
+	LiveNoteGrowth = ComputeNoteGrowth(static_cast<float>(NoteTextArea->GetDesiredSize().Y), NoteEditNodeTop);
+}
+
+bool SGraphNodeCommentNote::FindTopmostEnclosedNodeTop(float& OutTop) const
+{
+	using namespace UE::Scrivlet::Private;
+	const TSharedPtr<SGraphPanel> Panel = GetOwnerPanel();
+	if (!Panel.IsValid())
+	{
+		return false;
+	}
+
+	const FVector2f BoxTopLeft = SGraphNodeResizable::GetPosition2f();
+	const FVector2f BoxBottomRight = BoxTopLeft + FVector2f(static_cast<float>(UserSize.X), static_cast<float>(UserSize.Y));
+	bool bFound = false;
+	FChildren* PanelChildren = Panel->GetAllChildren();
+	const int32 NumChildren = PanelChildren->Num();
+	for (int32 ChildIndex = 0; ChildIndex < NumChildren; ++ChildIndex)
+	{
+		// The panel's list keeps the widget alive for the whole walk.
+		const TSharedRef<SWidget> Child = PanelChildren->GetChildAt(ChildIndex);
+		const SGraphNode& ChildNode = static_cast<const SGraphNode&>(Child.Get());
+		if (&ChildNode == this)
+		{
+			continue;
+		}
+		const FVector2f ChildPosition = ChildNode.GetPosition2f();
+		if (IsRectangleInside(BoxTopLeft, BoxBottomRight, ChildPosition, FVector2f(ChildNode.GetDesiredSize())))
+		{
+			OutTop = bFound ? FMath::Min(OutTop, ChildPosition.Y) : ChildPosition.Y;
+			bFound = true;
+		}
+	}
+	return bFound;
+}
+
+float SGraphNodeCommentNote::ComputeNoteGrowth(float NoteHeight, float NodeTop) const
+{
+	using namespace UE::Scrivlet::Private;
+	// Where the note's text starts below the box's top: the body's padding, the title bar, the error
+	// row and the note's own padding, as the tree lays them out.
+	const float ErrorRowHeight = ErrorReporting.IsValid() ? static_cast<float>(ErrorReporting->AsWidget()->GetDesiredSize().Y) : 0.0f;
+	const float NoteTop = BodyPadding + GetTitleBarHeight() + ErrorRowHeight + 2.0f * ErrorRowPadding + NotePaddingVertical;
+	const float StoredTop = static_cast<float>(GraphNode->NodePosY);
+	const float Overlap = StoredTop + NoteTop + NoteHeight + NoteNodeClearance - NodeTop;
+	return Overlap > 0.0f ? FMath::CeilToFloat(Overlap) : 0.0f;
+}
+
+void SGraphNodeCommentNote::GrowUpwardToShowNote()
+{
+	UEdGraphNode_CommentNote* NoteNode = CastChecked<UEdGraphNode_CommentNote>(GraphNode);
+	float NodeTop = 0.0f;
+	if (NoteNode->NoteText.IsEmpty() || !FindTopmostEnclosedNodeTop(NodeTop))
+	{
+		return;
+	}
+
+	// Measure the note as it now reads. A new font size is baked into the tree, so the tree is built
+	// at once rather than at the next tick, and measured whole.
+	if (NoteNode->FontSize != BuiltFontSize)
+	{
+		UpdateGraphNode();
+		SlatePrepass(GetPrepassLayoutScaleMultiplier());
+	}
+	else if (NoteTextArea.IsValid())
+	{
+		NoteTextArea->SlatePrepass(NoteTextArea->GetPrepassLayoutScaleMultiplier());
+	}
+	if (!NoteTextArea.IsValid())
+	{
+		return;
+	}
+
+	const float Growth = ComputeNoteGrowth(static_cast<float>(NoteTextArea->GetDesiredSize().Y), NodeTop);
+	if (Growth <= 0.0f)
+	{
+		return;
+	}
+
+	NoteNode->Modify();
+	NoteNode->NodePosY -= static_cast<int32>(Growth);
+	UserSize.Y += Growth;
+	NoteNode->ResizeNode(FVector2f(static_cast<float>(UserSize.X), static_cast<float>(UserSize.Y)));
+	LiveNoteGrowth = 0.0f;
+	Invalidate(EInvalidateWidgetReason::Prepass);
+}
+
+void SGraphNodeCommentNote::GrowUpwardToShowNote(UEdGraphNode_CommentNote* NoteNode)
+{
+	if (NoteNode == nullptr)
+	{
+		return;
+	}
+	const TSharedPtr<SGraphEditor> GraphEditor = SGraphEditor::FindGraphEditorForGraph(NoteNode->GetGraph());
+	SGraphPanel* Panel = GraphEditor.IsValid() ? GraphEditor->GetGraphPanel() : nullptr;
+	const TSharedPtr<SGraphNode> NodeWidget = Panel != nullptr ? Panel->GetNodeWidgetFromGuid(NoteNode->NodeGuid) : nullptr;
+	// Another factory may have made this node's widget; only our own knows the note's layout.
+	if (NodeWidget.IsValid() && NodeWidget->GetType() == UE::Scrivlet::Private::GetNoteWidgetTypeName())
+	{
+		StaticCastSharedPtr<SGraphNodeCommentNote>(NodeWidget)->GrowUpwardToShowNote();
+	}
 }
 
 bool SGraphNodeCommentNote::IsDrawnAtLowestDetailOnly() const
@@ -578,7 +731,7 @@ void SGraphNodeCommentNote::UpdateGraphNode()
 			]
 			+ SVerticalBox::Slot()
 			.AutoHeight()
-			.Padding(1.0f)
+			.Padding(UE::Scrivlet::Private::ErrorRowPadding)
 			[
 				ErrorReporting->AsWidget()
 			]
@@ -586,13 +739,16 @@ void SGraphNodeCommentNote::UpdateGraphNode()
 			.FillHeight(1.0f)
 			.HAlign(HAlign_Fill)
 			.VAlign(VAlign_Fill)
-			.Padding(FMargin(6.0f, 4.0f, 6.0f, 4.0f))
+			.Padding(FMargin(UE::Scrivlet::Private::NotePaddingHorizontal, UE::Scrivlet::Private::NotePaddingVertical))
 			[
-				SNew(SMultiLineEditableText)
+				SAssignNew(NoteTextArea, SMultiLineEditableText)
 				.Text(this, &SGraphNodeCommentNote::GetNoteText)
 				.HintText(LOCTEXT("NoteTextHint", "Click to add notes..."))
 				.Font(TitleTextStyle.TextStyle.Font)
 				.AutoWrapText(true)
+				// The width the note gets, given as well: a tree just built measures its note wrapped
+				// before it was ever arranged, so the growth for a new font size is right at once.
+				.WrapTextAt(this, &SGraphNodeCommentNote::GetNoteWrapWidth)
 				.Justification(ETextJustify::Left)
 				.OnTextCommitted(this, &SGraphNodeCommentNote::OnNoteTextCommitted)
 				.IsReadOnly(this, &SGraphNodeCommentNote::IsNameReadOnly)
@@ -814,6 +970,13 @@ float SGraphNodeCommentNote::GetTitleWrapWidth() const
 	return static_cast<float>(LastSeenWidth) - UE::Scrivlet::Private::TitleWrapInset;
 }
 
+float SGraphNodeCommentNote::GetNoteWrapWidth() const
+{
+	using namespace UE::Scrivlet::Private;
+	// At least a unit: a wrap width of zero or less would turn wrapping off.
+	return FMath::Max(1.0f, static_cast<float>(UserSize.X) - 2.0f * (BodyPadding + NotePaddingHorizontal));
+}
+
 FSlateColor SGraphNodeCommentNote::GetTitleTextColor() const
 {
 	// The title bar is opaque: its shade is what the title is read against.
@@ -893,6 +1056,8 @@ void SGraphNodeCommentNote::OnNoteTextCommitted(const FText& CommittedText, ETex
 	const FScopedTransaction Transaction(LOCTEXT("EditNoteTextTransaction", "Edit Comment Note Text"));
 	NoteNode->Modify();
 	NoteNode->NoteText = CommittedText;
+	// The growth the edit showed is kept in the same step, so one undo takes back note and growth.
+	GrowUpwardToShowNote();
 }
 
 #undef LOCTEXT_NAMESPACE

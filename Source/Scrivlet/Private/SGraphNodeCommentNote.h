@@ -9,6 +9,7 @@
 
 class SBorder;
 class SCommentBubble;
+class SMultiLineEditableText;
 class UEdGraphNode_CommentNote;
 
 /**
@@ -85,6 +86,9 @@ public:
 
 	/** Called by the panel when it sorts its nodes: the node's comment depth. */
 	virtual int32 GetSortDepth() const override;
+
+	/** Read by the panel to place the box: the node's position, less the growth a note being typed shows. */
+	virtual FVector2f GetPosition2f() const override;
 	//~ End SNodePanel::SNode Interface
 
 	//~ Begin SGraphNode Interface
@@ -144,6 +148,17 @@ public:
 	/** The bubble's colour: the title-bar shade when the bubble is coloured, else the editor's default. */
 	FSlateColor GetBubbleColor() const;
 
+	/**
+	 * Grows the box upward so that its note ends clear of the topmost node it encloses: the top edge
+	 * and the title bar rise, the bottom edge and every node stay. Never shrinks the box, and does
+	 * nothing for an empty note or a box that encloses no node. Changes the node without a
+	 * transaction of its own: the caller's edit, which made the note longer, holds it.
+	 */
+	void GrowUpwardToShowNote();
+
+	/** GrowUpwardToShowNote on the widget that shows the node in its graph's editor, if one does. */
+	static void GrowUpwardToShowNote(UEdGraphNode_CommentNote* NoteNode);
+
 private:
 	/** Rebuilds the node's enclosed-node list in one walk over the panel's widgets. */
 	void RebuildEnclosedNodes() const;
@@ -152,6 +167,25 @@ private:
 	void CollectTouchingNotes(TArray<const SGraphNodeCommentNote*>& OutTouchingNotes) const;
 
 	float GetTitleWrapWidth() const;
+	float GetNoteWrapWidth() const;
+
+	/** Whether the note area holds an edit: it has keyboard focus. */
+	bool IsEditingNote() const;
+
+	/**
+	 * The top of the topmost node widget lying fully inside the box as stored (coinciding edges count
+	 * as inside), in graph units; false when the box encloses none.
+	 */
+	bool FindTopmostEnclosedNodeTop(float& OutTop) const;
+
+	/**
+	 * How far the stored box must grow upward, in whole graph units, for a note of NoteHeight to end
+	 * clear of a node whose top is at NodeTop; 0 when it already does.
+	 */
+	float ComputeNoteGrowth(float NoteHeight, float NodeTop) const;
+
+	/** Follows the note being typed: the growth its commit would make, shown until then. Called by the prepass. */
+	void UpdateLiveNoteGrowth() const;
 	FOptionalSize GetTitleMaxHeight() const;
 	FSlateColor GetTitleTextColor() const;
 	FSlateColor GetNoteTextColor() const;
@@ -179,6 +213,21 @@ private:
 
 	/** The border around the title; its desired size gives the title-bar height. */
 	TSharedPtr<SBorder> TitleBarBorder;
+
+	/** The note area; replaced by every rebuild. */
+	TSharedPtr<SMultiLineEditableText> NoteTextArea;
+
+	/**
+	 * While the note is being typed: how far the box shows grown upward beyond the stored box, in
+	 * graph units, so the note reads clear of the nodes inside; 0 otherwise. The node itself changes
+	 * at the commit.
+	 */
+	mutable float LiveNoteGrowth = 0.0f;
+
+	/** The top of the topmost enclosed node, found once when the note edit began; valid while bNoteEditSeen. */
+	mutable float NoteEditNodeTop = 0.0f;
+	mutable bool bNoteEditHasNodeTop = false;
+	mutable bool bNoteEditSeen = false;
 
 	/** The font size the current tree was built with. */
 	int32 BuiltFontSize = 0;
