@@ -1456,3 +1456,46 @@ TEST_F(CommentNoteWidget, AtTheLowestDetailOnlyTheBodyTitleBarAndBubbleAreDrawnA
 	EXPECT_GT(BarHeight(), OneLine * 2.0f);
 	EXPECT_NEAR(BarHeight(), Widget(Note)->GetTitleBarHeight() * Zoom, 0.01f);
 }
+
+TEST_F(CommentNoteWidget, AtTheLowestDetailATitleOrSizeChangeIsMeasuredBeforeTheTitleBarIsHit)
+{
+	UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 400, 200, TEXT("A title that wraps in a narrow box"));
+	Open();
+	const TSharedRef<SGraphNodeResizable> NoteWidget = Widget(Note);
+	const float OneLine = NoteWidget->GetTitleBarHeight();
+	ASSERT_GT(OneLine, 0.0f);
+
+	const float Zoom = 0.1f;
+	const FVector2f FarView(-1000.0f, -2000.0f);
+	Harness->SetView(FarView, Zoom);
+	Harness->RunFrames(1);
+	ASSERT_EQ(Panel().GetCurrentLOD(), EGraphRenderingLOD::LowestDetail);
+
+	// A title grown by new lines while it is edited, then the edit cancelled: the title bar goes back
+	// to the one line the title still has, and so do the title's rectangle and the marquee strip.
+	Harness->DoubleClickAtGraph(TitleBarPoint(Note));
+	Harness->RunFrames(1);
+	for (int32 Line = 0; Line < 3; ++Line)
+	{
+		Harness->PressChord(EKeys::Enter, false, false, true);
+	}
+	Harness->RunFrames(1);
+	ASSERT_GT(NoteWidget->GetTitleBarHeight(), OneLine * 2.0f) << "the edited title grows the bar";
+	Harness->PressKey(EKeys::Escape);
+	Harness->RunFrames(2);
+	EXPECT_EQ(Narrow(Note->NodeComment), "A title that wraps in a narrow box");
+	EXPECT_FLOAT_EQ(NoteWidget->GetTitleBarHeight(), OneLine);
+	EXPECT_FLOAT_EQ(NoteWidget->GetTitleRect().Bottom, OneLine);
+	EXPECT_FLOAT_EQ(NoteWidget->GetDesiredSizeForMarquee2f().Y, OneLine);
+
+	// A resize at this zoom narrows the box until the title wraps: it is measured at the new width.
+	Harness->DragGraph(FVector2f(396.0f, 100.0f), FVector2f(166.0f, 100.0f), 4);
+	Harness->RunFrames(2);
+	ASSERT_LT(Note->NodeWidth, 200);
+	const float AtLowestDetail = NoteWidget->GetTitleBarHeight();
+	Harness->SetView(FarView, 1.0f);
+	Harness->RunFrames(2);
+	const float Measured = NoteWidget->GetTitleBarHeight();
+	EXPECT_GT(Measured, OneLine * 1.5f);
+	EXPECT_FLOAT_EQ(AtLowestDetail, Measured);
+}

@@ -433,12 +433,16 @@ bool SGraphNodeCommentNote::CustomPrepass(float LayoutScaleMultiplier)
 {
 	if (!IsDrawnAtLowestDetailOnly())
 	{
-		// The whole tree is measured; the first frame at the lowest detail compares with what it last measured there.
+		// The whole tree is measured, perhaps with a title being edited that is then cancelled, so
+		// what was last measured at the lowest detail no longer holds: the first frame back there
+		// measures again.
+		MeasuredBoxSize = FVector2f(-1.0f, -1.0f);
 		return true;
 	}
 	const FVector2f BoxSize(static_cast<float>(UserSize.X), static_cast<float>(UserSize.Y));
 	const bool bTitleChanged = GraphNode != nullptr && !GraphNode->NodeComment.Equals(MeasuredTitle, ESearchCase::CaseSensitive);
-	if (bTitleChanged || MeasuredBoxSize != BoxSize)
+	// The title wraps at the width the last tick saw, which may follow a resize by a frame.
+	if (bTitleChanged || MeasuredBoxSize != BoxSize || MeasuredWrapWidth != LastSeenWidth || MeasuredFontSize != BuiltFontSize)
 	{
 		// Copied only when it changed, so a steady frame copies nothing.
 		if (bTitleChanged)
@@ -446,12 +450,14 @@ bool SGraphNodeCommentNote::CustomPrepass(float LayoutScaleMultiplier)
 			MeasuredTitle = GraphNode->NodeComment;
 		}
 		MeasuredBoxSize = BoxSize;
+		MeasuredWrapWidth = LastSeenWidth;
+		MeasuredFontSize = BuiltFontSize;
 		return true;
 	}
 
-	// Drawn as its body and title bar alone, with neither the title nor the box's size changed since
-	// the tree was measured: the tree keeps its sizes, the title bar's height among them, and only the
-	// bubble, which shows at this level of detail, is measured.
+	// Drawn as its body and title bar alone, with neither the title, the box's size, the wrap width
+	// nor the font size changed since the tree was measured: the tree keeps its sizes, the title
+	// bar's height among them, and only the bubble, which shows at this level of detail, is measured.
 	FChildren* ZoneChildren = GetChildren();
 	for (int32 ChildIndex = 0; ChildIndex < ZoneChildren->Num(); ++ChildIndex)
 	{

@@ -204,9 +204,15 @@ private:
 	/** The comment bubble; replaced by every rebuild. */
 	TSharedPtr<SCommentBubble> BubbleWidget;
 
-	/** The title and the box size of the last whole measure while drawn at the lowest detail (see CustomPrepass). */
+	/**
+	 * What the last whole measure while drawn at the lowest detail was made with (see CustomPrepass):
+	 * the title, the box size, the title's wrap width and the font size. A box size of (-1, -1) means
+	 * nothing holds and the next prepass measures.
+	 */
 	FString MeasuredTitle;
 	FVector2f MeasuredBoxSize = FVector2f(-1.0f, -1.0f);
+	int32 MeasuredWrapWidth = 0;
+	int32 MeasuredFontSize = 0;
 
 	/** The selection state seen by the last enclosed-node check; mutable because paint queries update it. */
 	mutable bool bWasSelected = false;
