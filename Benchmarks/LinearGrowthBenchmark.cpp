@@ -6,6 +6,8 @@
 // thousand characters) stay flat from 1,000 to 64,000 characters.
 
 #include "BenchmarkGraph.h"
+#include "EdGraph/EdGraph.h"
+#include "EdGraph/EdGraphNode.h"
 #include "NotesOutline.h"
 
 #include <benchmark/benchmark.h>
@@ -65,16 +67,20 @@ namespace
 	}
 	BENCHMARK(BM_NotesOutline)->Arg(6250)->Arg(12500)->Arg(25000)->Unit(benchmark::kMillisecond);
 
-	void BM_TypeIntoNote(benchmark::State& State)
+	// Into a note or a title, as a person types (every character its own event followed by its own
+	// frame, so the cost of a frame over a long text shows) or as one paste-like burst of characters
+	// followed by one frame.
+	void BM_TypeIntoText(benchmark::State& State)
 	{
 		const int32 Characters = static_cast<int32>(State.range(0));
-		FString Text;
+		const bool bIntoTitle = State.range(1) != 0;
+		const bool bFramePerCharacter = State.range(2) != 0;
+		FString Burst;
 		for (int32 Index = 0; Index < Characters; ++Index)
 		{
-			Text.AppendChar(Index % 61 == 60 ? TEXT(' ') : TCHAR('a' + Index % 26));
+			Burst.AppendChar(Index % 61 == 60 ? TEXT(' ') : TCHAR('a' + Index % 26));
 		}
-		// The cost per character at the end of the text, beside the average over all of it.
-		const int32 LastCount = FMath::Min(Characters, 1000);
+		const int32 LastCount = FMath::Min(Characters, 200);
 		double Microseconds = 0.0;
 		double LastMicroseconds = 0.0;
 		for (auto _ : State)
@@ -84,24 +90,58 @@ namespace
 			FScriptTarget Body;
 			Body.bIsNode = true;
 			Body.NodeTitle = TEXT("Typed");
-			Body.Part = ENodePart::Body;
+			Body.Part = bIntoTitle ? ENodePart::Title : ENodePart::Body;
 			FVector2f Position;
 			FString Error;
 			Session.ResolveTarget(Body, Position, Error);
-			Session.Click(Position, false, FScriptModifiers());
+			if (bIntoTitle)
+			{
+				Session.DoubleClick(Position, FScriptModifiers());
+			}
+			else
+			{
+				Session.Click(Position, false, FScriptModifiers());
+			}
 
 			const auto Start = std::chrono::steady_clock::now();
-			Session.TypeText(Text.Left(Characters - LastCount));
-			const auto LastStart = std::chrono::steady_clock::now();
-			Session.TypeText(Text.Right(LastCount));
+			auto LastStart = Start;
+			if (bFramePerCharacter)
+			{
+				for (int32 Index = 0; Index < Characters; ++Index)
+				{
+					if (Index == Characters - LastCount)
+					{
+						LastStart = std::chrono::steady_clock::now();
+					}
+					Session.TypeText(Burst.Mid(Index, 1));
+				}
+			}
+			else
+			{
+				Session.TypeText(Burst.Left(Characters - LastCount));
+				LastStart = std::chrono::steady_clock::now();
+				Session.TypeText(Burst.Right(LastCount));
+			}
 			const auto End = std::chrono::steady_clock::now();
 			Microseconds += std::chrono::duration<double, std::micro>(End - Start).count();
 			LastMicroseconds += std::chrono::duration<double, std::micro>(End - LastStart).count();
+			if (bIntoTitle)
+			{
+				// Enter commits the title: every character typed must have reached it.
+				Session.TypeText(TEXT("\n"));
+				const UEdGraphNode* Node = Session.GetGraph()->Nodes.Num() == 1 ? Session.GetGraph()->Nodes[0].Get() : nullptr;
+				if (Node == nullptr || Node->NodeComment.Len() < Characters)
+				{
+					State.SkipWithError("the typed title did not reach the node");
+					return;
+				}
+			}
 		}
 		State.counters["us_per_char"] = Microseconds / (static_cast<double>(State.iterations()) * Characters);
-		State.counters["us_per_char_last_1k"] = LastMicroseconds / (static_cast<double>(State.iterations()) * LastCount);
+		State.counters["us_per_char_last"] = LastMicroseconds / (static_cast<double>(State.iterations()) * LastCount);
 	}
-	BENCHMARK(BM_TypeIntoNote)->Arg(1000)->Arg(8000)->Arg(64000)->Unit(benchmark::kMillisecond)->Iterations(1);
+	BENCHMARK(BM_TypeIntoText)->ArgNames({"chars", "title", "frame_per_char"})->ArgsProduct({{1000, 16000}, {0, 1}, {1}})->Unit(benchmark::kMillisecond)->Iterations(1);
+	BENCHMARK(BM_TypeIntoText)->ArgNames({"chars", "title", "frame_per_char"})->ArgsProduct({{1000, 16000, 100000}, {0, 1}, {0}})->Unit(benchmark::kMillisecond)->Iterations(1);
 }
 
 int main(int ArgC, char** ArgV)
