@@ -52,7 +52,7 @@ namespace ScrivletBenchmark
 			"   End Object\n"), Name, X, Y, Width, Height, Name);
 	}
 
-	/** Writes the asset to a temporary file and opens it in Session; aborts the program on failure. */
+	/** Writes the asset to a file in the benchmarks' build folder and opens it in Session; aborts the program on failure. */
 	inline void OpenAssetText(FEditorSession& Session, const FString& AssetText, const TCHAR* FileName, const FEditorSessionOptions& Options = FEditorSessionOptions())
 	{
 		FString Error;
@@ -61,7 +61,7 @@ namespace ScrivletBenchmark
 			std::fprintf(stderr, "cannot start the editor: %s\n", FStringToUtf8(Error).c_str());
 			std::abort();
 		}
-		const FString Path = FString(TEXT("/tmp/")) + FileName;
+		const FString Path = FString(TEXT(SCRIVLET_BENCHMARK_ASSET_DIR "/")) + FileName;
 		if (!FFileHelper::SaveStringToFile(AssetText, *Path) || !Session.OpenAsset(Path, Error))
 		{
 			std::fprintf(stderr, "cannot open the benchmark graph: %s\n", FStringToUtf8(Error).c_str());

@@ -97,7 +97,7 @@ namespace
 	{
 		const int32 NumChildren = (int32)State.range(0);
 		FManyChildren& Fixture = GetFixture(NumChildren);
-		FChildren& Children = *Fixture.Panel->GetAllChildren();
+		FChildren& Children = *Fixture.Panel->GetManagedChildren();
 		const FVector2f BoxTopLeft = Fixture.BoxWidget->GetPosition2f();
 		const FVector2f BoxBottomRight = BoxTopLeft + FVector2f(Fixture.BoxWidget->GetDesiredSize());
 

@@ -81,7 +81,7 @@ TEST_F(GraphPanelCulling, ANodeChangedOutOfViewIsDrawnInItsNewPlaceOnceTheViewRe
 				// The node takes its new size when the panel measures it, a few nodes a frame in turn;
 				// the kept rectangle follows in the same frame.
 				TestWidget(World.Target)->SetUserSize(FVector2f(400.0f, 90.0f));
-				const int32 FramesForARound = (Panel().GetAllChildren()->Num() + 31) / 32 + 1;
+				const int32 FramesForARound = (Panel().GetManagedChildren()->Num() + 31) / 32 + 1;
 				for (int32 Frame = 0; Frame < FramesForARound; ++Frame)
 				{
 					Harness->RunFrames(1);
@@ -212,7 +212,7 @@ TEST_F(GraphPanelCulling, WhatNothingReportsIsFoundWithinARoundOfTheNodes)
 	Harness->RunFrames(1);
 	EXPECT_FALSE(Panel().AreNodeBoundsCurrent()) << "nothing reported these changes";
 
-	const int32 FramesForARound = (Panel().GetAllChildren()->Num() + 31) / 32 + 1;
+	const int32 FramesForARound = (Panel().GetManagedChildren()->Num() + 31) / 32 + 1;
 	Harness->RunFrames(FramesForARound);
 	EXPECT_TRUE(Panel().AreNodeBoundsCurrent());
 	FChildren* InView = Panel().GetChildren();

@@ -148,12 +148,12 @@ TEST_F(GraphPanelNodeWidgets, AddingAndRemovingNodesAddsAndRemovesWidgets)
 	Open();
 	UEdGraphNode* Node = AddPlainNode(FVector2f(50.0f, 50.0f));
 	EXPECT_TRUE(Harness->FindNodeWidget(Node).IsValid());
-	EXPECT_EQ(Panel().GetAllChildren()->Num(), 1);
+	EXPECT_EQ(Panel().GetManagedChildren()->Num(), 1);
 
 	Panel().SelectionManager.SelectSingleNode(Node);
 	Graph->RemoveNode(Node);
 	EXPECT_FALSE(Harness->FindNodeWidget(Node).IsValid());
-	EXPECT_EQ(Panel().GetAllChildren()->Num(), 0);
+	EXPECT_EQ(Panel().GetManagedChildren()->Num(), 0);
 	EXPECT_FALSE(Panel().SelectionManager.AreAnyNodesSelected());
 }
 
@@ -173,12 +173,12 @@ TEST_F(GraphPanelNodeWidgets, UndoAndRedoOfAnAddedNodeRemoveAndRestoreItsWidget)
 	ASSERT_TRUE(GEditor->UndoTransaction());
 	Harness->RunFrames(1);
 	EXPECT_FALSE(Harness->FindNodeWidget(Node).IsValid());
-	EXPECT_EQ(Panel().GetAllChildren()->Num(), 0);
+	EXPECT_EQ(Panel().GetManagedChildren()->Num(), 0);
 
 	ASSERT_TRUE(GEditor->RedoTransaction());
 	Harness->RunFrames(1);
 	EXPECT_TRUE(Harness->FindNodeWidget(Node).IsValid());
-	EXPECT_EQ(Panel().GetAllChildren()->Num(), 1);
+	EXPECT_EQ(Panel().GetManagedChildren()->Num(), 1);
 }
 
 TEST_F(GraphPanelNodeWidgets, ANodePlacedWithSelectNewNodeBecomesTheSelectionAndGetsARenameRequest)

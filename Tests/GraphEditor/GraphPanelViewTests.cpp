@@ -86,7 +86,9 @@ TEST_F(GraphPanelView, ThePasteLocationIsWhereThePointerLastWasOverThePanel)
 	Harness->ClickAtGraph(FVector2f(40.0f, 60.0f), EKeys::RightMouseButton);
 	EXPECT_TRUE(Panel().IsGraphActionMenuOpen());
 	EXPECT_EQ(Harness->GetGraphEditor()->GetPasteLocation2f(), FVector2f(40.0f, 60.0f));
+	PRAGMA_DISABLE_DEPRECATION_WARNINGS
 	EXPECT_EQ(Harness->GetGraphEditor()->GetPasteLocation(), FVector2D(40.0, 60.0));
+	PRAGMA_ENABLE_DEPRECATION_WARNINGS
 
 	// A plain move counts, over empty graph and over a node alike.
 	Harness->MoveMouseToGraph(FVector2f(-80.0f, 120.0f));
@@ -154,7 +156,11 @@ TEST_F(GraphPanelView, OnlyNodesOverlappingTheViewAreChildrenAndAreTickedPainted
 
 	Harness->RunFrames(1);
 	EXPECT_EQ(ChildNodes(Panel().GetChildren()), FObjects({ Inside, AcrossTheEdge }));
-	EXPECT_EQ(ChildNodes(Panel().GetAllChildren()), FObjects({ Inside, AcrossTheEdge, FarRight, FarBelow }));
+	EXPECT_EQ(ChildNodes(Panel().GetVisibleChildren()), FObjects({ Inside, AcrossTheEdge }));
+	EXPECT_EQ(ChildNodes(Panel().GetManagedChildren()), FObjects({ Inside, AcrossTheEdge, FarRight, FarBelow }));
+	PRAGMA_DISABLE_DEPRECATION_WARNINGS
+	EXPECT_EQ(ChildNodes(Panel().GetAllChildren()), FObjects({ Inside, AcrossTheEdge })) << "since 5.8 the deprecated walk reaches only the nodes in view";
+	PRAGMA_ENABLE_DEPRECATION_WARNINGS
 	EXPECT_EQ(FNodes(Log.Ticks.begin(), Log.Ticks.end()), FNodes({ Inside, AcrossTheEdge }));
 	EXPECT_EQ(Painted(), FNodes({ Inside, AcrossTheEdge }));
 	EXPECT_EQ(FVector2f(TestWidget(FarBelow)->GetDesiredSize()), FVector2f(100.0f, 60.0f)) << "nodes out of view are measured all the same";

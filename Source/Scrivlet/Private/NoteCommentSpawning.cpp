@@ -37,7 +37,7 @@ void SpawnNoteCommentInGraph(TWeakObjectPtr<UEdGraph> WeakGraph)
 		return;
 	}
 
-	FVector2f SpawnLocation(GraphEditor->GetPasteLocation());
+	FVector2f SpawnLocation = GraphEditor->GetPasteLocation2f();
 
 	// The template is only a pattern for the action; nothing keeps it once this call returns.
 	UEdGraphNode_CommentNote* Template = NewObject<UEdGraphNode_CommentNote>(GetTransientPackage());

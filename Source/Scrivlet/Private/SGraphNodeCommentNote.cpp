@@ -633,7 +633,7 @@ void SGraphNodeCommentNote::CollectTouchingNotes(TArray<const SGraphNodeCommentN
 	const FVector2f BoxBottomRight = BoxTopLeft + FVector2f(GetDesiredSize());
 	const FName NoteWidgetType = GetNoteWidgetTypeName();
 	FNoteCommentCaster NoteCommentCaster;
-	FChildren* PanelChildren = Panel->GetAllChildren();
+	FChildren* PanelChildren = Panel->GetManagedChildren();
 	const int32 NumChildren = PanelChildren->Num();
 	for (int32 ChildIndex = 0; ChildIndex < NumChildren; ++ChildIndex)
 	{
@@ -902,7 +902,7 @@ void SGraphNodeCommentNote::RebuildEnclosedNodes() const
 	// Keeps the list's storage: the same box is rebuilt at every interaction with it. Every node
 	// widget counts, including those scrolled out of view.
 	NoteNode->ClearNodesUnderComment();
-	FChildren* PanelChildren = Panel->GetAllChildren();
+	FChildren* PanelChildren = Panel->GetManagedChildren();
 	const int32 NumChildren = PanelChildren->Num();
 	// A box of exactly this class encloses by its own IsNodeEnclosed, so the walk applies that test
 	// itself and needs no shared reference beyond the one the list hands out. A deriving class,

@@ -75,12 +75,7 @@ EVisibility SGraphEditorImpl::GetZoomTextVisibility() const
 	return GetZoomTextOpacity() > 0.0f ? EVisibility::HitTestInvisible : EVisibility::Collapsed;
 }
 
-UEdGraph* SGraphEditorImpl::GetCurrentGraph() const
-{
-	return EdGraphObj;
-}
-
-FVector2f SGraphEditorImpl::GetPasteLocation2f() const
+UE::Slate::FDeprecateVector2DResult SGraphEditorImpl::GetPasteLocation2f() const
 {
 	return GraphPanel->GetPastePosition();
 }

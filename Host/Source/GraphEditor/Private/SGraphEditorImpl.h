@@ -19,8 +19,7 @@ public:
 	void Construct(const FArguments& InArgs, const FGraphEditorArguments& InEditorArgs);
 
 	// SGraphEditor interface
-	virtual UEdGraph* GetCurrentGraph() const override;
-	virtual FVector2f GetPasteLocation2f() const override;
+	virtual UE::Slate::FDeprecateVector2DResult GetPasteLocation2f() const override;
 	virtual bool GetBoundsForSelectedNodes(FSlateRect& Rect, float Padding) override;
 	virtual SGraphPanel* GetGraphPanel() const override;
 	virtual FGraphPanelSelectionSet GetSelectedNodes() const override;
@@ -43,7 +42,6 @@ private:
 	/** Collapsed once faded, so that nothing is measured or painted; never hit-tested. */
 	EVisibility GetZoomTextVisibility() const;
 
-	UEdGraph* EdGraphObj = nullptr;
 	TSharedPtr<SGraphPanel> GraphPanel;
 	TSharedPtr<class STextBlock> ZoomText;
 };

@@ -204,7 +204,7 @@ void SGraphNodeComment::HandleSelection(bool bSelected, bool bUpdateNodesUnderCo
 	{
 		UEdGraphNode_Comment* CommentNode = CastChecked<UEdGraphNode_Comment>(GraphNode);
 		CommentNode->ClearNodesUnderComment();
-		FChildren* PanelChildren = Panel->GetAllChildren();
+		FChildren* PanelChildren = Panel->GetManagedChildren();
 		for (int32 Index = 0; Index < PanelChildren->Num(); ++Index)
 		{
 			const TSharedRef<SGraphNode> Child = StaticCastSharedRef<SGraphNode>(PanelChildren->GetChildAt(Index));
@@ -262,7 +262,7 @@ void SGraphNodeComment::EndUserInteraction() const
 	}
 	const FVector2f Position = GetPosition2f();
 	const FSlateRect Box(Position.X, Position.Y, Position.X + Size.X, Position.Y + Size.Y);
-	FChildren* PanelChildren = Panel->GetAllChildren();
+	FChildren* PanelChildren = Panel->GetManagedChildren();
 	for (int32 Index = 0; Index < PanelChildren->Num(); ++Index)
 	{
 		const TSharedRef<SWidget> Child = PanelChildren->GetChildAt(Index);

@@ -220,7 +220,17 @@ FChildren* SNodePanel::GetChildren()
 
 FChildren* SNodePanel::GetAllChildren()
 {
+	return &VisibleChildren;
+}
+
+FChildren* SNodePanel::GetManagedChildren()
+{
 	return &Children;
+}
+
+FChildren* SNodePanel::GetVisibleChildren()
+{
+	return &VisibleChildren;
 }
 
 const TArray<TSharedRef<SNodePanel::SNode>>& SNodePanel::GetNodesInDrawingOrder() const

@@ -424,12 +424,22 @@ public:
 
 	/**
 	 * The node widgets that overlapped the view at the last arrange, back to front: only these are
-	 * ticked, painted and hit. Every arrange refills it. Use GetAllChildren to reach every node.
+	 * ticked, painted and hit. Every arrange refills it. Use GetManagedChildren to reach every node.
 	 */
 	GRAPHEDITOR_API virtual FChildren* GetChildren() override;
 
-	/** Every node widget, in view or not, in the panel's child order (not depth order); each an SNode. */
+	/**
+	 * The visible node widgets, as GetChildren. Since 5.8 this no longer reaches the nodes out of view:
+	 * code that walked it for every node misses those scrolled away.
+	 */
+	UE_DEPRECATED(5.8, "Use GetVisibleChildren for visible children, or GetManagedChildren to get all the nodes of this panel")
 	GRAPHEDITOR_API virtual FChildren* GetAllChildren() override;
+
+	/** Every node widget, in view or not, in the panel's child order (not depth order); each an SNode. */
+	GRAPHEDITOR_API FChildren* GetManagedChildren();
+
+	/** The node widgets that overlapped the view at the last arrange, back to front (what GetChildren hands out). */
+	GRAPHEDITOR_API FChildren* GetVisibleChildren();
 
 	GRAPHEDITOR_API virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
 	GRAPHEDITOR_API virtual FReply OnMouseButtonDown(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;

@@ -33,6 +33,7 @@ void SGraphEditor::Construct(const FArguments& InArgs)
 	}
 	checkf(Factory.IsBound(), TEXT("SGraphEditor needs the GraphEditor module"));
 
+	EdGraphObj = InArgs._GraphToEdit;
 	FGraphEditorArguments Arguments;
 	Arguments.GraphToEdit = InArgs._GraphToEdit;
 	Arguments.IsEditable = InArgs._IsEditable;
@@ -67,19 +68,14 @@ TSharedPtr<SGraphEditor> SGraphEditor::FindGraphEditorForGraph(const UEdGraph* G
 	return nullptr;
 }
 
-UEdGraph* SGraphEditor::GetCurrentGraph() const
-{
-	return Implementation.IsValid() ? Implementation->GetCurrentGraph() : nullptr;
-}
-
 FVector2D SGraphEditor::GetPasteLocation() const
 {
-	return FVector2D(GetPasteLocation2f());
+	return FVector2D(FVector2f(GetPasteLocation2f()));
 }
 
-FVector2f SGraphEditor::GetPasteLocation2f() const
+UE::Slate::FDeprecateVector2DResult SGraphEditor::GetPasteLocation2f() const
 {
-	return Implementation.IsValid() ? Implementation->GetPasteLocation2f() : FVector2f::ZeroVector;
+	return Implementation.IsValid() ? Implementation->GetPasteLocation2f() : UE::Slate::FDeprecateVector2DResult(FVector2f::ZeroVector);
 }
 
 bool SGraphEditor::GetBoundsForSelectedNodes(FSlateRect& Rect, float Padding)

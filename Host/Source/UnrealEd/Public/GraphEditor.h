@@ -60,16 +60,18 @@ public:
 	/** The open graph editor that shows Graph, or null. The first one opened wins when several show it. */
 	static TSharedPtr<SGraphEditor> FindGraphEditorForGraph(const UEdGraph* Graph);
 
-	/** The graph this editor shows. */
-	virtual UEdGraph* GetCurrentGraph() const;
+	/** The graph this editor shows: the one it was constructed with. */
+	UEdGraph* GetCurrentGraph() const
+	{
+		return EdGraphObj;
+	}
 
-	/** Where pasted or spawned nodes go, in graph space: the pointer's last position over the panel, else the view's centre. */
+	/** Double-precision form of GetPasteLocation2f. */
+	UE_DEPRECATED(5.6, "Slate positions are represented in floats. Please use the function returning FVector2f.")
 	virtual FVector2D GetPasteLocation() const;
 
-#if WITH_HOST_EXTENSIONS
-	/** GetPasteLocation as floats. */
-	virtual FVector2f GetPasteLocation2f() const;
-#endif
+	/** Where pasted or spawned nodes go, in graph space: the pointer's last position over the panel, else the view's centre. */
+	virtual UE::Slate::FDeprecateVector2DResult GetPasteLocation2f() const;
 
 	/**
 	 * Fills Rect with the graph-space bounds of the selected nodes grown by Padding on every side.
@@ -104,6 +106,9 @@ public:
 #endif
 
 protected:
+	/** The graph shown, set at construction in the wrapper and in its implementation alike. */
+	UEdGraph* EdGraphObj = nullptr;
+
 	/** The implementation this wrapper forwards to; null inside an implementation itself. */
 	TSharedPtr<SGraphEditor> Implementation;
 };

@@ -360,5 +360,5 @@ void FEditorView::CheckPictureView()
 int32 FEditorView::GetNumNodeWidgets() const
 {
 	const SGraphPanel* Panel = Documents.GetPanel();
-	return Panel != nullptr ? const_cast<SGraphPanel*>(Panel)->GetAllChildren()->Num() : 0;
+	return Panel != nullptr ? const_cast<SGraphPanel*>(Panel)->GetManagedChildren()->Num() : 0;
 }

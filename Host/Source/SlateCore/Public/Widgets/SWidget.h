@@ -89,10 +89,13 @@ public:
 	 */
 	virtual FChildren* GetChildren() = 0;
 
-	/** Every child, including those GetChildren leaves out. Called by the prepass, so all children stay measured. */
+	/**
+	 * The children the widget tree is walked through when every child matters more than layout; the
+	 * base answers GetChildren. Called at construction, to parent children attached before it.
+	 */
 	virtual FChildren* GetAllChildren() { return GetChildren(); }
 
-	/** A child's layout scale relative to this widget (a zooming panel returns its zoom); ChildIndex counts in GetAllChildren. Called during the prepass. */
+	/** A child's layout scale relative to this widget (a zooming panel returns its zoom); ChildIndex counts in GetChildren. Called during the prepass. */
 	virtual float GetRelativeLayoutScale(int32 ChildIndex, float LayoutScaleMultiplier) const { return 1.0f; }
 
 	/** Paints this widget: records its geometry, registers it for hit tests, clips if asked, calls OnPaint. Called by the parent's OnPaint. */
