@@ -332,7 +332,7 @@ bool SGraphNodeCommentNote::FindTopmostEnclosedNodeTop(float& OutTop) const
 	const FVector2f BoxTopLeft = SGraphNodeResizable::GetPosition2f();
 	const FVector2f BoxBottomRight = BoxTopLeft + FVector2f(static_cast<float>(UserSize.X), static_cast<float>(UserSize.Y));
 	bool bFound = false;
-	FChildren* PanelChildren = Panel->GetAllChildren();
+	FChildren* PanelChildren = Panel->GetManagedChildren();
 	const int32 NumChildren = PanelChildren->Num();
 	for (int32 ChildIndex = 0; ChildIndex < NumChildren; ++ChildIndex)
 	{
