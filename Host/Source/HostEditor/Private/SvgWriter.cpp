@@ -607,6 +607,312 @@ namespace SvgWriterPrivate
 	{
 		return Point.X >= TopLeft.X && Point.X < TopLeft.X + Width && Point.Y >= TopLeft.Y && Point.Y < TopLeft.Y + Height;
 	}
+
+	/** One draw element as it is written: its place in the picture, its tint, and its clip path (-1 for none). */
+	struct FElementShape
+	{
+		FSvgText& Svg;
+		const FSlateDrawElement& Element;
+		FVector2f Offset;
+		FVector2f Position;
+		FVector2f Size;
+		FLinearColor Tint;
+		int32 ClipId;
+
+		/** The attributes most shapes end with: the tint's opacity when it is not opaque, then the clip. */
+		void AppendOpacityAndClip() const
+		{
+			if (Tint.A < 1.0f)
+			{
+				Svg << TEXT(" opacity=\"") << FThreeDecimals{Tint.A} << TEXT("\"");
+			}
+			AppendClip();
+		}
+
+		void AppendClip() const
+		{
+			if (ClipId >= 0)
+			{
+				Svg << TEXT(" clip-path=\"url(#c") << ClipId << TEXT(")\"");
+			}
+		}
+	};
+
+	/** A box, border or rounded box with the name of its brush and how the brush draws. */
+	struct FBoxShape
+	{
+		const FElementShape& Shape;
+		FString BrushName;
+		bool bBorder = false;
+		bool bRounded = false;
+
+		/** Opens an element with the brush's name as its class. */
+		void Open(const TCHAR* Tag) const
+		{
+			Shape.Svg << TEXT("<") << Tag;
+			if (!BrushName.IsEmpty())
+			{
+				Shape.Svg << TEXT(" class=\"") << FEscaped{BrushName} << TEXT("\"");
+			}
+		}
+
+		/** Opens a rectangle over the whole box. */
+		void OpenRect() const
+		{
+			Open(TEXT("rect"));
+			Shape.Svg << TEXT(" x=\"") << Shape.Position.X << TEXT("\" y=\"") << Shape.Position.Y << TEXT("\" width=\"") << Shape.Size.X << TEXT("\" height=\"") << Shape.Size.Y << TEXT("\"");
+		}
+
+		/** Ends an element with the opacity and the clip. */
+		void Close() const
+		{
+			Shape.AppendOpacityAndClip();
+			Shape.Svg << TEXT("/>\n");
+		}
+	};
+
+	/** The selection glow: an outline around the node. */
+	void AppendSelectionGlow(const FBoxShape& Box)
+	{
+		Box.OpenRect();
+		Box.Shape.Svg << TEXT(" rx=\"6\" fill=\"none\" stroke=\"") << Box.Shape.Tint << TEXT("\" stroke-width=\"") << FMath::Max(2.0f, 3.0f * Box.Shape.Element.GetScale()) << TEXT("\"");
+		Box.Close();
+	}
+
+	/** A drop shadow: black at 0.35 of the tint's opacity. */
+	void AppendShadow(const FBoxShape& Box)
+	{
+		Box.OpenRect();
+		Box.Shape.Svg << TEXT(" rx=\"6\" fill=\"#000000\" opacity=\"") << FThreeDecimals{0.35f * Box.Shape.Tint.A} << TEXT("\"");
+		Box.Shape.AppendClip();
+		Box.Shape.Svg << TEXT("/>\n");
+	}
+
+	/** An execution pin: an arrow pointing along the flow, filled when linked. */
+	void AppendExecPin(const FBoxShape& Box)
+	{
+		const FElementShape& Shape = Box.Shape;
+		const FVector2f& Position = Shape.Position;
+		const FVector2f& Size = Shape.Size;
+		const bool bFilled = Box.BrushName.EndsWith(TEXT(".Connected"));
+		const float Inset = Size.X * 0.15f;
+		Box.Open(TEXT("path"));
+		Shape.Svg << TEXT(" d=\"M") << Position.X + Inset << TEXT(" ") << Position.Y + Inset
+			<< TEXT(" L") << Position.X + Size.X * 0.55f << TEXT(" ") << Position.Y + Inset
+			<< TEXT(" L") << Position.X + Size.X - Inset << TEXT(" ") << Position.Y + Size.Y * 0.5f
+			<< TEXT(" L") << Position.X + Size.X * 0.55f << TEXT(" ") << Position.Y + Size.Y - Inset
+			<< TEXT(" L") << Position.X + Inset << TEXT(" ") << Position.Y + Size.Y - Inset
+			<< TEXT(" Z\" fill=\"");
+		if (bFilled)
+		{
+			Shape.Svg << Shape.Tint;
+		}
+		else
+		{
+			Shape.Svg << TEXT("none");
+		}
+		Shape.Svg << TEXT("\" stroke=\"") << Shape.Tint << TEXT("\" stroke-width=\"") << FMath::Max(1.0f, Size.X * 0.12f) << TEXT("\"");
+		Box.Close();
+	}
+
+	/** A data pin (filled when linked, a ring when not) or a reroute knot's dot. */
+	void AppendDataPin(const FBoxShape& Box)
+	{
+		const FElementShape& Shape = Box.Shape;
+		const bool bFilled = !Box.BrushName.EndsWith(TEXT(".Disconnected"));
+		const float Stroke = FMath::Max(1.0f, Shape.Size.X * 0.15f);
+		const float Radius = FMath::Max(0.5f, Shape.Size.X * 0.5f - (bFilled ? 0.0f : Stroke * 0.5f));
+		Box.Open(TEXT("circle"));
+		Shape.Svg << TEXT(" cx=\"") << Shape.Position.X + Shape.Size.X * 0.5f << TEXT("\" cy=\"") << Shape.Position.Y + Shape.Size.Y * 0.5f << TEXT("\" r=\"") << Radius << TEXT("\" fill=\"");
+		if (bFilled)
+		{
+			Shape.Svg << Shape.Tint << TEXT("\" stroke=\"none");
+		}
+		else
+		{
+			Shape.Svg << TEXT("none\" stroke=\"") << Shape.Tint;
+		}
+		Shape.Svg << TEXT("\" stroke-width=\"") << Stroke << TEXT("\"");
+		Box.Close();
+	}
+
+	/** The resize handle: a small triangle in the bottom-right corner of its square. */
+	void AppendResizeHandle(const FBoxShape& Box)
+	{
+		const FElementShape& Shape = Box.Shape;
+		const FVector2f& Position = Shape.Position;
+		const FVector2f& Size = Shape.Size;
+		Box.Open(TEXT("path"));
+		Shape.Svg << TEXT(" d=\"M") << Position.X + Size.X << TEXT(" ") << Position.Y << TEXT(" L") << Position.X + Size.X << TEXT(" ") << Position.Y + Size.Y
+			<< TEXT(" L") << Position.X << TEXT(" ") << Position.Y + Size.Y << TEXT(" Z\" fill=\"") << Shape.Tint << TEXT("\"");
+		Box.Close();
+	}
+
+	/** A border brush: the box's outline. */
+	void AppendOutline(const FBoxShape& Box)
+	{
+		Box.OpenRect();
+		Box.Shape.Svg << TEXT(" fill=\"none\" stroke=\"") << Box.Shape.Tint << TEXT("\" stroke-width=\"") << FMath::Max(1.0f, Box.Shape.Element.GetScale()) << TEXT("\"");
+		Box.Close();
+	}
+
+	/** Any other brush: the box filled with the tint, its corners rounded for a rounded box. */
+	void AppendFill(const FBoxShape& Box)
+	{
+		Box.OpenRect();
+		Box.Shape.Svg << (Box.bRounded ? TEXT(" rx=\"4\"") : TEXT("")) << TEXT(" fill=\"") << Box.Shape.Tint << TEXT("\"");
+		Box.Close();
+	}
+
+	/** How boxes draw, by their brush: the first row that matches draws the box; the last matches every box. */
+	struct FBoxShapeRow
+	{
+		bool (*Matches)(const FBoxShape& Box);
+		void (*Append)(const FBoxShape& Box);
+	};
+	const FBoxShapeRow BoxShapes[] = {
+		{ [](const FBoxShape& Box) { return Box.BrushName.Contains(TEXT("ShadowSelected")); }, &AppendSelectionGlow },
+		{ [](const FBoxShape& Box) { return Box.BrushName.Contains(TEXT("Shadow")); }, &AppendShadow },
+		{ [](const FBoxShape& Box) { return Box.BrushName.StartsWith(TEXT("Graph.ExecPin.")); }, &AppendExecPin },
+		{ [](const FBoxShape& Box) { return Box.BrushName.StartsWith(TEXT("Graph.Pin.")) || Box.BrushName.StartsWith(TEXT("Graph.RerouteNode.")); }, &AppendDataPin },
+		{ [](const FBoxShape& Box) { return Box.BrushName.Contains(TEXT("Comment.Handle")); }, &AppendResizeHandle },
+		{ [](const FBoxShape& Box) { return Box.bBorder; }, &AppendOutline },
+		{ [](const FBoxShape&) { return true; }, &AppendFill },
+	};
+
+	/** A box, border or rounded box, drawn as its brush's row of BoxShapes says. */
+	void AppendBoxElement(const FElementShape& Shape)
+	{
+		if (Shape.Size.X <= 0.0f || Shape.Size.Y <= 0.0f)
+		{
+			return;
+		}
+		using EElementType = FSlateDrawElement::EElementType;
+		const FSlateBrush* Brush = Shape.Element.GetBrush();
+		FBoxShape Box{Shape};
+		Box.BrushName = Shape.Element.GetBrushName().ToString();
+		Box.bBorder = Shape.Element.GetElementType() == EElementType::ET_Border || (Brush != nullptr && Brush->GetDrawType() == ESlateBrushDrawType::Border);
+		Box.bRounded = Shape.Element.GetElementType() == EElementType::ET_RoundedBox || (Brush != nullptr && Brush->GetDrawType() == ESlateBrushDrawType::RoundedBox);
+		for (const FBoxShapeRow& Row : BoxShapes)
+		{
+			if (Row.Matches(Box))
+			{
+				Row.Append(Box);
+				return;
+			}
+		}
+	}
+
+	/** A run of text, one tspan a line when it has several. */
+	void AppendTextElement(const FElementShape& Shape)
+	{
+		const FString Text = Shape.Element.GetText();
+		if (Text.IsEmpty())
+		{
+			return;
+		}
+		const float FontSize = Shape.Element.GetDrawnFontSize();
+		if (FontSize <= 0.0f)
+		{
+			return;
+		}
+		FSvgText& Svg = Shape.Svg;
+		TArray<FString> Lines;
+		Text.ParseIntoArray(Lines, TEXT("\n"), false);
+		// The host measures text with one advance per character, so it is drawn in a font with one
+		// advance per character, sized so that its advance is the measured one: a line never runs
+		// past the room it was given, in viewers that ignore textLength too.
+		const float GlyphSize = FontSize * FSlateFontMeasure::CharacterAdvance / MonospaceAdvancePerEm;
+		Svg << TEXT("<text x=\"") << Shape.Position.X << TEXT("\" y=\"") << Shape.Position.Y + FontSize * 0.95f << TEXT("\" font-size=\"") << GlyphSize
+			<< TEXT("\" font-family=\"DejaVu Sans Mono, Menlo, Consolas, monospace\"");
+		if (Shape.Element.GetFontInfo().TypefaceFontName.ToString().Contains(TEXT("Bold")))
+		{
+			Svg << TEXT(" font-weight=\"bold\"");
+		}
+		// A one-line run is stretched to the width the host measured, so a picture's text takes
+		// exactly the room the layout gave it, whatever font the viewer substitutes.
+		if (Lines.Num() == 1 && Shape.Size.X > 0.0f)
+		{
+			Svg << TEXT(" textLength=\"") << Shape.Size.X << TEXT("\" lengthAdjust=\"spacingAndGlyphs\"");
+		}
+		Svg << TEXT(" fill=\"") << Shape.Tint << TEXT("\"");
+		Shape.AppendOpacityAndClip();
+		Svg << TEXT(">");
+		for (int32 Line = 0; Line < Lines.Num(); ++Line)
+		{
+			if (Lines.Num() == 1)
+			{
+				Svg << FEscaped{Lines[Line]};
+			}
+			else
+			{
+				Svg << TEXT("<tspan x=\"") << Shape.Position.X << TEXT("\" dy=\"");
+				if (Line == 0)
+				{
+					Svg << TEXT("0");
+				}
+				else
+				{
+					Svg << FontSize * 1.2f;
+				}
+				Svg << TEXT("\">") << FEscaped{Lines[Line]} << TEXT("</tspan>");
+			}
+		}
+		Svg << TEXT("</text>\n");
+	}
+
+	/** A line or spline, as the polyline through its points. */
+	void AppendLineElement(const FElementShape& Shape)
+	{
+		const int32 NumPoints = Shape.Element.GetNumPoints();
+		if (NumPoints < 2)
+		{
+			return;
+		}
+		FSvgText& Svg = Shape.Svg;
+		Svg << TEXT("<polyline points=\"");
+		for (int32 Point = 0; Point < NumPoints; ++Point)
+		{
+			const FVector2f At = Shape.Element.GetPoint(Point) + Shape.Offset;
+			if (Point > 0)
+			{
+				Svg << TEXT(" ");
+			}
+			Svg << At.X << TEXT(",") << At.Y;
+		}
+		Svg << TEXT("\" fill=\"none\" stroke=\"") << Shape.Tint << TEXT("\" stroke-width=\"") << FMath::Max(1.0f, Shape.Element.GetThickness()) << TEXT("\"");
+		Shape.AppendOpacityAndClip();
+		Svg << TEXT("/>\n");
+	}
+
+	/** How each kind of draw element is written, by its element type. */
+	using FElementWriter = void (*)(const FElementShape& Shape);
+	struct FElementWriterRow
+	{
+		FSlateDrawElement::EElementType Type;
+		FElementWriter Append;
+	};
+	const FElementWriterRow ElementWriters[] = {
+		{ FSlateDrawElement::EElementType::ET_Box, &AppendBoxElement },
+		{ FSlateDrawElement::EElementType::ET_Border, &AppendBoxElement },
+		{ FSlateDrawElement::EElementType::ET_RoundedBox, &AppendBoxElement },
+		{ FSlateDrawElement::EElementType::ET_Text, &AppendTextElement },
+		{ FSlateDrawElement::EElementType::ET_Line, &AppendLineElement },
+		{ FSlateDrawElement::EElementType::ET_Spline, &AppendLineElement },
+	};
+
+	/** The writer for an element type, or null for a type pictures do not show. */
+	FElementWriter FindElementWriter(FSlateDrawElement::EElementType Type)
+	{
+		for (const FElementWriterRow& Row : ElementWriters)
+		{
+			if (Row.Type == Type)
+			{
+				return Row.Append;
+			}
+		}
+		return nullptr;
+	}
 }
 
 void SvgWriterPrivate::AppendElements(FSvgOutput& Out, const FSlateWindowElementList& Frame, const FVector2f& Offset)
@@ -665,228 +971,10 @@ void SvgWriterPrivate::AppendElements(FSvgOutput& Out, const FSlateWindowElement
 		{
 			continue;
 		}
-		const FVector2f Position = Element.GetPosition() + Offset;
-		const FVector2f Size = Element.GetSize();
-		const int32 ClipId = Element.IsClipped() ? ClipIds.FindChecked(FClipKey(Element.GetClipRect())) : -1;
-		// The attributes most shapes end with: the tint's opacity when it is not opaque, then the clip.
-		const auto OpacityAndClip = [&]()
+		if (const FElementWriter Append = FindElementWriter(Element.GetElementType()))
 		{
-			if (Tint.A < 1.0f)
-			{
-				Svg << TEXT(" opacity=\"") << FThreeDecimals{Tint.A} << TEXT("\"");
-			}
-			if (ClipId >= 0)
-			{
-				Svg << TEXT(" clip-path=\"url(#c") << ClipId << TEXT(")\"");
-			}
-		};
-
-		switch (Element.GetElementType())
-		{
-		case FSlateDrawElement::EElementType::ET_Box:
-		case FSlateDrawElement::EElementType::ET_Border:
-		case FSlateDrawElement::EElementType::ET_RoundedBox:
-		{
-			if (Size.X <= 0.0f || Size.Y <= 0.0f)
-			{
-				break;
-			}
-			const FSlateBrush* Brush = Element.GetBrush();
-			const FString Name = Element.GetBrushName().ToString();
-			const bool bBorder = Element.GetElementType() == FSlateDrawElement::EElementType::ET_Border || (Brush != nullptr && Brush->GetDrawType() == ESlateBrushDrawType::Border);
-			const bool bRounded = Element.GetElementType() == FSlateDrawElement::EElementType::ET_RoundedBox || (Brush != nullptr && Brush->GetDrawType() == ESlateBrushDrawType::RoundedBox);
-			const auto Class = [&]()
-			{
-				if (!Name.IsEmpty())
-				{
-					Svg << TEXT(" class=\"") << FEscaped{Name} << TEXT("\"");
-				}
-			};
-			const auto Attributes = [&]()
-			{
-				Svg << TEXT("x=\"") << Position.X << TEXT("\" y=\"") << Position.Y << TEXT("\" width=\"") << Size.X << TEXT("\" height=\"") << Size.Y << TEXT("\"");
-			};
-			if (Name.Contains(TEXT("ShadowSelected")))
-			{
-				// The selection glow: an outline around the node.
-				Svg << TEXT("<rect");
-				Class();
-				Svg << TEXT(" ");
-				Attributes();
-				Svg << TEXT(" rx=\"6\" fill=\"none\" stroke=\"") << Tint << TEXT("\" stroke-width=\"") << FMath::Max(2.0f, 3.0f * Element.GetScale()) << TEXT("\"");
-				OpacityAndClip();
-				Svg << TEXT("/>\n");
-			}
-			else if (Name.Contains(TEXT("Shadow")))
-			{
-				Svg << TEXT("<rect");
-				Class();
-				Svg << TEXT(" ");
-				Attributes();
-				Svg << TEXT(" rx=\"6\" fill=\"#000000\" opacity=\"") << FThreeDecimals{0.35f * Tint.A} << TEXT("\"");
-				if (ClipId >= 0)
-				{
-					Svg << TEXT(" clip-path=\"url(#c") << ClipId << TEXT(")\"");
-				}
-				Svg << TEXT("/>\n");
-			}
-			else if (Name.StartsWith(TEXT("Graph.ExecPin.")))
-			{
-				// An execution pin: an arrow pointing along the flow, filled when linked.
-				const bool bFilled = Name.EndsWith(TEXT(".Connected"));
-				const float Inset = Size.X * 0.15f;
-				Svg << TEXT("<path");
-				Class();
-				Svg << TEXT(" d=\"M") << Position.X + Inset << TEXT(" ") << Position.Y + Inset
-					<< TEXT(" L") << Position.X + Size.X * 0.55f << TEXT(" ") << Position.Y + Inset
-					<< TEXT(" L") << Position.X + Size.X - Inset << TEXT(" ") << Position.Y + Size.Y * 0.5f
-					<< TEXT(" L") << Position.X + Size.X * 0.55f << TEXT(" ") << Position.Y + Size.Y - Inset
-					<< TEXT(" L") << Position.X + Inset << TEXT(" ") << Position.Y + Size.Y - Inset
-					<< TEXT(" Z\" fill=\"");
-				if (bFilled)
-				{
-					Svg << Tint;
-				}
-				else
-				{
-					Svg << TEXT("none");
-				}
-				Svg << TEXT("\" stroke=\"") << Tint << TEXT("\" stroke-width=\"") << FMath::Max(1.0f, Size.X * 0.12f) << TEXT("\"");
-				OpacityAndClip();
-				Svg << TEXT("/>\n");
-			}
-			else if (Name.StartsWith(TEXT("Graph.Pin.")) || Name.StartsWith(TEXT("Graph.RerouteNode.")))
-			{
-				// A data pin (filled when linked, a ring when not) or a reroute knot's dot.
-				const bool bFilled = !Name.EndsWith(TEXT(".Disconnected"));
-				const float Stroke = FMath::Max(1.0f, Size.X * 0.15f);
-				const float Radius = FMath::Max(0.5f, Size.X * 0.5f - (bFilled ? 0.0f : Stroke * 0.5f));
-				Svg << TEXT("<circle");
-				Class();
-				Svg << TEXT(" cx=\"") << Position.X + Size.X * 0.5f << TEXT("\" cy=\"") << Position.Y + Size.Y * 0.5f << TEXT("\" r=\"") << Radius << TEXT("\" fill=\"");
-				if (bFilled)
-				{
-					Svg << Tint << TEXT("\" stroke=\"none");
-				}
-				else
-				{
-					Svg << TEXT("none\" stroke=\"") << Tint;
-				}
-				Svg << TEXT("\" stroke-width=\"") << Stroke << TEXT("\"");
-				OpacityAndClip();
-				Svg << TEXT("/>\n");
-			}
-			else if (Name.Contains(TEXT("Comment.Handle")))
-			{
-				// The resize handle: a small triangle in the bottom-right corner of its square.
-				Svg << TEXT("<path");
-				Class();
-				Svg << TEXT(" d=\"M") << Position.X + Size.X << TEXT(" ") << Position.Y << TEXT(" L") << Position.X + Size.X << TEXT(" ") << Position.Y + Size.Y
-					<< TEXT(" L") << Position.X << TEXT(" ") << Position.Y + Size.Y << TEXT(" Z\" fill=\"") << Tint << TEXT("\"");
-				OpacityAndClip();
-				Svg << TEXT("/>\n");
-			}
-			else if (bBorder)
-			{
-				Svg << TEXT("<rect");
-				Class();
-				Svg << TEXT(" ");
-				Attributes();
-				Svg << TEXT(" fill=\"none\" stroke=\"") << Tint << TEXT("\" stroke-width=\"") << FMath::Max(1.0f, Element.GetScale()) << TEXT("\"");
-				OpacityAndClip();
-				Svg << TEXT("/>\n");
-			}
-			else
-			{
-				Svg << TEXT("<rect");
-				Class();
-				Svg << TEXT(" ");
-				Attributes();
-				Svg << (bRounded ? TEXT(" rx=\"4\"") : TEXT("")) << TEXT(" fill=\"") << Tint << TEXT("\"");
-				OpacityAndClip();
-				Svg << TEXT("/>\n");
-			}
-			break;
-		}
-		case FSlateDrawElement::EElementType::ET_Text:
-		{
-			const FString Text = Element.GetText();
-			if (Text.IsEmpty())
-			{
-				break;
-			}
-			const float FontSize = Element.GetDrawnFontSize();
-			if (FontSize <= 0.0f)
-			{
-				break;
-			}
-			TArray<FString> Lines;
-			Text.ParseIntoArray(Lines, TEXT("\n"), false);
-			// The host measures text with one advance per character, so it is drawn in a font with one
-			// advance per character, sized so that its advance is the measured one: a line never runs
-			// past the room it was given, in viewers that ignore textLength too.
-			const float GlyphSize = FontSize * FSlateFontMeasure::CharacterAdvance / MonospaceAdvancePerEm;
-			Svg << TEXT("<text x=\"") << Position.X << TEXT("\" y=\"") << Position.Y + FontSize * 0.95f << TEXT("\" font-size=\"") << GlyphSize
-				<< TEXT("\" font-family=\"DejaVu Sans Mono, Menlo, Consolas, monospace\"");
-			if (Element.GetFontInfo().TypefaceFontName.ToString().Contains(TEXT("Bold")))
-			{
-				Svg << TEXT(" font-weight=\"bold\"");
-			}
-			// A one-line run is stretched to the width the host measured, so a picture's text takes
-			// exactly the room the layout gave it, whatever font the viewer substitutes.
-			if (Lines.Num() == 1 && Size.X > 0.0f)
-			{
-				Svg << TEXT(" textLength=\"") << Size.X << TEXT("\" lengthAdjust=\"spacingAndGlyphs\"");
-			}
-			Svg << TEXT(" fill=\"") << Tint << TEXT("\"");
-			OpacityAndClip();
-			Svg << TEXT(">");
-			for (int32 Line = 0; Line < Lines.Num(); ++Line)
-			{
-				if (Lines.Num() == 1)
-				{
-					Svg << FEscaped{Lines[Line]};
-				}
-				else
-				{
-					Svg << TEXT("<tspan x=\"") << Position.X << TEXT("\" dy=\"");
-					if (Line == 0)
-					{
-						Svg << TEXT("0");
-					}
-					else
-					{
-						Svg << FontSize * 1.2f;
-					}
-					Svg << TEXT("\">") << FEscaped{Lines[Line]} << TEXT("</tspan>");
-				}
-			}
-			Svg << TEXT("</text>\n");
-			break;
-		}
-		case FSlateDrawElement::EElementType::ET_Line:
-		case FSlateDrawElement::EElementType::ET_Spline:
-		{
-			const int32 NumPoints = Element.GetNumPoints();
-			if (NumPoints < 2)
-			{
-				break;
-			}
-			Svg << TEXT("<polyline points=\"");
-			for (int32 Point = 0; Point < NumPoints; ++Point)
-			{
-				const FVector2f At = Element.GetPoint(Point) + Offset;
-				if (Point > 0)
-				{
-					Svg << TEXT(" ");
-				}
-				Svg << At.X << TEXT(",") << At.Y;
-			}
-			Svg << TEXT("\" fill=\"none\" stroke=\"") << Tint << TEXT("\" stroke-width=\"") << FMath::Max(1.0f, Element.GetThickness()) << TEXT("\"");
-			OpacityAndClip();
-			Svg << TEXT("/>\n");
-			break;
-		}
+			const int32 ClipId = Element.IsClipped() ? ClipIds.FindChecked(FClipKey(Element.GetClipRect())) : -1;
+			Append(FElementShape{Svg, Element, Offset, Element.GetPosition() + Offset, Element.GetSize(), Tint, ClipId});
 		}
 	}
 
