@@ -563,8 +563,20 @@ int32 FEditorCommands::Serve(const TArray<FString>& Args)
 		PrintError(FString::Printf(TEXT("scrivlet serve: %s\n"), *Error));
 		return 1;
 	}
-	const std::string ShownHost = Options.Host == "0.0.0.0" || Options.Host == "::" ? std::string("127.0.0.1") : Options.Host;
-	PrintOut(FString::Printf(TEXT("Serving the editor at http://%s:%d/ (Ctrl+C stops it)\n"), *Utf8ToFString(std::string_view(ShownHost)), Server.GetPort()));
+	const std::vector<std::string> Addresses = Server.GetPageAddresses();
+	PrintOut(FString::Printf(TEXT("Serving the editor at %s (Ctrl+C stops it)\n"), *Utf8ToFString(std::string_view(Addresses[0]))));
+	if (Server.ListensBeyondThisMachine())
+	{
+		FString Others;
+		for (size_t Index = 1; Index < Addresses.size(); ++Index)
+		{
+			Others += FString::Printf(TEXT("  %s\n"), *Utf8ToFString(std::string_view(Addresses[Index])));
+		}
+		PrintOut(FString::Printf(TEXT("Listening on %s port %d%s\n%s"), *Utf8ToFString(std::string_view(Options.Host)), Server.GetPort(),
+			Others.IsEmpty() ? TEXT("") : TEXT(", also at:"), *Others));
+		PrintError(FString::Printf(TEXT("scrivlet serve: warning: listening on %s, beyond this machine: anyone who can reach port %d over the network can open and drive this editor\n"),
+			*Utf8ToFString(std::string_view(Options.Host)), Server.GetPort()));
+	}
 	Server.Run();
 	return 0;
 }

@@ -9,19 +9,29 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <arpa/inet.h>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <functional>
+#include <ifaddrs.h>
 #include <limits>
 #include <map>
 #include <mutex>
-#include <random>
+#include <netinet/in.h>
+#include <poll.h>
+#include <regex>
 #include <spawn.h>
+#include <sys/random.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -141,11 +151,312 @@ namespace ServeServerPrivate
 	struct FSession
 	{
 		/** One request at a time: the process answers in order. */
-		std::mutex Mutex;
+		std::timed_mutex Mutex;
 		FSessionProcess Process;
+
+		/** When the page was last heard from, and its requests taken and not yet answered: both under the server's sessions lock. */
 		FClock::time_point LastSeen = FClock::now();
-		bool bInUse = false;
+		int32 Pending = 0;
 	};
+
+	/** Milliseconds left until Deadline, at least 0 and at most Cap. */
+	int MillisecondsLeft(FClock::time_point Deadline, double CapSeconds)
+	{
+		const double Left = std::chrono::duration<double, std::milli>(Deadline - FClock::now()).count();
+		return int(std::max(0.0, std::min(Left, CapSeconds * 1000.0)));
+	}
+
+	/** The text form of a socket address's IP ("127.0.0.1", "::1"); empty when it has none. */
+	std::string AddressText(const sockaddr_storage& Address)
+	{
+		char Text[INET6_ADDRSTRLEN] = {};
+		if (Address.ss_family == AF_INET)
+		{
+			::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(Address).sin_addr, Text, sizeof(Text));
+		}
+		else if (Address.ss_family == AF_INET6)
+		{
+			::inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6&>(Address).sin6_addr, Text, sizeof(Text));
+		}
+		return Text;
+	}
+
+	int AddressPort(const sockaddr_storage& Address)
+	{
+		if (Address.ss_family == AF_INET)
+		{
+			return ntohs(reinterpret_cast<const sockaddr_in&>(Address).sin_port);
+		}
+		if (Address.ss_family == AF_INET6)
+		{
+			return ntohs(reinterpret_cast<const sockaddr_in6&>(Address).sin6_port);
+		}
+		return 0;
+	}
+
+	/**
+	 * A connection's socket as the HTTP library's stream, with a deadline for the request being read:
+	 * each read waits at most the read timeout, and none waits past the deadline, so a client that
+	 * sends a byte now and then cannot keep a request open (and its thread taken) for long.
+	 */
+	class FDeadlineStream final : public httplib::Stream
+	{
+	public:
+		FDeadlineStream(int InSocket, double InReadTimeoutSeconds, double InWriteTimeoutSeconds)
+			: Socket(InSocket)
+			, ReadTimeoutSeconds(InReadTimeoutSeconds)
+			, WriteTimeoutSeconds(InWriteTimeoutSeconds)
+		{
+		}
+
+		/** A new request starts: its reads must be done within Seconds from now. */
+		void StartRequest(double Seconds)
+		{
+			Deadline = FClock::now() + std::chrono::duration_cast<FClock::duration>(std::chrono::duration<double>(Seconds));
+		}
+
+		bool HasBufferedBytes() const
+		{
+			return BufferStart < Buffer.size();
+		}
+
+		bool is_readable() const override
+		{
+			return HasBufferedBytes() || Wait(POLLIN, MillisecondsLeft(Deadline, ReadTimeoutSeconds));
+		}
+
+		bool is_writable() const override
+		{
+			return Wait(POLLOUT, int(WriteTimeoutSeconds * 1000.0));
+		}
+
+		ssize_t read(char* Data, size_t Size) override
+		{
+			if (!HasBufferedBytes())
+			{
+				if (!is_readable())
+				{
+					return -1;
+				}
+				Buffer.resize(4096);
+				BufferStart = 0;
+				const ssize_t Received = Receive(Buffer.data(), Buffer.size());
+				Buffer.resize(Received > 0 ? size_t(Received) : 0);
+				if (Received <= 0)
+				{
+					return Received;
+				}
+			}
+			const size_t Count = std::min(Size, Buffer.size() - BufferStart);
+			std::memcpy(Data, Buffer.data() + BufferStart, Count);
+			BufferStart += Count;
+			return ssize_t(Count);
+		}
+
+		ssize_t write(const char* Data, size_t Size) override
+		{
+			if (!is_writable())
+			{
+				return -1;
+			}
+			for (;;)
+			{
+				const ssize_t Sent = ::send(Socket, Data, Size, MSG_NOSIGNAL);
+				if (Sent < 0 && errno == EINTR)
+				{
+					continue;
+				}
+				return Sent;
+			}
+		}
+
+		void get_remote_ip_and_port(std::string& OutIp, int& OutPort) const override
+		{
+			sockaddr_storage Address = {};
+			socklen_t Length = sizeof(Address);
+			if (::getpeername(Socket, reinterpret_cast<sockaddr*>(&Address), &Length) == 0)
+			{
+				OutIp = AddressText(Address);
+				OutPort = AddressPort(Address);
+			}
+		}
+
+		void get_local_ip_and_port(std::string& OutIp, int& OutPort) const override
+		{
+			sockaddr_storage Address = {};
+			socklen_t Length = sizeof(Address);
+			if (::getsockname(Socket, reinterpret_cast<sockaddr*>(&Address), &Length) == 0)
+			{
+				OutIp = AddressText(Address);
+				OutPort = AddressPort(Address);
+			}
+		}
+
+		socket_t socket() const override
+		{
+			return Socket;
+		}
+
+	private:
+		bool Wait(short Events, int Milliseconds) const
+		{
+			pollfd Poll = {Socket, Events, 0};
+			for (;;)
+			{
+				const int Ready = ::poll(&Poll, 1, Milliseconds);
+				if (Ready < 0 && errno == EINTR)
+				{
+					continue;
+				}
+				return Ready > 0;
+			}
+		}
+
+		ssize_t Receive(char* Data, size_t Size)
+		{
+			for (;;)
+			{
+				const ssize_t Received = ::recv(Socket, Data, Size, 0);
+				if (Received < 0 && errno == EINTR)
+				{
+					continue;
+				}
+				return Received;
+			}
+		}
+
+		int Socket;
+		double ReadTimeoutSeconds;
+		double WriteTimeoutSeconds;
+		FClock::time_point Deadline = FClock::now();
+		std::vector<char> Buffer;
+		size_t BufferStart = 0;
+	};
+
+	/**
+	 * The HTTP library's server with connections served by this program: a client address holds
+	 * at most a few connections at once (one more is answered 503 before anything is read), and
+	 * every request is read under a deadline (FDeadlineStream).
+	 */
+	class FGuardedServer final : public httplib::Server
+	{
+	public:
+		int32 MaxConnectionsPerClient = 12;
+		double ReadTimeoutSeconds = 5.0;
+		double RequestReadSeconds = 20.0;
+		double WriteTimeoutSeconds = 5.0;
+		double KeepAliveSeconds = 1.0;
+
+		/** From a handler: the connection closes after this answer (what is left of the request is never read). */
+		static void CloseAfterAnswer()
+		{
+			bCloseAfterAnswer = true;
+		}
+
+	private:
+		/** Set by a handler on the thread serving its connection. */
+		static thread_local bool bCloseAfterAnswer;
+
+		bool process_and_close_socket(socket_t Socket) override
+		{
+			FDeadlineStream Stream(Socket, ReadTimeoutSeconds, WriteTimeoutSeconds);
+			std::string Client;
+			int ClientPort = 0;
+			Stream.get_remote_ip_and_port(Client, ClientPort);
+			bool bServed = false;
+			if (!Admit(Client))
+			{
+				RefuseBusy(Socket);
+			}
+			else
+			{
+				size_t Left = keep_alive_max_count_;
+				while (svr_sock_ != INVALID_SOCKET && Left > 0 && (Stream.HasBufferedBytes() || WaitForRequest(Socket)))
+				{
+					Stream.StartRequest(RequestReadSeconds);
+					bool bClosed = false;
+					bCloseAfterAnswer = false;
+					bServed = process_request(Stream, Left == 1, bClosed, std::function<void(httplib::Request&)>());
+					if (!bServed || bClosed || bCloseAfterAnswer)
+					{
+						break;
+					}
+					--Left;
+				}
+				Release(Client);
+			}
+			::shutdown(Socket, SHUT_RDWR);
+			::close(Socket);
+			return bServed;
+		}
+
+		/** Waits for the next request's first byte while the server runs, at most the keep-alive time. */
+		bool WaitForRequest(int Socket) const
+		{
+			const FClock::time_point Until = FClock::now() + std::chrono::duration_cast<FClock::duration>(std::chrono::duration<double>(KeepAliveSeconds));
+			while (svr_sock_ != INVALID_SOCKET)
+			{
+				const int Milliseconds = MillisecondsLeft(Until, 0.1);
+				pollfd Poll = {Socket, POLLIN, 0};
+				const int Ready = ::poll(&Poll, 1, Milliseconds);
+				if (Ready > 0)
+				{
+					return (Poll.revents & POLLIN) != 0;
+				}
+				if ((Ready < 0 && errno != EINTR) || (Ready == 0 && Milliseconds == 0))
+				{
+					return false;
+				}
+			}
+			return false;
+		}
+
+		bool Admit(const std::string& Client)
+		{
+			std::lock_guard<std::mutex> Lock(ConnectionsMutex);
+			int32& Count = Connections[Client];
+			if (Count >= MaxConnectionsPerClient)
+			{
+				return false;
+			}
+			++Count;
+			return true;
+		}
+
+		void Release(const std::string& Client)
+		{
+			std::lock_guard<std::mutex> Lock(ConnectionsMutex);
+			const auto Found = Connections.find(Client);
+			if (Found != Connections.end() && --Found->second <= 0)
+			{
+				Connections.erase(Found);
+			}
+		}
+
+		/** A 503 without reading the request; what the client already sent is drained so the answer is not lost to a reset. */
+		static void RefuseBusy(int Socket)
+		{
+			const std::string Body = ErrorJson("too many connections from this address at once; try again shortly");
+			const std::string Answer = "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json\r\nRetry-After: 1\r\nConnection: close\r\nContent-Length: "
+				+ std::to_string(Body.size()) + "\r\n\r\n" + Body;
+			::send(Socket, Answer.data(), Answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+			::shutdown(Socket, SHUT_WR);
+			char Discard[4096];
+			pollfd Poll = {Socket, POLLIN, 0};
+			for (int Round = 0; Round < 4 && ::poll(&Poll, 1, 25) > 0; ++Round)
+			{
+				if (::recv(Socket, Discard, sizeof(Discard), MSG_DONTWAIT) <= 0)
+				{
+					break;
+				}
+			}
+		}
+
+		std::mutex ConnectionsMutex;
+		std::map<std::string, int32> Connections;
+	};
+
+	thread_local bool FGuardedServer::bCloseAfterAnswer = false;
 
 	/** The authority part ("host:port") of an Origin value, or empty when it is not http. */
 	std::string OriginAuthority(const std::string& Origin)
@@ -162,27 +473,100 @@ namespace ServeServerPrivate
 struct FServeServer::FImpl
 {
 	FServeOptions Options;
-	httplib::Server Server;
+	ServeServerPrivate::FGuardedServer Server;
 	int32 Port = 0;
 
 	mutable std::mutex SessionsMutex;
 	std::map<std::string, std::shared_ptr<ServeServerPrivate::FSession>> Sessions;
-	std::mt19937_64 IdGenerator{std::random_device{}()};
 
 	std::mutex SweepMutex;
 	std::condition_variable SweepWake;
 	bool bStopping = false;
 	std::thread Sweeper;
 
+	/** The routes that take a body (PostWithBody); a body sent anywhere else is refused unread. */
+	std::vector<std::regex> BodyRoutes;
+
+	/** Refuses, without reading it, a body no route takes: the library would read it whole first. */
+	bool RefuseUnroutedBody(const httplib::Request& Request, httplib::Response& Response) const
+	{
+		// The methods whose body the library reads before routing.
+		const bool bBodyMethod = Request.method == "POST" || Request.method == "PUT" || Request.method == "PATCH" || Request.method == "DELETE" || Request.method == "PRI";
+		if (!bBodyMethod)
+		{
+			return false;
+		}
+		if (Request.method == "POST")
+		{
+			for (const std::regex& Route : BodyRoutes)
+			{
+				if (std::regex_match(Request.path, Route))
+				{
+					return false;
+				}
+			}
+		}
+		ServeServerPrivate::FGuardedServer::CloseAfterAnswer();
+		Response.set_header("Connection", "close");
+		ServeServerPrivate::SendError(Response, 404, "no such page or route");
+		return true;
+	}
+
 	/** The authorities ("host:port") a request may name in Host and Origin. */
 	std::vector<std::string> AllowedAuthorities;
+
+	/** Whether the server listens on every address of this machine ("0.0.0.0", "::"). */
+	bool ListensEverywhere() const
+	{
+		return Options.Host == "0.0.0.0" || Options.Host == "::" || Options.Host == "[::]";
+	}
+
+	/** This machine's own addresses other than loopback, as a URL names them ("192.168.1.5", "[fe80::1]"): IPv4 ones, and IPv6 ones too when listening on "::". */
+	std::vector<std::string> MachineAddresses() const
+	{
+		std::vector<std::string> Addresses;
+		ifaddrs* List = nullptr;
+		if (::getifaddrs(&List) != 0)
+		{
+			return Addresses;
+		}
+		for (const ifaddrs* Entry = List; Entry; Entry = Entry->ifa_next)
+		{
+			if (!Entry->ifa_addr || (Entry->ifa_addr->sa_family != AF_INET && !(Entry->ifa_addr->sa_family == AF_INET6 && Options.Host != "0.0.0.0")))
+			{
+				continue;
+			}
+			sockaddr_storage Address = {};
+			std::memcpy(&Address, Entry->ifa_addr, Entry->ifa_addr->sa_family == AF_INET ? sizeof(sockaddr_in) : sizeof(sockaddr_in6));
+			const std::string Text = ServeServerPrivate::AddressText(Address);
+			if (Text.empty() || Text == "127.0.0.1" || Text == "::1" || Text.find('%') != std::string::npos)
+			{
+				continue;
+			}
+			const std::string Named = Entry->ifa_addr->sa_family == AF_INET6 ? "[" + Text + "]" : Text;
+			if (std::find(Addresses.begin(), Addresses.end(), Named) == Addresses.end())
+			{
+				Addresses.push_back(Named);
+			}
+		}
+		::freeifaddrs(List);
+		return Addresses;
+	}
 
 	void ComputeAllowedAuthorities()
 	{
 		AllowedAuthorities.clear();
 		const std::string PortText = ":" + std::to_string(Port);
 		std::vector<std::string> Names = {"127.0.0.1", "localhost", "[::1]"};
-		if (Options.Host != "0.0.0.0" && Options.Host != "::" && Options.Host != "127.0.0.1" && Options.Host != "localhost")
+		if (ListensEverywhere())
+		{
+			// Pages opened from other machines name one of this machine's addresses.
+			for (const std::string& Address : MachineAddresses())
+			{
+				Names.push_back(Address);
+			}
+		}
+		else if (Options.Host != "127.0.0.1" && Options.Host != "localhost")
 		{
 			Names.push_back(Options.Host.find(':') != std::string::npos ? "[" + Options.Host + "]" : Options.Host);
 		}
@@ -225,18 +609,30 @@ struct FServeServer::FImpl
 		return false;
 	}
 
-	std::string MakeSessionId()
+	/** 128 bits from the operating system's random source, as 32 hexadecimal digits; empty when it cannot be read. */
+	static std::string MakeSessionId()
 	{
+		unsigned char Bytes[16];
+		size_t Filled = 0;
+		while (Filled < sizeof(Bytes))
+		{
+			const ssize_t Got = ::getrandom(Bytes + Filled, sizeof(Bytes) - Filled, 0);
+			if (Got < 0 && errno == EINTR)
+			{
+				continue;
+			}
+			if (Got <= 0)
+			{
+				return std::string();
+			}
+			Filled += size_t(Got);
+		}
 		static const char Digits[] = "0123456789abcdef";
 		std::string Id;
-		for (int Part = 0; Part < 2; ++Part)
+		for (unsigned char Byte : Bytes)
 		{
-			uint64_t Value = IdGenerator();
-			for (int Digit = 0; Digit < 16; ++Digit)
-			{
-				Id.push_back(Digits[Value & 15]);
-				Value >>= 4;
-			}
+			Id.push_back(Digits[Byte >> 4]);
+			Id.push_back(Digits[Byte & 15]);
 		}
 		return Id;
 	}
@@ -251,6 +647,40 @@ struct FServeServer::FImpl
 		}
 		Found->second->LastSeen = ServeServerPrivate::FClock::now();
 		return Found->second;
+	}
+
+	enum class ETake : uint8
+	{
+		Taken,
+		Missing,
+		Busy,
+	};
+
+	/** Takes a session for one request (counted until ReleaseRequest); Busy when its queue is full. */
+	ETake TakeForRequest(const std::string& Id, std::shared_ptr<ServeServerPrivate::FSession>& OutSession)
+	{
+		std::lock_guard<std::mutex> Lock(SessionsMutex);
+		const auto Found = Sessions.find(Id);
+		if (Found == Sessions.end())
+		{
+			return ETake::Missing;
+		}
+		ServeServerPrivate::FSession& Session = *Found->second;
+		Session.LastSeen = ServeServerPrivate::FClock::now();
+		if (Session.Pending >= Options.MaxQueuedPerSession)
+		{
+			return ETake::Busy;
+		}
+		++Session.Pending;
+		OutSession = Found->second;
+		return ETake::Taken;
+	}
+
+	void ReleaseRequest(ServeServerPrivate::FSession& Session)
+	{
+		std::lock_guard<std::mutex> Lock(SessionsMutex);
+		--Session.Pending;
+		Session.LastSeen = ServeServerPrivate::FClock::now();
 	}
 
 	std::shared_ptr<ServeServerPrivate::FSession> TakeSession(const std::string& Id)
@@ -319,6 +749,11 @@ struct FServeServer::FImpl
 				return;
 			}
 			Id = MakeSessionId();
+			if (Id.empty() || Sessions.count(Id) > 0)
+			{
+				ServeServerPrivate::SendError(Response, 500, "cannot read the system's random source for a session id");
+				return;
+			}
 			Session->LastSeen = ServeServerPrivate::FClock::now();
 			Sessions.emplace(Id, std::shared_ptr<ServeServerPrivate::FSession>(std::move(Session)));
 		}
@@ -347,32 +782,53 @@ struct FServeServer::FImpl
 	}
 
 	/** Passes a request to a session's editor and its answer back to the page. */
-	void Forward(const httplib::Request& Request, httplib::Response& Response, const std::string& Op, const std::string& Name)
+	void Forward(const httplib::Request& Request, httplib::Response& Response, const std::string& Op, const std::string& Name, std::string Body)
 	{
+		using ServeServerPrivate::FClock;
+
 		const std::string Id = Request.matches[1];
-		std::shared_ptr<ServeServerPrivate::FSession> Session = FindSession(Id);
-		if (!Session)
+		std::shared_ptr<ServeServerPrivate::FSession> Session;
+		const ETake Taken = TakeForRequest(Id, Session);
+		if (Taken == ETake::Missing)
 		{
 			ServeServerPrivate::SendError(Response, 404, "no such editor session (it may have expired; reload the page)");
+			return;
+		}
+		if (Taken == ETake::Busy)
+		{
+			Response.set_header("Retry-After", "1");
+			ServeServerPrivate::SendError(Response, 503, "this editor is busy with " + std::to_string(Options.MaxQueuedPerSession) + " earlier requests; try again shortly");
 			return;
 		}
 		FSessionWorkerMessage Message;
 		Message.Op = Op;
 		Message.Name = Name;
-		Message.Payload = Request.body;
+		Message.Payload = std::move(Body);
 		FSessionWorkerMessage Answer;
 		bool bAnswered = false;
-		const ServeServerPrivate::FClock::time_point Arrived = ServeServerPrivate::FClock::now();
-		ServeServerPrivate::FClock::time_point Sent;
-		ServeServerPrivate::FClock::time_point Answered;
+		bool bWaitedTooLong = false;
+		const FClock::time_point Arrived = FClock::now();
+		FClock::time_point Sent;
+		FClock::time_point Answered;
 		{
-			std::lock_guard<std::mutex> Lock(Session->Mutex);
-			Session->bInUse = true;
-			Sent = ServeServerPrivate::FClock::now();
-			bAnswered = Session->Process.Exchange(Message, Answer);
-			Answered = ServeServerPrivate::FClock::now();
-			Session->bInUse = false;
-			Session->LastSeen = Answered;
+			std::unique_lock<std::timed_mutex> Lock(Session->Mutex, std::defer_lock);
+			if (Lock.try_lock_for(std::chrono::duration<double>(Options.SessionWaitSeconds)))
+			{
+				Sent = FClock::now();
+				bAnswered = Session->Process.Exchange(Message, Answer);
+				Answered = FClock::now();
+			}
+			else
+			{
+				bWaitedTooLong = true;
+			}
+		}
+		ReleaseRequest(*Session);
+		if (bWaitedTooLong)
+		{
+			Response.set_header("Retry-After", "1");
+			ServeServerPrivate::SendError(Response, 503, "this editor is still working on an earlier request; try again shortly");
+			return;
 		}
 		if (!bAnswered)
 		{
@@ -414,7 +870,7 @@ struct FServeServer::FImpl
 			for (auto It = Sessions.begin(); It != Sessions.end();)
 			{
 				const double Idle = std::chrono::duration<double>(Now - It->second->LastSeen).count();
-				if (!It->second->bInUse && Idle > Options.SessionTimeoutSeconds)
+				if (It->second->Pending == 0 && Idle > Options.SessionTimeoutSeconds)
 				{
 					Expired.push_back(It->second);
 					It = Sessions.erase(It);
@@ -429,11 +885,57 @@ struct FServeServer::FImpl
 		Expired.clear();
 	}
 
+	/**
+	 * A POST route whose body is read here, a piece at a time: a body sent in chunks (whose size
+	 * no header announces) is refused as soon as it passes the limit, not read whole first.
+	 */
+	void PostWithBody(const std::string& Pattern, std::function<void(const httplib::Request&, httplib::Response&, std::string)> Handler)
+	{
+		BodyRoutes.emplace_back(Pattern);
+		Server.Post(Pattern, [this, Handler](const httplib::Request& Request, httplib::Response& Response, const httplib::ContentReader& Reader)
+		{
+			std::string Body;
+			bool bTooLarge = false;
+			const bool bRead = Reader([&](const char* Data, size_t Length)
+			{
+				if (Length > Options.MaxBodyBytes - Body.size())
+				{
+					bTooLarge = true;
+					return false;
+				}
+				Body.append(Data, Length);
+				return true;
+			});
+			if (bTooLarge || Response.status == 413)
+			{
+				ServeServerPrivate::FGuardedServer::CloseAfterAnswer();
+				Response.set_header("Connection", "close");
+				ServeServerPrivate::SendError(Response, 413, "refused: the request body is larger than the server accepts (" + std::to_string(Options.MaxBodyBytes) + " bytes)");
+				return;
+			}
+			if (!bRead)
+			{
+				ServeServerPrivate::FGuardedServer::CloseAfterAnswer();
+				Response.set_header("Connection", "close");
+				ServeServerPrivate::SendError(Response, 400, "the request body could not be read whole");
+				return;
+			}
+			Handler(Request, Response, std::move(Body));
+		});
+	}
+
 	void SetUpRoutes()
 	{
 		using namespace ServeServerPrivate;
 
 		Server.set_payload_max_length(Options.MaxBodyBytes);
+		Server.MaxConnectionsPerClient = Options.MaxConnectionsPerClient;
+		Server.ReadTimeoutSeconds = Options.ReadTimeoutSeconds;
+		Server.RequestReadSeconds = Options.RequestReadSeconds;
+		Server.KeepAliveSeconds = 1.0;
+		// More threads than one client may hold connections, so one client cannot take them all.
+		const size_t Threads = size_t(std::max(8, 2 * Options.MaxConnectionsPerClient + 8));
+		Server.new_task_queue = [Threads]() { return new httplib::ThreadPool(Threads); };
 		// Short keep-alive, so stopping the server does not wait on idle connections; but no cap on a
 		// connection's requests, so a page's events do not wait for a new connection every few frames.
 		Server.set_keep_alive_timeout(1);
@@ -442,9 +944,9 @@ struct FServeServer::FImpl
 		Server.set_tcp_nodelay(true);
 		Server.set_pre_routing_handler([this](const httplib::Request& Request, httplib::Response& Response)
 		{
-			return RefuseForeign(Request, Response) ? httplib::Server::HandlerResponse::Handled : httplib::Server::HandlerResponse::Unhandled;
+			return RefuseForeign(Request, Response) || RefuseUnroutedBody(Request, Response) ? httplib::Server::HandlerResponse::Handled : httplib::Server::HandlerResponse::Unhandled;
 		});
-		Server.set_error_handler([](const httplib::Request& Request, httplib::Response& Response)
+		Server.set_error_handler([this](const httplib::Request& Request, httplib::Response& Response)
 		{
 			if (!Response.body.empty())
 			{
@@ -452,7 +954,7 @@ struct FServeServer::FImpl
 			}
 			if (Response.status == 413)
 			{
-				Response.set_content(ErrorJson("refused: the request body is larger than the server accepts"), "application/json");
+				Response.set_content(ErrorJson("refused: the request body is larger than the server accepts (" + std::to_string(Options.MaxBodyBytes) + " bytes)"), "application/json");
 			}
 			else if (Response.status == 404)
 			{
@@ -470,27 +972,27 @@ struct FServeServer::FImpl
 				Response.set_header("X-Content-Type-Options", "nosniff");
 			});
 		}
-		Server.Post("/api/sessions", [this](const httplib::Request& Request, httplib::Response& Response)
+		PostWithBody("/api/sessions", [this](const httplib::Request& Request, httplib::Response& Response, std::string)
 		{
 			CreateSession(Request, Response);
 		});
-		Server.Post(R"(/api/sessions/([0-9a-f]+)/events)", [this](const httplib::Request& Request, httplib::Response& Response)
+		PostWithBody(R"(/api/sessions/([0-9a-f]+)/events)", [this](const httplib::Request& Request, httplib::Response& Response, std::string Body)
 		{
-			Forward(Request, Response, "events", std::string());
+			Forward(Request, Response, "events", std::string(), std::move(Body));
 		});
-		Server.Post(R"(/api/sessions/([0-9a-f]+)/asset)", [this](const httplib::Request& Request, httplib::Response& Response)
+		PostWithBody(R"(/api/sessions/([0-9a-f]+)/asset)", [this](const httplib::Request& Request, httplib::Response& Response, std::string Body)
 		{
-			Forward(Request, Response, "open", Request.get_param_value("name"));
+			Forward(Request, Response, "open", Request.get_param_value("name"), std::move(Body));
 		});
 		Server.Get(R"(/api/sessions/([0-9a-f]+)/asset)", [this](const httplib::Request& Request, httplib::Response& Response)
 		{
-			Forward(Request, Response, "save", std::string());
+			Forward(Request, Response, "save", std::string(), std::string());
 		});
-		Server.Post(R"(/api/sessions/([0-9a-f]+)/ping)", [this](const httplib::Request& Request, httplib::Response& Response)
+		PostWithBody(R"(/api/sessions/([0-9a-f]+)/ping)", [this](const httplib::Request& Request, httplib::Response& Response, std::string)
 		{
 			Response.status = FindSession(Request.matches[1]) ? 204 : 404;
 		});
-		Server.Post(R"(/api/sessions/([0-9a-f]+)/close)", [this](const httplib::Request& Request, httplib::Response& Response)
+		PostWithBody(R"(/api/sessions/([0-9a-f]+)/close)", [this](const httplib::Request& Request, httplib::Response& Response, std::string)
 		{
 			std::shared_ptr<FSession> Session = TakeSession(Request.matches[1]);
 			Response.status = Session ? 204 : 404;
@@ -534,6 +1036,31 @@ bool FServeServer::Bind(FString& OutError)
 int32 FServeServer::GetPort() const
 {
 	return Impl->Port;
+}
+
+std::vector<std::string> FServeServer::GetPageAddresses() const
+{
+	std::vector<std::string> Addresses;
+	const std::string PortText = ":" + std::to_string(Impl->Port) + "/";
+	if (Impl->ListensEverywhere())
+	{
+		Addresses.push_back("http://127.0.0.1" + PortText);
+		for (const std::string& Address : Impl->MachineAddresses())
+		{
+			Addresses.push_back("http://" + Address + PortText);
+		}
+	}
+	else
+	{
+		Addresses.push_back("http://" + (Impl->Options.Host.find(':') != std::string::npos ? "[" + Impl->Options.Host + "]" : Impl->Options.Host) + PortText);
+	}
+	return Addresses;
+}
+
+bool FServeServer::ListensBeyondThisMachine() const
+{
+	const std::string& Host = Impl->Options.Host;
+	return !(Host == "127.0.0.1" || Host == "localhost" || Host == "::1" || Host.rfind("127.", 0) == 0);
 }
 
 bool FServeServer::CheckStartAsset(FString& OutError)

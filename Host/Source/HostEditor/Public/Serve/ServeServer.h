@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 /** How `scrivlet serve` runs. */
 struct HOSTEDITOR_API FServeOptions
@@ -29,8 +30,23 @@ struct HOSTEDITOR_API FServeOptions
 	/** A page's editor ends when the page has not been heard from for this long. */
 	double SessionTimeoutSeconds = 30.0;
 
-	/** Request bodies above this size are refused with 413. */
+	/** Request bodies above this size are refused with 413 (chunked ones as soon as they pass it). */
 	size_t MaxBodyBytes = 16u * 1024u * 1024u;
+
+	/** Connections one client address may hold open at once; a connection beyond it is answered 503 at once. */
+	int32 MaxConnectionsPerClient = 12;
+
+	/** Each read of a request waits at most this long for data. */
+	double ReadTimeoutSeconds = 5.0;
+
+	/** A request's headers and body must have arrived within this long of its first byte; then the connection closes. */
+	double RequestReadSeconds = 20.0;
+
+	/** Requests of one session that may wait or run at once; one beyond it is answered 503. */
+	int32 MaxQueuedPerSession = 4;
+
+	/** How long a request waits for its session's earlier requests before it is answered 503. */
+	double SessionWaitSeconds = 10.0;
 };
 
 /**
@@ -46,7 +62,11 @@ struct HOSTEDITOR_API FServeOptions
  *   POST /api/sessions/ID/close         ends the session (the page is gone)
  *
  * Safe by default: it listens on the loopback address unless told otherwise, refuses requests whose
- * Host or Origin header is not its own address (403), bodies above the limit (413), and never opens
+ * Host or Origin header is not its own address (403), bodies above the limit (413, chunked ones too,
+ * without reading them whole), and answers 503 rather than wait when a client holds too many
+ * connections, a session has too many requests queued, or a session's earlier request runs long.
+ * A request must arrive whole within a deadline, so slow clients cannot hold the server's threads.
+ * Session ids are 128 bits from the operating system's random source. It never opens
  * a path a request names: the only file it reads is the ASSET given on the command line, and it
  * writes none.
  */
@@ -63,6 +83,15 @@ public:
 
 	/** The port listened on (after Bind). */
 	int32 GetPort() const;
+
+	/**
+	 * The page's addresses (after Bind): the one listened on, or, listening on every address of the
+	 * machine ("0.0.0.0", "::"), the loopback one first and then each of the machine's own.
+	 */
+	std::vector<std::string> GetPageAddresses() const;
+
+	/** Whether other machines can reach the server (it listens on an address other than loopback). */
+	bool ListensBeyondThisMachine() const;
 
 	/** Starts one editor with the start asset and ends it again: false with the loader's message when it cannot load. */
 	bool CheckStartAsset(FString& OutError);
