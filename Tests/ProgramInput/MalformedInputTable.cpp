@@ -187,6 +187,7 @@ namespace
 
 	const std::string CommentClass = "/Script/UnrealEd.EdGraphNode_Comment";
 	const std::string KnotClass = "/Script/BlueprintGraph.K2Node_Knot";
+	const std::string NoteClass = "/Script/Scrivlet.EdGraphNode_CommentNote";
 
 	/** A saved graph: line 1 opens the graph, line 2 the node, Body's lines (indented here) start at line 3. */
 	std::string Asset(const std::string& Body, const std::string& Class = CommentClass, const std::string& Name = "C")
@@ -229,7 +230,8 @@ namespace
 		{ "render a directory", {}, { "render", "assets", "-o", "out.svg" }, 1, "assets is a directory", 0, { "assets" } },
 		{ "notes of a directory", {}, { "notes", "assets" }, 1, "assets is a directory", 0, { "assets" } },
 		{ "render onto a directory", {}, { "render", Sample, "-o", "pictures" }, 1, "pictures: it is a directory", 0, { "pictures" } },
-		{ "render to a missing folder", {}, { "render", Sample, "-o", "missing/out.svg" }, 1, "cannot write missing/out.svg", 0 },
+		{ "render to a missing folder", {}, { "render", Sample, "-o", "missing/out.svg" }, 1, "cannot write missing/out.svg: the folder missing does not exist", 0 },
+		{ "render to a PNG name", {}, { "render", Sample, "-o", "out.png" }, 2, "-o out.png: render writes SVG pictures; name the file FILE.svg", 0 },
 		{ "play a missing script", {}, { "play", "missing.script" }, 1, "cannot read missing.script" },
 		{ "notes of a missing asset", {}, { "notes", "missing.t3d" }, 1, "no such file: missing.t3d" },
 		{ "render on a full disk keeps the old picture", { { "out.svg", OldPicture } }, { "render", Sample, "-o", "out.svg" }, 1, "cannot write out.svg", 4096 },
@@ -264,6 +266,10 @@ namespace
 		{ "NaN in a colour", { { "bad.t3d", Asset("CommentColor=(R=nan,G=0.000000,B=0.000000,A=1.000000)\n") }, { "out.svg", OldPicture } }, { "render", "bad.t3d", "-o", "out.svg" }, 1, "bad.t3d: line 3: CommentColor.R=nan is out of range: CommentColor.R takes finite numbers" },
 		{ "infinity in a colour", { { "bad.t3d", Asset("CommentColor=(R=0.000000,G=0.000000,B=0.000000,A=inf)\n") } }, { "notes", "bad.t3d" }, 1, "bad.t3d: line 3: CommentColor.A=inf is out of range" },
 		{ "encoded surrogate in a comment rendered", { { "bad.t3d", Asset("NodeComment=\"1\xED\xA0\x80" "2\"\n") } }, { "render", "bad.t3d", "-o", "out.svg" }, 0, "", 0, {}, { { "out.svg", EOutputKind::Svg, "1" + Replacement + Replacement + Replacement + "2" } } },
+		// Numbers the type holds but the property does not take are clamped as the details panel clamps them.
+		{ "font size far above its range rendered", { { "bad.t3d", Asset("NodeComment=\"big\"\nFontSize=2147483647\n", NoteClass, "N") } }, { "render", "bad.t3d", "-o", "out.svg" }, 0, "line 4: FontSize=2147483647 is out of range; set to 1000, the nearest it takes", 0, {}, { { "out.svg", EOutputKind::Svg, ">big<" } } },
+		{ "font size below its range saved", { { "bad.t3d", Asset("FontSize=-5\n") }, { "bad.script", OpenAndSave } }, { "play", "bad.script" }, 0, "line 3: FontSize=-5 is out of range; set to 1, the nearest it takes", 0, {}, { { "saved.t3d", EOutputKind::Asset, "FontSize=1\n" } } },
+		{ "negative size rendered", { { "bad.t3d", Asset("NodeWidth=-400\nNodeHeight=-2147483648\n") } }, { "render", "bad.t3d", "-o", "out.svg" }, 0, "line 4: NodeHeight=-2147483648 is out of range; set to 0, the nearest it takes", 0, {}, { { "out.svg", EOutputKind::Svg } } },
 		{ "code point above U+10FFFF in a comment rendered", { { "bad.t3d", Asset("NodeComment=\"1\xF4\x90\x80\x80" "2\"\n") } }, { "render", "bad.t3d", "-o", "out.svg" }, 0, "", 0, {}, { { "out.svg", EOutputKind::Svg, "1" + Replacement } } },
 	};
 

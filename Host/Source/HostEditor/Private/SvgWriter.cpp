@@ -16,6 +16,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <string>
 #include <unistd.h>
 
 namespace SvgWriterPrivate
@@ -158,6 +160,18 @@ namespace SvgWriterPrivate
 	/** Appends a coordinate or size: one decimal at most, none for whole numbers. */
 	void AppendNumber(FString& Out, float Value)
 	{
+		// Any float is written: a value no picture has (NaN, infinite) as 0, a huge one whole, as it
+		// has no decimals at that size (converting it to an int would be undefined).
+		if (!FMath::IsFinite(Value))
+		{
+			AppendInteger(Out, 0);
+			return;
+		}
+		if (FMath::Abs(Value) >= 1.0e9f)
+		{
+			AppendFixed(Out, double(Value), 0);
+			return;
+		}
 		// One decimal keeps files small and stable; sub-pixel detail does not show.
 		const float Rounded = FMath::RoundToFloat(Value * 10.0f) / 10.0f;
 		if (FMath::IsNearlyEqual(Rounded, FMath::RoundToFloat(Rounded)))
@@ -1067,22 +1081,48 @@ FString FSvgWriter::Write(const FSvgPicture& Picture)
 
 bool FSvgWriter::WriteToFile(const FSvgPicture& Picture, const FString& Path)
 {
-	// Written beside the target and renamed over it when complete, so a failed write leaves any
-	// existing file as it was.
-	const FString Temporary = FString::Printf(TEXT("%s.saving-%d"), *Path, static_cast<int32>(getpid()));
-	std::FILE* File = std::fopen(FStringToUtf8(Temporary).c_str(), "wb");
+	// Written into a file of no name in the target's folder, which gets the target's name (through
+	// a temporary one, renamed over it) only when complete: a failed write leaves any existing file
+	// as it was, and a process stopped mid-picture leaves no file behind. Where the file system has
+	// no unnamed files, the temporary name is used from the start and removed on failure.
+	const std::string Target = FStringToUtf8(Path);
+	const std::string Temporary = Target + ".saving-" + std::to_string(static_cast<long long>(getpid()));
+	const size_t Slash = Target.rfind('/');
+	const std::string Folder = Slash == std::string::npos ? std::string(".") : Slash == 0 ? std::string("/") : Target.substr(0, Slash);
+	int Descriptor = ::open(Folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+	const bool bUnnamed = Descriptor >= 0;
+	if (!bUnnamed)
+	{
+		Descriptor = ::open(Temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+	}
+	std::FILE* File = Descriptor >= 0 ? ::fdopen(Descriptor, "wb") : nullptr;
 	if (File == nullptr)
 	{
+		if (Descriptor >= 0)
+		{
+			::close(Descriptor);
+		}
+		if (!bUnnamed)
+		{
+			::unlink(Temporary.c_str());
+		}
 		return false;
 	}
 	SvgWriterPrivate::FSvgOutput Out(File);
 	SvgWriterPrivate::AppendPicture(Out, Picture);
-	bool bWritten = Out.Flush();
+	bool bWritten = Out.Flush() && std::fflush(File) == 0;
+	if (bWritten && bUnnamed)
+	{
+		// The unnamed file gets the temporary name just before it replaces the target.
+		const std::string Self = "/proc/self/fd/" + std::to_string(Descriptor);
+		::unlink(Temporary.c_str());
+		bWritten = ::linkat(AT_FDCWD, Self.c_str(), AT_FDCWD, Temporary.c_str(), AT_SYMLINK_FOLLOW) == 0;
+	}
 	// Closing is where some file systems report a write that did not fit.
 	bWritten = std::fclose(File) == 0 && bWritten;
-	if (!bWritten || !IFileManager::Get().Move(*Path, *Temporary, true))
+	if (!bWritten || ::rename(Temporary.c_str(), Target.c_str()) != 0)
 	{
-		IFileManager::Get().Delete(*Temporary);
+		::unlink(Temporary.c_str());
 		return false;
 	}
 	return true;

@@ -21,10 +21,12 @@
 #include "UObject/UObjectGlobals.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cwchar>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 
 DEFINE_LOG_CATEGORY_STATIC(LogGraphTextAsset, Log, All);
@@ -683,6 +685,65 @@ namespace GraphTextAssetPrivate
 		return FString::Printf(TEXT("malformed value for %s: '%s'"), *Name, *ShortForMessage(Value));
 	}
 
+	/**
+	 * The range a loaded number is clamped to, as the details panel clamps what a person types: the
+	 * property's "ClampMin"/"ClampMax", and for a node's size no value below 0. False when it has none.
+	 */
+	bool FindLoadRange(const UObject* Object, const FNumericProperty* Property, double& OutMin, double& OutMax)
+	{
+		bool bHasRange = false;
+		OutMin = -std::numeric_limits<double>::infinity();
+		OutMax = std::numeric_limits<double>::infinity();
+		if (const FString* ClampMin = Property->FindMetaData(TEXT("ClampMin")))
+		{
+			OutMin = FCString::Atod(**ClampMin);
+			bHasRange = true;
+		}
+		if (const FString* ClampMax = Property->FindMetaData(TEXT("ClampMax")))
+		{
+			OutMax = FCString::Atod(**ClampMax);
+			bHasRange = true;
+		}
+		static const FName NodeWidthName(TEXT("NodeWidth"));
+		static const FName NodeHeightName(TEXT("NodeHeight"));
+		if (Object->IsA<UEdGraphNode>() && (Property->GetFName() == NodeWidthName || Property->GetFName() == NodeHeightName))
+		{
+			OutMin = FMath::Max(OutMin, 0.0);
+			bHasRange = true;
+		}
+		return bHasRange;
+	}
+
+	/** Clamps a number just loaded into Address to its property's range, with a warning naming the line. */
+	void ClampLoadedNumber(const UObject* Object, const FProperty* Property, void* Address, const FExportTextEntry& Entry)
+	{
+		const FNumericProperty* Numeric = CastField<FNumericProperty>(Property);
+		double Min = 0.0;
+		double Max = 0.0;
+		if (!Numeric || Numeric->IsEnum() || !FindLoadRange(Object, Numeric, Min, Max))
+		{
+			return;
+		}
+		if (Numeric->IsInteger())
+		{
+			const int64 Value = Numeric->GetSignedIntPropertyValue(Address);
+			const int64 Clamped = Value < Min ? int64(std::ceil(Min)) : Value > Max ? int64(std::floor(Max)) : Value;
+			if (Clamped != Value)
+			{
+				Numeric->SetIntPropertyValue(Address, Clamped);
+				UE_LOG(LogGraphTextAsset, Warning, TEXT("line %d: %s=%lld is out of range; set to %lld, the nearest it takes"), Entry.LineNumber, *Entry.GetNameString(), (long long)Value, (long long)Clamped);
+			}
+			return;
+		}
+		const double Value = Numeric->GetFloatingPointPropertyValue(Address);
+		const double Clamped = FMath::Clamp(Value, Min, Max);
+		if (Clamped != Value)
+		{
+			Numeric->SetFloatingPointPropertyValue(Address, Clamped);
+			UE_LOG(LogGraphTextAsset, Warning, TEXT("line %d: %s=%g is out of range; set to %g, the nearest it takes"), Entry.LineNumber, *Entry.GetNameString(), Value, Clamped);
+		}
+	}
+
 	/** Imports one property line into Object; Value is the line's value, as read or as the caller resolved it. */
 	bool ImportPropertyLine(FLoadContext& Context, UObject* Object, FProperty* Property, const FExportTextEntry& Entry, const FString& Value)
 	{
@@ -708,6 +769,7 @@ namespace GraphTextAssetPrivate
 		{
 			return Context.Fail(Entry.LineNumber, DescribeRefusedValue(ElementProperty, Entry.GetNameString(), Value));
 		}
+		ClampLoadedNumber(Object, ElementProperty, Address, Entry);
 		return true;
 	}
 
