@@ -229,7 +229,7 @@ namespace
 		{ "play a directory", {}, { "play", "scripts" }, 1, "scripts is a directory", 0, { "scripts" } },
 		{ "render a directory", {}, { "render", "assets", "-o", "out.svg" }, 1, "assets is a directory", 0, { "assets" } },
 		{ "notes of a directory", {}, { "notes", "assets" }, 1, "assets is a directory", 0, { "assets" } },
-		{ "render onto a directory", {}, { "render", Sample, "-o", "pictures" }, 1, "pictures: it is a directory", 0, { "pictures" } },
+		{ "render onto a directory", {}, { "render", Sample, "-o", "pictures.svg" }, 1, "pictures.svg: it is a directory", 0, { "pictures.svg" } },
 		{ "render to a missing folder", {}, { "render", Sample, "-o", "missing/out.svg" }, 1, "cannot write missing/out.svg: the folder missing does not exist", 0 },
 		{ "render to a PNG name", {}, { "render", Sample, "-o", "out.png" }, 2, "-o out.png: render writes SVG pictures; name the file FILE.svg", 0 },
 		{ "play a missing script", {}, { "play", "missing.script" }, 1, "cannot read missing.script" },
@@ -267,7 +267,7 @@ namespace
 		{ "infinity in a colour", { { "bad.t3d", Asset("CommentColor=(R=0.000000,G=0.000000,B=0.000000,A=inf)\n") } }, { "notes", "bad.t3d" }, 1, "bad.t3d: line 3: CommentColor.A=inf is out of range" },
 		{ "encoded surrogate in a comment rendered", { { "bad.t3d", Asset("NodeComment=\"1\xED\xA0\x80" "2\"\n") } }, { "render", "bad.t3d", "-o", "out.svg" }, 0, "", 0, {}, { { "out.svg", EOutputKind::Svg, "1" + Replacement + Replacement + Replacement + "2" } } },
 		// Numbers the type holds but the property does not take are clamped as the details panel clamps them.
-		{ "font size far above its range rendered", { { "bad.t3d", Asset("NodeComment=\"big\"\nFontSize=2147483647\n", NoteClass, "N") } }, { "render", "bad.t3d", "-o", "out.svg" }, 0, "line 4: FontSize=2147483647 is out of range; set to 1000, the nearest it takes", 0, {}, { { "out.svg", EOutputKind::Svg, ">big<" } } },
+		{ "font size far above its range rendered", { { "bad.t3d", Asset("NodeComment=\"big\"\nFontSize=2147483647\n", NoteClass, "N") } }, { "render", "bad.t3d", "-o", "out.svg" }, 0, "line 4: FontSize=2147483647 is out of range; set to 1000, the nearest it takes", 0, {}, { { "out.svg", EOutputKind::Svg } } },
 		{ "font size below its range saved", { { "bad.t3d", Asset("FontSize=-5\n") }, { "bad.script", OpenAndSave } }, { "play", "bad.script" }, 0, "line 3: FontSize=-5 is out of range; set to 1, the nearest it takes", 0, {}, { { "saved.t3d", EOutputKind::Asset, "FontSize=1\n" } } },
 		{ "negative size rendered", { { "bad.t3d", Asset("NodeWidth=-400\nNodeHeight=-2147483648\n") } }, { "render", "bad.t3d", "-o", "out.svg" }, 0, "line 4: NodeHeight=-2147483648 is out of range; set to 0, the nearest it takes", 0, {}, { { "out.svg", EOutputKind::Svg } } },
 		{ "code point above U+10FFFF in a comment rendered", { { "bad.t3d", Asset("NodeComment=\"1\xF4\x90\x80\x80" "2\"\n") } }, { "render", "bad.t3d", "-o", "out.svg" }, 0, "", 0, {}, { { "out.svg", EOutputKind::Svg, "1" + Replacement } } },

@@ -798,13 +798,13 @@ TEST_F(TextAssetFormat, ExportsOnePropertyByName)
 
 TEST_F(TextAssetFormat, ValuesTheFormatAllowsLoadAndSaveAsWritten)
 {
-	// Negative sizes and the ends of each range are values, not errors: the node keeps them as given.
+	// The ends of each range are values, not errors: the node keeps them as given.
 	const FString Text = TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n"
 							  "   CommentColor=(R=-0.000000,G=0.500000,B=1.000000,A=1.000000)\n"
 							  "   NodePosX=-2147483648\n"
 							  "   NodePosY=2147483647\n"
-							  "   NodeWidth=-40\n"
-							  "   NodeHeight=-1\n"
+							  "   NodeWidth=0\n"
+							  "   NodeHeight=2147483647\n"
 							  "End Object\n"
 							  "Begin Object Class=/Script/TextAssetTests.TextAssetTestNode Name=\"T\"\n"
 							  "   TitleSize=7.9\n"
@@ -815,15 +815,15 @@ TEST_F(TextAssetFormat, ValuesTheFormatAllowsLoadAndSaveAsWritten)
 	const UEdGraphNode* Comment = FindNode(Graph, TEXT("C"));
 	EXPECT_EQ(Comment->NodePosX, -2147483647 - 1);
 	EXPECT_EQ(Comment->NodePosY, 2147483647);
-	EXPECT_EQ(Comment->NodeWidth, -40);
-	EXPECT_EQ(Comment->NodeHeight, -1);
+	EXPECT_EQ(Comment->NodeWidth, 0);
+	EXPECT_EQ(Comment->NodeHeight, 2147483647);
 	const UTextAssetTestNode* Test = Cast<UTextAssetTestNode>(FindNode(Graph, TEXT("T")));
 	ASSERT_NE(Test, nullptr);
 	EXPECT_EQ(Test->TitleSize, 7);
 	EXPECT_FLOAT_EQ(Test->Weight, -3.4e38f);
 
 	const std::string Saved = Utf8(FGraphTextAsset::SaveGraphToText(Graph));
-	for (const char* Line : { "NodePosX=-2147483648\n", "NodePosY=2147483647\n", "NodeWidth=-40\n", "NodeHeight=-1\n" })
+	for (const char* Line : { "NodePosX=-2147483648\n", "NodePosY=2147483647\n", "NodeWidth=0\n", "NodeHeight=2147483647\n" })
 	{
 		EXPECT_NE(Saved.find(Line), std::string::npos) << Line;
 	}

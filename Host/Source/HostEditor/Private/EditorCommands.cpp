@@ -318,6 +318,10 @@ int32 FEditorCommands::Render(const TArray<FString>& Args)
 	{
 		return UsageError(TEXT("render"), TEXT("expected ASSET and -o FILE.svg"));
 	}
+	if (!OutputPath.EndsWith(TEXT(".svg"), ESearchCase::IgnoreCase))
+	{
+		return UsageError(TEXT("render"), FString::Printf(TEXT("-o %s: render writes SVG pictures; name the file FILE.svg"), *OutputPath));
+	}
 
 	FEditorPictureView View;
 	View.bWholeGraph = !bHasView;

@@ -119,6 +119,12 @@ bool FEditorPictures::WriteSnapshot(const FString& Path, const FString& Caption,
 		OutError = FString::Printf(TEXT("cannot write %s: it is a directory"), *Path);
 		return false;
 	}
+	const FString Folder = FPaths::GetPath(Path);
+	if (!Folder.IsEmpty() && !FPaths::DirectoryExists(Folder))
+	{
+		OutError = FString::Printf(TEXT("cannot write %s: the folder %s does not exist"), *Path, *Folder);
+		return false;
+	}
 	// The picture goes to the file as it is written: a big graph's document is never held whole.
 	Application.GetHarness().RunFrames(2);
 	if (!FSvgWriter::WriteToFile(MakePicture(Caption), Path))
