@@ -551,220 +551,241 @@ namespace ActionScriptPrivate
 			: FString::Printf(TEXT("cannot expect '%s' (use node, selection, undo, redo, history, nodes, zoom, view, menu, toolbar)"), *Reader.Tokens[Reader.Cursor].Text));
 	}
 
+	/** The rest of a line, after its command word: fills the step's arguments, false (with the reader's error) when they do not fit. */
+	using FArgumentParser = bool (*)(FLineReader& Reader, FScriptStep& Step);
+
+	bool ParseNoArguments(FLineReader& Reader, FScriptStep& Step)
+	{
+		return Reader.ExpectEnd();
+	}
+
+	bool ParseOpen(FLineReader& Reader, FScriptStep& Step)
+	{
+		return Reader.TakeAny(Step.Text, TEXT("an asset path")) && Reader.ExpectEnd();
+	}
+
+	bool ParseView(FLineReader& Reader, FScriptStep& Step)
+	{
+		float X = 0.0f;
+		float Y = 0.0f;
+		float Zoom = 1.0f;
+		if (!Reader.TakeNumber(X, TEXT("the view's X"), -GraphCoordinateLimit, GraphCoordinateLimit) || !Reader.TakeNumber(Y, TEXT("the view's Y"), -GraphCoordinateLimit, GraphCoordinateLimit) || !Reader.TakeNumber(Zoom, TEXT("the zoom"), -MaxZoom, MaxZoom))
+		{
+			return false;
+		}
+		if (Zoom <= 0.0f)
+		{
+			return Reader.Fail(TEXT("the zoom must be above 0"));
+		}
+		Step.Numbers = { X, Y, Zoom };
+		return Reader.ExpectEnd();
+	}
+
+	/** A target with optional modifiers: click, doubleclick, rightclick and press (a drag taken apart, so a picture can be taken while the button is held). */
+	bool ParseTargetWith(FLineReader& Reader, FScriptStep& Step)
+	{
+		return ParseTarget(Reader, Step.Target) && ParseWith(Reader, Step.Modifiers) && Reader.ExpectEnd();
+	}
+
+	/** A target alone: move keeps the modifiers its press holds. */
+	bool ParseMove(FLineReader& Reader, FScriptStep& Step)
+	{
+		return ParseTarget(Reader, Step.Target) && Reader.ExpectEnd();
+	}
+
+	bool ParseWheel(FLineReader& Reader, FScriptStep& Step)
+	{
+		float Notches = 0.0f;
+		if (!ParseTarget(Reader, Step.Target) || !Reader.TakeNumber(Notches, TEXT("the wheel notches"), -MaxWheelNotches, MaxWheelNotches))
+		{
+			return false;
+		}
+		if (Notches == 0.0f || Notches != FMath::RoundToFloat(Notches))
+		{
+			return Reader.Fail(TEXT("wheel takes a whole, non-zero number of notches (positive zooms in)"));
+		}
+		Step.Numbers.Add(Notches);
+		return ParseWith(Reader, Step.Modifiers) && Reader.ExpectEnd();
+	}
+
+	/** A distance DX DY in window pixels or graph units. */
+	bool TakeDelta(FLineReader& Reader, FVector2f& OutDelta)
+	{
+		float DX = 0.0f;
+		float DY = 0.0f;
+		if (!Reader.TakeNumber(DX, TEXT("DX"), -GraphCoordinateLimit, GraphCoordinateLimit) || !Reader.TakeNumber(DY, TEXT("DY"), -GraphCoordinateLimit, GraphCoordinateLimit))
+		{
+			return false;
+		}
+		OutDelta = FVector2f(DX, DY);
+		return true;
+	}
+
+	bool ParsePan(FLineReader& Reader, FScriptStep& Step)
+	{
+		FVector2f Delta;
+		if (!TakeDelta(Reader, Delta))
+		{
+			return false;
+		}
+		Step.Numbers = { Delta.X, Delta.Y };
+		return Reader.ExpectEnd();
+	}
+
+	bool ParseDrag(FLineReader& Reader, FScriptStep& Step)
+	{
+		if (!ParseTarget(Reader, Step.Target))
+		{
+			return false;
+		}
+		if (Reader.TakeWord(TEXT("to")))
+		{
+			if (!ParseTarget(Reader, Step.DragTo))
+			{
+				return false;
+			}
+		}
+		else if (Reader.TakeWord(TEXT("by")))
+		{
+			if (!TakeDelta(Reader, Step.DragDelta))
+			{
+				return false;
+			}
+			Step.bDragByDelta = true;
+		}
+		else
+		{
+			return Reader.Fail(TEXT("expected 'to TARGET' or 'by DX DY'"));
+		}
+		return ParseWith(Reader, Step.Modifiers) && Reader.ExpectEnd();
+	}
+
+	bool ParseKey(FLineReader& Reader, FScriptStep& Step)
+	{
+		FString Chord;
+		if (!Reader.TakeAny(Chord, TEXT("a key chord such as Ctrl+Alt+C")))
+		{
+			return false;
+		}
+		FString Reason;
+		if (!ParseChord(Chord, Step.Modifiers, Step.KeyName, false, Reason))
+		{
+			return Reader.Fail(Reason);
+		}
+		return Reader.ExpectEnd();
+	}
+
+	bool ParsePicker(FLineReader& Reader, FScriptStep& Step)
+	{
+		if (Reader.TakeWord(TEXT("ok")) || Reader.TakeWord(TEXT("cancel")) || Reader.TakeWord(TEXT("close")))
+		{
+			Step.Word = Reader.Tokens[Reader.Cursor - 1].Text.ToLower();
+			return Reader.ExpectEnd();
+		}
+		float R = 0.0f;
+		float G = 0.0f;
+		float B = 0.0f;
+		float A = 1.0f;
+		if (!Reader.TakeNumber(R, TEXT("red"), 0.0, MaxColorComponent) || !Reader.TakeNumber(G, TEXT("green"), 0.0, MaxColorComponent) || !Reader.TakeNumber(B, TEXT("blue"), 0.0, MaxColorComponent))
+		{
+			return false;
+		}
+		if (!Reader.AtEnd() && !Reader.TakeNumber(A, TEXT("alpha"), 0.0, 1.0))
+		{
+			return false;
+		}
+		Step.Numbers = { R, G, B, A };
+		return Reader.ExpectEnd();
+	}
+
+	/** An optional file name: copy, paste and save. */
+	bool ParseOptionalFile(FLineReader& Reader, FScriptStep& Step)
+	{
+		if (!Reader.AtEnd())
+		{
+			Reader.TakeAny(Step.Text, TEXT("a file name"));
+		}
+		return Reader.ExpectEnd();
+	}
+
+	bool ParseSnapshot(FLineReader& Reader, FScriptStep& Step)
+	{
+		if (!Reader.AtEnd())
+		{
+			Reader.TakeAny(Step.Text, TEXT("a file name"));
+		}
+		if (Step.Text.IsEmpty())
+		{
+			return Reader.Fail(TEXT("snapshot needs a file name"));
+		}
+		return Reader.ExpectEnd();
+	}
+
+	bool ParseFrames(FLineReader& Reader, FScriptStep& Step)
+	{
+		float Count = 1.0f;
+		if (!Reader.TakeNumber(Count, TEXT("the frame count"), 1.0, MaxFrameCount, true))
+		{
+			return false;
+		}
+		if (Count < 1.0f)
+		{
+			return Reader.Fail(TEXT("frames needs at least 1"));
+		}
+		Step.Numbers.Add(Count);
+		return Reader.ExpectEnd();
+	}
+
+	/** The script's commands: the word a line starts with (in any case), the step it makes and how the rest of the line reads. */
+	struct FCommandRow
+	{
+		const TCHAR* Word;
+		EScriptCommand Command;
+		FArgumentParser ParseArguments;
+	};
+	const FCommandRow Commands[] = {
+		{ TEXT("open"), EScriptCommand::Open, &ParseOpen },
+		{ TEXT("view"), EScriptCommand::View, &ParseView },
+		{ TEXT("click"), EScriptCommand::Click, &ParseTargetWith },
+		{ TEXT("doubleclick"), EScriptCommand::DoubleClick, &ParseTargetWith },
+		{ TEXT("rightclick"), EScriptCommand::RightClick, &ParseTargetWith },
+		{ TEXT("press"), EScriptCommand::Press, &ParseTargetWith },
+		{ TEXT("move"), EScriptCommand::Move, &ParseMove },
+		{ TEXT("release"), EScriptCommand::Release, &ParseNoArguments },
+		{ TEXT("wheel"), EScriptCommand::Wheel, &ParseWheel },
+		{ TEXT("pan"), EScriptCommand::Pan, &ParsePan },
+		{ TEXT("drag"), EScriptCommand::Drag, &ParseDrag },
+		{ TEXT("key"), EScriptCommand::Key, &ParseKey },
+		{ TEXT("type"), EScriptCommand::Type, [](FLineReader& Reader, FScriptStep& Step) { return Reader.TakeQuoted(Step.Text, TEXT("the text to type")) && Reader.ExpectEnd(); } },
+		{ TEXT("menu"), EScriptCommand::Menu, [](FLineReader& Reader, FScriptStep& Step) { return Reader.TakeQuoted(Step.Text, TEXT("a menu path such as \"Comment Properties/Color Bubble\"")) && Reader.ExpectEnd(); } },
+		{ TEXT("toolbar"), EScriptCommand::Toolbar, [](FLineReader& Reader, FScriptStep& Step) { return Reader.TakeQuoted(Step.Text, TEXT("a toolbar button label")) && Reader.ExpectEnd(); } },
+		{ TEXT("picker"), EScriptCommand::Picker, &ParsePicker },
+		{ TEXT("undo"), EScriptCommand::Undo, &ParseNoArguments },
+		{ TEXT("redo"), EScriptCommand::Redo, &ParseNoArguments },
+		{ TEXT("expect"), EScriptCommand::Expect, &ParseExpect },
+		{ TEXT("copy"), EScriptCommand::Copy, &ParseOptionalFile },
+		{ TEXT("paste"), EScriptCommand::Paste, &ParseOptionalFile },
+		{ TEXT("snapshot"), EScriptCommand::Snapshot, &ParseSnapshot },
+		{ TEXT("save"), EScriptCommand::Save, &ParseOptionalFile },
+		{ TEXT("step"), EScriptCommand::Step, [](FLineReader& Reader, FScriptStep& Step) { return Reader.TakeQuoted(Step.Text, TEXT("a caption")) && Reader.ExpectEnd(); } },
+		{ TEXT("frames"), EScriptCommand::Frames, &ParseFrames },
+	};
+
 	bool ParseLine(FLineReader& Reader, FScriptStep& Step)
 	{
-		FString Command = Reader.Tokens[0].Text;
 		if (Reader.Tokens[0].bQuoted)
 		{
 			return Reader.Fail(TEXT("a line starts with a command, not with quoted text"));
 		}
 		Reader.Cursor = 1;
-		Command = Command.ToLower();
-
-		if (Command == TEXT("open"))
+		const FString Command = Reader.Tokens[0].Text.ToLower();
+		for (const FCommandRow& Row : Commands)
 		{
-			Step.Command = EScriptCommand::Open;
-			return Reader.TakeAny(Step.Text, TEXT("an asset path")) && Reader.ExpectEnd();
-		}
-		if (Command == TEXT("view"))
-		{
-			Step.Command = EScriptCommand::View;
-			float X = 0.0f;
-			float Y = 0.0f;
-			float Zoom = 1.0f;
-			if (!Reader.TakeNumber(X, TEXT("the view's X"), -GraphCoordinateLimit, GraphCoordinateLimit) || !Reader.TakeNumber(Y, TEXT("the view's Y"), -GraphCoordinateLimit, GraphCoordinateLimit) || !Reader.TakeNumber(Zoom, TEXT("the zoom"), -MaxZoom, MaxZoom))
+			if (Command == Row.Word)
 			{
-				return false;
+				Step.Command = Row.Command;
+				return Row.ParseArguments(Reader, Step);
 			}
-			if (Zoom <= 0.0f)
-			{
-				return Reader.Fail(TEXT("the zoom must be above 0"));
-			}
-			Step.Numbers = { X, Y, Zoom };
-			return Reader.ExpectEnd();
-		}
-		if (Command == TEXT("click") || Command == TEXT("doubleclick") || Command == TEXT("rightclick"))
-		{
-			Step.Command = Command == TEXT("click") ? EScriptCommand::Click : Command == TEXT("doubleclick") ? EScriptCommand::DoubleClick : EScriptCommand::RightClick;
-			return ParseTarget(Reader, Step.Target) && ParseWith(Reader, Step.Modifiers) && Reader.ExpectEnd();
-		}
-		if (Command == TEXT("press") || Command == TEXT("move"))
-		{
-			// A drag taken apart, so that a picture can be taken while the button is held.
-			Step.Command = Command == TEXT("press") ? EScriptCommand::Press : EScriptCommand::Move;
-			if (!ParseTarget(Reader, Step.Target))
-			{
-				return false;
-			}
-			return (Step.Command == EScriptCommand::Move || ParseWith(Reader, Step.Modifiers)) && Reader.ExpectEnd();
-		}
-		if (Command == TEXT("release"))
-		{
-			Step.Command = EScriptCommand::Release;
-			return Reader.ExpectEnd();
-		}
-		if (Command == TEXT("wheel"))
-		{
-			Step.Command = EScriptCommand::Wheel;
-			float Notches = 0.0f;
-			if (!ParseTarget(Reader, Step.Target) || !Reader.TakeNumber(Notches, TEXT("the wheel notches"), -MaxWheelNotches, MaxWheelNotches))
-			{
-				return false;
-			}
-			if (Notches == 0.0f || Notches != FMath::RoundToFloat(Notches))
-			{
-				return Reader.Fail(TEXT("wheel takes a whole, non-zero number of notches (positive zooms in)"));
-			}
-			Step.Numbers.Add(Notches);
-			return ParseWith(Reader, Step.Modifiers) && Reader.ExpectEnd();
-		}
-		if (Command == TEXT("pan"))
-		{
-			Step.Command = EScriptCommand::Pan;
-			float DX = 0.0f;
-			float DY = 0.0f;
-			if (!Reader.TakeNumber(DX, TEXT("DX"), -GraphCoordinateLimit, GraphCoordinateLimit) || !Reader.TakeNumber(DY, TEXT("DY"), -GraphCoordinateLimit, GraphCoordinateLimit))
-			{
-				return false;
-			}
-			Step.Numbers = { DX, DY };
-			return Reader.ExpectEnd();
-		}
-		if (Command == TEXT("drag"))
-		{
-			Step.Command = EScriptCommand::Drag;
-			if (!ParseTarget(Reader, Step.Target))
-			{
-				return false;
-			}
-			if (Reader.TakeWord(TEXT("to")))
-			{
-				if (!ParseTarget(Reader, Step.DragTo))
-				{
-					return false;
-				}
-			}
-			else if (Reader.TakeWord(TEXT("by")))
-			{
-				float DX = 0.0f;
-				float DY = 0.0f;
-				if (!Reader.TakeNumber(DX, TEXT("DX"), -GraphCoordinateLimit, GraphCoordinateLimit) || !Reader.TakeNumber(DY, TEXT("DY"), -GraphCoordinateLimit, GraphCoordinateLimit))
-				{
-					return false;
-				}
-				Step.bDragByDelta = true;
-				Step.DragDelta = FVector2f(DX, DY);
-			}
-			else
-			{
-				return Reader.Fail(TEXT("expected 'to TARGET' or 'by DX DY'"));
-			}
-			return ParseWith(Reader, Step.Modifiers) && Reader.ExpectEnd();
-		}
-		if (Command == TEXT("key"))
-		{
-			Step.Command = EScriptCommand::Key;
-			FString Chord;
-			if (!Reader.TakeAny(Chord, TEXT("a key chord such as Ctrl+Alt+C")))
-			{
-				return false;
-			}
-			FString Reason;
-			if (!ParseChord(Chord, Step.Modifiers, Step.KeyName, false, Reason))
-			{
-				return Reader.Fail(Reason);
-			}
-			return Reader.ExpectEnd();
-		}
-		if (Command == TEXT("type"))
-		{
-			Step.Command = EScriptCommand::Type;
-			return Reader.TakeQuoted(Step.Text, TEXT("the text to type")) && Reader.ExpectEnd();
-		}
-		if (Command == TEXT("menu"))
-		{
-			Step.Command = EScriptCommand::Menu;
-			return Reader.TakeQuoted(Step.Text, TEXT("a menu path such as \"Comment Properties/Color Bubble\"")) && Reader.ExpectEnd();
-		}
-		if (Command == TEXT("toolbar"))
-		{
-			Step.Command = EScriptCommand::Toolbar;
-			return Reader.TakeQuoted(Step.Text, TEXT("a toolbar button label")) && Reader.ExpectEnd();
-		}
-		if (Command == TEXT("picker"))
-		{
-			Step.Command = EScriptCommand::Picker;
-			if (Reader.TakeWord(TEXT("ok")) || Reader.TakeWord(TEXT("cancel")) || Reader.TakeWord(TEXT("close")))
-			{
-				Step.Word = Reader.Tokens[Reader.Cursor - 1].Text.ToLower();
-				return Reader.ExpectEnd();
-			}
-			float R = 0.0f;
-			float G = 0.0f;
-			float B = 0.0f;
-			float A = 1.0f;
-			if (!Reader.TakeNumber(R, TEXT("red"), 0.0, MaxColorComponent) || !Reader.TakeNumber(G, TEXT("green"), 0.0, MaxColorComponent) || !Reader.TakeNumber(B, TEXT("blue"), 0.0, MaxColorComponent))
-			{
-				return false;
-			}
-			if (!Reader.AtEnd() && !Reader.TakeNumber(A, TEXT("alpha"), 0.0, 1.0))
-			{
-				return false;
-			}
-			Step.Numbers = { R, G, B, A };
-			return Reader.ExpectEnd();
-		}
-		if (Command == TEXT("undo") || Command == TEXT("redo"))
-		{
-			Step.Command = Command == TEXT("undo") ? EScriptCommand::Undo : EScriptCommand::Redo;
-			return Reader.ExpectEnd();
-		}
-		if (Command == TEXT("expect"))
-		{
-			Step.Command = EScriptCommand::Expect;
-			return ParseExpect(Reader, Step);
-		}
-		if (Command == TEXT("copy") || Command == TEXT("paste"))
-		{
-			Step.Command = Command == TEXT("copy") ? EScriptCommand::Copy : EScriptCommand::Paste;
-			if (!Reader.AtEnd())
-			{
-				Reader.TakeAny(Step.Text, TEXT("a file name"));
-			}
-			return Reader.ExpectEnd();
-		}
-		if (Command == TEXT("snapshot") || Command == TEXT("save"))
-		{
-			Step.Command = Command == TEXT("snapshot") ? EScriptCommand::Snapshot : EScriptCommand::Save;
-			if (!Reader.AtEnd())
-			{
-				Reader.TakeAny(Step.Text, TEXT("a file name"));
-			}
-			if (Step.Command == EScriptCommand::Snapshot && Step.Text.IsEmpty())
-			{
-				return Reader.Fail(TEXT("snapshot needs a file name"));
-			}
-			return Reader.ExpectEnd();
-		}
-		if (Command == TEXT("step"))
-		{
-			Step.Command = EScriptCommand::Step;
-			return Reader.TakeQuoted(Step.Text, TEXT("a caption")) && Reader.ExpectEnd();
-		}
-		if (Command == TEXT("frames"))
-		{
-			Step.Command = EScriptCommand::Frames;
-			float Count = 1.0f;
-			if (!Reader.TakeNumber(Count, TEXT("the frame count"), 1.0, MaxFrameCount, true))
-			{
-				return false;
-			}
-			if (Count < 1.0f)
-			{
-				return Reader.Fail(TEXT("frames needs at least 1"));
-			}
-			Step.Numbers.Add(Count);
-			return Reader.ExpectEnd();
 		}
 		return Reader.Fail(FString::Printf(TEXT("unknown command '%s'"), *Reader.Tokens[0].Text));
 	}
