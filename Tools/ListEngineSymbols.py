@@ -110,6 +110,9 @@ def plugin_symbols():
             if match.group(1) not in KEYWORDS or match.group(1) in ("const", "int", "bool", "float", "double", "auto", "char", "void"):
                 if match.group(1) not in ("return", "case", "new", "delete", "throw", "else", "using", "namespace", "class", "struct", "enum", "public", "private", "protected", "virtual", "override", "goto"):
                     own.add(match.group(2))
+        # Locals made by direct initialisation: "const FScopedTransaction Transaction(Description);".
+        for match in re.finditer(r"^\t+(?:const\s+)?[A-Z]\w*(?:<[^;()]*>)?\s+(\w+)\((?!\))[^;\n]*\);", code, flags=re.M):
+            own.add(match.group(1))
         # Functions the plug-in defines: engine style puts a definition's head at the line start and
         # its brace on the next line.
         for match in re.finditer(r"^[A-Za-z][^\n;]*?\b(\w+)\s*\([^;\n]*\)[^;{\n]*\n\{", code, flags=re.M):

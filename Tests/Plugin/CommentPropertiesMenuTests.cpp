@@ -27,7 +27,7 @@ namespace
 {
 	class CommentPropertiesMenu : public ::testing::Test
 	{
-	protected:
+	public:
 		virtual void SetUp() override
 		{
 			Harness = std::make_unique<FGraphEditorHarness>();
@@ -78,6 +78,12 @@ namespace
 			Harness->ClickAt(FVector2f((Rect.Left + Rect.Right) * 0.5f, (Rect.Top + Rect.Bottom) * 0.5f));
 			Harness->TypeText(Typed);
 			Harness->PressKey(EKeys::Enter);
+		}
+
+		/** The colour the box is drawn in. */
+		FLinearColor ShownColor(const UEdGraphNode* Node) const
+		{
+			return Harness->FindNodeWidget(Node)->GetCommentColor().GetSpecifiedColor();
 		}
 
 		std::unique_ptr<FGraphEditorHarness> Harness;
@@ -295,10 +301,12 @@ TEST_F(CommentPropertiesMenu, OneColourPickerSessionIsOneUndoStepUnlessItEndsOnT
 		EXPECT_FALSE(Picker->GetArgs().bIsModal);
 
 		Picker->PickColor(FLinearColor(1.0f, 0.0f, 0.0f, 1.0f));
-		EXPECT_EQ(Note->CommentColor, FLinearColor(1.0f, 0.0f, 0.0f, 1.0f)) << "colours show as they are picked";
+		EXPECT_EQ(ShownColor(Note), FLinearColor(1.0f, 0.0f, 0.0f, 1.0f)) << "colours show as they are picked";
 		Picker->PickColor(FLinearColor(0.0f, 0.5f, 1.0f, 0.4f));
-		EXPECT_EQ(Note->CommentColor, FLinearColor(0.0f, 0.5f, 1.0f, 0.4f)) << "alpha is kept as picked";
-		EXPECT_TRUE(GetUndoTitles().empty()) << "the step is still open";
+		EXPECT_EQ(ShownColor(Note), FLinearColor(0.0f, 0.5f, 1.0f, 0.4f)) << "alpha is kept as picked";
+		EXPECT_EQ(Note->CommentColor, Original) << "kept only when the picker closes";
+		EXPECT_TRUE(GetUndoTitles().empty());
+		EXPECT_FALSE(GEditor->IsTransactionActive()) << "no edit is held open while the picker is";
 
 		switch (Row.Ending)
 		{
@@ -324,6 +332,84 @@ TEST_F(CommentPropertiesMenu, OneColourPickerSessionIsOneUndoStepUnlessItEndsOnT
 		EXPECT_EQ(GetUndoTitles(), std::vector<std::string>({ "Edit Comment Color" }));
 		ASSERT_TRUE(GEditor->UndoTransaction());
 		EXPECT_EQ(Note->CommentColor, Original);
+	}
+}
+
+TEST_F(CommentPropertiesMenu, ClosingThePickerKeepsOrDropsOnlyItsColourAndLeavesEditsMadeMeanwhileTheirOwnSteps)
+{
+	const FLinearColor Original(0.1f, 0.2f, 0.3f, 1.0f);
+	const FLinearColor Picked(0.9f, 0.4f, 0.1f, 1.0f);
+	// Each edit is made while the picker is open on Note; Other is a second box beside it.
+	const struct
+	{
+		const char* Label;
+		const char* Step;
+		void (*Edit)(CommentPropertiesMenu&);
+		bool (*IsDone)(const CommentPropertiesMenu&);
+	} Edits[] = {
+		{ "a drag of another box", "Move Node",
+			[](CommentPropertiesMenu& Test) { Test.Harness->DragGraph(FVector2f(540.0f, 15.0f), FVector2f(572.0f, 47.0f), 2); },
+			[](const CommentPropertiesMenu& Test) { return Test.Other->NodePosX > 500 && Test.Other->NodePosY > 0; } },
+		{ "a toggle on another box", "Toggle Comment Bubble Color",
+			[](CommentPropertiesMenu& Test) { FToolMenuDriver::ClickByLabelPath(Test.OpenProperties(Test.Other), TEXT("Color Bubble")); },
+			[](const CommentPropertiesMenu& Test) { return static_cast<bool>(Test.Other->bColorCommentBubble); } },
+		{ "a note typed into another box", "Edit Comment Note Text",
+			[](CommentPropertiesMenu& Test)
+			{
+				Test.Harness->ClickAtGraph(FVector2f(700.0f, 120.0f));
+				Test.Harness->TypeText(TEXT("meanwhile"));
+				Test.Harness->ClickAtGraph(FVector2f(700.0f, 500.0f));
+			},
+			[](const CommentPropertiesMenu& Test) { return Test.Other->NoteText.ToString() == TEXT("meanwhile"); } },
+		{ "a toggle on the picker's own box", "Toggle Comment Group Movement",
+			[](CommentPropertiesMenu& Test) { FToolMenuDriver::ClickByLabelPath(Test.OpenProperties(Test.Note), TEXT("Group Movement")); },
+			[](const CommentPropertiesMenu& Test) { return Test.Note->MoveMode == ECommentBoxMode::NoGroupMovement; } },
+	};
+	for (const auto& Edit : Edits)
+	{
+		for (const bool bOk : { true, false })
+		{
+			SCOPED_TRACE(std::string(Edit.Label) + (bOk ? ", then OK" : ", then cancel"));
+			Harness.reset();
+			Graph->RemoveFromRoot();
+			SetUp();
+			Note->CommentColor = Original;
+
+			ASSERT_TRUE(FToolMenuDriver::ClickByLabelPath(OpenProperties(Note), TEXT("Comment Color...")));
+			FColorPickerWindowModel* Picker = FColorPickerHost::GetOpenPicker();
+			ASSERT_NE(Picker, nullptr);
+			Picker->PickColor(Picked);
+			Edit.Edit(*this);
+			ASSERT_TRUE(Edit.IsDone(*this));
+			ASSERT_EQ(FColorPickerHost::GetOpenPicker(), Picker) << "the edit left the picker open";
+			EXPECT_EQ(GetUndoTitles(), std::vector<std::string>({ Edit.Step })) << "the edit is a step of its own at once";
+			if (bOk)
+			{
+				Picker->PressOk();
+			}
+			else
+			{
+				Picker->PressCancel();
+			}
+
+			EXPECT_TRUE(Edit.IsDone(*this)) << "closing the picker took back the edit";
+			EXPECT_EQ(Note->CommentColor, bOk ? Picked : Original);
+			EXPECT_EQ(ShownColor(Note), bOk ? Picked : Original);
+			if (bOk)
+			{
+				EXPECT_EQ(GetUndoTitles(), std::vector<std::string>({ Edit.Step, "Edit Comment Color" }));
+				ASSERT_TRUE(GEditor->UndoTransaction());
+				EXPECT_EQ(Note->CommentColor, Original);
+				EXPECT_TRUE(Edit.IsDone(*this)) << "undoing the colour took back the edit too";
+			}
+			else
+			{
+				EXPECT_EQ(GetUndoTitles(), std::vector<std::string>({ Edit.Step }));
+			}
+			ASSERT_TRUE(GEditor->UndoTransaction());
+			EXPECT_FALSE(Edit.IsDone(*this));
+			EXPECT_EQ(Note->CommentColor, Original) << "undoing the edit brought back a colour that was only being tried";
+		}
 	}
 }
 

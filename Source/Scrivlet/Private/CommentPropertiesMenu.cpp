@@ -2,6 +2,7 @@
 
 #include "CommentPropertiesMenu.h"
 
+#include "CommentNoteColorPreview.h"
 #include "EdGraphNode_CommentNote.h"
 #include "EdGraph/EdGraph.h"
 #include "Framework/Commands/UIAction.h"
@@ -39,12 +40,34 @@ namespace UE::Scrivlet::Private
 		return Graph != nullptr && Graph->Nodes.Contains(Node) ? Node : nullptr;
 	}
 
-	void SetCommentColor(FLinearColor NewColor, TWeakObjectPtr<UEdGraphNode_CommentNote> WeakNode)
+	/** A colour the picker reports while it is open: shown on the box, not yet kept in the node. */
+	void PreviewCommentColor(FLinearColor NewColor, TWeakObjectPtr<UEdGraphNode_CommentNote> WeakNode)
 	{
-		if (UEdGraphNode_CommentNote* Node = GetNodeInGraph(WeakNode))
+		if (const UEdGraphNode_CommentNote* Node = GetNodeInGraph(WeakNode))
 		{
-			Node->CommentColor = NewColor;
+			FCommentNoteColorPreview::Set(Node, NewColor);
 		}
+	}
+
+	/**
+	 * The picker closed, by OK, cancel or its window: the colour it last reported becomes the node's
+	 * in one undo step of its own, made now, or nothing is recorded when that is the colour the node
+	 * has (a cancel reports the colour the picker opened with). Edits made while the picker was open
+	 * recorded the node without the previewed colour, so they keep their own steps and nothing of
+	 * them is taken back or folded in here.
+	 */
+	void KeepPickedCommentColor(FLinearColor PickedColor, TWeakObjectPtr<UEdGraphNode_CommentNote> WeakNode)
+	{
+		UEdGraphNode_CommentNote* Node = GetNodeInGraph(WeakNode);
+		FCommentNoteColorPreview::Clear(WeakNode.Get());
+		if (Node == nullptr || Node->CommentColor == PickedColor)
+		{
+			return;
+		}
+
+		const FScopedTransaction Transaction(LOCTEXT("EditCommentColorTransaction", "Edit Comment Color"));
+		Node->Modify();
+		Node->CommentColor = PickedColor;
 	}
 
 	void OpenCommentColorPicker(TWeakObjectPtr<UEdGraphNode_CommentNote> WeakNode)
@@ -55,11 +78,9 @@ namespace UE::Scrivlet::Private
 			return;
 		}
 
-		// One transaction spans the whole time the picker is open, so however many colours the user
-		// tries, undo goes back to the colour from before the picker opened.
-		TSharedPtr<FScopedTransaction> Transaction = MakeShared<FScopedTransaction>(LOCTEXT("EditCommentColorTransaction", "Edit Comment Color"));
-		Node->Modify();
-
+		// No transaction is held while the picker is open: the picker is not modal, and one held
+		// open would take in every edit made meanwhile, elsewhere as well, and a cancel would take
+		// them all back. The picked colours are shown as a preview and kept when the picker closes.
 		FColorPickerArgs PickerArgs;
 		PickerArgs.bIsModal = false;
 		PickerArgs.ParentWidget = nullptr;
@@ -67,22 +88,21 @@ namespace UE::Scrivlet::Private
 		PickerArgs.bOnlyRefreshOnMouseUp = false;
 		PickerArgs.bOnlyRefreshOnOk = false;
 		PickerArgs.InitialColor = Node->CommentColor;
-		PickerArgs.OnColorCommitted = FOnLinearColorValueChanged::CreateStatic(&SetCommentColor, WeakNode);
 
-		// Once this function returns, the handler holds the only reference, so the transaction ends
-		// when the window closes, or when the picker drops its handlers without ever opening. A picker
-		// closed on the colour it opened with (cancelled, or OK without a change) leaves no undo step.
-		const FLinearColor InitialColor = Node->CommentColor;
-		PickerArgs.OnColorPickerWindowClosed = FOnWindowClosed::CreateLambda([Transaction, WeakNode, InitialColor](const TSharedRef<SWindow>& Window) mutable
+		// The colour last reported, shared by the two handlers: OK reports the current colour and a
+		// cancel the initial one before the window closes.
+		const TSharedRef<FLinearColor> LastPicked = MakeShared<FLinearColor>(Node->CommentColor);
+		PickerArgs.OnColorCommitted = FOnLinearColorValueChanged::CreateLambda([LastPicked, WeakNode](FLinearColor NewColor)
 		{
-			const UEdGraphNode_CommentNote* ClosedNode = WeakNode.Get();
-			if (Transaction.IsValid() && ClosedNode != nullptr && ClosedNode->CommentColor == InitialColor)
-			{
-				Transaction->Cancel();
-			}
-			Transaction.Reset();
+			*LastPicked = NewColor;
+			PreviewCommentColor(NewColor, WeakNode);
+		});
+		PickerArgs.OnColorPickerWindowClosed = FOnWindowClosed::CreateLambda([LastPicked, WeakNode](const TSharedRef<SWindow>& Window)
+		{
+			KeepPickedCommentColor(*LastPicked, WeakNode);
 		});
 
+		// A picker that does not open drops its handlers and shows nothing.
 		OpenColorPicker(PickerArgs);
 	}
 

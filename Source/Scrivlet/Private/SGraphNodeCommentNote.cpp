@@ -2,6 +2,7 @@
 
 #include "SGraphNodeCommentNote.h"
 
+#include "CommentNoteColorPreview.h"
 #include "EdGraphNode_CommentNote.h"
 #include "Framework/Application/SlateApplication.h"
 #include "GraphEditor.h"
@@ -939,7 +940,7 @@ FSlateColor SGraphNodeCommentNote::GetBodyColor() const
 {
 	if (const UEdGraphNode_CommentNote* NoteNode = Cast<UEdGraphNode_CommentNote>(GraphNode))
 	{
-		return FSlateColor(NoteNode->CommentColor);
+		return FSlateColor(FCommentNoteColorPreview::GetShownColor(*NoteNode));
 	}
 	return FSlateColor(FLinearColor::White);
 }
@@ -949,7 +950,7 @@ FSlateColor SGraphNodeCommentNote::GetTitleBarColor() const
 	using namespace UE::Scrivlet::Private;
 	if (const UEdGraphNode_CommentNote* NoteNode = Cast<UEdGraphNode_CommentNote>(GraphNode))
 	{
-		return FSlateColor(GetTitleBarShade(NoteNode->CommentColor));
+		return FSlateColor(GetTitleBarShade(FCommentNoteColorPreview::GetShownColor(*NoteNode)));
 	}
 	return FSlateColor(GetTitleBarShade(FLinearColor::White));
 }
@@ -962,7 +963,7 @@ FSlateColor SGraphNodeCommentNote::GetBubbleColor() const
 		if (NoteNode->bColorCommentBubble)
 		{
 			// The same shade as the title bar, so a coloured bubble reads as the box's title.
-			return FSlateColor(GetTitleBarShade(NoteNode->CommentColor));
+			return FSlateColor(GetTitleBarShade(FCommentNoteColorPreview::GetShownColor(*NoteNode)));
 		}
 
 		const FLinearColor& DefaultColor = GetDefault<UGraphEditorSettings>()->DefaultCommentNodeTitleColor;
