@@ -229,223 +229,206 @@ namespace WalkthroughDemoPrivate
 		Html += FString::Printf(TEXT("<p>%s</p>\n</body>\n</html>\n"), *FSvgWriter::EscapeXml(Summary));
 		return Html;
 	}
+
+	/** One step of the walkthrough: the topic it starts (or null), its caption and its action lines. */
+	struct FWalkthroughStep
+	{
+		const TCHAR* Topic;
+		const TCHAR* Caption;
+		const TCHAR* Actions;
+	};
+
+	// Positions are graph units of the sample assets in Host/Content. Within a topic the view keeps
+	// still, so that a person comparing two pictures sees only what the step changed.
+	const FWalkthroughStep WalkthroughSteps[] = {
+		{ TEXT("Making note comments in a Blueprint graph"), TEXT("The sample Blueprint graph: ordinary nodes with wires, a stock comment box and two nested note comments"),
+			TEXT("open $SOURCE/Host/Content/PlayerCharacter.t3d\n")
+			TEXT("expect nodes = 15\n") },
+		{ nullptr, TEXT("Select three nodes: a click, then Ctrl+click adds to the selection"),
+			TEXT("click at 1010 52\n")
+			TEXT("click at 1310 12 with Ctrl\n")
+			TEXT("click at 1310 212 with Ctrl\n") },
+		{ nullptr, TEXT("Ctrl+Alt+C wraps the selection in a new note comment, its title ready for typing"),
+			TEXT("key Ctrl+Alt+C\n")
+			TEXT("expect nodes = 16\n")
+			TEXT("expect node newest class = EdGraphNode_CommentNote\n") },
+		{ nullptr, TEXT("Type the title at once and press Enter"),
+			TEXT("type \"Branch on input\"\n")
+			TEXT("key Enter\n")
+			TEXT("expect node newest NodeComment = \"Branch on input\"\n")
+			TEXT("expect undo = \"Edit Comment Title\"\n") },
+		{ nullptr, TEXT("Click the note area and write a note of two lines"),
+			TEXT("click node \"Branch on input\" body\n")
+			TEXT("type \"True: print a greeting.\\nFalse: wait, then try again.\"\n")
+			TEXT("click at 1150 760\n")
+			TEXT("expect node \"Branch on input\" NoteText = \"True: print a greeting.\\nFalse: wait, then try again.\"\n")
+			TEXT("expect undo = \"Edit Comment Note Text\"\n") },
+		{ nullptr, TEXT("Right-click a node: the context menu has the Comment Notes section"),
+			TEXT("click at 720 372\n")
+			TEXT("rightclick at 720 372\n")
+			TEXT("expect menu has \"Add Note Comment\"\n")
+			TEXT("expect menu lacks \"Comment Properties\"\n") },
+		{ nullptr, TEXT("Add Note Comment wraps the right-clicked node; type its title"),
+			TEXT("menu \"Add Note Comment\"\n")
+			TEXT("type \"Every frame\"\n")
+			TEXT("key Enter\n")
+			TEXT("expect nodes = 17\n") },
+		{ nullptr, TEXT("Click empty graph, then the Blueprint toolbar's Note Comment button: a box at the clicked place"),
+			TEXT("click at 1200 560\n")
+			TEXT("expect toolbar has \"Note Comment\"\n")
+			TEXT("toolbar \"Note Comment\"\n")
+			TEXT("type \"From the toolbar\"\n")
+			TEXT("key Enter\n")
+			TEXT("expect nodes = 18\n")
+			TEXT("expect node newest position = 1200 560\n") },
+		{ nullptr, TEXT("Right-click empty graph: the Blueprint action menu has Add Comment... but no Add Note Comment..."),
+			TEXT("rightclick at 960 820\n")
+			TEXT("expect menu has \"Add Comment...\"\n")
+			TEXT("expect menu lacks \"Add Note Comment...\"\n") },
+		{ TEXT("Moving boxes and selecting with a marquee"), TEXT("Drag a note comment by its title: the nodes inside move with it"),
+			TEXT("key Escape\n")
+			TEXT("view -160 -420 1\n")
+			TEXT("drag node \"Player setup\" title by 0 -60\n")
+			TEXT("expect node \"Player setup\" position = -64 -176\n")
+			TEXT("expect node \"Input mode\" position = 276 -96\n")
+			TEXT("expect undo = \"Move Node\"\n") },
+		{ nullptr, TEXT("Drag with Shift held: the box moves alone, its nodes stay where they were"),
+			TEXT("drag node \"Player setup\" title by 0 -60 with Shift\n")
+			TEXT("expect node \"Player setup\" position = -64 -240\n")
+			TEXT("expect node \"Input mode\" position = 276 -96\n") },
+		{ nullptr, TEXT("Drag a marquee from empty graph: the panel draws the rectangle while the button is down"),
+			TEXT("press at -150 -225\n")
+			TEXT("move at 700 -30\n") },
+		{ nullptr, TEXT("Released, it selects what it touched; a box is caught by its title strip"),
+			TEXT("release\n")
+			TEXT("expect selection = \"ReceiveBeginPlay\", \"Player setup\", \"Input mode\"\n") },
+		{ TEXT("Zoom, copy and paste, pan"), TEXT("The mouse wheel zooms out two levels about the pointer"),
+			TEXT("wheel at 500 0 -2\n")
+			TEXT("expect zoom = \"Zoom -2\"\n") },
+		{ nullptr, TEXT("Ctrl+C copies a note comment; Ctrl+V pastes it at the pointer with its note, colour and size"),
+			TEXT("click node \"Input mode\" title\n")
+			TEXT("copy\n")
+			TEXT("click at -340 -530\n")
+			TEXT("paste\n")
+			TEXT("expect undo = \"Paste\"\n")
+			TEXT("expect node newest NoteText = \"Game-only input, then enable input on this actor.\"\n")
+			TEXT("expect node newest size = 560 280\n") },
+		{ nullptr, TEXT("A right-drag pans the view"),
+			TEXT("pan 200 120\n") },
+		{ TEXT("Resizing, undo and redo"), TEXT("Resize a box from its right border"),
+			TEXT("view 800 -200 1\n")
+			TEXT("drag node \"Branch on input\" right by 120 0\n") },
+		{ nullptr, TEXT("Undo: the box has its old width again"),
+			TEXT("undo\n")
+			TEXT("expect redo = \"Resize Node\"\n") },
+		{ nullptr, TEXT("Redo: the resize is back"),
+			TEXT("redo\n")
+			TEXT("expect undo = \"Resize Node\"\n") },
+		{ TEXT("Comment Properties"), TEXT("Comment Properties: the submenu of a note comment's context menu"),
+			TEXT("rightclick node \"Branch on input\" title\n")
+			TEXT("expect menu has \"Comment Properties/Color Bubble\"\n")
+			TEXT("menu \"Comment Properties\"\n") },
+		{ nullptr, TEXT("Comment Color... opens the colour picker; every pick shows at once"),
+			TEXT("menu \"Comment Properties/Comment Color...\"\n")
+			TEXT("picker 0.9 0.45 0.1 1\n")
+			TEXT("picker 0.95 0.6 0.1 1\n") },
+		{ nullptr, TEXT("OK closes the picker: one undo step for the whole colour edit"),
+			TEXT("picker ok\n")
+			TEXT("expect undo = \"Edit Comment Color\"\n") },
+		{ nullptr, TEXT("Font Size is a spin box inside the submenu: type 28, Enter; the title is rebuilt larger"),
+			TEXT("rightclick node \"Branch on input\" title\n")
+			TEXT("menu \"Comment Properties/Font Size\"\n")
+			TEXT("type \"28\"\n")
+			TEXT("key Enter\n")
+			TEXT("expect node \"Branch on input\" FontSize = 28\n")
+			TEXT("expect undo = \"Edit Comment Font Size\"\n")
+			TEXT("click at 1000 560\n") },
+		{ TEXT("Zoomed out: title bubbles and the toggles"), TEXT("Zoom out: bubbles keep the titles readable"),
+			TEXT("view -860 -640 0.375\n") },
+		{ nullptr, TEXT("Color Bubble on, Group Movement off, one undo step each: the bubble takes the box's colour"),
+			TEXT("rightclick node \"Branch on input\" title\n")
+			TEXT("menu \"Comment Properties/Color Bubble\"\n")
+			TEXT("expect node \"Branch on input\" bColorCommentBubble = True\n")
+			TEXT("rightclick node \"Branch on input\" title\n")
+			TEXT("menu \"Comment Properties/Group Movement\"\n")
+			TEXT("expect node \"Branch on input\" MoveMode = NoGroupMovement\n")
+			TEXT("rightclick node \"Branch on input\" title\n")
+			TEXT("menu \"Comment Properties\"\n") },
+		{ nullptr, TEXT("Show Bubble When Zoomed off: zoomed out, this box shows no bubble"),
+			TEXT("menu \"Comment Properties/Show Bubble When Zoomed\"\n")
+			TEXT("expect node \"Branch on input\" bCommentBubbleVisible_InDetailsPanel = False\n") },
+		{ nullptr, TEXT("Undo three times: the bubble is back, uncoloured, and Group Movement is on again"),
+			TEXT("undo\n")
+			TEXT("undo\n")
+			TEXT("undo\n")
+			TEXT("expect node \"Branch on input\" bCommentBubbleVisible_InDetailsPanel = True\n")
+			TEXT("expect node \"Branch on input\" MoveMode = GroupMovement\n")
+			TEXT("expect node \"Branch on input\" bColorCommentBubble = False\n")
+			TEXT("expect undo = \"Edit Comment Font Size\"\n") },
+		{ nullptr, TEXT("Redo once: the bubble takes the box's colour again; the graph is saved"),
+			TEXT("redo\n")
+			TEXT("expect node \"Branch on input\" bColorCommentBubble = True\n")
+			TEXT("save PlayerCharacter.t3d\n") },
+		{ TEXT("The material editor"), TEXT("A material-like graph editor: its toolbar has no Note Comment button"),
+			TEXT("open $SOURCE/Host/Content/RustyMetal.t3d\n")
+			TEXT("expect toolbar lacks \"Note Comment\"\n") },
+		{ nullptr, TEXT("The hotkey works there too: select a node, Ctrl+Alt+C, type the title"),
+			TEXT("click at 320 92\n")
+			TEXT("key Ctrl+Alt+C\n")
+			TEXT("type \"Roughness\"\n")
+			TEXT("key Enter\n")
+			TEXT("expect node newest NodeComment = \"Roughness\"\n") },
+		{ nullptr, TEXT("Without a details panel, Comment Properties still edits the box: Comment Color... and a pick"),
+			TEXT("click at 960 460\n")
+			TEXT("rightclick node \"Roughness\" title\n")
+			TEXT("menu \"Comment Properties/Comment Color...\"\n")
+			TEXT("picker 0.2 0.45 0.9 1\n") },
+		{ nullptr, TEXT("OK keeps the colour"),
+			TEXT("picker ok\n")
+			TEXT("expect node \"Roughness\" CommentColor = (R=0.200000,G=0.450000,B=0.900000,A=1.000000)\n")
+			TEXT("expect undo = \"Edit Comment Color\"\n") },
+		{ nullptr, TEXT("Undo in the material graph: the box has its old colour"),
+			TEXT("undo\n")
+			TEXT("expect redo = \"Edit Comment Color\"\n") },
+		{ nullptr, TEXT("Redo: the colour is back; saved"),
+			TEXT("redo\n")
+			TEXT("expect node \"Roughness\" CommentColor = (R=0.200000,G=0.450000,B=0.900000,A=1.000000)\n")
+			TEXT("save RustyMetal.t3d\n") },
+		{ nullptr, TEXT("Opening the material again builds its graph from the material: a note comment is no expression, so it is gone"),
+			TEXT("open $SOURCE/Host/Content/RustyMetal.t3d\n")
+			TEXT("expect node \"Roughness\" missing\n") },
+		{ TEXT("A generic graph editor"), TEXT("A generic graph whose schema asks every node class: its action menu offers Add Note Comment..."),
+			TEXT("open $SOURCE/Host/Content/StoryOutline.t3d\n")
+			TEXT("rightclick at 100 -320\n")
+			TEXT("expect menu has \"Add Note Comment...\"\n") },
+		{ nullptr, TEXT("Add Note Comment... places a box where the menu was opened"),
+			TEXT("menu \"Add Note Comment...\"\n")
+			TEXT("type \"From the action menu\"\n")
+			TEXT("key Enter\n")
+			TEXT("expect node newest NodeComment = \"From the action menu\"\n")
+			TEXT("save StoryOutline.t3d\n") },
+	};
 }
 
 FString FWalkthroughDemo::GetScript()
 {
-	// Positions are graph units of the sample assets in Host/Content. Within a topic the view keeps
-	// still, so that a person comparing two pictures sees only what the step changed.
-	return TEXT(
-		"# topic: Making note comments in a Blueprint graph\n"
-		"step \"The sample Blueprint graph: ordinary nodes with wires, a stock comment box and two nested note comments\"\n"
-		"open $SOURCE/Host/Content/PlayerCharacter.t3d\n"
-		"expect nodes = 15\n"
-		"\n"
-		"step \"Select three nodes: a click, then Ctrl+click adds to the selection\"\n"
-		"click at 1010 52\n"
-		"click at 1310 12 with Ctrl\n"
-		"click at 1310 212 with Ctrl\n"
-		"\n"
-		"step \"Ctrl+Alt+C wraps the selection in a new note comment, its title ready for typing\"\n"
-		"key Ctrl+Alt+C\n"
-		"expect nodes = 16\n"
-		"expect node newest class = EdGraphNode_CommentNote\n"
-		"\n"
-		"step \"Type the title at once and press Enter\"\n"
-		"type \"Branch on input\"\n"
-		"key Enter\n"
-		"expect node newest NodeComment = \"Branch on input\"\n"
-		"expect undo = \"Edit Comment Title\"\n"
-		"\n"
-		"step \"Click the note area and write a note of two lines\"\n"
-		"click node \"Branch on input\" body\n"
-		"type \"True: print a greeting.\\nFalse: wait, then try again.\"\n"
-		"click at 1150 760\n"
-		"expect node \"Branch on input\" NoteText = \"True: print a greeting.\\nFalse: wait, then try again.\"\n"
-		"expect undo = \"Edit Comment Note Text\"\n"
-		"\n"
-		"step \"Right-click a node: the context menu has the Comment Notes section\"\n"
-		"click at 720 372\n"
-		"rightclick at 720 372\n"
-		"expect menu has \"Add Note Comment\"\n"
-		"expect menu lacks \"Comment Properties\"\n"
-		"\n"
-		"step \"Add Note Comment wraps the right-clicked node; type its title\"\n"
-		"menu \"Add Note Comment\"\n"
-		"type \"Every frame\"\n"
-		"key Enter\n"
-		"expect nodes = 17\n"
-		"\n"
-		"step \"Click empty graph, then the Blueprint toolbar's Note Comment button: a box at the clicked place\"\n"
-		"click at 1200 560\n"
-		"expect toolbar has \"Note Comment\"\n"
-		"toolbar \"Note Comment\"\n"
-		"type \"From the toolbar\"\n"
-		"key Enter\n"
-		"expect nodes = 18\n"
-		"expect node newest position = 1200 560\n"
-		"\n"
-		"step \"Right-click empty graph: the Blueprint action menu has Add Comment... but no Add Note Comment...\"\n"
-		"rightclick at 960 820\n"
-		"expect menu has \"Add Comment...\"\n"
-		"expect menu lacks \"Add Note Comment...\"\n"
-		"\n"
-		"# topic: Moving boxes and selecting with a marquee\n"
-		"step \"Drag a note comment by its title: the nodes inside move with it\"\n"
-		"key Escape\n"
-		"view -160 -420 1\n"
-		"drag node \"Player setup\" title by 0 -60\n"
-		"expect node \"Player setup\" position = -64 -176\n"
-		"expect node \"Input mode\" position = 276 -96\n"
-		"expect undo = \"Move Node\"\n"
-		"\n"
-		"step \"Drag with Shift held: the box moves alone, its nodes stay where they were\"\n"
-		"drag node \"Player setup\" title by 0 -60 with Shift\n"
-		"expect node \"Player setup\" position = -64 -240\n"
-		"expect node \"Input mode\" position = 276 -96\n"
-		"\n"
-		"step \"Drag a marquee from empty graph: the panel draws the rectangle while the button is down\"\n"
-		"press at -150 -225\n"
-		"move at 700 -30\n"
-		"\n"
-		"step \"Released, it selects what it touched; a box is caught by its title strip\"\n"
-		"release\n"
-		"expect selection = \"ReceiveBeginPlay\", \"Player setup\", \"Input mode\"\n"
-		"\n"
-		"# topic: Zoom, copy and paste, pan\n"
-		"step \"The mouse wheel zooms out two levels about the pointer\"\n"
-		"wheel at 500 0 -2\n"
-		"expect zoom = \"Zoom -2\"\n"
-		"\n"
-		"step \"Ctrl+C copies a note comment; Ctrl+V pastes it at the pointer with its note, colour and size\"\n"
-		"click node \"Input mode\" title\n"
-		"copy\n"
-		"click at -340 -530\n"
-		"paste\n"
-		"expect undo = \"Paste\"\n"
-		"expect node newest NoteText = \"Game-only input, then enable input on this actor.\"\n"
-		"expect node newest size = 560 280\n"
-		"\n"
-		"step \"A right-drag pans the view\"\n"
-		"pan 200 120\n"
-		"\n"
-		"# topic: Resizing, undo and redo\n"
-		"step \"Resize a box from its right border\"\n"
-		"view 800 -200 1\n"
-		"drag node \"Branch on input\" right by 120 0\n"
-		"\n"
-		"step \"Undo: the box has its old width again\"\n"
-		"undo\n"
-		"expect redo = \"Resize Node\"\n"
-		"\n"
-		"step \"Redo: the resize is back\"\n"
-		"redo\n"
-		"expect undo = \"Resize Node\"\n"
-		"\n"
-		"# topic: Comment Properties\n"
-		"step \"Comment Properties: the submenu of a note comment's context menu\"\n"
-		"rightclick node \"Branch on input\" title\n"
-		"expect menu has \"Comment Properties/Color Bubble\"\n"
-		"menu \"Comment Properties\"\n"
-		"\n"
-		"step \"Comment Color... opens the colour picker; every pick shows at once\"\n"
-		"menu \"Comment Properties/Comment Color...\"\n"
-		"picker 0.9 0.45 0.1 1\n"
-		"picker 0.95 0.6 0.1 1\n"
-		"\n"
-		"step \"OK closes the picker: one undo step for the whole colour edit\"\n"
-		"picker ok\n"
-		"expect undo = \"Edit Comment Color\"\n"
-		"\n"
-		"step \"Font Size is a spin box inside the submenu: type 28, Enter; the title is rebuilt larger\"\n"
-		"rightclick node \"Branch on input\" title\n"
-		"menu \"Comment Properties/Font Size\"\n"
-		"type \"28\"\n"
-		"key Enter\n"
-		"expect node \"Branch on input\" FontSize = 28\n"
-		"expect undo = \"Edit Comment Font Size\"\n"
-		"click at 1000 560\n"
-		"\n"
-		"# topic: Zoomed out: title bubbles and the toggles\n"
-		"step \"Zoom out: bubbles keep the titles readable\"\n"
-		"view -860 -640 0.375\n"
-		"\n"
-		"step \"Color Bubble on, Group Movement off, one undo step each: the bubble takes the box's colour\"\n"
-		"rightclick node \"Branch on input\" title\n"
-		"menu \"Comment Properties/Color Bubble\"\n"
-		"expect node \"Branch on input\" bColorCommentBubble = True\n"
-		"rightclick node \"Branch on input\" title\n"
-		"menu \"Comment Properties/Group Movement\"\n"
-		"expect node \"Branch on input\" MoveMode = NoGroupMovement\n"
-		"rightclick node \"Branch on input\" title\n"
-		"menu \"Comment Properties\"\n"
-		"\n"
-		"step \"Show Bubble When Zoomed off: zoomed out, this box shows no bubble\"\n"
-		"menu \"Comment Properties/Show Bubble When Zoomed\"\n"
-		"expect node \"Branch on input\" bCommentBubbleVisible_InDetailsPanel = False\n"
-		"\n"
-		"step \"Undo three times: the bubble is back, uncoloured, and Group Movement is on again\"\n"
-		"undo\n"
-		"undo\n"
-		"undo\n"
-		"expect node \"Branch on input\" bCommentBubbleVisible_InDetailsPanel = True\n"
-		"expect node \"Branch on input\" MoveMode = GroupMovement\n"
-		"expect node \"Branch on input\" bColorCommentBubble = False\n"
-		"expect undo = \"Edit Comment Font Size\"\n"
-		"\n"
-		"step \"Redo once: the bubble takes the box's colour again; the graph is saved\"\n"
-		"redo\n"
-		"expect node \"Branch on input\" bColorCommentBubble = True\n"
-		"save PlayerCharacter.t3d\n"
-		"\n"
-		"# topic: The material editor\n"
-		"step \"A material-like graph editor: its toolbar has no Note Comment button\"\n"
-		"open $SOURCE/Host/Content/RustyMetal.t3d\n"
-		"expect toolbar lacks \"Note Comment\"\n"
-		"\n"
-		"step \"The hotkey works there too: select a node, Ctrl+Alt+C, type the title\"\n"
-		"click at 320 92\n"
-		"key Ctrl+Alt+C\n"
-		"type \"Roughness\"\n"
-		"key Enter\n"
-		"expect node newest NodeComment = \"Roughness\"\n"
-		"\n"
-		"step \"Without a details panel, Comment Properties still edits the box: Comment Color... and a pick\"\n"
-		"click at 960 460\n"
-		"rightclick node \"Roughness\" title\n"
-		"menu \"Comment Properties/Comment Color...\"\n"
-		"picker 0.2 0.45 0.9 1\n"
-		"\n"
-		"step \"OK keeps the colour\"\n"
-		"picker ok\n"
-		"expect node \"Roughness\" CommentColor = (R=0.200000,G=0.450000,B=0.900000,A=1.000000)\n"
-		"expect undo = \"Edit Comment Color\"\n"
-		"\n"
-		"step \"Undo in the material graph: the box has its old colour\"\n"
-		"undo\n"
-		"expect redo = \"Edit Comment Color\"\n"
-		"\n"
-		"step \"Redo: the colour is back; saved\"\n"
-		"redo\n"
-		"expect node \"Roughness\" CommentColor = (R=0.200000,G=0.450000,B=0.900000,A=1.000000)\n"
-		"save RustyMetal.t3d\n"
-		"\n"
-		"step \"Opening the material again builds its graph from the material: a note comment is no expression, so it is gone\"\n"
-		"open $SOURCE/Host/Content/RustyMetal.t3d\n"
-		"expect node \"Roughness\" missing\n"
-		"\n"
-		"# topic: A generic graph editor\n"
-		"step \"A generic graph whose schema asks every node class: its action menu offers Add Note Comment...\"\n"
-		"open $SOURCE/Host/Content/StoryOutline.t3d\n"
-		"rightclick at 100 -320\n"
-		"expect menu has \"Add Note Comment...\"\n"
-		"\n"
-		"step \"Add Note Comment... places a box where the menu was opened\"\n"
-		"menu \"Add Note Comment...\"\n"
-		"type \"From the action menu\"\n"
-		"key Enter\n"
-		"expect node newest NodeComment = \"From the action menu\"\n"
-		"save StoryOutline.t3d\n");
+	using namespace WalkthroughDemoPrivate;
+
+	FString Script;
+	for (const FWalkthroughStep& Step : WalkthroughSteps)
+	{
+		if (!Script.IsEmpty())
+		{
+			Script += TEXT("\n");
+		}
+		if (Step.Topic != nullptr)
+		{
+			Script += FString::Printf(TEXT("# topic: %s\n"), Step.Topic);
+		}
+		Script += FString::Printf(TEXT("step \"%s\"\n"), Step.Caption);
+		Script += Step.Actions;
+	}
+	return Script;
 }
 
 int32 FWalkthroughDemo::Run(const FString& OutputDirectory)
