@@ -236,8 +236,93 @@ void SGraphNodeCommentNote::Tick(const FGeometry& AllottedGeometry, const double
 	}
 }
 
+bool SGraphNodeCommentNote::IsOverNoteArea(const FPointerEvent& MouseEvent) const
+{
+	if (!NoteTextArea.IsValid())
+	{
+		return false;
+	}
+	const FGeometry& NoteGeometry = NoteTextArea->GetPaintSpaceGeometry();
+	const FVector2f LocalPosition(NoteGeometry.AbsoluteToLocal(MouseEvent.GetScreenSpacePosition()));
+	const FVector2f NoteSize(NoteGeometry.GetLocalSize());
+	return LocalPosition.X >= 0.0f && LocalPosition.Y >= 0.0f && LocalPosition.X <= NoteSize.X && LocalPosition.Y <= NoteSize.Y;
+}
+
+EVisibility SGraphNodeCommentNote::GetNoteAreaVisibility() const
+{
+	return IsEditingNote() ? EVisibility::Visible : EVisibility::HitTestInvisible;
+}
+
+FReply SGraphNodeCommentNote::OnMouseButtonDown(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
+{
+	bNotePressPending = false;
+	const bool bLeftButton = MouseEvent.GetEffectingButton() == EKeys::LeftMouseButton;
+	const FVector2f LocalPosition(MyGeometry.AbsoluteToLocal(MouseEvent.GetScreenSpacePosition()));
+	if (bLeftButton && !IsNameReadOnly() && FindMouseZone(LocalPosition) == CRWZ_InWindow && IsOverNoteArea(MouseEvent))
+	{
+		if (IsEditingNote())
+		{
+			// The note takes the pointer while edited; a press that found the box instead was aimed
+			// before the note could be hit (a second click in the same frame) and is the note's.
+			return NoteTextArea->OnMouseButtonDown(NoteTextArea->GetPaintSpaceGeometry(), MouseEvent);
+		}
+
+		// A click edits the note, a drag is the graph's marquee: which one is known only later.
+		bNotePressPending = true;
+		NotePressEvent = MouseEvent;
+		return FReply::Handled().CaptureMouse(SharedThis(this));
+	}
+	return SGraphNodeResizable::OnMouseButtonDown(MyGeometry, MouseEvent);
+}
+
+FReply SGraphNodeCommentNote::OnMouseMove(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
+{
+	if (!bNotePressPending || !FSlateApplication::Get().DoesWidgetHaveMouseCapture(SharedThis(this)))
+	{
+		bNotePressPending = false;
+		return SGraphNodeResizable::OnMouseMove(MyGeometry, MouseEvent);
+	}
+
+	const FVector2f Moved = FVector2f(MouseEvent.GetScreenSpacePosition()) - FVector2f(NotePressEvent.GetScreenSpacePosition());
+	if (Moved.SizeSquared() < FSlateApplication::Get().GetDragTriggerDistanceSquared())
+	{
+		return FReply::Handled();
+	}
+
+	// A drag: the graph gets the press it would have had on a stock comment's body, where it starts
+	// the marquee, and the pointer with it.
+	bNotePressPending = false;
+	const TSharedPtr<SGraphPanel> Panel = GetOwnerPanel();
+	if (!Panel.IsValid())
+	{
+		return FReply::Handled().ReleaseMouseCapture();
+	}
+	const FGeometry& PanelGeometry = Panel->GetPaintSpaceGeometry();
+	const FReply PanelReply = Panel->OnMouseButtonDown(PanelGeometry, NotePressEvent);
+	if (!PanelReply.IsEventHandled())
+	{
+		return FReply::Handled().ReleaseMouseCapture();
+	}
+	Panel->OnMouseMove(PanelGeometry, MouseEvent);
+	return PanelReply;
+}
+
 FReply SGraphNodeCommentNote::OnMouseButtonUp(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
 {
+	if (bNotePressPending && MouseEvent.GetEffectingButton() == EKeys::LeftMouseButton)
+	{
+		// A click: editing starts with the caret where the press was, as the note's own press puts it.
+		bNotePressPending = false;
+		if (NoteTextArea.IsValid() && !IsNameReadOnly())
+		{
+			FSlateApplication::Get().SetKeyboardFocus(NoteTextArea, EFocusCause::Mouse);
+			const FGeometry& NoteGeometry = NoteTextArea->GetPaintSpaceGeometry();
+			NoteTextArea->OnMouseButtonDown(NoteGeometry, NotePressEvent);
+			NoteTextArea->OnMouseButtonUp(NoteGeometry, MouseEvent);
+		}
+		return FReply::Handled().ReleaseMouseCapture();
+	}
+
 	if (MouseEvent.GetEffectingButton() != EKeys::LeftMouseButton || !bUserIsDragging)
 	{
 		return FReply::Unhandled();
@@ -263,7 +348,13 @@ FReply SGraphNodeCommentNote::OnMouseButtonUp(const FGeometry& MyGeometry, const
 FReply SGraphNodeCommentNote::OnMouseButtonDoubleClick(const FGeometry& InMyGeometry, const FPointerEvent& InMouseEvent)
 {
 	const FVector2f LocalPosition(InMyGeometry.AbsoluteToLocal(InMouseEvent.GetScreenSpacePosition()));
-	if (FindMouseZone(LocalPosition) == CRWZ_TitleBar && IsEditable.Get())
+	const EResizableWindowZone Zone = FindMouseZone(LocalPosition);
+	if (Zone == CRWZ_InWindow && IsEditingNote() && IsOverNoteArea(InMouseEvent))
+	{
+		// The first click of the pair started the edit in this frame, before the note could be hit.
+		return NoteTextArea->OnMouseButtonDoubleClick(NoteTextArea->GetPaintSpaceGeometry(), InMouseEvent);
+	}
+	if (Zone == CRWZ_TitleBar && IsEditable.Get())
 	{
 		RequestRename();
 		if (!HasKeyboardFocus())
@@ -759,6 +850,7 @@ void SGraphNodeCommentNote::UpdateGraphNode()
 				.Justification(ETextJustify::Left)
 				.OnTextCommitted(this, &SGraphNodeCommentNote::OnNoteTextCommitted)
 				.IsReadOnly(this, &SGraphNodeCommentNote::IsNameReadOnly)
+				.Visibility(this, &SGraphNodeCommentNote::GetNoteAreaVisibility)
 				.Clipping(EWidgetClipping::ClipToBounds)
 			]
 		]

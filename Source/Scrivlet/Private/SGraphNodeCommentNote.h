@@ -38,7 +38,17 @@ public:
 	/** Called by the application once per frame: follows width, bubble-setting and font-size changes. */
 	virtual void Tick(const FGeometry& AllottedGeometry, const double InCurrentTime, const float InDeltaTime) override;
 
-	/** Called by the application on a button release: finishes a resize begun by the base. */
+	/**
+	 * Called by the application on a button press. A press on the note while it is not being edited
+	 * waits to see whether it is a click or a drag (see OnMouseMove and OnMouseButtonUp); any other
+	 * press goes to the base, which starts a resize in a border band.
+	 */
+	virtual FReply OnMouseButtonDown(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
+
+	/** Called by the application as the pointer moves: a press on the note that passes the drag distance becomes the graph's marquee. */
+	virtual FReply OnMouseMove(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
+
+	/** Called by the application on a button release: finishes a resize begun by the base, or a click on the note, which starts editing it there. */
 	virtual FReply OnMouseButtonUp(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
 
 	/** Called by the application on a double-click: renames when the title bar was double-clicked. */
@@ -169,6 +179,15 @@ private:
 	float GetTitleWrapWidth() const;
 	float GetNoteWrapWidth() const;
 
+	/**
+	 * The note area takes the pointer only while it is being edited; otherwise a press on it reaches
+	 * the box, which tells a click (editing starts) from a drag (the graph's marquee).
+	 */
+	EVisibility GetNoteAreaVisibility() const;
+
+	/** Whether a pointer event at its screen position is over the note area. */
+	bool IsOverNoteArea(const FPointerEvent& MouseEvent) const;
+
 	/** Whether the note area holds an edit: it has keyboard focus. */
 	bool IsEditingNote() const;
 
@@ -222,6 +241,10 @@ private:
 
 	/** The note area; replaced by every rebuild. */
 	TSharedPtr<SMultiLineEditableText> NoteTextArea;
+
+	/** A left press on the note while it was not being edited, not yet a click or a drag; the press itself. */
+	bool bNotePressPending = false;
+	FPointerEvent NotePressEvent;
 
 	/**
 	 * While the note is being typed: how far the box shows grown upward beyond the stored box, in

@@ -111,6 +111,8 @@ public:
 	TSharedRef<ICursor> GetPlatformCursor() const { return Cursor; }
 	/** The distance the pointer must travel with a button held before a drag starts. */
 	float GetDragTriggerDistance() const { return 5.0f; }
+	/** GetDragTriggerDistance squared, for comparing with a squared distance. */
+	float GetDragTriggerDistanceSquared() const { return GetDragTriggerDistance() * GetDragTriggerDistance(); }
 
 	// Focus
 
