@@ -36,12 +36,13 @@ function testCase(name, body) {
 	cases.push({ name, body });
 }
 
-testCase("wrap-two-nodes-write-drag-undo-redo", async (editor, shot) => {
+testCase("wrap-three-nodes-write-drag-undo-redo", async (editor, shot) => {
 	await shot("opened");
-	await editor.clickText("PrintString");
+	await editor.clickText("IfThenElse");
+	await editor.clickText("PrintString", ["Control"]);
 	await editor.clickText("Delay", ["Control"]);
-	assert.deepEqual((await editor.status()).selection.length, 2, "two nodes selected by click and Ctrl+click");
-	await shot("two-selected");
+	assert.deepEqual((await editor.status()).selection.length, 3, "three nodes selected by click and Ctrl+click");
+	await shot("three-selected");
 
 	await editor.press("Control+Alt+c");
 	const wrapped = await editor.status();
@@ -62,20 +63,34 @@ testCase("wrap-two-nodes-write-drag-undo-redo", async (editor, shot) => {
 	const delay = await editor.textCentre("Delay");
 	await editor.click({ x: title.left + 4, y: (printString.y + delay.y) / 2 });
 	// The note takes several lines (Enter starts the next); a click elsewhere commits them as one step.
-	await editor.type("First line");
-	await editor.press("Enter");
-	await editor.type("second line");
+	const lines = ["First line", "second line", "third line"];
+	for (const [index, line] of lines.entries()) {
+		if (index > 0) {
+			await editor.press("Enter");
+		}
+		await editor.type(line);
+	}
 	const emptyGraph = await editor.textCentre("ReceiveTick");
 	await editor.click({ x: emptyGraph.x + 300, y: emptyGraph.y + 150 });
 	assert.equal((await editor.status()).undo, "Edit Comment Note Text");
 	nodes = parseNodes(await editor.savedAsset());
 	const noteText = nodeByComment(nodes, "Output").properties.NoteText || "";
-	assert.ok(noteText.includes("First line\\nsecond line"), "the note has two lines: " + noteText);
+	assert.ok(noteText.includes(lines.join("\\n")), "the note has three lines: " + noteText);
+	// The box grew upward for them: every line ends above the title of every node it encloses.
+	for (const line of lines) {
+		const shown = await editor.textCentre(line);
+		for (const enclosed of ["IfThenElse", "PrintString", "Delay"]) {
+			const node = await editor.textCentre(enclosed);
+			assert.ok(shown.bottom < node.top, "\"" + line + "\" reads clear of " + enclosed + ": " + shown.bottom + " >= " + node.top);
+		}
+	}
 	await shot("note-written");
 
 	// Drag the title bar: the box and the nodes inside it move by the same amount.
 	const before = parseNodes(await editor.savedAsset());
-	const enclosed = ["\"PrintString\"", "\"Delay\""].map((title) => before.find((node) => node.lines.some((line) => line.includes(title)))).filter(Boolean);
+	const enclosed = [nodeByName(before, "K2Node_IfThenElse_0")]
+		.concat(["\"PrintString\"", "\"Delay\""].map((title) => before.find((node) => node.lines.some((line) => line.includes(title)))))
+		.filter(Boolean);
 	const from = await editor.textCentre("Output");
 	await editor.drag(from, { x: from.x + 120, y: from.y + 80 });
 	const after = parseNodes(await editor.savedAsset());
@@ -83,7 +98,7 @@ testCase("wrap-two-nodes-write-drag-undo-redo", async (editor, shot) => {
 	const boxAfter = position(nodeByComment(after, "Output"));
 	const delta = { x: boxAfter.x - boxBefore.x, y: boxAfter.y - boxBefore.y };
 	assert.ok(delta.x > 0 && delta.y > 0, "the box moved right and down: " + JSON.stringify(delta));
-	assert.equal(enclosed.length, 2, "PrintString and Delay are in the saved graph");
+	assert.equal(enclosed.length, 3, "IfThenElse, PrintString and Delay are in the saved graph");
 	for (const node of enclosed) {
 		const moved = position(nodeByName(after, node.name));
 		assert.deepEqual({ x: moved.x - position(node).x, y: moved.y - position(node).y }, delta, node.name + " moved with its box");

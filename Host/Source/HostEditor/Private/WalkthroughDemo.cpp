@@ -257,11 +257,11 @@ namespace WalkthroughDemoPrivate
 			TEXT("key Enter\n")
 			TEXT("expect node newest NodeComment = \"Branch on input\"\n")
 			TEXT("expect undo = \"Edit Comment Title\"\n") },
-		{ nullptr, TEXT("Click the note area and write a note of two lines"),
+		{ nullptr, TEXT("Click the note area and write a note of three lines: the box grows upward, so the note reads clear of its nodes"),
 			TEXT("click node \"Branch on input\" body\n")
-			TEXT("type \"True: print a greeting.\\nFalse: wait, then try again.\"\n")
+			TEXT("type \"True: print a greeting.\\nFalse: wait, then try again.\\nRuns once per input event.\"\n")
 			TEXT("click at 1150 760\n")
-			TEXT("expect node \"Branch on input\" NoteText = \"True: print a greeting.\\nFalse: wait, then try again.\"\n")
+			TEXT("expect node \"Branch on input\" NoteText = \"True: print a greeting.\\nFalse: wait, then try again.\\nRuns once per input event.\"\n")
 			TEXT("expect undo = \"Edit Comment Note Text\"\n") },
 		{ nullptr, TEXT("Right-click a node: the context menu has the Comment Notes section"),
 			TEXT("click at 720 372\n")
