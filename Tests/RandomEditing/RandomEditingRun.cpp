@@ -452,17 +452,12 @@ namespace RandomEditingPrivate
 				return;
 			}
 			const FString Opened = FGraphTextAsset::SaveGraphToText(Graph);
-			const FString OpenedForModel = WithoutCommentDepth(Opened);
 			if (!Graphs.empty())
 			{
-				// A reopened asset: its text must be what was saved, byte for byte.
+				// A reopened asset: its text must be what was saved, byte for byte, its name included
+				// (the graph it replaced gave the name up).
 				FString Saved;
 				FFileHelper::LoadFileToString(Saved, *Player.ResolveInputPath(Step.Text));
-				// The first copy still holds the graph's name in the session, so the reopened one is
-				// renamed on load; its header is compared under the name it was saved with.
-				const FString SavedName = Graphs.back()->GetName();
-				const FString ReopenedName = Graph->GetName();
-				Saved.ReplaceInline(*FString::Printf(TEXT("Name=\"%s\""), *SavedName), *FString::Printf(TEXT("Name=\"%s\""), *ReopenedName), ESearchCase::CaseSensitive);
 				if (Saved != Opened)
 				{
 					FGraphTexts SavedText{ { Graph, Saved } };
@@ -471,20 +466,13 @@ namespace RandomEditingPrivate
 					return;
 				}
 			}
-			Graphs.push_back(Graph);
-			// No step touches the new graph yet, so in every recorded state it has its opened text.
-			for (FGraphTexts& State : Model)
+			// The graph replaced is freed and its history with it: the record starts again at the opened text.
+			Graphs.assign(1, Graph);
+			Model.assign(1, CurrentTexts());
+			Cursor = 0;
+			if (UndoableSteps() != 0)
 			{
-				State[Graph] = OpenedForModel;
-			}
-			if (Model.empty())
-			{
-				Model.push_back(CurrentTexts());
-				Cursor = 0;
-				if (UndoableSteps() != 0)
-				{
-					Fail(Index, TEXT("the history is not empty after opening the first asset"));
-				}
+				Fail(Index, TEXT("the history is not empty after opening an asset"));
 			}
 		}
 

@@ -2,6 +2,8 @@
 
 #include "EditorSession.h"
 
+#include "Editor/EditorEngine.h"
+#include "Editor/TransBuffer.h"
 #include "Harness/GraphEditorHarness.h"
 #include "Session/EditorApplication.h"
 #include "Session/EditorClipboard.h"
@@ -77,24 +79,39 @@ UEdGraph* FEditorSession::LoadGraph(const FString& Path, FString& OutError)
 
 bool FEditorSession::OpenAsset(const FString& Path, FString& OutError)
 {
-	UEdGraph* Graph = Impl->Documents.LoadGraph(Path, OutError);
+	UEdGraph* Graph = Impl->Documents.LoadReplacement([&]() { return Impl->Documents.LoadGraph(Path, OutError); });
 	if (Graph == nullptr)
 	{
 		return false;
 	}
-	ShowGraph(Graph, Path);
+	ShowInPlaceOfFront(Graph, Path);
 	return true;
 }
 
 bool FEditorSession::OpenAssetText(const FString& Text, const FString& Name, FString& OutError)
 {
-	UEdGraph* Graph = Impl->Documents.LoadGraphText(Text, Name, OutError);
+	UEdGraph* Graph = Impl->Documents.LoadReplacement([&]() { return Impl->Documents.LoadGraphText(Text, Name, OutError); });
 	if (Graph == nullptr)
 	{
 		return false;
 	}
-	ShowGraph(Graph, Name);
+	ShowInPlaceOfFront(Graph, Name);
 	return true;
+}
+
+void FEditorSession::ShowInPlaceOfFront(UEdGraph* Graph, const FString& Path)
+{
+	UEdGraph* Replaced = GetGraph();
+	ShowGraph(Graph, Path);
+	// The history was the replaced graph's: undoing it would change nothing in view.
+	if (GEditor != nullptr && GEditor->Trans != nullptr)
+	{
+		GEditor->Trans->Reset(FText::FromString(FString::Printf(TEXT("Opened %s"), *Path)));
+	}
+	if (Replaced != nullptr && Replaced != Graph)
+	{
+		Impl->Documents.ReleaseGraph(Replaced);
+	}
 }
 
 bool FEditorSession::OpenAssetForPicture(const FString& Path, const FEditorPictureView& View, FString& OutError)

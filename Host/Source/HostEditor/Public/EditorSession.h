@@ -68,7 +68,12 @@ public:
 	/** Loads a graph asset without showing it (kept alive by the session). Null with OutError on refusal. */
 	UEdGraph* LoadGraph(const FString& Path, FString& OutError);
 
-	/** Loads a graph asset and shows it in the asset editor for its schema, in front. */
+	/**
+	 * Loads a graph asset and shows it in the asset editor for its schema, in place of the graph in
+	 * front: that graph is closed and freed, the undo history starts anew, and the new graph keeps
+	 * the name its file gives (the one it replaces gives its name up). On refusal the graph in front,
+	 * its name and its history stay as they were.
+	 */
 	bool OpenAsset(const FString& Path, FString& OutError);
 
 	/**
@@ -89,8 +94,9 @@ public:
 	int32 GetNumNodeWidgets() const;
 
 	/**
-	 * Loads a graph asset from text (what a user uploaded, named Name) and shows it in front.
-	 * On refusal OutError holds the loader's message with its line, and what was open stays open.
+	 * Loads a graph asset from text (what a user uploaded, named Name) and shows it in place of the
+	 * graph in front, as OpenAsset does. On refusal OutError holds the loader's message with its
+	 * line, and what was open stays open.
 	 */
 	bool OpenAssetText(const FString& Text, const FString& Name, FString& OutError);
 
@@ -258,6 +264,9 @@ public:
 private:
 	/** Shows a loaded graph in the asset editor for its schema, in front, framed whole. */
 	void ShowGraph(UEdGraph* Graph, const FString& Path);
+
+	/** Shows a graph just loaded in place of the one in front, which is freed with the undo history. */
+	void ShowInPlaceOfFront(UEdGraph* Graph, const FString& Path);
 
 	/** The session's parts, one per job. */
 	struct FImpl;

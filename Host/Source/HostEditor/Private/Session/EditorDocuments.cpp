@@ -173,6 +173,52 @@ void FEditorDocuments::CloseFront()
 	FrontIndex = OpenGraphs.Num() - 1;
 }
 
+UEdGraph* FEditorDocuments::LoadReplacement(TFunctionRef<UEdGraph*()> Load)
+{
+	UEdGraph* Front = GetGraph();
+	const FName FrontName = Front ? Front->GetFName() : NAME_None;
+	if (Front)
+	{
+		Front->Rename(nullptr, GetTransientPackage(), REN_DontCreateRedirectors | REN_DoNotDirty | REN_NonTransactional);
+	}
+	UEdGraph* Graph = Load();
+	if (Graph == nullptr && Front)
+	{
+		Front->Rename(*FrontName.ToString(), GetTransientPackage(), REN_DontCreateRedirectors | REN_DoNotDirty | REN_NonTransactional);
+	}
+	return Graph;
+}
+
+void FEditorDocuments::ReleaseGraph(UEdGraph* Graph)
+{
+	check(Graph != GetGraph());
+	UEdGraph* const Front = GetGraph();
+	for (int32 Index = OpenGraphs.Num() - 1; Index >= 0; --Index)
+	{
+		if (OpenGraphs[Index].Graph == Graph)
+		{
+			const FOpenGraph Shown = OpenGraphs[Index];
+			OpenGraphs.RemoveAt(Index);
+			Shown.Editor->CloseDocument(Graph);
+		}
+	}
+	FrontIndex = OpenGraphs.IndexOfByPredicate([Front](const FOpenGraph& Open) { return Open.Graph == Front; });
+	if (LoadedGraphs.Remove(Graph) == 0)
+	{
+		return;
+	}
+	Graph->RemoveFromRoot();
+	for (UEdGraphNode* Node : Graph->Nodes)
+	{
+		if (Node != nullptr)
+		{
+			Node->MarkAsGarbage();
+		}
+	}
+	Graph->MarkAsGarbage();
+	CollectGarbage();
+}
+
 const FEditorDocuments::FOpenGraph* FEditorDocuments::GetFront() const
 {
 	return OpenGraphs.IsValidIndex(FrontIndex) ? &OpenGraphs[FrontIndex] : nullptr;

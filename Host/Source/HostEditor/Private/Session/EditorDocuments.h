@@ -54,6 +54,19 @@ public:
 	/** Closes the document in front (the graph stays loaded); the one shown before it comes to the front. */
 	void CloseFront();
 
+	/**
+	 * Loads a graph to take the front graph's place: the front graph's name is moved aside first, so
+	 * the new graph gets the name its text or file gives (the loader numbers a name that is taken),
+	 * and is given back when the load is refused. Load is LoadGraph or LoadGraphText.
+	 */
+	UEdGraph* LoadReplacement(TFunctionRef<UEdGraph*()> Load);
+
+	/**
+	 * Closes Graph's document and frees the graph: no longer rooted, its objects collected. The undo
+	 * history must not reference it (reset it first). Graph must not be the one in front.
+	 */
+	void ReleaseGraph(UEdGraph* Graph);
+
 	/** The graph in front, its graph editor, its asset editor and the path it was opened from (null or empty when none). */
 	UEdGraph* GetGraph() const;
 	TSharedPtr<SGraphEditor> GetGraphEditor() const;
