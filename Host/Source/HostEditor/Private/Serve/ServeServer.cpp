@@ -148,10 +148,40 @@ namespace ServeServerPrivate
 		int FromWorker = -1;
 	};
 
+	/** The turn of one request at a session's process, waited for at most a while. */
+	class FTurn
+	{
+	public:
+		bool TryTakeFor(double Seconds)
+		{
+			std::unique_lock<std::mutex> Lock(Mutex);
+			if (!Free.wait_for(Lock, std::chrono::duration<double>(Seconds), [this]() { return !bTaken; }))
+			{
+				return false;
+			}
+			bTaken = true;
+			return true;
+		}
+
+		void Give()
+		{
+			{
+				std::lock_guard<std::mutex> Lock(Mutex);
+				bTaken = false;
+			}
+			Free.notify_one();
+		}
+
+	private:
+		std::mutex Mutex;
+		std::condition_variable Free;
+		bool bTaken = false;
+	};
+
 	struct FSession
 	{
 		/** One request at a time: the process answers in order. */
-		std::timed_mutex Mutex;
+		FTurn Turn;
 		FSessionProcess Process;
 
 		/** When the page was last heard from, and its requests taken and not yet answered: both under the server's sessions lock. */
@@ -811,12 +841,12 @@ struct FServeServer::FImpl
 		FClock::time_point Sent;
 		FClock::time_point Answered;
 		{
-			std::unique_lock<std::timed_mutex> Lock(Session->Mutex, std::defer_lock);
-			if (Lock.try_lock_for(std::chrono::duration<double>(Options.SessionWaitSeconds)))
+			if (Session->Turn.TryTakeFor(Options.SessionWaitSeconds))
 			{
 				Sent = FClock::now();
 				bAnswered = Session->Process.Exchange(Message, Answer);
 				Answered = FClock::now();
+				Session->Turn.Give();
 			}
 			else
 			{
