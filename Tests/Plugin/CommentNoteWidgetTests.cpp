@@ -141,6 +141,48 @@ TEST_F(CommentNoteWidget, FactoryGivesNoteCommentsTheirOwnWidgetAndLeavesOtherNo
 	EXPECT_EQ(Made->GetType(), FName(TEXT("SGraphNodeCommentNote")));
 }
 
+TEST_F(CommentNoteWidget, ANoteCommentOfADerivedClassGetsTheNoteWidgetAndCountsAsANoteComment)
+{
+	// A class made at run time on top of the note comment's, as a Blueprint class deriving from it is:
+	// the plug-in's class exports only its listed operations, so another module's C++ cannot derive.
+	const UClass* NoteClass = UEdGraphNode_CommentNote::StaticClass();
+	UClass* DerivedClass = NewObject<UClass>(GetTransientPackage(), TEXT("DerivedCommentNote"));
+	DerivedClass->AddToRoot();
+	DerivedClass->SetSuperStruct(const_cast<UClass*>(NoteClass));
+	DerivedClass->ClassConstructor = NoteClass->ClassConstructor;
+	DerivedClass->ClassAddReferencedObjects = NoteClass->ClassAddReferencedObjects;
+	DerivedClass->PropertiesSize = NoteClass->PropertiesSize;
+	DerivedClass->MinAlignment = NoteClass->MinAlignment;
+	DerivedClass->ClassFlags = NoteClass->ClassFlags;
+	UEdGraphNode_CommentNote* Derived = NewObject<UEdGraphNode_CommentNote>(Graph, DerivedClass, NAME_None, RF_Transactional);
+	ASSERT_EQ(Derived->GetClass(), DerivedClass);
+	Derived->CreateNewGuid();
+	Derived->NodePosX = 100;
+	Derived->NodePosY = 100;
+	Derived->NodeWidth = 300;
+	Derived->NodeHeight = 200;
+	Derived->NodeComment = TEXT("Derived");
+	Graph->AddNode(Derived, false, false);
+	UEdGraphNode_CommentNote* Outer = AddNote(Graph, 0, 0, 600, 400, TEXT("Outer"));
+	Open();
+
+	const TSharedPtr<SGraphNode> Made = FEdGraphUtilities::CreateVisualNodeFromFactories(Derived);
+	ASSERT_TRUE(Made.IsValid());
+	EXPECT_EQ(Made->GetType(), FName(TEXT("SGraphNodeCommentNote")));
+	EXPECT_EQ(Widget(Derived)->GetType(), FName(TEXT("SGraphNodeCommentNote")));
+
+	// As a note comment it is a box inside the outer one: the outer box goes behind it.
+	Harness->ClickAtGraph(TitleBarPoint(Outer));
+	EXPECT_TRUE(Outer->GetNodesUnderComment().Contains(Derived));
+	EXPECT_LT(Outer->CommentDepth, Derived->CommentDepth);
+	Harness->ClickAtGraph(TitleBarPoint(Derived));
+	EXPECT_TRUE(IsSelected(Derived));
+	Harness.reset();
+	Graph->RemoveFromRoot();
+	Graph = MakeGraph();
+	DerivedClass->RemoveFromRoot();
+}
+
 TEST_F(CommentNoteWidget, BoxIsItsUserSizeWithATitleStripForMarqueesAndLimitedGrowth)
 {
 	UEdGraphNode_CommentNote* Note = AddNote(Graph, 100, 200, 400, 200);
@@ -776,6 +818,24 @@ TEST_F(CommentNoteWidget, StockAndNoteCommentsOverlappingCanEachBeDraggedSafely)
 	Harness->RunFrames(2);
 }
 
+TEST_F(CommentNoteWidget, AWidthInTheMiddleOfAResizeIsSeenInWholeUnitsTruncated)
+{
+	UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 400, 200);
+	Open();
+	const TSharedRef<SGraphNodeResizable> NoteWidget = Widget(Note);
+
+	// The right band held and moved so the box is 399.9 wide; the frame sees 399, not 400.
+	Harness->MoveMouseToGraph(FVector2f(395.0f, 100.0f));
+	Harness->PressMouse(EKeys::LeftMouseButton);
+	Harness->MoveMouseToGraph(FVector2f(394.9f, 100.0f));
+	Harness->RunFrames(1);
+	ASSERT_TRUE(NoteWidget->IsUserResizing());
+	ASSERT_FLOAT_EQ(NoteWidget->GetUserSize().X, 399.9f);
+	EXPECT_FLOAT_EQ(FindTitleBlock(NoteWidget)->GetWrapTextAt(), 367.0f);
+	Harness->ReleaseMouse(EKeys::LeftMouseButton);
+	EXPECT_EQ(Note->NodeWidth, 400) << "the end of the resize rounds";
+}
+
 TEST_F(CommentNoteWidget, TitleWrapsInsideTheBoxWidthWithoutAClamp)
 {
 	const struct
@@ -878,6 +938,24 @@ TEST_F(CommentNoteWidget, BubbleFollowsTheBubbleSettingAtTheNextFrameWhenZoomedO
 	Note->bCommentBubbleVisible = true;
 	Note->bCommentBubblePinned = true;
 	Harness->RunFrames(1);
+	EXPECT_TRUE(Bubble->IsBubbleVisible());
+}
+
+TEST_F(CommentNoteWidget, ABubbleSettingTurnedOffAndOnBetweenTwoFramesSendsTheBubbleNoUpdate)
+{
+	UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 400, 200, TEXT("Far away"));
+	Open(FVector2f(-50.0f, -200.0f), 0.2f);
+	const TSharedPtr<SCommentBubble> Bubble = FindBubble(Widget(Note));
+	ASSERT_TRUE(Bubble.IsValid());
+	ASSERT_TRUE(Bubble->IsBubbleVisible());
+
+	// The bubble reads the engine's flags only when it is updated; they are left off here, so an
+	// update would show as the bubble going away.
+	Note->bCommentBubbleVisible_InDetailsPanel = false;
+	Note->bCommentBubbleVisible = false;
+	Note->bCommentBubblePinned = false;
+	Note->bCommentBubbleVisible_InDetailsPanel = true;
+	Harness->RunFrames(2);
 	EXPECT_TRUE(Bubble->IsBubbleVisible());
 }
 
