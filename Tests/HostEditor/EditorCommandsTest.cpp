@@ -1,10 +1,15 @@
 // Copyright 2026 Scrivlet. All Rights Reserved.
 
+#include "Containers/StringConv.h"
 #include "EditorCommands.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -46,14 +51,71 @@ namespace
 		}
 	}
 
+	struct FListedCommand
+	{
+		std::string Name;
+		/** The options its line in the program's help names (`--view`, `-o`, ...). */
+		std::vector<std::string> Options;
+	};
+
+	/** The commands the program's help lists under "Commands and their options:". */
+	std::vector<FListedCommand> ListedCommands(const std::string& ProgramHelp)
+	{
+		std::vector<FListedCommand> Listed;
+		std::istringstream Lines(ProgramHelp);
+		std::string Line;
+		bool bInList = false;
+		while (std::getline(Lines, Line))
+		{
+			if (Line == "Commands and their options:")
+			{
+				bInList = true;
+				continue;
+			}
+			// A command's line starts with two spaces and its name; wider indents continue a line.
+			if (!bInList || Line.size() < 3 || Line.compare(0, 2, "  ") != 0 || Line[2] < 'a' || Line[2] > 'z')
+			{
+				continue;
+			}
+			std::istringstream Words(Line);
+			FListedCommand Command;
+			Words >> Command.Name;
+			std::string Word;
+			while (Words >> Word)
+			{
+				std::erase(Word, '[');
+				std::erase(Word, ']');
+				if (Word.size() > 1 && Word[0] == '-')
+				{
+					Command.Options.push_back(Word);
+				}
+			}
+			Listed.push_back(Command);
+		}
+		return Listed;
+	}
+
 	TEST(EditorCommandLine, EveryCommandHasItsOwnHelp)
 	{
-		const FString ProgramHelp = FEditorCommands::GetHelp(FString());
-		for (const TCHAR* Command : { TEXT("notes"), TEXT("render"), TEXT("play"), TEXT("demo") })
+		const std::vector<FListedCommand> Listed = ListedCommands(FStringToUtf8(FEditorCommands::GetHelp(FString())));
+		for (const char* Expected : { "demo", "play", "render", "notes", "serve" })
 		{
-			SCOPED_TRACE(Command);
-			EXPECT_TRUE(ProgramHelp.Contains(Command));
-			EXPECT_TRUE(FEditorCommands::GetHelp(Command).StartsWith(FString(TEXT("usage: scrivlet ")) + Command));
+			EXPECT_TRUE(std::any_of(Listed.begin(), Listed.end(), [Expected](const FListedCommand& Command) { return Command.Name == Expected; }))
+				<< "the program's help does not list " << Expected;
+		}
+		for (const FListedCommand& Command : Listed)
+		{
+			SCOPED_TRACE(Command.Name);
+			const std::string Help = FStringToUtf8(FEditorCommands::GetHelp(Utf8ToFString(std::string_view(Command.Name))));
+			const std::string Usage = Help.substr(0, Help.find('\n'));
+			const std::string Expected = "usage: scrivlet " + Command.Name;
+			EXPECT_TRUE(Usage == Expected || Usage.compare(0, Expected.size() + 1, Expected + " ") == 0) << Usage;
+			// The command's own usage line names at least the options its line in the program's help names.
+			for (const std::string& Option : Command.Options)
+			{
+				EXPECT_NE(Usage.find(Option), std::string::npos) << Option << " is missing from: " << Usage;
+			}
+			EXPECT_EQ(FEditorCommands::Main({ Utf8ToFString(std::string_view(Command.Name)), TEXT("--help") }), 0);
 		}
 	}
 }

@@ -11,6 +11,8 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+
 #include <chrono>
 #include <fstream>
 #include <memory>
@@ -276,19 +278,47 @@ namespace
 
 	TEST(ServeLimits, SessionEndsWhenItsPageIsGoneForTheTimeout)
 	{
+		// The test moves the session clock and ends expired sessions itself, so nothing waits.
+		const auto Clock = std::make_shared<std::atomic<double>>(1000.0);
 		FServeOptions Options = DemoOptions();
-		Options.SessionTimeoutSeconds = 0.2;
+		Options.SessionTimeoutSeconds = 30.0;
+		Options.SessionClock = [Clock]() { return Clock->load(); };
+		Options.bEndExpiredSessionsWhileRunning = false;
 		FRunningServer Server(Options);
-		FPageClient Page(Server);
-		ASSERT_EQ(Server.Get().GetSessionCount(), 1);
-		// Waits for the sweep (not a timing measurement): the page sent nothing for longer than the timeout.
-		for (int Attempt = 0; Attempt < 100 && Server.Get().GetSessionCount() > 0; ++Attempt)
+		FPageClient Gone(Server);
+		FPageClient Pinging(Server);
+		ASSERT_EQ(Server.Get().GetSessionCount(), 2);
+
+		const auto Ping = [&Pinging]()
 		{
-			std::this_thread::sleep_for(std::chrono::milliseconds(50));
-		}
+			const httplib::Result Answer = Pinging.Client.Post(("/api/sessions/" + Pinging.Id + "/ping").c_str(), Pinging.Headers, std::string(), "application/json");
+			ASSERT_TRUE(Answer);
+			EXPECT_EQ(Answer->status, 204);
+		};
+		Clock->store(1020.0);
+		Ping();
+		Clock->store(1029.0);
+		Server.Get().EndExpiredSessions();
+		EXPECT_EQ(Server.Get().GetSessionCount(), 2) << "no page has been gone for the timeout yet";
+
+		Clock->store(1031.0);
+		Server.Get().EndExpiredSessions();
+		EXPECT_EQ(Server.Get().GetSessionCount(), 1) << "the page that sent nothing for 31 s loses its editor";
+		const httplib::Result AfterGone = Gone.PostEvents("{\"events\": []}");
+		ASSERT_TRUE(AfterGone);
+		EXPECT_EQ(AfterGone->status, 404);
+		// The page that pinged at 1020 s still works, and its events count as being heard from.
+		Clock->store(1045.0);
+		EXPECT_EQ(Pinging.Send(FJson::array())["status"]["nodes"], 15);
+
+		Clock->store(1074.0);
+		Server.Get().EndExpiredSessions();
+		EXPECT_EQ(Server.Get().GetSessionCount(), 1);
+		Clock->store(1076.0);
+		Server.Get().EndExpiredSessions();
 		EXPECT_EQ(Server.Get().GetSessionCount(), 0);
-		const httplib::Result After = Page.PostEvents("{\"events\": []}");
-		ASSERT_TRUE(After);
-		EXPECT_EQ(After->status, 404);
+		const httplib::Result AfterPinging = Pinging.PostEvents("{\"events\": []}");
+		ASSERT_TRUE(AfterPinging);
+		EXPECT_EQ(AfterPinging->status, 404);
 	}
 }

@@ -185,7 +185,8 @@ namespace ServeServerPrivate
 		FSessionProcess Process;
 
 		/** When the page was last heard from, and its requests taken and not yet answered: both under the server's sessions lock. */
-		FClock::time_point LastSeen = FClock::now();
+		/** When the page was last heard from, on the session clock. */
+		double LastSeen = 0.0;
 		int32 Pending = 0;
 	};
 
@@ -667,6 +668,16 @@ struct FServeServer::FImpl
 		return Id;
 	}
 
+	/** Now on the clock session timeouts are measured by. */
+	double SessionClockNow() const
+	{
+		if (Options.SessionClock)
+		{
+			return Options.SessionClock();
+		}
+		return std::chrono::duration<double>(ServeServerPrivate::FClock::now().time_since_epoch()).count();
+	}
+
 	std::shared_ptr<ServeServerPrivate::FSession> FindSession(const std::string& Id)
 	{
 		std::lock_guard<std::mutex> Lock(SessionsMutex);
@@ -675,7 +686,7 @@ struct FServeServer::FImpl
 		{
 			return nullptr;
 		}
-		Found->second->LastSeen = ServeServerPrivate::FClock::now();
+		Found->second->LastSeen = SessionClockNow();
 		return Found->second;
 	}
 
@@ -696,7 +707,7 @@ struct FServeServer::FImpl
 			return ETake::Missing;
 		}
 		ServeServerPrivate::FSession& Session = *Found->second;
-		Session.LastSeen = ServeServerPrivate::FClock::now();
+		Session.LastSeen = SessionClockNow();
 		if (Session.Pending >= Options.MaxQueuedPerSession)
 		{
 			return ETake::Busy;
@@ -710,7 +721,7 @@ struct FServeServer::FImpl
 	{
 		std::lock_guard<std::mutex> Lock(SessionsMutex);
 		--Session.Pending;
-		Session.LastSeen = ServeServerPrivate::FClock::now();
+		Session.LastSeen = SessionClockNow();
 	}
 
 	std::shared_ptr<ServeServerPrivate::FSession> TakeSession(const std::string& Id)
@@ -784,7 +795,7 @@ struct FServeServer::FImpl
 				ServeServerPrivate::SendError(Response, 500, "cannot read the system's random source for a session id");
 				return;
 			}
-			Session->LastSeen = ServeServerPrivate::FClock::now();
+			Session->LastSeen = SessionClockNow();
 			Sessions.emplace(Id, std::shared_ptr<ServeServerPrivate::FSession>(std::move(Session)));
 		}
 		// The first frame, with the session's id added to its JSON (in the header, or the body's first line).
@@ -896,10 +907,10 @@ struct FServeServer::FImpl
 		std::vector<std::shared_ptr<ServeServerPrivate::FSession>> Expired;
 		{
 			std::lock_guard<std::mutex> Lock(SessionsMutex);
-			const auto Now = ServeServerPrivate::FClock::now();
+			const double Now = SessionClockNow();
 			for (auto It = Sessions.begin(); It != Sessions.end();)
 			{
-				const double Idle = std::chrono::duration<double>(Now - It->second->LastSeen).count();
+				const double Idle = Now - It->second->LastSeen;
 				if (It->second->Pending == 0 && Idle > Options.SessionTimeoutSeconds)
 				{
 					Expired.push_back(It->second);
@@ -1107,28 +1118,34 @@ bool FServeServer::CheckStartAsset(FString& OutError)
 
 void FServeServer::Run()
 {
-	Impl->Sweeper = std::thread([this]()
+	if (Impl->Options.bEndExpiredSessionsWhileRunning)
 	{
-		std::unique_lock<std::mutex> Lock(Impl->SweepMutex);
-		const auto Interval = std::chrono::duration<double>(std::min(1.0, std::max(0.05, Impl->Options.SessionTimeoutSeconds / 4.0)));
-		while (!Impl->bStopping)
+		Impl->Sweeper = std::thread([this]()
 		{
-			Impl->SweepWake.wait_for(Lock, Interval);
-			if (!Impl->bStopping)
+			std::unique_lock<std::mutex> Lock(Impl->SweepMutex);
+			const auto Interval = std::chrono::duration<double>(std::min(1.0, std::max(0.05, Impl->Options.SessionTimeoutSeconds / 4.0)));
+			while (!Impl->bStopping)
 			{
-				Lock.unlock();
-				Impl->SweepExpired();
-				Lock.lock();
+				Impl->SweepWake.wait_for(Lock, Interval);
+				if (!Impl->bStopping)
+				{
+					Lock.unlock();
+					Impl->SweepExpired();
+					Lock.lock();
+				}
 			}
-		}
-	});
+		});
+	}
 	Impl->Server.listen_after_bind();
 	{
 		std::lock_guard<std::mutex> Lock(Impl->SweepMutex);
 		Impl->bStopping = true;
 	}
 	Impl->SweepWake.notify_all();
-	Impl->Sweeper.join();
+	if (Impl->Sweeper.joinable())
+	{
+		Impl->Sweeper.join();
+	}
 	std::map<std::string, std::shared_ptr<ServeServerPrivate::FSession>> Remaining;
 	{
 		std::lock_guard<std::mutex> Lock(Impl->SessionsMutex);
@@ -1139,6 +1156,11 @@ void FServeServer::Run()
 void FServeServer::Stop()
 {
 	Impl->Server.stop();
+}
+
+void FServeServer::EndExpiredSessions()
+{
+	Impl->SweepExpired();
 }
 
 int32 FServeServer::GetSessionCount() const

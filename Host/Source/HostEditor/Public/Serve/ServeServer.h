@@ -4,6 +4,7 @@
 
 #include "CoreMinimal.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,15 @@ struct HOSTEDITOR_API FServeOptions
 
 	/** A page's editor ends when the page has not been heard from for this long. */
 	double SessionTimeoutSeconds = 30.0;
+
+	/**
+	 * The clock that timeout is measured by, in seconds; empty for the steady clock. Called on the
+	 * server's threads. A test gives a clock of its own to end sessions without waiting.
+	 */
+	std::function<double()> SessionClock;
+
+	/** Whether a thread of the server's own ends expired sessions while it runs (see EndExpiredSessions). */
+	bool bEndExpiredSessionsWhileRunning = true;
 
 	/** Request bodies above this size are refused with 413 (chunked ones as soon as they pass it). */
 	size_t MaxBodyBytes = 16u * 1024u * 1024u;
@@ -101,6 +111,13 @@ public:
 
 	/** Stops serving and ends every session. Safe from any thread. */
 	void Stop();
+
+	/**
+	 * Ends every session whose page has not been heard from for longer than the timeout (one with a
+	 * request waiting or running is kept). The server does this on its own while it runs, every
+	 * quarter of the timeout (between 0.05 and 1 second). Safe from any thread.
+	 */
+	void EndExpiredSessions();
 
 	/** How many sessions are open. */
 	int32 GetSessionCount() const;
