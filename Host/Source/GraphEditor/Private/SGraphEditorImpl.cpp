@@ -2,6 +2,7 @@
 
 #include "SGraphEditorImpl.h"
 #include "SGraphPanel.h"
+#include "SGraphNode.h"
 #include "EdGraph/EdGraphNode.h"
 #include "Framework/Application/SlateApplication.h"
 #include "Styling/CoreStyle.h"
@@ -13,6 +14,23 @@ namespace UE::GraphEditorImpl::Private
 	/** How long the zoom level's name stays after a zoom, then how long it takes to fade out. */
 	constexpr double ZoomTextHoldSeconds = 1.0;
 	constexpr double ZoomTextFadeSeconds = 0.5;
+
+	/** Room left between the view's edge and a node too large to centre, in panel pixels. */
+	constexpr float JumpMarginPixels = 40.0f;
+
+	/**
+	 * The graph-space coordinate of the view's near edge that shows a node's extent along one axis:
+	 * centred when the node fits in the view with the margin on both sides, else its near edge after
+	 * the margin.
+	 */
+	float ViewEdgeToShow(float NodeStart, float NodeExtent, float ViewExtent, float Margin)
+	{
+		if (NodeExtent + 2.0f * Margin <= ViewExtent)
+		{
+			return NodeStart + NodeExtent * 0.5f - ViewExtent * 0.5f;
+		}
+		return NodeStart - Margin;
+	}
 }
 
 void SGraphEditorImpl::Construct(const FArguments& InArgs, const FGraphEditorArguments& InEditorArgs)
@@ -114,6 +132,44 @@ void SGraphEditorImpl::GetViewLocation(FVector2D& OutLocation, float& OutZoomAmo
 {
 	OutLocation = FVector2D(GraphPanel->GetViewOffset());
 	OutZoomAmount = GraphPanel->GetZoomAmount();
+}
+
+void SGraphEditorImpl::JumpToNode(const UEdGraphNode* JumpToMe, bool bRequestRename, bool bSelectNode)
+{
+	using namespace UE::GraphEditorImpl::Private;
+	if (JumpToMe == nullptr || JumpToMe->GetGraph() != EdGraphObj)
+	{
+		return;
+	}
+	// The node's extent: what its widget measured, else (a node without a widget yet) its stored size.
+	const TSharedPtr<SNodePanel::SNode> Widget = GraphPanel->GetNodeWidgetFromObject(JumpToMe);
+	FVector2f NodeSize(static_cast<float>(JumpToMe->NodeWidth), static_cast<float>(JumpToMe->NodeHeight));
+	if (Widget.IsValid())
+	{
+		NodeSize = FVector2f(Widget->GetDesiredSize());
+	}
+	const float Zoom = GraphPanel->GetZoomAmount();
+	const FVector2f ViewSize = GraphPanel->GetPanelSize() / Zoom;
+	const float Margin = JumpMarginPixels / Zoom;
+	const FVector2f NodePosition(static_cast<float>(JumpToMe->NodePosX), static_cast<float>(JumpToMe->NodePosY));
+	const FVector2f ViewTopLeft(
+		ViewEdgeToShow(NodePosition.X, NodeSize.X, ViewSize.X, Margin),
+		ViewEdgeToShow(NodePosition.Y, NodeSize.Y, ViewSize.Y, Margin));
+	GraphPanel->SetViewLocation(ViewTopLeft, Zoom);
+
+	UEdGraphNode* Node = const_cast<UEdGraphNode*>(JumpToMe);
+	if (bSelectNode)
+	{
+		GraphPanel->SelectionManager.ClearSelectionSet();
+		GraphPanel->SelectionManager.SetNodeSelection(Node, true);
+	}
+	if (bRequestRename)
+	{
+		if (const TSharedPtr<SGraphNode> GraphNode = StaticCastSharedPtr<SGraphNode>(Widget))
+		{
+			GraphNode->RequestRename();
+		}
+	}
 }
 
 UEdGraphNode* SGraphEditorImpl::GetGraphNodeForMenu()

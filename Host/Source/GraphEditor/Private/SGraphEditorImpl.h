@@ -28,6 +28,7 @@ public:
 	virtual void SetViewLocation(const FVector2D& Location, float ZoomAmount) override;
 	virtual void GetViewLocation(FVector2D& OutLocation, float& OutZoomAmount) override;
 	virtual UEdGraphNode* GetGraphNodeForMenu() override;
+	virtual void JumpToNode(const UEdGraphNode* JumpToMe, bool bRequestRename, bool bSelectNode) override;
 
 private:
 	/** The panel's zoom level name, shown in the corner. */

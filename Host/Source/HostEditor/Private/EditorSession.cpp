@@ -288,6 +288,36 @@ bool FEditorSession::PressKey(const FString& KeyName, const FScriptModifiers& Mo
 	return Impl->Input.PressKey(KeyName, Modifiers, OutError);
 }
 
+FFindInGraphPanel* FEditorSession::GetFindPanel() const
+{
+	return Impl->Input.GetFindPanel();
+}
+
+bool FEditorSession::Find(const FString& Words, FString& OutError)
+{
+	return Impl->Input.Find(Words, OutError);
+}
+
+bool FEditorSession::HandleFindKey(const FKey& Key, const FScriptModifiers& Modifiers)
+{
+	return Impl->Input.HandleFindKey(Key, Modifiers);
+}
+
+bool FEditorSession::TypeIntoFind(const FString& Text)
+{
+	return Impl->Input.TypeIntoFind(Text);
+}
+
+bool FEditorSession::HandleUnhandledKey(const FKey& Key, const FScriptModifiers& Modifiers)
+{
+	return Impl->Input.HandleUnhandledKey(Key, Modifiers);
+}
+
+void FEditorSession::ReleaseFindKeyboard()
+{
+	Impl->Input.ReleaseFindKeyboard();
+}
+
 void FEditorSession::TypeText(const FString& Text)
 {
 	Impl->Input.TypeText(Text);
@@ -387,4 +417,9 @@ FSvgChromeHit FEditorSession::HitTestChrome(const FVector2f& PicturePoint)
 bool FEditorSession::ClickChrome(const FVector2f& PicturePoint, FString& OutError)
 {
 	return Impl->Pictures.ClickChrome(PicturePoint, OutError);
+}
+
+bool FEditorSession::DoubleClickChrome(const FVector2f& PicturePoint, FString& OutError)
+{
+	return Impl->Pictures.DoubleClickChrome(PicturePoint, OutError);
 }

@@ -927,6 +927,83 @@ namespace SvgWriterPrivate
 		}
 		return nullptr;
 	}
+
+	/** The find panel's layout: at the panel's top-right corner, a heading, the query box, the rows that fit and a count. */
+	struct FFindPanelLayout
+	{
+		static constexpr float Width = 380.0f;
+		static constexpr float HeadingHeight = 22.0f;
+		static constexpr float QueryHeight = 26.0f;
+		static constexpr float RowHeight = 36.0f;
+		static constexpr float FooterHeight = 22.0f;
+		static constexpr int32 MaxRows = 10;
+		/** Characters of a row's text that fit its width (sans-serif, about 0.55 em each). */
+		static constexpr int32 TitleChars = 52;
+		static constexpr int32 LineChars = 60;
+
+		FVector2f TopLeft;
+		int32 FirstRow = 0;
+		int32 NumRows = 0;
+
+		explicit FFindPanelLayout(const FSvgPicture& Picture)
+			: TopLeft(Picture.Size.X - Width - 12.0f, Picture.ToolbarHeight + 12.0f)
+		{
+			const float RoomForRows = Picture.Size.Y - TopLeft.Y - HeadingHeight - QueryHeight - FooterHeight - 24.0f;
+			const int32 Fit = FMath::Clamp(static_cast<int32>(RoomForRows / RowHeight), 1, MaxRows);
+			NumRows = FMath::Min(Fit, Picture.FindRows.Num());
+			// The list scrolls so that the selected row is shown.
+			FirstRow = FMath::Clamp(Picture.FindSelected - NumRows + 1, 0, FMath::Max(Picture.FindRows.Num() - NumRows, 0));
+		}
+
+		float GetHeight() const { return HeadingHeight + QueryHeight + 6.0f + RowHeight * NumRows + FooterHeight; }
+		FVector2f GetQueryTopLeft() const { return TopLeft + FVector2f(8.0f, HeadingHeight); }
+		FVector2f GetRowTopLeft(int32 Shown) const { return TopLeft + FVector2f(2.0f, HeadingHeight + QueryHeight + 6.0f + RowHeight * Shown); }
+	};
+
+	/** Text cut to MaxChars with an ellipsis, for rows of a fixed width. */
+	FString FitText(const FString& Text, int32 MaxChars)
+	{
+		return Text.Len() <= MaxChars ? Text : Text.Left(MaxChars - 3) + TEXT("...");
+	}
+
+	void AppendFindPanel(FSvgOutput& Out, const FSvgPicture& Picture)
+	{
+		const FFindPanelLayout Layout(Picture);
+		const float X = Layout.TopLeft.X;
+		const float Y = Layout.TopLeft.Y;
+		const float Width = FFindPanelLayout::Width;
+		Out += FString::Printf(TEXT("<g class=\"find-panel\"><rect x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\" rx=\"4\" fill=\"%s\" stroke=\"%s\"/>\n"),
+			*Number(X), *Number(Y), *Number(Width), *Number(Layout.GetHeight()), MenuColor, MenuBorderColor);
+		Out += FString::Printf(TEXT("<text x=\"%s\" y=\"%s\" font-size=\"12\" fill=\"%s\" font-family=\"sans-serif\" font-weight=\"bold\">Find Results</text>\n"),
+			*Number(X + 8.0f), *Number(Y + 15.0f), MenuHeadingColor);
+		const FVector2f Query = Layout.GetQueryTopLeft();
+		Out += FString::Printf(TEXT("<rect class=\"find-query\" x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\" rx=\"2\" fill=\"#141414\" stroke=\"%s\"/>\n"),
+			*Number(Query.X), *Number(Query.Y), *Number(Width - 16.0f), *Number(FFindPanelLayout::QueryHeight - 4.0f), Picture.bFindFocused ? TEXT("#0070e0") : MenuBorderColor);
+		const bool bEmpty = Picture.FindQuery.IsEmpty();
+		const FString QueryText = bEmpty ? FString(TEXT("Enter text to find...")) : FitText(Picture.FindQuery, FFindPanelLayout::LineChars - 2);
+		Out += FString::Printf(TEXT("<text x=\"%s\" y=\"%s\" font-size=\"12\" fill=\"%s\" font-family=\"sans-serif\" xml:space=\"preserve\">%s%s</text>\n"),
+			*Number(Query.X + 6.0f), *Number(Query.Y + 15.0f), bEmpty ? MenuHeadingColor : MenuTextColor, *FSvgWriter::EscapeXml(QueryText),
+			Picture.bFindFocused && !bEmpty ? TEXT("|") : TEXT(""));
+		for (int32 Shown = 0; Shown < Layout.NumRows; ++Shown)
+		{
+			const int32 Index = Layout.FirstRow + Shown;
+			const FSvgFindRow& Row = Picture.FindRows[Index];
+			const FVector2f RowTop = Layout.GetRowTopLeft(Shown);
+			if (Index == Picture.FindSelected)
+			{
+				Out += FString::Printf(TEXT("<rect class=\"find-selected\" x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\" fill=\"#0050a0\"/>\n"),
+					*Number(RowTop.X), *Number(RowTop.Y), *Number(Width - 4.0f), *Number(FFindPanelLayout::RowHeight));
+			}
+			Out += FString::Printf(TEXT("<text class=\"find-result\" x=\"%s\" y=\"%s\" font-size=\"12\" fill=\"%s\" font-family=\"sans-serif\" font-weight=\"bold\" xml:space=\"preserve\">%s</text>\n"),
+				*Number(RowTop.X + 8.0f), *Number(RowTop.Y + 15.0f), MenuTextColor, *FSvgWriter::EscapeXml(FitText(Row.Title.IsEmpty() ? FString(TEXT("(untitled)")) : Row.Title, FFindPanelLayout::TitleChars)));
+			Out += FString::Printf(TEXT("<text x=\"%s\" y=\"%s\" font-size=\"11\" fill=\"%s\" font-family=\"sans-serif\" xml:space=\"preserve\">%s</text>\n"),
+				*Number(RowTop.X + 8.0f), *Number(RowTop.Y + 30.0f), MenuHeadingColor, *FSvgWriter::EscapeXml(FitText(Row.Key + TEXT(": ") + Row.Snippet, FFindPanelLayout::LineChars)));
+		}
+		const int32 Count = Picture.FindRows.Num();
+		const FString Footer = bEmpty ? FString() : Count == 0 ? FString(TEXT("No results")) : Count == 1 ? FString(TEXT("1 result")) : FString::Printf(TEXT("%d results"), Count);
+		Out += FString::Printf(TEXT("<text class=\"find-count\" x=\"%s\" y=\"%s\" font-size=\"11\" fill=\"%s\" font-family=\"sans-serif\">%s</text>\n</g>\n"),
+			*Number(X + 8.0f), *Number(Y + Layout.GetHeight() - 7.0f), MenuHeadingColor, *FSvgWriter::EscapeXml(Footer));
+	}
 }
 
 void SvgWriterPrivate::AppendElements(FSvgOutput& Out, const FSlateWindowElementList& Frame, const FVector2f& Offset)
@@ -1036,6 +1113,11 @@ void SvgWriterPrivate::AppendPicture(FSvgOutput& Out, const FSvgPicture& Picture
 		AppendToolbar(Out, Picture);
 	}
 
+	// The find panel is docked over the panel's corner, below the popups.
+	if (Picture.bFindOpen)
+	{
+		AppendFindPanel(Out, Picture);
+	}
 	// Popups float over the frame at window positions.
 	for (const FMenuBoxLayout& Menu : LayoutMenus(Picture))
 	{
@@ -1180,6 +1262,24 @@ FSvgChromeHit FSvgWriter::HitTestChrome(const FSvgPicture& Picture, const FVecto
 			}
 		}
 		return Hit;
+	}
+	if (Picture.bFindOpen)
+	{
+		const FFindPanelLayout Layout(Picture);
+		if (IsInside(Point, Layout.TopLeft, FFindPanelLayout::Width, Layout.GetHeight()))
+		{
+			Hit.Part = ESvgChromePart::FindInert;
+			for (int32 Shown = 0; Shown < Layout.NumRows; ++Shown)
+			{
+				if (IsInside(Point, Layout.GetRowTopLeft(Shown), FFindPanelLayout::Width - 4.0f, FFindPanelLayout::RowHeight))
+				{
+					Hit.Part = ESvgChromePart::FindResult;
+					Hit.Index = Layout.FirstRow + Shown;
+					Hit.Label = Picture.FindRows[Hit.Index].Title;
+				}
+			}
+			return Hit;
+		}
 	}
 	if (Picture.ToolbarHeight > 0.0f && Point.Y >= 0.0f && Point.Y < Picture.ToolbarHeight)
 	{

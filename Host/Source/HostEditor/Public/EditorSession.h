@@ -6,6 +6,7 @@
 #include "ActionScript.h"
 
 class FSlateWindowElementList;
+class FFindInGraphPanel;
 class FGraphDocumentEditor;
 class SGraphEditor;
 class SGraphNode;
@@ -14,6 +15,7 @@ class UEdGraph;
 class UEdGraphNode;
 class UToolMenu;
 class FGraphEditorHarness;
+struct FKey;
 struct FSvgChromeHit;
 struct FSvgPicture;
 
@@ -190,6 +192,27 @@ public:
 	/** Types text into the focused widget, one character event each ('\n' is Shift+Enter). */
 	void TypeText(const FString& Text);
 
+	/** The find panel (Ctrl+F) of the asset editor in front, or null without an asset editor. */
+	FFindInGraphPanel* GetFindPanel() const;
+
+	/**
+	 * `find "words"`: Ctrl+F through the input routing, then the query box emptied and Words typed into
+	 * it. False with OutError when Ctrl+F opened no find panel.
+	 */
+	bool Find(const FString& Words, FString& OutError);
+
+	/** A key for the find panel's query box, taken before the application's routing while it has the keyboard. */
+	bool HandleFindKey(const FKey& Key, const FScriptModifiers& Modifiers);
+
+	/** Characters for the query box; false (nothing typed) when it does not have the keyboard. */
+	bool TypeIntoFind(const FString& Text);
+
+	/** A key no widget took, for the asset editor's own bindings (Ctrl+F; Escape over the find panel). */
+	bool HandleUnhandledKey(const FKey& Key, const FScriptModifiers& Modifiers);
+
+	/** A press outside the find panel: its query box lets go of the keyboard. */
+	void ReleaseFindKeyboard();
+
 	/** Whether a context or action menu is open. */
 	bool HasOpenMenu() const;
 
@@ -235,6 +258,9 @@ public:
 	 * does when clicked. False when the point is not on the chrome (the click is the panel's).
 	 */
 	bool ClickChrome(const FVector2f& PicturePoint, FString& OutError);
+
+	/** A double-click on the chrome at PicturePoint: a find result opens; elsewhere as ClickChrome. */
+	bool DoubleClickChrome(const FVector2f& PicturePoint, FString& OutError);
 
 	/** Notes where a menu that has just opened is drawn (at the pointer); call after input that may open one. */
 	void TrackOpenMenu();

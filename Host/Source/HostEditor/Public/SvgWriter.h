@@ -7,6 +7,14 @@
 class FSlateWindowElementList;
 class UToolMenu;
 
+/** One row of the find panel's results as drawn. */
+struct HOSTEDITOR_API FSvgFindRow
+{
+	FString Title;
+	FString Key;
+	FString Snippet;
+};
+
 /** Everything one picture shows: the window's painted frame and the editor chrome around it. */
 struct HOSTEDITOR_API FSvgPicture
 {
@@ -43,6 +51,16 @@ struct HOSTEDITOR_API FSvgPicture
 	/** Window position of the open menu's top-left corner. */
 	FVector2f MenuPosition = FVector2f(0.0f, 0.0f);
 
+	/**
+	 * Whether the find panel (Ctrl+F) is open; its query, whether its query box has the keyboard, every
+	 * result row (the panel draws the ones that fit, the selected one among them) and the selected row.
+	 */
+	bool bFindOpen = false;
+	FString FindQuery;
+	bool bFindFocused = false;
+	TArray<FSvgFindRow> FindRows;
+	int32 FindSelected = INDEX_NONE;
+
 	/** Whether a colour picker is open, and the colour it shows. */
 	bool bColorPickerOpen = false;
 	FLinearColor ColorPickerColor = FLinearColor(1.0f, 1.0f, 1.0f, 1.0f);
@@ -71,6 +89,10 @@ enum class ESvgChromePart : uint8
 	ColorPickerCancel,
 	/** Anywhere else on the colour picker's window. */
 	ColorPickerInert,
+	/** A result row of the find panel; Index is its index in the results, Label its node's title. */
+	FindResult,
+	/** Anywhere else on the find panel (its query box, its heading, the count). */
+	FindInert,
 };
 
 /** The chrome part under a point, with what it names. */
@@ -79,6 +101,7 @@ struct HOSTEDITOR_API FSvgChromeHit
 	ESvgChromePart Part = ESvgChromePart::None;
 	FString Label;
 	FLinearColor Color = FLinearColor(1.0f, 1.0f, 1.0f, 1.0f);
+	int32 Index = INDEX_NONE;
 };
 
 /**

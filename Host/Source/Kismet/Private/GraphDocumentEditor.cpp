@@ -3,11 +3,101 @@
 #include "GraphDocumentEditor.h"
 
 #include "EdGraph/EdGraph.h"
+#include "FindInGraph.h"
+#include "Framework/Application/SlateApplication.h"
 #include "GraphEditor.h"
+#include "InputCoreTypes.h"
+#include "SGraphPanel.h"
 #include "ToolMenus.h"
+
+FGraphDocumentEditor::FGraphDocumentEditor()
+	: FindPanel(MakeShared<FFindInGraphPanel>())
+{
+}
 
 FGraphDocumentEditor::~FGraphDocumentEditor()
 {
+}
+
+FFindInGraphPanel& FGraphDocumentEditor::GetFindPanel() const
+{
+	return *FindPanel;
+}
+
+bool FGraphDocumentEditor::HandleUnhandledKey(const FKey& Key, bool bControl, bool bAlt, bool bShift)
+{
+	if (Key == EKeys::F && bControl && !bAlt && !bShift)
+	{
+		OpenFindPanel();
+		return true;
+	}
+	if (Key == EKeys::Escape && !bControl && !bAlt && FindPanel->IsOpen())
+	{
+		CloseFindPanel();
+		return true;
+	}
+	return false;
+}
+
+bool FGraphDocumentEditor::HandleFindPanelKey(const FKey& Key, bool bControl, bool bAlt)
+{
+	if (!FindPanel->HasKeyboardFocus())
+	{
+		return false;
+	}
+	if (Key == EKeys::Escape)
+	{
+		CloseFindPanel();
+		return true;
+	}
+	if (Key == EKeys::Enter)
+	{
+		OpenFindResult(FindPanel->GetSelectedIndex());
+		return true;
+	}
+	if (Key == EKeys::F && bControl && !bAlt)
+	{
+		// Ctrl+F again keeps the panel and its query.
+		return true;
+	}
+	return FindPanel->HandleKey(Key, bControl, bAlt);
+}
+
+void FGraphDocumentEditor::OpenFindPanel()
+{
+	FindPanel->Open(GetFrontGraph());
+	// The query box has the keyboard now: no widget of the window does.
+	if (FSlateApplication::IsInitialized())
+	{
+		FSlateApplication::Get().ClearKeyboardFocus(EFocusCause::SetDirectly);
+	}
+}
+
+bool FGraphDocumentEditor::OpenFindResult(int32 Index)
+{
+	const TSharedPtr<SGraphEditor> GraphEditor = GetFrontGraphEditor();
+	if (!GraphEditor.IsValid() || !FindPanel->OpenResult(Index, GraphEditor.Get()))
+	{
+		return false;
+	}
+	FindPanel->SetKeyboardFocus(false);
+	if (SGraphPanel* Panel = GraphEditor->GetGraphPanel(); Panel != nullptr && FSlateApplication::IsInitialized())
+	{
+		FSlateApplication::Get().SetKeyboardFocus(Panel->AsShared(), EFocusCause::SetDirectly);
+	}
+	return true;
+}
+
+void FGraphDocumentEditor::CloseFindPanel()
+{
+	const bool bHadKeyboard = FindPanel->HasKeyboardFocus();
+	FindPanel->Close();
+	const TSharedPtr<SGraphEditor> GraphEditor = GetFrontGraphEditor();
+	SGraphPanel* Panel = GraphEditor.IsValid() ? GraphEditor->GetGraphPanel() : nullptr;
+	if (bHadKeyboard && Panel != nullptr && FSlateApplication::IsInitialized())
+	{
+		FSlateApplication::Get().SetKeyboardFocus(Panel->AsShared(), EFocusCause::SetDirectly);
+	}
 }
 
 bool FGraphDocumentEditor::HasDetailsPanel() const

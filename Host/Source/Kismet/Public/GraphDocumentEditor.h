@@ -10,7 +10,9 @@
 
 class UEdGraph;
 class UToolMenu;
+class FFindInGraphPanel;
 class SGraphEditor;
+struct FKey;
 struct FToolMenuContext;
 
 /**
@@ -21,6 +23,7 @@ struct FToolMenuContext;
 class KISMET_API FGraphDocumentEditor : public TSharedFromThis<FGraphDocumentEditor>
 {
 public:
+	FGraphDocumentEditor();
 	virtual ~FGraphDocumentEditor();
 
 	/** Name of the tool menu the toolbar is generated from ("AssetEditor.<Editor>.ToolBar"). */
@@ -71,6 +74,33 @@ public:
 	 */
 	UToolMenu* GenerateToolbar();
 
+	/** The editor's find panel: Find in Blueprints over the graph in front. */
+	FFindInGraphPanel& GetFindPanel() const;
+
+	/**
+	 * A key the focused widget left, as the editor's command bindings take it: Ctrl+F opens the find
+	 * panel (OpenFindPanel), and Escape closes an open one. Returns whether a binding took the key.
+	 */
+	bool HandleUnhandledKey(const FKey& Key, bool bControl, bool bAlt, bool bShift);
+
+	/**
+	 * A key while the find panel's query box has the keyboard: Enter opens the selected result,
+	 * Escape closes the panel, the rest goes to the query box. Returns whether the key was taken.
+	 */
+	bool HandleFindPanelKey(const FKey& Key, bool bControl, bool bAlt);
+
+	/** Opens the find panel over the graph in front; its query box takes the keyboard from the widgets. */
+	void OpenFindPanel();
+
+	/**
+	 * Opens a result of the find panel: the graph editor in front jumps to its node, selects it and
+	 * takes the keyboard. False when the result or its node is gone.
+	 */
+	bool OpenFindResult(int32 Index);
+
+	/** Closes the find panel; when its query box had the keyboard, the graph editor in front takes it. */
+	void CloseFindPanel();
+
 protected:
 	/** Adds this editor's context objects to a toolbar being generated. Called by GenerateToolbar. */
 	virtual void InitToolMenuContext(FToolMenuContext& MenuContext);
@@ -90,4 +120,7 @@ private:
 
 	TArray<FDocument> Documents;
 	int32 FrontIndex = INDEX_NONE;
+
+	/** Made with the editor; shared only so the header needs no complete type. */
+	TSharedRef<FFindInGraphPanel> FindPanel;
 };

@@ -117,6 +117,16 @@ void SGraphEditor::SetViewLocation(const FVector2D& Location, float ZoomAmount)
 	}
 }
 
+#if WITH_HOST_EXTENSIONS
+void SGraphEditor::JumpToNode(const UEdGraphNode* JumpToMe, bool bRequestRename, bool bSelectNode)
+{
+	if (Implementation.IsValid())
+	{
+		Implementation->JumpToNode(JumpToMe, bRequestRename, bSelectNode);
+	}
+}
+#endif
+
 void SGraphEditor::GetViewLocation(FVector2D& OutLocation, float& OutZoomAmount)
 {
 	if (Implementation.IsValid())

@@ -101,6 +101,18 @@ public:
 	virtual UEdGraphNode* GetGraphNodeForMenu();
 
 #if WITH_HOST_EXTENSIONS
+	/**
+	 * Brings a node into view, as a Find in Blueprints result does when the user opens it: the view
+	 * keeps its zoom and pans so the node is centred, or, when the node is larger than the view, so its
+	 * top-left corner (a comment box's title) shows with a margin. Then selects the node alone (when
+	 * bSelectNode) and asks its widget for a rename (when bRequestRename). The engine's graph editor
+	 * has a JumpToNode; its declaration was not shown on the reference pages. Nothing happens for a
+	 * node of another graph.
+	 */
+	virtual void JumpToNode(const UEdGraphNode* JumpToMe, bool bRequestRename = false, bool bSelectNode = true);
+#endif
+
+#if WITH_HOST_EXTENSIONS
 	/** Installs the factory that makes implementations. Called by the GraphEditor module at start-up; unset with an unbound delegate. */
 	static void RegisterImplementationFactory(const FMakeImplementation& InFactory);
 #endif

@@ -4,7 +4,9 @@
 
 #include "Editor/EditorEngine.h"
 #include "Editor/TransBuffer.h"
+#include "FindInGraph.h"
 #include "Framework/Application/SlateApplication.h"
+#include "GraphDocumentEditor.h"
 #include "Harness/GraphEditorHarness.h"
 #include "InputCoreTypes.h"
 #include "SGraphPanel.h"
@@ -40,6 +42,7 @@ void FEditorInput::Click(const FVector2f& AbsolutePosition, bool bRightButton, c
 	FGraphEditorHarness& Harness = Application.GetHarness();
 	// Any click outside a popup closes it first; a right-click then opens a new one.
 	Menus.DismissMenus();
+	ReleaseFindKeyboard();
 	Harness.HoldModifiers(Modifiers.bShift, Modifiers.bCtrl, Modifiers.bAlt);
 	Harness.ClickAt(AbsolutePosition, bRightButton ? EKeys::RightMouseButton : EKeys::LeftMouseButton);
 	Harness.HoldModifiers(false, false, false);
@@ -50,6 +53,7 @@ void FEditorInput::DoubleClick(const FVector2f& AbsolutePosition, const FScriptM
 {
 	FGraphEditorHarness& Harness = Application.GetHarness();
 	Menus.DismissMenus();
+	ReleaseFindKeyboard();
 	Harness.HoldModifiers(Modifiers.bShift, Modifiers.bCtrl, Modifiers.bAlt);
 	Harness.DoubleClickAt(AbsolutePosition);
 	Harness.HoldModifiers(false, false, false);
@@ -60,6 +64,7 @@ void FEditorInput::Drag(const FVector2f& From, const FVector2f& To, const FScrip
 {
 	FGraphEditorHarness& Harness = Application.GetHarness();
 	Menus.DismissMenus();
+	ReleaseFindKeyboard();
 	Harness.HoldModifiers(Modifiers.bShift, Modifiers.bCtrl, Modifiers.bAlt);
 	Harness.DragFromTo(From, To, 8);
 	Harness.HoldModifiers(false, false, false);
@@ -70,6 +75,7 @@ void FEditorInput::Press(const FVector2f& AbsolutePosition, const FScriptModifie
 {
 	FGraphEditorHarness& Harness = Application.GetHarness();
 	Menus.DismissMenus();
+	ReleaseFindKeyboard();
 	Harness.HoldModifiers(Modifiers.bShift, Modifiers.bCtrl, Modifiers.bAlt);
 	Harness.MoveMouseTo(AbsolutePosition);
 	Harness.PressMouse(EKeys::LeftMouseButton);
@@ -136,6 +142,11 @@ bool FEditorInput::PressKey(const FString& KeyName, const FScriptModifiers& Modi
 		OutError = FString::Printf(TEXT("unknown key '%s'"), *KeyName);
 		return false;
 	}
+	if (HandleFindKey(Key, Modifiers))
+	{
+		Application.GetHarness().RunFrames(1);
+		return true;
+	}
 	if (Key == EKeys::Escape && !Menus.IsTypingInMenu() && Menus.HasOpenMenu())
 	{
 		// Escape closes an open menu before anything else sees it, as popups do.
@@ -143,7 +154,11 @@ bool FEditorInput::PressKey(const FString& KeyName, const FScriptModifiers& Modi
 		return true;
 	}
 	FGraphEditorHarness& Harness = Application.GetHarness();
-	const bool bHandled = Harness.PressChord(Key, Modifiers.bCtrl, Modifiers.bAlt, Modifiers.bShift);
+	bool bHandled = Harness.PressChord(Key, Modifiers.bCtrl, Modifiers.bAlt, Modifiers.bShift);
+	if (!bHandled && HandleUnhandledKey(Key, Modifiers))
+	{
+		bHandled = true;
+	}
 	Harness.RunFrames(1);
 	if (!bHandled)
 	{
@@ -159,6 +174,11 @@ bool FEditorInput::PressKey(const FString& KeyName, const FScriptModifiers& Modi
 
 void FEditorInput::TypeText(const FString& Text)
 {
+	if (TypeIntoFind(Text))
+	{
+		Application.GetHarness().RunFrames(1);
+		return;
+	}
 	FGraphEditorHarness& Harness = Application.GetHarness();
 	Harness.TypeText(Text);
 	Harness.RunFrames(1);
@@ -208,4 +228,62 @@ FString FEditorInput::GetNextRedo() const
 		}
 	}
 	return FString();
+}
+
+FFindInGraphPanel* FEditorInput::GetFindPanel() const
+{
+	const TSharedPtr<FGraphDocumentEditor> Editor = Documents.GetAssetEditor();
+	return Editor.IsValid() ? &Editor->GetFindPanel() : nullptr;
+}
+
+bool FEditorInput::HandleFindKey(const FKey& Key, const FScriptModifiers& Modifiers)
+{
+	const TSharedPtr<FGraphDocumentEditor> Editor = Documents.GetAssetEditor();
+	return Editor.IsValid() && Editor->HandleFindPanelKey(Key, Modifiers.bCtrl, Modifiers.bAlt);
+}
+
+bool FEditorInput::TypeIntoFind(const FString& Text)
+{
+	FFindInGraphPanel* Panel = GetFindPanel();
+	if (Panel == nullptr || !Panel->HasKeyboardFocus())
+	{
+		return false;
+	}
+	for (int32 Index = 0; Index < Text.Len(); ++Index)
+	{
+		Panel->HandleCharacter(Text[Index]);
+	}
+	return true;
+}
+
+bool FEditorInput::HandleUnhandledKey(const FKey& Key, const FScriptModifiers& Modifiers)
+{
+	const TSharedPtr<FGraphDocumentEditor> Editor = Documents.GetAssetEditor();
+	return Editor.IsValid() && Editor->HandleUnhandledKey(Key, Modifiers.bCtrl, Modifiers.bAlt, Modifiers.bShift);
+}
+
+void FEditorInput::ReleaseFindKeyboard()
+{
+	if (FFindInGraphPanel* Panel = GetFindPanel())
+	{
+		Panel->SetKeyboardFocus(false);
+	}
+}
+
+bool FEditorInput::Find(const FString& Words, FString& OutError)
+{
+	if (!PressKey(TEXT("F"), FScriptModifiers{ false, true, false, false }, OutError))
+	{
+		return false;
+	}
+	FFindInGraphPanel* Panel = GetFindPanel();
+	if (Panel == nullptr || !Panel->HasKeyboardFocus())
+	{
+		OutError = TEXT("Ctrl+F opened no find panel (no asset editor is in front)");
+		return false;
+	}
+	// Ctrl+Backspace empties the box, then the words are typed, the results following each character.
+	PressKey(TEXT("BackSpace"), FScriptModifiers{ false, true, false, false }, OutError);
+	TypeText(Words);
+	return true;
 }

@@ -9,6 +9,8 @@ class FEditorApplication;
 class FEditorDocuments;
 class FEditorMenus;
 class FEditorTargets;
+class FFindInGraphPanel;
+struct FKey;
 
 /**
  * What a user does with the mouse and the keyboard, and the Edit menu's undo and redo. Every action
@@ -51,6 +53,30 @@ public:
 
 	/** Types text into the focused widget, one character event each ('\n' is Shift+Enter). */
 	void TypeText(const FString& Text);
+
+	/** The find panel of the asset editor in front, or null without an asset editor. */
+	FFindInGraphPanel* GetFindPanel() const;
+
+	/**
+	 * A key for the find panel's query box, when it has the keyboard (it takes it before the
+	 * application's routing, as the focused widget would). Returns whether it took the key.
+	 */
+	bool HandleFindKey(const FKey& Key, const FScriptModifiers& Modifiers);
+
+	/** Characters typed while the query box has the keyboard; false (nothing typed) when it does not. */
+	bool TypeIntoFind(const FString& Text);
+
+	/** A key no widget took, for the asset editor's bindings (Ctrl+F, Escape over the find panel). */
+	bool HandleUnhandledKey(const FKey& Key, const FScriptModifiers& Modifiers);
+
+	/** The pointer went down outside the find panel: its query box lets go of the keyboard. */
+	void ReleaseFindKeyboard();
+
+	/**
+	 * `find "words"`: Ctrl+F through the input routing, then the query box emptied and Words typed into
+	 * it one character at a time. False with OutError when Ctrl+F opened no find panel.
+	 */
+	bool Find(const FString& Words, FString& OutError);
 
 	/** Undo and redo as the editor's Edit menu does. False when there is nothing to undo/redo. */
 	bool Undo();

@@ -3,8 +3,10 @@
 #include "Session/EditorPictures.h"
 
 #include "EdGraph/EdGraphSchema.h"
+#include "FindInGraph.h"
 #include "GraphDocumentEditor.h"
 #include "Harness/GraphEditorHarness.h"
+#include "Framework/Application/SlateApplication.h"
 #include "Misc/Paths.h"
 #include "SGraphPanel.h"
 #include "Session/EditorApplication.h"
@@ -29,6 +31,18 @@ FSvgPicture FEditorPictures::MakePicture(const FString& Caption)
 	if (const TSharedPtr<FGraphDocumentEditor> Editor = Documents.GetAssetEditor())
 	{
 		Picture.Title = FString::Printf(TEXT("%s - %s"), *Editor->GetToolkitName().ToString(), *FPaths::GetCleanFilename(Documents.GetAssetPath()));
+		FFindInGraphPanel& Find = Editor->GetFindPanel();
+		if (Find.IsOpen())
+		{
+			Picture.bFindOpen = true;
+			Picture.FindQuery = Find.GetQuery();
+			Picture.bFindFocused = Find.HasKeyboardFocus();
+			for (const FFindInGraphResult& Result : Find.GetResults())
+			{
+				Picture.FindRows.Add(FSvgFindRow{ Result.Title, Result.Key, Result.Snippet });
+			}
+			Picture.FindSelected = Find.GetSelectedIndex();
+		}
 	}
 	Picture.Toolbar = Menus.RegenerateToolbar();
 	Picture.ToolbarHeight = ToolbarHeight;
@@ -99,12 +113,44 @@ bool FEditorPictures::ClickChrome(const FVector2f& PicturePoint, FString& OutErr
 	case ESvgChromePart::ColorPickerCancel:
 		Menus.DriveColorPicker(TEXT("cancel"), FLinearColor(), OutError);
 		return true;
+	case ESvgChromePart::FindResult:
+		// A click selects the row and gives the query box the keyboard, as in a list view.
+		if (const TSharedPtr<FGraphDocumentEditor> Editor = Documents.GetAssetEditor())
+		{
+			Editor->GetFindPanel().SelectResult(Hit.Index);
+			Editor->GetFindPanel().SetKeyboardFocus(true);
+			FSlateApplication::Get().ClearKeyboardFocus(EFocusCause::Mouse);
+		}
+		return true;
+	case ESvgChromePart::FindInert:
+		if (const TSharedPtr<FGraphDocumentEditor> Editor = Documents.GetAssetEditor())
+		{
+			Editor->GetFindPanel().SetKeyboardFocus(true);
+			FSlateApplication::Get().ClearKeyboardFocus(EFocusCause::Mouse);
+		}
+		return true;
 	case ESvgChromePart::ToolbarStrip:
 	case ESvgChromePart::MenuInert:
 	case ESvgChromePart::ColorPickerInert:
 		return true;
 	}
 	return false;
+}
+
+bool FEditorPictures::DoubleClickChrome(const FVector2f& PicturePoint, FString& OutError)
+{
+	const FSvgChromeHit Hit = HitTestChrome(PicturePoint);
+	if (Hit.Part != ESvgChromePart::FindResult)
+	{
+		return ClickChrome(PicturePoint, OutError);
+	}
+	const TSharedPtr<FGraphDocumentEditor> Editor = Documents.GetAssetEditor();
+	if (!Editor.IsValid() || !Editor->OpenFindResult(Hit.Index))
+	{
+		OutError = TEXT("the node of that result is gone");
+	}
+	Application.RunFrames(1);
+	return true;
 }
 
 bool FEditorPictures::WriteSnapshot(const FString& Path, const FString& Caption, FString& OutError)

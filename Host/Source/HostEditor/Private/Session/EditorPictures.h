@@ -37,6 +37,9 @@ public:
 	 */
 	bool ClickChrome(const FVector2f& PicturePoint, FString& OutError);
 
+	/** A double-click on the chrome: a find result opens (its node is jumped to); elsewhere as ClickChrome. */
+	bool DoubleClickChrome(const FVector2f& PicturePoint, FString& OutError);
+
 private:
 	/** The picture of the current state (frames already run). */
 	FSvgPicture MakePicture(const FString& Caption);
