@@ -399,17 +399,27 @@ void SGraphNodeCommentNote::UpdateLiveNoteGrowth() const
 	{
 		bNoteEditSeen = true;
 		bNoteEditHasNodeTop = FindTopmostEnclosedNodeTop(NoteEditNodeTop);
+		NoteEditMeasuredSize = FVector2f(-1.0f, -1.0f);
 	}
 
-	// Shows what the commit would do: an empty note, or one the edit has not changed, grows nothing.
-	const UEdGraphNode_CommentNote* NoteNode = CastChecked<UEdGraphNode_CommentNote>(GraphNode);
-	const FText Typed = NoteTextArea->GetText();
-	if (!bNoteEditHasNodeTop || Typed.IsEmpty() || NoteNode->NoteText.EqualTo(Typed))
+	const float Growth = bNoteEditHasNodeTop ? ComputeNoteGrowth(static_cast<float>(NoteTextArea->GetDesiredSize().Y), NoteEditNodeTop) : 0.0f;
+	if (Growth <= 0.0f)
 	{
 		LiveNoteGrowth = 0.0f;
 		return;
 	}
-	LiveNoteGrowth = ComputeNoteGrowth(static_cast<float>(NoteTextArea->GetDesiredSize().Y), NoteEditNodeTop);
+
+	// Shows what the commit would do: an empty note (its hint), or one the edit has not changed,
+	// grows nothing. Reading the text copies it whole, so it is read again only when its measure
+	// changed, not at every frame of typing into a long note.
+	const FVector2f MeasuredSize(NoteTextArea->GetDesiredSize());
+	if (MeasuredSize != NoteEditMeasuredSize)
+	{
+		NoteEditMeasuredSize = MeasuredSize;
+		const FText Typed = NoteTextArea->GetText();
+		bNoteEditWouldCommit = !Typed.IsEmpty() && !CastChecked<UEdGraphNode_CommentNote>(GraphNode)->NoteText.EqualTo(Typed);
+	}
+	LiveNoteGrowth = bNoteEditWouldCommit ? Growth : 0.0f;
 }
 
 bool SGraphNodeCommentNote::FindTopmostEnclosedNodeTop(float& OutTop) const

@@ -258,6 +258,10 @@ private:
 	mutable bool bNoteEditHasNodeTop = false;
 	mutable bool bNoteEditSeen = false;
 
+	/** The note area's measure when the edit's text was last read, and whether that text would commit a change. */
+	mutable FVector2f NoteEditMeasuredSize = FVector2f(-1.0f, -1.0f);
+	mutable bool bNoteEditWouldCommit = false;
+
 	/** The font size the current tree was built with. */
 	int32 BuiltFontSize = 0;
 
