@@ -31,7 +31,10 @@ namespace
 		{ "TrailingWords", TEXT("undo twice"), TEXT("line 1: unexpected 'twice'") },
 		{ "SizeNeedsTwoNumbers", TEXT("expect node \"A\" size = 400"), TEXT("line 1: expect size takes two numbers") },
 		{ "ExpectWithoutEquals", TEXT("expect selection \"A\""), TEXT("line 1: expected '=' after what to check") },
-		{ "ExpectUnknownThing", TEXT("expect weather = sunny"), TEXT("line 1: cannot expect 'weather' (use node, selection, undo, redo, history, nodes, zoom, view, menu, toolbar)") },
+		{ "ExpectUnknownThing", TEXT("expect weather = sunny"), TEXT("line 1: cannot expect 'weather' (use node, selection, undo, redo, history, nodes, zoom, view, menu, toolbar, found)") },
+		{ "FindNeedsQuotes", TEXT("find door"), TEXT("line 1: expected the words to find in double quotes") },
+		{ "FoundNeedsHowToCheck", TEXT("expect found 3"), TEXT("line 1: expected '=', 'has' or 'lacks' after 'found'") },
+		{ "FoundCountIsWhole", TEXT("expect found = 1.5"), TEXT("line 1: the number of results must be a whole number, found '1.5'") },
 		{ "MenuNeedsQuotes", TEXT("menu Comment"), TEXT("line 1: expected a menu path such as \"Comment Properties/Color Bubble\" in double quotes") },
 		{ "SnapshotNeedsFile", TEXT("snapshot"), TEXT("line 1: snapshot needs a file name") },
 		{ "WheelWithoutNotches", TEXT("wheel at 1 2"), TEXT("line 1: expected a number for the wheel notches") },
@@ -70,6 +73,22 @@ namespace
 		{
 			return std::string(Info.param.Label);
 		});
+
+	TEST(ActionScriptParser, ReadsFindLinesAndTheirExpectations)
+	{
+		FActionScript Script;
+		FString Error;
+		ASSERT_TRUE(FActionScriptParser::Parse(TEXT("find \"door  Key\"\nexpect found = 2\nexpect found has \"Setup\"\nexpect found lacks \"Loop\"\n"), Script, Error)) << FStringToUtf8(Error);
+		ASSERT_EQ(Script.Steps.Num(), 4);
+		EXPECT_EQ(Script.Steps[0].Command, EScriptCommand::Find);
+		EXPECT_EQ(Script.Steps[0].Text, FString(TEXT("door  Key")));
+		EXPECT_EQ(Script.Steps[1].ExpectKind, EExpectKind::FoundCount);
+		EXPECT_FLOAT_EQ(Script.Steps[1].Numbers[0], 2.0f);
+		EXPECT_EQ(Script.Steps[2].ExpectKind, EExpectKind::Found);
+		EXPECT_TRUE(Script.Steps[2].bExpectPresent);
+		EXPECT_EQ(Script.Steps[2].Text, FString(TEXT("Setup")));
+		EXPECT_FALSE(Script.Steps[3].bExpectPresent);
+	}
 
 	TEST(ActionScriptParser, ReadsEveryKindOfLineWithItsArguments)
 	{

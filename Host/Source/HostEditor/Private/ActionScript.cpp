@@ -487,6 +487,35 @@ namespace ActionScriptPrivate
 			Step.Numbers.Add(Count);
 			return Reader.ExpectEnd();
 		}
+		if (Reader.TakeWord(TEXT("found")))
+		{
+			// expect found = N | expect found has|lacks "Title": the find panel's results.
+			if (Reader.TakeWord(TEXT("=")))
+			{
+				Step.ExpectKind = EExpectKind::FoundCount;
+				float Count = 0.0f;
+				if (!Reader.TakeNumber(Count, TEXT("the number of results"), 0.0, MaxNodeCount, true))
+				{
+					return false;
+				}
+				Step.Numbers.Add(Count);
+				return Reader.ExpectEnd();
+			}
+			Step.ExpectKind = EExpectKind::Found;
+			if (Reader.TakeWord(TEXT("has")))
+			{
+				Step.bExpectPresent = true;
+			}
+			else if (Reader.TakeWord(TEXT("lacks")))
+			{
+				Step.bExpectPresent = false;
+			}
+			else
+			{
+				return Reader.Fail(TEXT("expected '=', 'has' or 'lacks' after 'found'"));
+			}
+			return Reader.TakeQuoted(Step.Text, TEXT("the title of a found node")) && Reader.ExpectEnd();
+		}
 		if (Reader.PeekWord(TEXT("menu")) || Reader.PeekWord(TEXT("toolbar")))
 		{
 			Step.ExpectKind = Reader.PeekWord(TEXT("menu")) ? EExpectKind::Menu : EExpectKind::Toolbar;
@@ -547,8 +576,8 @@ namespace ActionScriptPrivate
 			return true;
 		}
 		return Reader.Fail(Reader.AtEnd()
-			? FString(TEXT("expect what? (node, selection, undo, redo, history, nodes, zoom, view, menu, toolbar)"))
-			: FString::Printf(TEXT("cannot expect '%s' (use node, selection, undo, redo, history, nodes, zoom, view, menu, toolbar)"), *Reader.Tokens[Reader.Cursor].Text));
+			? FString(TEXT("expect what? (node, selection, undo, redo, history, nodes, zoom, view, menu, toolbar, found)"))
+			: FString::Printf(TEXT("cannot expect '%s' (use node, selection, undo, redo, history, nodes, zoom, view, menu, toolbar, found)"), *Reader.Tokens[Reader.Cursor].Text));
 	}
 
 	/** The rest of a line, after its command word: fills the step's arguments, false (with the reader's error) when they do not fit. */
@@ -758,6 +787,7 @@ namespace ActionScriptPrivate
 		{ TEXT("key"), EScriptCommand::Key, &ParseKey },
 		{ TEXT("type"), EScriptCommand::Type, [](FLineReader& Reader, FScriptStep& Step) { return Reader.TakeQuoted(Step.Text, TEXT("the text to type")) && Reader.ExpectEnd(); } },
 		{ TEXT("menu"), EScriptCommand::Menu, [](FLineReader& Reader, FScriptStep& Step) { return Reader.TakeQuoted(Step.Text, TEXT("a menu path such as \"Comment Properties/Color Bubble\"")) && Reader.ExpectEnd(); } },
+		{ TEXT("find"), EScriptCommand::Find, [](FLineReader& Reader, FScriptStep& Step) { return Reader.TakeQuoted(Step.Text, TEXT("the words to find")) && Reader.ExpectEnd(); } },
 		{ TEXT("toolbar"), EScriptCommand::Toolbar, [](FLineReader& Reader, FScriptStep& Step) { return Reader.TakeQuoted(Step.Text, TEXT("a toolbar button label")) && Reader.ExpectEnd(); } },
 		{ TEXT("picker"), EScriptCommand::Picker, &ParsePicker },
 		{ TEXT("undo"), EScriptCommand::Undo, &ParseNoArguments },

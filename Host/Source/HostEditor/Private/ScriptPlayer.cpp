@@ -5,6 +5,7 @@
 #include "EditorSession.h"
 #include "EdGraph/EdGraph.h"
 #include "EdGraph/EdGraphNode.h"
+#include "FindInGraph.h"
 #include "Misc/Paths.h"
 #include "GraphEditor.h"
 #include "SNodePanel.h"
@@ -311,6 +312,9 @@ bool FScriptPlayer::RunStep(const FScriptStep& Step, FString& OutError)
 	case EScriptCommand::Toolbar:
 		return Session.ClickToolbarButton(Step.Text, OutError);
 
+	case EScriptCommand::Find:
+		return Session.Find(Step.Text, OutError);
+
 	case EScriptCommand::Picker:
 	{
 		const FLinearColor Color = Step.Numbers.Num() == 4 ? FLinearColor(Step.Numbers[0], Step.Numbers[1], Step.Numbers[2], Step.Numbers[3]) : FLinearColor::White;
@@ -429,6 +433,40 @@ bool FScriptPlayer::RunExpect(const FScriptStep& Step, FString& OutError)
 		{
 			OutError = FString::Printf(TEXT("expected the open menu %s \"%s\"%s"), Step.bExpectPresent ? TEXT("to have") : TEXT("not to have"), *Step.Text,
 				Session.HasOpenMenu() ? TEXT("") : TEXT(" (no menu is open)"));
+			return false;
+		}
+		return true;
+	}
+	case EExpectKind::FoundCount:
+	case EExpectKind::Found:
+	{
+		FFindInGraphPanel* Find = Session.GetFindPanel();
+		if (Find == nullptr || !Find->IsOpen())
+		{
+			OutError = TEXT("expected find results, but the find panel is not open (Ctrl+F, or a find line, opens it)");
+			return false;
+		}
+		TArray<FString> Titles;
+		for (const FFindInGraphResult& Result : Find->GetResults())
+		{
+			Titles.Add(Result.Title);
+		}
+		if (Step.ExpectKind == EExpectKind::FoundCount)
+		{
+			if (Titles.Num() != (int32)Step.Numbers[0])
+			{
+				OutError = FString::Printf(TEXT("expected %d results for \"%s\", found %d: %s"), (int32)Step.Numbers[0], *Find->GetQuery(), Titles.Num(), *JoinQuoted(Titles));
+				return false;
+			}
+			return true;
+		}
+		const bool bHas = Titles.ContainsByPredicate([&Step](const FString& Title)
+		{
+			return Title.Equals(Step.Text, ESearchCase::CaseSensitive);
+		});
+		if (bHas != Step.bExpectPresent)
+		{
+			OutError = FString::Printf(TEXT("expected the results for \"%s\" %s \"%s\"; they list %s"), *Find->GetQuery(), Step.bExpectPresent ? TEXT("to have") : TEXT("not to have"), *Step.Text, *JoinQuoted(Titles));
 			return false;
 		}
 		return true;

@@ -32,6 +32,7 @@ enum class EScriptCommand : uint8
 	Press,
 	Move,
 	Release,
+	Find,
 };
 
 /** Which part of a node a pointer action aims at. */
@@ -112,6 +113,10 @@ enum class EExpectKind : uint8
 	Zoom,
 	/** expect view = X Y ZOOM (the graph point at the panel's top-left corner, and the zoom amount) */
 	View,
+	/** expect found = N (the find panel's results) */
+	FoundCount,
+	/** expect found has|lacks "Title" (a result for a node of that title) */
+	Found,
 };
 
 /** One parsed line of an action script. */
@@ -138,7 +143,7 @@ struct HOSTEDITOR_API FScriptStep
 	/** Key name for Key ("C", "Enter", "Escape"...). */
 	FString KeyName;
 
-	/** Text argument: path (open, snapshot, save, copy, paste), typed text, menu path, toolbar label, caption. */
+	/** Text argument: path (open, snapshot, save, copy, paste), typed text, words to find, menu path, toolbar label, caption. */
 	FString Text;
 
 	/** Numbers: view (X, Y, Zoom), picker (R, G, B, A), frames (N), wheel (notches), pan (DX, DY). */
