@@ -329,6 +329,7 @@ FReply SGraphNodeCommentNote::OnMouseButtonUp(const FGeometry& MyGeometry, const
 	}
 
 	bUserIsDragging = false;
+	const bool bBandClicked = FVector2f(UserSize) == FVector2f(StoredUserSize);
 
 	// Round halves upward so the stored size does not depend on the direction of the last drag step.
 	UserSize.X = FMath::FloorToFloat(static_cast<float>(UserSize.X) + 0.5f);
@@ -342,7 +343,67 @@ FReply SGraphNodeCommentNote::OnMouseButtonUp(const FGeometry& MyGeometry, const
 
 	UpdateEnclosedNodes(bWasSelected, true);
 
+	if (bBandClicked)
+	{
+		SelectNodeBeneathBand(FVector2f(MyGeometry.AbsoluteToLocal(MouseEvent.GetScreenSpacePosition())), MouseEvent);
+	}
+
 	return FReply::Handled().ReleaseMouseCapture();
+}
+
+void SGraphNodeCommentNote::SelectNodeBeneathBand(const FVector2f& LocalPosition, const FPointerEvent& MouseEvent)
+{
+	// A box's resize band lies over whatever is drawn behind the box's edge, another box's title bar
+	// for one, and takes the press before the panel sees it. A click there that resized nothing
+	// selects what a click would have selected had the band not been there: the node drawn on top
+	// at that point among those that can be selected there. A band over nothing selectable leaves
+	// the selection as it is. Either way keys then go to the graph editor, not to this box.
+	const TSharedPtr<SGraphPanel> Panel = GetOwnerPanel();
+	if (!Panel.IsValid())
+	{
+		return;
+	}
+	const FVector2f GraphPosition = GetPosition2f() + LocalPosition;
+	const SGraphNode* Beneath = nullptr;
+	int32 BeneathDepth = 0;
+	FChildren* PanelChildren = Panel->GetManagedChildren();
+	for (int32 ChildIndex = 0; ChildIndex < PanelChildren->Num(); ++ChildIndex)
+	{
+		const TSharedRef<SWidget> Child = PanelChildren->GetChildAt(ChildIndex);
+		const SGraphNode& ChildNode = static_cast<const SGraphNode&>(Child.Get());
+		if (&ChildNode == this)
+		{
+			continue;
+		}
+		const FVector2f ChildLocal = GraphPosition - ChildNode.GetPosition2f();
+		const FVector2f ChildSize(ChildNode.GetDesiredSize());
+		const bool bInside = ChildLocal.X >= 0.0f && ChildLocal.Y >= 0.0f && ChildLocal.X <= ChildSize.X && ChildLocal.Y <= ChildSize.Y;
+		// Drawn in order of depth, and at the same depth in child order: a later one is on top.
+		const int32 ChildDepth = ChildNode.GetSortDepth();
+		if (bInside && (Beneath == nullptr || ChildDepth >= BeneathDepth) && ChildNode.CanBeSelected(ChildLocal))
+		{
+			Beneath = &ChildNode;
+			BeneathDepth = ChildDepth;
+		}
+	}
+
+	if (Beneath != nullptr)
+	{
+		UObject* Object = Beneath->GetObjectBeingDisplayed();
+		if (MouseEvent.IsControlDown())
+		{
+			Panel->SelectionManager.SetNodeSelection(Object, !Panel->SelectionManager.IsNodeSelected(Object));
+		}
+		else if (MouseEvent.IsShiftDown())
+		{
+			Panel->SelectionManager.SetNodeSelection(Object, true);
+		}
+		else
+		{
+			Panel->SelectionManager.SelectSingleNode(Object);
+		}
+	}
+	FSlateApplication::Get().SetKeyboardFocus(Panel, EFocusCause::Mouse);
 }
 
 FReply SGraphNodeCommentNote::OnMouseButtonDoubleClick(const FGeometry& InMyGeometry, const FPointerEvent& InMouseEvent)

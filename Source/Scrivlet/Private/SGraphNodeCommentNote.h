@@ -170,6 +170,14 @@ public:
 	static void GrowUpwardToShowNote(UEdGraphNode_CommentNote* NoteNode);
 
 private:
+	/**
+	 * After a click on a resize band that resized nothing: selects the node beneath the band that a
+	 * click there would select, and gives the graph editor the keyboard.
+	 * @param LocalPosition	where the click was, in this widget's local space
+	 * @param MouseEvent		the release, for its modifier keys
+	 */
+	void SelectNodeBeneathBand(const FVector2f& LocalPosition, const FPointerEvent& MouseEvent);
+
 	/** Rebuilds the node's enclosed-node list in one walk over the panel's widgets. */
 	void RebuildEnclosedNodes() const;
 
