@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -47,6 +49,46 @@ namespace
 			"- **Overhang** (comment)\n"
 			"- **Lower** (comment)\n");
 		EXPECT_EQ(FNotesOutline::Format(TEXT("Sample.t3d"), Boxes), Expected);
+	}
+
+	TEST(NotesOutline, FindKeepsTheBoxesWhoseTitleOrNoteHoldsEveryWordNestedAmongThemselves)
+	{
+		TArray<FCommentBoxEntry> Boxes;
+		Boxes.Add(MakeBox(TEXT("Outer"), TEXT("note comment"), 0, 0, 300, 300, TEXT("Door logic lives here")));
+		Boxes.Add(MakeBox(TEXT("Middle"), TEXT("comment"), 10, 10, 200, 200));
+		Boxes.Add(MakeBox(TEXT("Inner door"), TEXT("note comment"), 20, 20, 50, 50, TEXT("opens on\nthe KEY")));
+		Boxes.Add(MakeBox(TEXT("Apart"), TEXT("note comment"), 500, 0, 50, 50, TEXT("key only")));
+		const struct
+		{
+			const char* Name;
+			const TCHAR* Query;
+			std::vector<std::string> Titles;
+		} Rows[] = {
+			{ "a word of a note and of a title", TEXT("door"), { "Outer", "Inner door" } },
+			{ "words split over title and note, other case", TEXT("KEY Door"), { "Inner door" } },
+			{ "words across a line break", TEXT("on the"), { "Inner door" } },
+			{ "a word of no box", TEXT("window"), {} },
+			{ "a blank query keeps every box", TEXT(" "), { "Outer", "Middle", "Inner door", "Apart" } },
+		};
+		for (const auto& Row : Rows)
+		{
+			SCOPED_TRACE(Row.Name);
+			std::vector<std::string> Titles;
+			for (const FCommentBoxEntry& Box : FNotesOutline::FilterByWords(Boxes, Row.Query))
+			{
+				Titles.push_back(FStringToUtf8(Box.Title));
+			}
+			EXPECT_EQ(Titles, Row.Titles);
+		}
+		// Without the middle box, the inner one nests straight under the outer.
+		EXPECT_EQ(FNotesOutline::Format(TEXT("G"), FNotesOutline::FilterByWords(Boxes, TEXT("door"))), FString(TEXT(
+			"# Comments in G\n"
+			"\n"
+			"- **Outer** (note comment)\n"
+			"  Door logic lives here\n"
+			"  - **Inner door** (note comment)\n"
+			"    opens on\n"
+			"    the KEY\n")));
 	}
 
 	TEST(NotesOutline, BoxesWithEqualBoundsNestTheLaterUnderTheEarlier)

@@ -72,11 +72,14 @@ FString FEditorCommands::GetHelp(const FString& Command)
 	if (Command == TEXT("notes"))
 	{
 		return TEXT(
-			"usage: scrivlet notes ASSET\n"
+			"usage: scrivlet notes ASSET [--find \"WORDS\"]\n"
 			"\n"
 			"Prints every comment box of a graph asset (stock comment boxes and note comments) as a\n"
 			"Markdown outline: one list item per box with its title and kind, its note below it, and\n"
-			"the boxes that lie fully inside it nested under it.\n");
+			"the boxes that lie fully inside it nested under it.\n"
+			"\n"
+			"  --find \"WORDS\"   only the boxes whose title or note holds every word, in any order\n"
+			"                   and letter case, each nested under the matching boxes that hold it\n");
 	}
 	if (Command == TEXT("render"))
 	{
@@ -174,7 +177,7 @@ FString FEditorCommands::GetHelp(const FString& Command)
 		"                                                     (--print-script: print it as an action script)\n"
 		"  play SCRIPT [ASSET] [--clipboard FILE]             play an action script (the clipboard is FILE)\n"
 		"  render ASSET [--view X Y ZOOM] [--size W H] -o FILE.svg   picture of a graph\n"
-		"  notes ASSET                                        comment boxes as a Markdown outline\n"
+		"  notes ASSET [--find \"WORDS\"]                       comment boxes as a Markdown outline\n"
 		"  serve [ASSET] [--port N] [--host ADDRESS]          the editor in a web browser\n"
 		"  --help, -h, help [COMMAND]                         this text, or a command's own\n");
 }
@@ -238,7 +241,34 @@ int32 FEditorCommands::Notes(const TArray<FString>& Args)
 {
 	using namespace EditorCommandsPrivate;
 
-	if (Args.Num() != 1)
+	FString AssetPath;
+	FString Query;
+	bool bFind = false;
+	for (int32 Index = 0; Index < Args.Num(); ++Index)
+	{
+		if (Args[Index] == TEXT("--find"))
+		{
+			if (bFind || Index + 1 >= Args.Num())
+			{
+				return UsageError(TEXT("notes"), TEXT("--find needs the words to find (once)"));
+			}
+			Query = Args[++Index];
+			bFind = true;
+		}
+		else if (Args[Index].StartsWith(TEXT("-")))
+		{
+			return UsageError(TEXT("notes"), FString::Printf(TEXT("unknown option %s"), *Args[Index]));
+		}
+		else if (AssetPath.IsEmpty())
+		{
+			AssetPath = Args[Index];
+		}
+		else
+		{
+			return UsageError(TEXT("notes"), TEXT("expected exactly one ASSET"));
+		}
+	}
+	if (AssetPath.IsEmpty())
 	{
 		return UsageError(TEXT("notes"), TEXT("expected exactly one ASSET"));
 	}
@@ -249,13 +279,25 @@ int32 FEditorCommands::Notes(const TArray<FString>& Args)
 		PrintError(FString::Printf(TEXT("scrivlet notes: %s\n"), *Error));
 		return 1;
 	}
-	UEdGraph* Graph = Session.LoadGraph(Args[0], Error);
+	UEdGraph* Graph = Session.LoadGraph(AssetPath, Error);
 	if (Graph == nullptr)
 	{
 		PrintError(FString::Printf(TEXT("scrivlet notes: %s\n"), *Error));
 		return 1;
 	}
-	PrintOut(FNotesOutline::Format(FPaths::GetCleanFilename(Args[0]), FNotesOutline::CollectCommentBoxes(Graph)));
+	const TArray<FCommentBoxEntry> Boxes = FNotesOutline::CollectCommentBoxes(Graph);
+	if (!bFind)
+	{
+		PrintOut(FNotesOutline::Format(FPaths::GetCleanFilename(AssetPath), Boxes));
+		return 0;
+	}
+	const TArray<FCommentBoxEntry> Matching = FNotesOutline::FilterByWords(Boxes, Query);
+	FString Out = FNotesOutline::Format(FString::Printf(TEXT("%s matching \"%s\""), *FPaths::GetCleanFilename(AssetPath), *Query), Matching);
+	if (Matching.Num() == 0 && Boxes.Num() > 0)
+	{
+		Out = FString::Printf(TEXT("# Comments in %s matching \"%s\"\n\n(no comment box matches)\n"), *FPaths::GetCleanFilename(AssetPath), *Query);
+	}
+	PrintOut(Out);
 	return 0;
 }
 

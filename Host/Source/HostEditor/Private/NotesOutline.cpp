@@ -5,6 +5,7 @@
 #include "EdGraph/EdGraph.h"
 #include "EdGraph/EdGraphNode.h"
 #include "EdGraphNode_Comment.h"
+#include "FindInGraph.h"
 #include "HostReflection.h"
 
 namespace NotesOutlinePrivate
@@ -315,4 +316,31 @@ FString FNotesOutline::Format(const FString& AssetName, const TArray<FCommentBox
 		AppendTree(Out, Boxes, Children, Root);
 	}
 	return Out;
+}
+
+TArray<FCommentBoxEntry> FNotesOutline::FilterByWords(const TArray<FCommentBoxEntry>& Boxes, const FString& Query)
+{
+	const TArray<FString> Words = FFindInGraph::SplitQuery(Query);
+	if (Words.Num() == 0)
+	{
+		return Boxes;
+	}
+	TArray<FCommentBoxEntry> Matching;
+	for (const FCommentBoxEntry& Box : Boxes)
+	{
+		bool bAllFound = true;
+		for (const FString& Word : Words)
+		{
+			if (Box.Title.Find(Word, ESearchCase::IgnoreCase) == INDEX_NONE && Box.Note.Find(Word, ESearchCase::IgnoreCase) == INDEX_NONE)
+			{
+				bAllFound = false;
+				break;
+			}
+		}
+		if (bAllFound)
+		{
+			Matching.Add(Box);
+		}
+	}
+	return Matching;
 }

@@ -51,6 +51,14 @@ public:
 	static FString Format(const FString& AssetName, const TArray<FCommentBoxEntry>& Boxes);
 
 	/**
+	 * The boxes whose title or note holds every word of Query (split at blanks, as the find panel
+	 * splits it), in any order and letter case; a word may be in the title and another in the note.
+	 * Every box for a blank query. Nested by Format, each box goes under the smallest matching box
+	 * that holds it.
+	 */
+	static TArray<FCommentBoxEntry> FilterByWords(const TArray<FCommentBoxEntry>& Boxes, const FString& Query);
+
+	/**
 	 * For each box, the index of its parent by the rule above, or INDEX_NONE. Only boxes that can
 	 * contain a box are compared with it, so the cost grows with the number of boxes, not its square.
 	 */
