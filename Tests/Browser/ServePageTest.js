@@ -116,6 +116,34 @@ testCase("wrap-three-nodes-write-drag-undo-redo", async (editor, shot) => {
 	await shot("redone");
 });
 
+testCase("a-drag-from-a-note-draws-a-marquee-a-click-edits-it", async (editor, shot) => {
+	// From the note of "Player setup" down past ReceiveBeginPlay: the graph's marquee, as from a
+	// stock comment's body; it catches the node and nothing is typed or recorded.
+	const note = await editor.textCentre("Runs once when play starts.");
+	const node = await editor.textCentre("ReceiveBeginPlay");
+	await editor.page.mouse.move(note.left + 2, note.y);
+	await editor.page.mouse.down();
+	await editor.page.mouse.move(node.right + 10, node.bottom + 20, { steps: 12 });
+	await editor.settle();
+	await shot("marquee");
+	await editor.page.mouse.up();
+	const dragged = await editor.status();
+	assert.deepEqual(dragged.selection, ["ReceiveBeginPlay"], "the marquee selected the node it met: " + JSON.stringify(dragged.selection));
+	assert.equal(dragged.undo, "", "a marquee records nothing");
+
+	// A click on the same note edits it there: the caret goes where the click was.
+	const second = await editor.textCentre("Gives the player control.");
+	await editor.click({ x: second.left + 1, y: second.y });
+	await editor.type("So: ");
+	const emptyGraph = await editor.textCentre("ReceiveTick");
+	await editor.click({ x: emptyGraph.x + 300, y: emptyGraph.y + 150 });
+	const status = await editor.status();
+	assert.equal(status.undo, "Edit Comment Note Text");
+	const noteText = nodeByComment(parseNodes(await editor.savedAsset()), "Player setup").properties.NoteText || "";
+	assert.ok(noteText.includes("Runs once when play starts.\\nSo: Gives the player control."), "typed where clicked: " + noteText);
+	await shot("clicked-and-typed");
+});
+
 testCase("comment-properties-colour-from-the-picker", async (editor, shot) => {
 	const colourBefore = nodeByComment(parseNodes(await editor.savedAsset()), "Player setup").properties.CommentColor;
 	await editor.rightClick(await editor.textCentre("Player setup"));
