@@ -349,3 +349,19 @@ TEST_F(CommentNoteGrowth, ATitleEditNeverGrowsTheBox)
 	EXPECT_EQ(GetUndoTitles(), std::vector<std::string>({ "Edit Comment Title" }));
 	EXPECT_EQ(FStoredBox::Of(Note), Before);
 }
+
+TEST_F(CommentNoteGrowth, ABoxThatRefusesANewSizeKeepsItsEdgesAndTheNote)
+{
+	UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 400, 300, TEXT("Box"));
+	Note->bCanResizeNode = false;
+	Nodes.Add(AddPlainNode(Graph, 200, 60, TEXT("Inside")));
+	Open();
+	const FStoredBox Before = FStoredBox::Of(Note);
+
+	TypeNote(Note, TEXT("one\ntwo\nthree"));
+	ClickAway();
+	EXPECT_EQ(FStoredBox::Of(Note), Before);
+	EXPECT_EQ(Narrow(Note->NoteText), "one\ntwo\nthree");
+	EXPECT_EQ(GetUndoTitles(), std::vector<std::string>({ "Edit Comment Note Text" }));
+	EXPECT_FLOAT_EQ(ShownBox(Note).Top, 0.0f);
+}

@@ -559,11 +559,18 @@ void SGraphNodeCommentNote::GrowUpwardToShowNote()
 		return;
 	}
 
+	// The size first: the top edge rises only if the node takes the taller size, so the bottom edge
+	// never moves.
 	NoteNode->Modify();
-	NoteNode->NodePosY -= static_cast<int32>(Growth);
-	UserSize.Y += Growth;
-	NoteNode->ResizeNode(FVector2f(static_cast<float>(UserSize.X), static_cast<float>(UserSize.Y)));
+	const float GrownHeight = static_cast<float>(UserSize.Y) + Growth;
+	NoteNode->ResizeNode(FVector2f(static_cast<float>(UserSize.X), GrownHeight));
 	LiveNoteGrowth = 0.0f;
+	if (NoteNode->GetBoxSize().Y != GrownHeight)
+	{
+		return;
+	}
+	NoteNode->NodePosY -= static_cast<int32>(Growth);
+	UserSize.Y = GrownHeight;
 	Invalidate(EInvalidateWidgetReason::Prepass);
 }
 
