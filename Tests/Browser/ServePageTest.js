@@ -144,6 +144,39 @@ testCase("a-drag-from-a-note-draws-a-marquee-a-click-edits-it", async (editor, s
 	await shot("clicked-and-typed");
 });
 
+testCase("find-a-word-of-a-note-as-it-is-typed-and-jump-to-the-box", async (editor, shot) => {
+	const foundTitles = async () => {
+		await editor.settle();
+		return editor.page.evaluate(() => Array.from(document.querySelectorAll("#frame svg text.find-result")).map((text) => text.textContent));
+	};
+	await editor.press("Control+f");
+	await editor.textCentre("Find Results");
+	await shot("find-open");
+
+	// The results follow the query as it grows: "pla" is in titles and notes, "play sta" only in one note.
+	await editor.type("pla");
+	const early = await foundTitles();
+	assert.ok(early.includes("Player setup") && early.length > 1, "\"pla\" finds several nodes: " + early.join(", "));
+	await shot("find-pla");
+	await editor.type("y STA");
+	assert.deepEqual(await foundTitles(), ["Player setup"], "every word, any letter case, across the note's line break");
+	await shot("find-play-sta");
+
+	// A double-click on the result selects the box and brings it into view.
+	const row = await editor.elementCentre("text.find-result", 0);
+	await editor.page.mouse.dblclick(row.x, row.y);
+	await editor.settle();
+	assert.deepEqual((await editor.status()).selection, ["Player setup"], "the result's box is selected");
+	await shot("jumped");
+
+	// Escape closes the panel; the boxes stay as they were.
+	await editor.press("Escape");
+	const texts = await editor.page.evaluate(() => Array.from(document.querySelectorAll("#frame svg text")).map((text) => text.textContent));
+	assert.ok(!texts.includes("Find Results"), "Escape closes the find panel");
+	assert.equal((await editor.status()).nodes, 15, "finding changed nothing in the graph");
+	await shot("closed");
+});
+
 testCase("comment-properties-colour-from-the-picker", async (editor, shot) => {
 	const colourBefore = nodeByComment(parseNodes(await editor.savedAsset()), "Player setup").properties.CommentColor;
 	await editor.rightClick(await editor.textCentre("Player setup"));

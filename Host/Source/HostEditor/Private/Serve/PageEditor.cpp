@@ -396,12 +396,20 @@ struct FPageEditor::FImpl
 					if (Event.Button == EKeys::LeftMouseButton)
 					{
 						FString Error;
-						Session.ClickChrome(Event.Position, Error);
+						if (Event.ClickCount == 2)
+						{
+							Session.DoubleClickChrome(Event.Position, Error);
+						}
+						else
+						{
+							Session.ClickChrome(Event.Position, Error);
+						}
 						Message = Error;
 					}
 					break;
 				}
 			}
+			Session.ReleaseFindKeyboard();
 			// A press outside an open popup closes it first.
 			if (Session.HasOpenMenu())
 			{
@@ -458,6 +466,17 @@ struct FPageEditor::FImpl
 		{
 			return;
 		}
+		const FScriptModifiers Modifiers{ Event.bShift, Event.bCtrl, Event.bAlt, false };
+		if (Event.Key.IsValid() && Session.HandleFindKey(Event.Key, Modifiers))
+		{
+			// The find panel's query box has the keyboard: it takes the key and what it types.
+			if (!Event.Text.IsEmpty() && !Event.bCtrl && !Event.bAlt)
+			{
+				Session.TypeIntoFind(Event.Text);
+			}
+			Harness().RunFrames(1);
+			return;
+		}
 		if (Event.Key.IsValid())
 		{
 			if (Event.Key == EKeys::Escape && Session.HasOpenMenu() && !IsTypingInMenu())
@@ -467,6 +486,12 @@ struct FPageEditor::FImpl
 				return;
 			}
 			const bool bHandled = RouteKeyDown(Event.Key);
+			if (!bHandled && Session.HandleUnhandledKey(Event.Key, Modifiers))
+			{
+				// The asset editor's own bindings: Ctrl+F, and Escape over the find panel.
+				Harness().RunFrames(1);
+				return;
+			}
 			if (!bHandled && Event.bCtrl && !Event.bAlt)
 			{
 				// Keys no widget takes reach the asset editor's commands: the Edit menu's undo and redo.
