@@ -4,7 +4,7 @@
 // marquee exactly as on a stock comment's body, and while the note is edited the note keeps the
 // pointer.
 
-#include "ScrivletTestSupport.h"
+#include "NoteCommentEditorTest.h"
 
 #include "EdGraphNode_Comment.h"
 #include "Framework/Application/SlateApplication.h"
@@ -22,25 +22,12 @@ using namespace ScrivletTests;
 
 namespace
 {
-	class CommentNoteBodyPress : public ::testing::Test
+	class CommentNoteBodyPress : public FNoteCommentEditorTest
 	{
 	protected:
-		virtual void SetUp() override
-		{
-			Harness = std::make_unique<FGraphEditorHarness>();
-			StartEditorWithPlugin(false);
-			Graph = MakeGraph();
-		}
-
-		virtual void TearDown() override
-		{
-			Harness.reset();
-			Graph->RemoveFromRoot();
-		}
-
 		void Open()
 		{
-			Harness->OpenGraph(Graph, FVector2f(1024.0f, 768.0f), FVector2f(-40.0f, -40.0f), 1.0f);
+			OpenGraph(FVector2f(-40.0f, -40.0f));
 			Harness->RunFrames(1);
 			GEditor->ResetTransaction(INVTEXT("Test"));
 		}
@@ -60,11 +47,9 @@ namespace
 
 		TSharedRef<SMultiLineEditableText> NoteArea(const UEdGraphNode* Note) const
 		{
-			const TSharedRef<SWidget> Body = Harness->FindNodeWidget(Note)->GetSlot(ENodeZone::Center)->GetWidget();
-			TArray<TSharedRef<SWidget>> Editors;
-			FindWidgetsOfType(Body, TEXT("SMultiLineEditableText"), Editors);
-			check(Editors.Num() > 0);
-			return StaticCastSharedRef<SMultiLineEditableText>(Editors.Last());
+			const TSharedPtr<SMultiLineEditableText> Area = FindNoteArea(Widget(Note));
+			check(Area.IsValid());
+			return Area.ToSharedRef();
 		}
 
 		/** Titles of the selected nodes, in the graph's order. */
@@ -81,8 +66,6 @@ namespace
 			return Titles;
 		}
 
-		std::unique_ptr<FGraphEditorHarness> Harness;
-		UEdGraph* Graph = nullptr;
 	};
 }
 

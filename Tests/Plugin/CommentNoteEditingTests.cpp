@@ -3,7 +3,7 @@
 // Editing a note comment's title and note in place, through the application's input routing, and
 // the undo steps those edits leave.
 
-#include "ScrivletTestSupport.h"
+#include "NoteCommentEditorTest.h"
 
 #include "EdGraph/EdGraphSchema.h"
 #include "Framework/Application/SlateApplication.h"
@@ -32,7 +32,7 @@ namespace
 		bool bUndoStep;
 	};
 
-	class CommentNoteEditing : public ::testing::Test
+	class CommentNoteEditing : public FNoteCommentEditorTest
 	{
 	protected:
 		/** A fresh graph and undo history for the next row of a table. */
@@ -60,59 +60,23 @@ namespace
 			EXPECT_EQ(ReadValue(), Row.After);
 		}
 
-		virtual void SetUp() override
-		{
-			StartEditorWithPlugin(false);
-			Harness = std::make_unique<FGraphEditorHarness>();
-			Graph = MakeGraph();
-		}
-
-		virtual void TearDown() override
-		{
-			Harness.reset();
-			Graph->RemoveFromRoot();
-		}
-
 		UEdGraphNode_CommentNote* OpenWithNote(const TCHAR* Title, const TCHAR* NoteText = TEXT(""))
 		{
 			UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 400, 200, Title);
 			Note->NoteText = FText::FromString(NoteText);
-			Harness->OpenGraph(Graph, FVector2f(1024.0f, 768.0f), FVector2f(-40.0f, -30.0f), 1.0f);
+			OpenGraph(FVector2f(-40.0f, -30.0f));
 			Harness->RunFrames(1);
 			return Note;
 		}
 
-		TSharedRef<SGraphNodeResizable> Widget(const UEdGraphNode* Node) const
-		{
-			return StaticCastSharedRef<SGraphNodeResizable>(Harness->FindNodeWidget(Node).ToSharedRef());
-		}
-
 		TSharedPtr<SInlineEditableTextBlock> TitleBlock(const UEdGraphNode* Node) const
 		{
-			const TSharedRef<SWidget> Body = Widget(Node)->GetSlot(ENodeZone::Center)->GetWidget();
-			return StaticCastSharedPtr<SInlineEditableTextBlock>(FindWidgetOfType(Body, TEXT("SInlineEditableTextBlock")));
+			return FindTitleBlock(Widget(Node));
 		}
 
 		TSharedPtr<SMultiLineEditableText> NoteArea(const UEdGraphNode* Node) const
 		{
-			const TSharedRef<SWidget> Body = Widget(Node)->GetSlot(ENodeZone::Center)->GetWidget();
-			const TSharedPtr<SInlineEditableTextBlock> Title = TitleBlock(Node);
-			TArray<TSharedRef<SWidget>> Editors;
-			FindWidgetsOfType(Body, TEXT("SMultiLineEditableText"), Editors);
-			for (const TSharedRef<SWidget>& Editor : Editors)
-			{
-				if (!IsWidgetInside(Editor, Title))
-				{
-					return StaticCastSharedRef<SMultiLineEditableText>(Editor);
-				}
-			}
-			return nullptr;
-		}
-
-		FVector2f TitleBarPoint(const UEdGraphNode* Node) const
-		{
-			const float TitleHeight = Widget(Node)->GetTitleBarHeight();
-			return FVector2f(static_cast<float>(Node->NodePosX) + 40.0f, static_cast<float>(Node->NodePosY) + FMath::Max(11.0f, TitleHeight * 0.5f + 5.0f));
+			return FindNoteArea(Widget(Node));
 		}
 
 		/** Double-clicks the title bar and replaces the whole title by typing, then presses Enter. */
@@ -146,9 +110,6 @@ namespace
 			ASSERT_FALSE(Area->HasKeyboardFocus());
 			Harness->RunFrames(1);
 		}
-
-		std::unique_ptr<FGraphEditorHarness> Harness;
-		UEdGraph* Graph = nullptr;
 	};
 }
 

@@ -4,7 +4,7 @@
 // encloses, the box grows upward, live while the note is typed and stored at its commit, in the
 // note's own undo step.
 
-#include "ScrivletTestSupport.h"
+#include "NoteCommentEditorTest.h"
 
 #include "Framework/Application/SlateApplication.h"
 #include "Harness/GraphEditorHarness.h"
@@ -46,25 +46,17 @@ namespace
 		*Out << "(" << Box.X << ", " << Box.Y << ") " << Box.Width << " x " << Box.Height;
 	}
 
-	class CommentNoteGrowth : public ::testing::Test
+	class CommentNoteGrowth : public FNoteCommentEditorTest
 	{
 	protected:
-		virtual void SetUp() override
+		CommentNoteGrowth()
+			: FNoteCommentEditorTest(true)
 		{
-			Harness = std::make_unique<FGraphEditorHarness>();
-			StartEditorWithPlugin(true);
-			Graph = MakeGraph();
-		}
-
-		virtual void TearDown() override
-		{
-			Harness.reset();
-			Graph->RemoveFromRoot();
 		}
 
 		void Open(float Zoom = 1.0f, const FVector2f& ViewOffset = FVector2f(-40.0f, -40.0f))
 		{
-			Harness->OpenGraph(Graph, FVector2f(1024.0f, 768.0f), ViewOffset, Zoom);
+			OpenGraph(ViewOffset, Zoom);
 			Harness->RunFrames(1);
 			GEditor->ResetTransaction(INVTEXT("Test"));
 		}
@@ -167,8 +159,6 @@ namespace
 			return Positions;
 		}
 
-		std::unique_ptr<FGraphEditorHarness> Harness;
-		UEdGraph* Graph = nullptr;
 		TArray<UEdGraphNode*> Nodes;
 	};
 

@@ -3,7 +3,7 @@
 // The note comment's widget in a real graph panel, driven through the application's input routing
 // as a user drives it: clicks, drags, double-clicks and typing.
 
-#include "ScrivletTestSupport.h"
+#include "NoteCommentEditorTest.h"
 
 #include "EdGraphNode_Comment.h"
 #include "EdGraphUtilities.h"
@@ -31,83 +31,16 @@ using namespace ScrivletTests;
 namespace
 {
 	/** One graph open in a graph editor, with the plug-in's factory registered. */
-	class CommentNoteWidget : public ::testing::Test
+	class CommentNoteWidget : public FNoteCommentEditorTest
 	{
 	protected:
-		virtual void SetUp() override
-		{
-			StartEditorWithPlugin(false);
-			Harness = std::make_unique<FGraphEditorHarness>();
-			Graph = MakeGraph();
-		}
-
-		virtual void TearDown() override
-		{
-			Harness.reset();
-			Graph->RemoveFromRoot();
-		}
-
 		/** Opens the graph with the panel's top-left at ViewOffset and the given zoom. */
 		void Open(const FVector2f& ViewOffset = FVector2f(-50.0f, -60.0f), float Zoom = 1.0f)
 		{
-			Harness->OpenGraph(Graph, FVector2f(1024.0f, 768.0f), ViewOffset, Zoom);
+			OpenGraph(ViewOffset, Zoom);
 			Harness->RunFrames(1);
 		}
-
-		TSharedRef<SGraphNodeResizable> Widget(const UEdGraphNode* Node) const
-		{
-			const TSharedPtr<SGraphNode> NodeWidget = Harness->FindNodeWidget(Node);
-			check(NodeWidget.IsValid());
-			return StaticCastSharedRef<SGraphNodeResizable>(NodeWidget.ToSharedRef());
-		}
-
-		SGraphPanel& Panel() const
-		{
-			return Harness->GetPanel();
-		}
-
-		bool IsSelected(const UEdGraphNode* Node) const
-		{
-			return Panel().SelectionManager.IsNodeSelected(const_cast<UEdGraphNode*>(Node));
-		}
-
-		/** A point inside a box's title bar, clear of the resize bands, in graph space. */
-		FVector2f TitleBarPoint(const UEdGraphNode* Node) const
-		{
-			const float TitleHeight = Widget(Node)->GetTitleBarHeight();
-			return FVector2f(static_cast<float>(Node->NodePosX) + 40.0f, static_cast<float>(Node->NodePosY) + FMath::Max(11.0f, TitleHeight * 0.5f + 5.0f));
-		}
-
-		std::unique_ptr<FGraphEditorHarness> Harness;
-		UEdGraph* Graph = nullptr;
 	};
-
-	/** The box's body: the content of the node's centre zone. */
-	TSharedRef<SWidget> GetBody(const TSharedRef<SGraphNodeResizable>& NoteWidget)
-	{
-		return NoteWidget->GetSlot(ENodeZone::Center)->GetWidget();
-	}
-
-	TSharedPtr<SInlineEditableTextBlock> FindTitleBlock(const TSharedRef<SGraphNodeResizable>& NoteWidget)
-	{
-		return StaticCastSharedPtr<SInlineEditableTextBlock>(FindWidgetOfType(GetBody(NoteWidget), TEXT("SInlineEditableTextBlock")));
-	}
-
-	/** The note area: the body's multi-line editor that is not the title's own editor. */
-	TSharedPtr<SMultiLineEditableText> FindNoteArea(const TSharedRef<SGraphNodeResizable>& NoteWidget)
-	{
-		const TSharedPtr<SInlineEditableTextBlock> Title = FindTitleBlock(NoteWidget);
-		TArray<TSharedRef<SWidget>> Editors;
-		FindWidgetsOfType(GetBody(NoteWidget), TEXT("SMultiLineEditableText"), Editors);
-		for (const TSharedRef<SWidget>& Editor : Editors)
-		{
-			if (!IsWidgetInside(Editor, Title))
-			{
-				return StaticCastSharedRef<SMultiLineEditableText>(Editor);
-			}
-		}
-		return nullptr;
-	}
 
 	TSharedPtr<SCommentBubble> FindBubble(const TSharedRef<SGraphNodeResizable>& NoteWidget)
 	{

@@ -3,7 +3,7 @@
 // The "Comment Properties" submenu of a note comment's context menu: every edit one undo step, on
 // the one node the menu was opened on.
 
-#include "ScrivletTestSupport.h"
+#include "NoteCommentEditorTest.h"
 
 #include "Framework/Application/SlateApplication.h"
 #include "Harness/GraphEditorHarness.h"
@@ -25,17 +25,23 @@ using namespace ScrivletTests;
 
 namespace
 {
-	class CommentPropertiesMenu : public ::testing::Test
+	class CommentPropertiesMenu : public FNoteCommentEditorTest
 	{
 	public:
+		// The rows of a table of edits drive the harness from outside the fixture.
+		using FNoteCommentEditorTest::Harness;
+
+		CommentPropertiesMenu()
+			: FNoteCommentEditorTest(true)
+		{
+		}
+
 		virtual void SetUp() override
 		{
-			Harness = std::make_unique<FGraphEditorHarness>();
-			StartEditorWithPlugin(true);
-			Graph = MakeGraph();
+			FNoteCommentEditorTest::SetUp();
 			Note = AddNote(Graph, 0, 0, 400, 200, TEXT("Target"));
 			Other = AddNote(Graph, 500, 0, 400, 200, TEXT("Bystander"));
-			Harness->OpenGraph(Graph, FVector2f(1024.0f, 768.0f), FVector2f(-40.0f, -40.0f), 1.0f);
+			OpenGraph(FVector2f(-40.0f, -40.0f));
 			GEditor->ResetTransaction(INVTEXT("Test"));
 		}
 
@@ -45,8 +51,7 @@ namespace
 			{
 				Picker->CloseWindow();
 			}
-			Harness.reset();
-			Graph->RemoveFromRoot();
+			FNoteCommentEditorTest::TearDown();
 		}
 
 		/** Opens the node's context menu and its Comment Properties submenu. */
@@ -86,8 +91,6 @@ namespace
 			return Harness->FindNodeWidget(Node)->GetCommentColor().GetSpecifiedColor();
 		}
 
-		std::unique_ptr<FGraphEditorHarness> Harness;
-		UEdGraph* Graph = nullptr;
 		UEdGraphNode_CommentNote* Note = nullptr;
 		UEdGraphNode_CommentNote* Other = nullptr;
 	};

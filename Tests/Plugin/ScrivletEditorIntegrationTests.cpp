@@ -4,7 +4,7 @@
 // around the selection, the graph context-menu section, the Blueprint toolbar button and the
 // Comment Properties submenu.
 
-#include "ScrivletTestSupport.h"
+#include "NoteCommentEditorTest.h"
 
 #include "AssetEditors/MaterialEditor.h"
 #include "BlueprintEditor.h"
@@ -82,22 +82,17 @@ namespace
 	}
 
 	/** A graph open in a graph editor, with the plug-in's menus and hotkey installed. */
-	class ScrivletEditorIntegration : public ::testing::Test
+	class ScrivletEditorIntegration : public FNoteCommentEditorTest
 	{
 	protected:
-		virtual void SetUp() override
+		ScrivletEditorIntegration()
+			: FNoteCommentEditorTest(true)
 		{
-			// The application must be up before the tool-menu start-up callback runs, or the
-			// plug-in has no application to install its hotkey in.
-			Harness = std::make_unique<FGraphEditorHarness>();
-			StartEditorWithPlugin(true);
-			Graph = MakeGraph();
 		}
 
 		virtual void TearDown() override
 		{
-			Harness.reset();
-			Graph->RemoveFromRoot();
+			FNoteCommentEditorTest::TearDown();
 
 			// Put back the chords a test may have rebound, as the key-bindings page's reset does.
 			if (const TSharedPtr<FUICommandInfo> Command = GetCreateNoteCommand())
@@ -110,12 +105,7 @@ namespace
 
 		void Open()
 		{
-			Harness->OpenGraph(Graph, FVector2f(1024.0f, 768.0f), FVector2f(-80.0f, -60.0f), 1.0f);
-		}
-
-		SGraphPanel& Panel() const
-		{
-			return Harness->GetPanel();
+			OpenGraph(FVector2f(-80.0f, -60.0f));
 		}
 
 		/** Gives the graph panel keyboard focus by clicking empty space (near the panel's lower right corner). */
@@ -157,8 +147,6 @@ namespace
 			return UToolMenus::Get()->GenerateMenu(InGraph->GetSchema()->GetContextMenuName(), FToolMenuContext(Context));
 		}
 
-		std::unique_ptr<FGraphEditorHarness> Harness;
-		UEdGraph* Graph = nullptr;
 	};
 }
 
