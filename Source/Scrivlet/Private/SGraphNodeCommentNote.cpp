@@ -3,6 +3,7 @@
 #include "SGraphNodeCommentNote.h"
 
 #include "CommentNoteColorPreview.h"
+#include "CommentNoteWidgetHelpers.h"
 #include "EdGraphNode_CommentNote.h"
 #include "Framework/Application/SlateApplication.h"
 #include "GraphEditor.h"
@@ -24,9 +25,6 @@
 
 namespace UE::Scrivlet::Private
 {
-	/** How much darker the title bar (and a coloured bubble) is than the body. */
-	constexpr float TitleBarShade = 0.6f;
-
 	/** The title wraps this far inside the box's width, leaving room for the title bar's padding. */
 	constexpr float TitleWrapInset = 32.0f;
 
@@ -66,107 +64,6 @@ namespace UE::Scrivlet::Private
 	constexpr float TitleRectTopOffset = 8.0f;
 	constexpr float TitleRectRightOffset = -3.0f;
 	constexpr float TitleRectBottomOffset = 0.0f;
-
-	/** The relative luminance of an opaque linear colour, as contrast ratios are defined on; channels beyond 0..1 show as their bound. */
-	float GetRelativeLuminance(const FLinearColor& Color)
-	{
-		return 0.2126f * FMath::Clamp(Color.R, 0.0f, 1.0f) + 0.7152f * FMath::Clamp(Color.G, 0.0f, 1.0f) + 0.0722f * FMath::Clamp(Color.B, 0.0f, 1.0f);
-	}
-
-	/** The contrast ratio between two relative luminances, from 1:1 to 21:1. */
-	float GetContrastRatio(float LuminanceA, float LuminanceB)
-	{
-		return (FMath::Max(LuminanceA, LuminanceB) + 0.05f) / (FMath::Min(LuminanceA, LuminanceB) + 0.05f);
-	}
-
-	/**
-	 * Black or white text, whichever has the higher contrast with a background of the given relative
-	 * luminance. The two ratios meet at about 4.58:1, so the one chosen is never below 4.5:1.
-	 */
-	FLinearColor GetReadableTextColor(float BackgroundLuminance)
-	{
-		return GetContrastRatio(BackgroundLuminance, 0.0f) >= GetContrastRatio(BackgroundLuminance, 1.0f) ? FLinearColor::Black : FLinearColor::White;
-	}
-
-	/** A see-through colour as it shows over an opaque one. */
-	FLinearColor CompositeOver(const FLinearColor& Top, const FLinearColor& Below)
-	{
-		const float Alpha = FMath::Clamp(Top.A, 0.0f, 1.0f);
-		return FLinearColor(
-			Top.R * Alpha + Below.R * (1.0f - Alpha),
-			Top.G * Alpha + Below.G * (1.0f - Alpha),
-			Top.B * Alpha + Below.B * (1.0f - Alpha),
-			1.0f);
-	}
-
-	/** Whether a widget's rectangle has been laid out; a widget that never was has no size at all. */
-	bool HasLayout(const FVector2f& DesiredSize)
-	{
-		return !(DesiredSize.X == 0.0f && DesiredSize.Y == 0.0f);
-	}
-
-	/** The title bar's shade of a comment colour: darker than the body and always opaque. */
-	FLinearColor GetTitleBarShade(const FLinearColor& CommentColor)
-	{
-		return FLinearColor(CommentColor.R * TitleBarShade, CommentColor.G * TitleBarShade, CommentColor.B * TitleBarShade, 1.0f);
-	}
-
-	/**
-	 * Whether the rectangle at Position with Size lies fully inside the box from BoxTopLeft to
-	 * BoxBottomRight; coinciding edges count as inside. Written as four inclusive comparisons so that
-	 * any NaN makes the test fail.
-	 */
-	bool IsRectangleInside(const FVector2f& BoxTopLeft, const FVector2f& BoxBottomRight, const FVector2f& Position, const FVector2f& Size)
-	{
-		return BoxTopLeft.X <= Position.X
-			&& BoxBottomRight.X >= Position.X + Size.X
-			&& BoxTopLeft.Y <= Position.Y
-			&& BoxBottomRight.Y >= Position.Y + Size.Y;
-	}
-
-	/**
-	 * Casts objects to note comments for one walk over a panel, walking each class's hierarchy once
-	 * rather than once per object: that walk costs more than the rest of adding an enclosed node.
-	 * No class is made or collected during a walk, so an answer kept holds to its end. Each slot
-	 * keeps the last class whose address hashed to it, enough for the few node classes of a graph.
-	 */
-	class FNoteCommentCaster
-	{
-	public:
-		UEdGraphNode_CommentNote* Cast(UObject* Object)
-		{
-			if (Object == nullptr)
-			{
-				return nullptr;
-			}
-			const UClass* Class = Object->GetClass();
-			FSlot& Slot = Slots[GetTypeHash(Class) % NumSlots];
-			if (Slot.Class != Class)
-			{
-				Slot.Class = Class;
-				Slot.bIsNoteComment = Class->IsChildOf(NoteCommentClass);
-			}
-			return Slot.bIsNoteComment ? static_cast<UEdGraphNode_CommentNote*>(Object) : nullptr;
-		}
-
-	private:
-		struct FSlot
-		{
-			const UClass* Class = nullptr;
-			bool bIsNoteComment = false;
-		};
-
-		static constexpr uint32 NumSlots = 8;
-		const UClass* NoteCommentClass = UEdGraphNode_CommentNote::StaticClass();
-		FSlot Slots[NumSlots];
-	};
-
-	/** Whether two rectangles overlap; touching edges count, so a box dropped against another refreshes both. */
-	bool DoRectanglesTouch(const FVector2f& TopLeftA, const FVector2f& BottomRightA, const FVector2f& TopLeftB, const FVector2f& BottomRightB)
-	{
-		const bool bSeparate = TopLeftA.X > BottomRightB.X || TopLeftB.X > BottomRightA.X || TopLeftA.Y > BottomRightB.Y || TopLeftB.Y > BottomRightA.Y;
-		return !bSeparate;
-	}
 
 	/** The type name with which SNew records note-comment widgets. */
 	const FName& GetNoteWidgetTypeName()
