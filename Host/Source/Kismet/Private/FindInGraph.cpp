@@ -72,7 +72,7 @@ TOptional<FFindInGraphResult> FFindInGraph::MatchNode(const UEdGraphNode& Node, 
 			FGuid::Parse(Pair.Value.ToString(), Result.NodeGuid);
 			continue;
 		}
-		const FString Value = Pair.Value.ToString();
+		const FString& Value = Pair.Value.ToString();
 		int32 Count = 0;
 		for (int32 Index = 0; Index < Words.Num(); ++Index)
 		{
@@ -92,7 +92,7 @@ TOptional<FFindInGraphResult> FFindInGraph::MatchNode(const UEdGraphNode& Node, 
 	{
 		return TOptional<FFindInGraphResult>();
 	}
-	const FString BestValue = Best->Value.ToString();
+	const FString& BestValue = Best->Value.ToString();
 	int32 MatchLength = 0;
 	const int32 MatchStart = UE::FindInGraph::Private::FindFirstWord(BestValue, Words, MatchLength);
 	Result.Title = Node.GetNodeTitle(ENodeTitleType::FullTitle).ToString();
