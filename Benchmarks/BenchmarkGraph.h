@@ -12,18 +12,32 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <string>
 
 namespace ScrivletBenchmark
 {
+	/** One comment box block of the saved asset format, of the class at ClassPath, titled with its name. */
+	inline FString CommentBoxBlock(const TCHAR* ClassPath, const TCHAR* Name, int32 X, int32 Y, int32 Width, int32 Height)
+	{
+		return FString::Printf(TEXT(
+			"   Begin Object Class=%s Name=\"%s\"\n"
+			"      NodePosX=%d\n      NodePosY=%d\n      NodeWidth=%d\n      NodeHeight=%d\n"
+			"      NodeComment=\"%s\"\n"
+			"   End Object\n"), ClassPath, Name, X, Y, Width, Height, Name);
+	}
+
 	/** One note comment block of the saved asset format. */
 	inline FString NoteCommentBlock(const TCHAR* Name, int32 X, int32 Y, int32 Width, int32 Height)
 	{
-		return FString::Printf(TEXT(
-			"   Begin Object Class=/Script/Scrivlet.EdGraphNode_CommentNote Name=\"%s\"\n"
-			"      NodePosX=%d\n      NodePosY=%d\n      NodeWidth=%d\n      NodeHeight=%d\n"
-			"      NodeComment=\"%s\"\n"
-			"   End Object\n"), Name, X, Y, Width, Height, Name);
+		return CommentBoxBlock(TEXT("/Script/Scrivlet.EdGraphNode_CommentNote"), Name, X, Y, Width, Height);
+	}
+
+	/** One stock comment block of the saved asset format. */
+	inline FString StockCommentBlock(const TCHAR* Name, int32 X, int32 Y, int32 Width, int32 Height)
+	{
+		return CommentBoxBlock(TEXT("/Script/UnrealEd.EdGraphNode_Comment"), Name, X, Y, Width, Height);
 	}
 
 	/** One ordinary node without pins (an engine node class the host does not know, shown by the default widget). */
@@ -42,15 +56,6 @@ namespace ScrivletBenchmark
 			+ TEXT("   Schema=/Script/CoreUObject.Class'/Script/Engine.EdGraphSchema_K2'\nEnd Object\n");
 	}
 
-	/** One stock comment block of the saved asset format. */
-	inline FString StockCommentBlock(const TCHAR* Name, int32 X, int32 Y, int32 Width, int32 Height)
-	{
-		return FString::Printf(TEXT(
-			"   Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"%s\"\n"
-			"      NodePosX=%d\n      NodePosY=%d\n      NodeWidth=%d\n      NodeHeight=%d\n"
-			"      NodeComment=\"%s\"\n"
-			"   End Object\n"), Name, X, Y, Width, Height, Name);
-	}
 
 	/** Writes the asset to a file in the benchmarks' build folder and opens it in Session; aborts the program on failure. */
 	inline void OpenAssetText(FEditorSession& Session, const FString& AssetText, const TCHAR* FileName, const FEditorSessionOptions& Options = FEditorSessionOptions())
@@ -67,6 +72,28 @@ namespace ScrivletBenchmark
 			std::fprintf(stderr, "cannot open the benchmark graph: %s\n", FStringToUtf8(Error).c_str());
 			std::abort();
 		}
+	}
+
+	/**
+	 * The fixture of one size from Fixtures, made on first use. Any other size's fixture is dropped
+	 * first, so one editor is open at a time.
+	 */
+	template <typename FixtureType>
+	FixtureType& GetFixtureOfSize(std::map<int32, std::unique_ptr<FixtureType>>& Fixtures, int32 Size)
+	{
+		for (auto& Entry : Fixtures)
+		{
+			if (Entry.first != Size)
+			{
+				Entry.second.reset();
+			}
+		}
+		std::unique_ptr<FixtureType>& Fixture = Fixtures[Size];
+		if (!Fixture)
+		{
+			Fixture = std::make_unique<FixtureType>(Size);
+		}
+		return *Fixture;
 	}
 
 	/**

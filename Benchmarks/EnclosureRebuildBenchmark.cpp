@@ -51,20 +51,7 @@ namespace
 
 	FManyChildren& GetFixture(int32 NumChildren)
 	{
-		// One editor at a time: the previous size's editor closes before the next one opens.
-		for (auto& Entry : GFixtures)
-		{
-			if (Entry.first != NumChildren)
-			{
-				Entry.second.reset();
-			}
-		}
-		std::unique_ptr<FManyChildren>& Fixture = GFixtures[NumChildren];
-		if (!Fixture)
-		{
-			Fixture = std::make_unique<FManyChildren>(NumChildren);
-		}
-		return *Fixture;
+		return ScrivletBenchmark::GetFixtureOfSize(GFixtures, NumChildren);
 	}
 
 	/**

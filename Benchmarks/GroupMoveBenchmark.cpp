@@ -63,20 +63,7 @@ namespace
 
 	FBoxWithNodes& GetFixture(int32 NumEnclosed)
 	{
-		// One editor at a time: the previous size's editor closes before the next one opens.
-		for (auto& Entry : GFixtures)
-		{
-			if (Entry.first != NumEnclosed)
-			{
-				Entry.second.reset();
-			}
-		}
-		std::unique_ptr<FBoxWithNodes>& Fixture = GFixtures[NumEnclosed];
-		if (!Fixture)
-		{
-			Fixture = std::make_unique<FBoxWithNodes>(NumEnclosed);
-		}
-		return *Fixture;
+		return ScrivletBenchmark::GetFixtureOfSize(GFixtures, NumEnclosed);
 	}
 
 	void BM_GroupMoveStep(benchmark::State& State)
