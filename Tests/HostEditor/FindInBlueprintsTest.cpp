@@ -10,6 +10,7 @@
 #include "EditorSession.h"
 #include "FindInGraph.h"
 #include "GraphEditor.h"
+#include "Misc/FileHelper.h"
 #include "SGraphPanel.h"
 #include "SNodePanel.h"
 
@@ -249,5 +250,25 @@ namespace
 		// Undo of the deletion finds it again.
 		ASSERT_TRUE(Session.Undo());
 		EXPECT_EQ(FindTitles(TEXT("lighthouse")), std::vector<std::string>({ "Player setup" }));
+	}
+
+	TEST_F(FindInBlueprints, AnotherGraphBroughtToTheFrontIsTheOneSearched)
+	{
+		EXPECT_EQ(FindTitles(TEXT("damage")), std::vector<std::string>({ "Damage handling" }));
+		FString Error;
+		FString Other;
+		ASSERT_TRUE(FFileHelper::LoadFileToString(Other, TEXT(SCRIVLET_SOURCE_DIR "/Host/Content/PlayerCharacter.t3d")));
+		ASSERT_TRUE(Session.OpenAssetText(Other.Replace(TEXT("Damage handling"), TEXT("Harm handling")), TEXT("Other.t3d"), Error)) << Narrow(Error);
+		FFindInGraphPanel* Panel = Session.GetFindPanel();
+		ASSERT_NE(Panel, nullptr);
+		EXPECT_EQ(Panel->GetGraph(), Session.GetGraph());
+		// The query of before finds the nodes of the graph now in front, each of which a jump can reach.
+		ASSERT_GT(Panel->GetResults().Num(), 0);
+		for (const FFindInGraphResult& Result : Panel->GetResults())
+		{
+			EXPECT_NE(Narrow(Result.Title), "Damage handling");
+			EXPECT_NE(FFindInGraph::FindNode(*Session.GetGraph(), Result.NodeGuid), nullptr) << Narrow(Result.Title);
+		}
+		EXPECT_EQ(FindTitles(TEXT("harm")), std::vector<std::string>({ "Harm handling" }));
 	}
 }

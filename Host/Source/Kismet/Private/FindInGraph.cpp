@@ -199,6 +199,22 @@ void FFindInGraphPanel::Open(UEdGraph* InGraph)
 	bStale = true;
 }
 
+void FFindInGraphPanel::FollowGraph(UEdGraph* InGraph)
+{
+	if (Graph.Get() == InGraph && Graph.IsValid() == (InGraph != nullptr))
+	{
+		return;
+	}
+	Graph = InGraph;
+	SelectedIndex = INDEX_NONE;
+	Results.Reset();
+	bStale = true;
+	if (bOpen)
+	{
+		Listen(InGraph);
+	}
+}
+
 void FFindInGraphPanel::Close()
 {
 	bOpen = false;

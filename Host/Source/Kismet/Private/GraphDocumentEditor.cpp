@@ -21,6 +21,8 @@ FGraphDocumentEditor::~FGraphDocumentEditor()
 
 FFindInGraphPanel& FGraphDocumentEditor::GetFindPanel() const
 {
+	// The panel searches whichever graph is in front now, as the documents come and go.
+	FindPanel->FollowGraph(GetFrontGraph());
 	return *FindPanel;
 }
 
@@ -41,7 +43,7 @@ bool FGraphDocumentEditor::HandleUnhandledKey(const FKey& Key, bool bControl, bo
 
 bool FGraphDocumentEditor::HandleFindPanelKey(const FKey& Key, bool bControl, bool bAlt)
 {
-	if (!FindPanel->HasKeyboardFocus())
+	if (!GetFindPanel().HasKeyboardFocus())
 	{
 		return false;
 	}
@@ -76,7 +78,7 @@ void FGraphDocumentEditor::OpenFindPanel()
 bool FGraphDocumentEditor::OpenFindResult(int32 Index)
 {
 	const TSharedPtr<SGraphEditor> GraphEditor = GetFrontGraphEditor();
-	if (!GraphEditor.IsValid() || !FindPanel->OpenResult(Index, GraphEditor.Get()))
+	if (!GraphEditor.IsValid() || !GetFindPanel().OpenResult(Index, GraphEditor.Get()))
 	{
 		return false;
 	}

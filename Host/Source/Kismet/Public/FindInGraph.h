@@ -92,6 +92,9 @@ public:
 	/** Gives the keyboard to the query box or takes it away (a click on the panel, or in the graph). */
 	void SetKeyboardFocus(bool bFocus);
 
+	/** Searches InGraph from now on (the asset editor brought another graph to the front); the query and the keyboard stay. */
+	void FollowGraph(UEdGraph* InGraph);
+
 	/** The graph searched, or null. */
 	UEdGraph* GetGraph() const { return Graph.Get(); }
 
