@@ -996,6 +996,7 @@ TEST_F(CommentNoteWidget, NothingPaintsOutsideTheBoxAndTheNoteStaysClickableBelo
 
 		const FSlateRect Box = Harness->GetNodeScreenRect(Note);
 		int32 VisibleTitleLines = 0;
+		float TitleBarShownBottom = Box.Top;
 		for (const FSlateDrawElement& Element : Harness->GetPaintedElements().GetDrawElements())
 		{
 			const FString Brush = Element.GetBrushName().ToString();
@@ -1018,6 +1019,10 @@ TEST_F(CommentNoteWidget, NothingPaintsOutsideTheBoxAndTheNoteStaysClickableBelo
 			EXPECT_GE(Shown.Top, Box.Top - 0.01f) << *Element.GetText() << *Brush;
 			EXPECT_LE(Shown.Right, Box.Right + 0.01f) << *Element.GetText() << *Brush;
 			EXPECT_LE(Shown.Bottom, Box.Bottom + 0.01f) << *Element.GetText() << *Brush;
+			if (Brush == TEXT("Graph.Node.TitleBackground"))
+			{
+				TitleBarShownBottom = FMath::Max(TitleBarShownBottom, Shown.Bottom);
+			}
 			if (Element.GetText().StartsWith(Row.Title.Left(2)))
 			{
 				++VisibleTitleLines;
@@ -1025,12 +1030,13 @@ TEST_F(CommentNoteWidget, NothingPaintsOutsideTheBoxAndTheNoteStaysClickableBelo
 		}
 		EXPECT_GE(VisibleTitleLines, 1) << "the title's first line shows";
 
-		// Below the title bar, still inside the box, a click reaches the note.
-		const float TitleBarBottom = Widget(Note)->GetTitleBarHeight() + 3.0f;
-		ASSERT_LT(TitleBarBottom + 12.0f, static_cast<float>(Row.Height) - 10.0f) << "room for the note below the title";
+		// Just below where the title bar was painted, in the middle of the box, a click reaches the note.
+		ASSERT_GT(TitleBarShownBottom, Box.Top) << "the title bar is painted";
+		const float ClickY = (TitleBarShownBottom - Box.Top) / Panel().GetZoomAmount() + 8.0f;
+		ASSERT_LT(ClickY, static_cast<float>(Row.Height)) << "room for the note below the title";
 		const TSharedPtr<SMultiLineEditableText> Area = FindNoteArea(Widget(Note));
 		ASSERT_TRUE(Area.IsValid());
-		Harness->ClickAtGraph(FVector2f(static_cast<float>(Row.Width) * 0.5f, TitleBarBottom + 8.0f));
+		Harness->ClickAtGraph(FVector2f(static_cast<float>(Row.Width) * 0.5f, ClickY));
 		EXPECT_TRUE(Area->HasKeyboardFocus());
 		Harness->ClickAtGraph(FVector2f(900.0f, 600.0f));
 	}
