@@ -369,6 +369,12 @@ namespace WalkthroughDemoPrivate
 			TEXT("redo\n")
 			TEXT("expect node \"Branch on input\" bColorCommentBubble = True\n")
 			TEXT("save PlayerCharacter.t3d\n") },
+		{ TEXT("Finding a note"), TEXT("Ctrl+F, Find in Blueprints: two words of a note find its box, and Enter jumps to it and selects it"),
+			TEXT("find \"again GREETING\"\n")
+			TEXT("expect found = 1\n")
+			TEXT("expect found has \"Branch on input\"\n")
+			TEXT("key Enter\n")
+			TEXT("expect selection = \"Branch on input\"\n") },
 		{ TEXT("The material editor"), TEXT("A material-like graph editor: its toolbar has no Note Comment button"),
 			TEXT("open $SOURCE/Host/Content/RustyMetal.t3d\n")
 			TEXT("expect toolbar lacks \"Note Comment\"\n") },
