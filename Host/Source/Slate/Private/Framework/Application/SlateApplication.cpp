@@ -510,6 +510,46 @@ bool FSlateApplication::ProcessKeyCharEvent(const FCharacterEvent& InCharacterEv
 	return Reply.IsEventHandled();
 }
 
+FSlateApplication::FPointerRoute FSlateApplication::RoutePointerEvent(const FPointerEvent& InMouseEvent, TFunctionRef<FReply(SWidget&, const FGeometry&)> Handler, const FPointerRouting& Routing)
+{
+	FPointerRoute Route;
+	const TSharedPtr<SWidget> Captor = MouseCaptor.Pin();
+	if (Captor.IsValid())
+	{
+		Route.bToCaptor = true;
+		Route.Reply = Handler(*Captor, Captor->GetPaintSpaceGeometry());
+	}
+	else
+	{
+		FindWidgetsUnderPoint(FVector2f(InMouseEvent.GetScreenSpacePosition()), ScratchPath);
+		if (Routing.bUpdateHover)
+		{
+			UpdateHoverPath(InMouseEvent, ScratchPath);
+		}
+		Route.Leaf = GetLeaf(ScratchPath);
+		if (Routing.bQueryCursor)
+		{
+			// The cursor shape comes from the deepest widget that names one.
+			for (TSharedPtr<SWidget> Current = Route.Leaf; Current.IsValid(); Current = Current->GetParentWidget())
+			{
+				const FCursorReply CursorReply = Current->OnCursorQuery(Current->GetPaintSpaceGeometry(), InMouseEvent);
+				if (CursorReply.IsEventHandled())
+				{
+					Cursor->SetType(CursorReply.GetCursorType());
+					break;
+				}
+			}
+		}
+		Route.Reply = Bubble(Route.Leaf, Handler);
+	}
+	const bool bProcess = Route.Reply.IsEventHandled() ? Routing.bProcessHandledReply : Route.bToCaptor && Routing.bProcessCaptorReplyAlways;
+	if (bProcess)
+	{
+		ProcessReply(Route.Reply, &InMouseEvent);
+	}
+	return Route;
+}
+
 bool FSlateApplication::ProcessMouseButtonDownEvent(const TSharedPtr<FGenericWindow>& PlatformWindow, const FPointerEvent& InMouseEvent)
 {
 	const FScopedPathReset PathReset(ScratchPath);
@@ -518,35 +558,18 @@ bool FSlateApplication::ProcessMouseButtonDownEvent(const TSharedPtr<FGenericWin
 	{
 		PressedMouseButtons.Add(InMouseEvent.GetEffectingButton());
 	}
-	if (OfferToPreProcessors(InputPreProcessors, [this, &InMouseEvent](IInputProcessor& Processor)
-		{
-			return Processor.HandleMouseButtonDownEvent(*this, InMouseEvent);
-		}))
+	if (OfferToPreProcessors(InputPreProcessors, [this, &InMouseEvent](IInputProcessor& Processor) { return Processor.HandleMouseButtonDownEvent(*this, InMouseEvent); }))
 	{
 		return true;
 	}
-
-	auto Handler = [&InMouseEvent](SWidget& Widget, const FGeometry& Geometry) { return Widget.OnMouseButtonDown(Geometry, InMouseEvent); };
-	const TSharedPtr<SWidget> Captor = MouseCaptor.Pin();
-	if (Captor.IsValid())
-	{
-		const FReply Reply = Handler(*Captor, Captor->GetPaintSpaceGeometry());
-		ProcessReply(Reply, &InMouseEvent);
-		return Reply.IsEventHandled();
-	}
-
-	FindWidgetsUnderPoint(FVector2f(InMouseEvent.GetScreenSpacePosition()), ScratchPath);
-	UpdateHoverPath(InMouseEvent, ScratchPath);
-	const TSharedPtr<SWidget> Leaf = GetLeaf(ScratchPath);
-	const FReply Reply = Bubble(Leaf, Handler);
-	if (Reply.IsEventHandled())
-	{
-		ProcessReply(Reply, &InMouseEvent);
-	}
-	if (!Reply.ShouldSetUserFocus() && !Reply.ShouldReleaseUserFocus())
+	FPointerRouting Routing;
+	Routing.bProcessCaptorReplyAlways = true;
+	Routing.bUpdateHover = true;
+	const FPointerRoute Route = RoutePointerEvent(InMouseEvent, [&InMouseEvent](SWidget& Widget, const FGeometry& Geometry) { return Widget.OnMouseButtonDown(Geometry, InMouseEvent); }, Routing);
+	if (!Route.bToCaptor && !Route.Reply.ShouldSetUserFocus() && !Route.Reply.ShouldReleaseUserFocus())
 	{
 		// A press whose handler did not decide about focus moves it to the deepest focusable widget under the pointer.
-		for (TSharedPtr<SWidget> Current = Leaf; Current.IsValid(); Current = Current->GetParentWidget())
+		for (TSharedPtr<SWidget> Current = Route.Leaf; Current.IsValid(); Current = Current->GetParentWidget())
 		{
 			if (Current->SupportsKeyboardFocus())
 			{
@@ -558,7 +581,7 @@ bool FSlateApplication::ProcessMouseButtonDownEvent(const TSharedPtr<FGenericWin
 			}
 		}
 	}
-	return Reply.IsEventHandled();
+	return Route.Reply.IsEventHandled();
 }
 
 bool FSlateApplication::ProcessMouseButtonUpEvent(const FPointerEvent& InMouseEvent)
@@ -566,72 +589,39 @@ bool FSlateApplication::ProcessMouseButtonUpEvent(const FPointerEvent& InMouseEv
 	const FScopedPathReset PathReset(ScratchPath);
 	UpdatePointerState(InMouseEvent);
 	PressedMouseButtons.Remove(InMouseEvent.GetEffectingButton());
-	if (OfferToPreProcessors(InputPreProcessors, [this, &InMouseEvent](IInputProcessor& Processor)
-		{
-			return Processor.HandleMouseButtonUpEvent(*this, InMouseEvent);
-		}))
+	if (OfferToPreProcessors(InputPreProcessors, [this, &InMouseEvent](IInputProcessor& Processor) { return Processor.HandleMouseButtonUpEvent(*this, InMouseEvent); }))
 	{
 		return true;
 	}
-
-	auto Handler = [&InMouseEvent](SWidget& Widget, const FGeometry& Geometry) { return Widget.OnMouseButtonUp(Geometry, InMouseEvent); };
-	FReply Reply = FReply::Unhandled();
-	const TSharedPtr<SWidget> Captor = MouseCaptor.Pin();
-	if (Captor.IsValid())
-	{
-		Reply = Handler(*Captor, Captor->GetPaintSpaceGeometry());
-		ProcessReply(Reply, &InMouseEvent);
-	}
-	else
-	{
-		FindWidgetsUnderPoint(FVector2f(InMouseEvent.GetScreenSpacePosition()), ScratchPath);
-		const TSharedPtr<SWidget> Leaf = GetLeaf(ScratchPath);
-		Reply = Bubble(Leaf, Handler);
-		if (Reply.IsEventHandled())
-		{
-			ProcessReply(Reply, &InMouseEvent);
-		}
-	}
+	FPointerRouting Routing;
+	Routing.bProcessCaptorReplyAlways = true;
+	const FPointerRoute Route = RoutePointerEvent(InMouseEvent, [&InMouseEvent](SWidget& Widget, const FGeometry& Geometry) { return Widget.OnMouseButtonUp(Geometry, InMouseEvent); }, Routing);
 	// With every button up nothing can keep dragging: a capture left behind ends here.
 	if (PressedMouseButtons.Num() == 0 && MouseCaptor.IsValid())
 	{
 		ReleaseAllPointerCapture();
 	}
-	return Reply.IsEventHandled();
+	return Route.Reply.IsEventHandled();
 }
 
 bool FSlateApplication::ProcessMouseButtonDoubleClickEvent(const TSharedPtr<FGenericWindow>& PlatformWindow, const FPointerEvent& InMouseEvent)
 {
 	const FScopedPathReset PathReset(ScratchPath);
 	UpdatePointerState(InMouseEvent);
-	if (OfferToPreProcessors(InputPreProcessors, [this, &InMouseEvent](IInputProcessor& Processor)
-		{
-			return Processor.HandleMouseButtonDoubleClickEvent(*this, InMouseEvent);
-		}))
+	if (OfferToPreProcessors(InputPreProcessors, [this, &InMouseEvent](IInputProcessor& Processor) { return Processor.HandleMouseButtonDoubleClickEvent(*this, InMouseEvent); }))
 	{
 		return true;
 	}
-
-	auto Handler = [&InMouseEvent](SWidget& Widget, const FGeometry& Geometry) { return Widget.OnMouseButtonDoubleClick(Geometry, InMouseEvent); };
-	const TSharedPtr<SWidget> Captor = MouseCaptor.Pin();
-	FReply Reply = FReply::Unhandled();
-	if (Captor.IsValid())
-	{
-		Reply = Handler(*Captor, Captor->GetPaintSpaceGeometry());
-	}
-	else
-	{
-		FindWidgetsUnderPoint(FVector2f(InMouseEvent.GetScreenSpacePosition()), ScratchPath);
-		const TSharedPtr<SWidget> Leaf = GetLeaf(ScratchPath);
-		Reply = Bubble(Leaf, Handler);
-	}
-	if (Reply.IsEventHandled())
+	FPointerRouting Routing;
+	Routing.bProcessHandledReply = false;
+	const FPointerRoute Route = RoutePointerEvent(InMouseEvent, [&InMouseEvent](SWidget& Widget, const FGeometry& Geometry) { return Widget.OnMouseButtonDoubleClick(Geometry, InMouseEvent); }, Routing);
+	if (Route.Reply.IsEventHandled())
 	{
 		if (InMouseEvent.GetEffectingButton().IsValid())
 		{
 			PressedMouseButtons.Add(InMouseEvent.GetEffectingButton());
 		}
-		ProcessReply(Reply, &InMouseEvent);
+		ProcessReply(Route.Reply, &InMouseEvent);
 		return true;
 	}
 	// An unhandled double-click is the second press of the button.
@@ -642,76 +632,26 @@ bool FSlateApplication::ProcessMouseMoveEvent(const FPointerEvent& InMouseEvent,
 {
 	const FScopedPathReset PathReset(ScratchPath);
 	UpdatePointerState(InMouseEvent);
-	if (OfferToPreProcessors(InputPreProcessors, [this, &InMouseEvent](IInputProcessor& Processor)
-		{
-			return Processor.HandleMouseMoveEvent(*this, InMouseEvent);
-		}))
+	if (OfferToPreProcessors(InputPreProcessors, [this, &InMouseEvent](IInputProcessor& Processor) { return Processor.HandleMouseMoveEvent(*this, InMouseEvent); }))
 	{
 		return true;
 	}
-
-	auto Handler = [&InMouseEvent](SWidget& Widget, const FGeometry& Geometry) { return Widget.OnMouseMove(Geometry, InMouseEvent); };
-	const TSharedPtr<SWidget> Captor = MouseCaptor.Pin();
-	if (Captor.IsValid())
-	{
-		const FReply Reply = Handler(*Captor, Captor->GetPaintSpaceGeometry());
-		ProcessReply(Reply, &InMouseEvent);
-		return Reply.IsEventHandled();
-	}
-
-	FindWidgetsUnderPoint(FVector2f(InMouseEvent.GetScreenSpacePosition()), ScratchPath);
-	UpdateHoverPath(InMouseEvent, ScratchPath);
-	const TSharedPtr<SWidget> Leaf = GetLeaf(ScratchPath);
-
-	// The cursor shape comes from the deepest widget that names one.
-	for (TSharedPtr<SWidget> Current = Leaf; Current.IsValid(); Current = Current->GetParentWidget())
-	{
-		const FCursorReply CursorReply = Current->OnCursorQuery(Current->GetPaintSpaceGeometry(), InMouseEvent);
-		if (CursorReply.IsEventHandled())
-		{
-			Cursor->SetType(CursorReply.GetCursorType());
-			break;
-		}
-	}
-
-	const FReply Reply = Bubble(Leaf, Handler);
-	if (Reply.IsEventHandled())
-	{
-		ProcessReply(Reply, &InMouseEvent);
-	}
-	return Reply.IsEventHandled();
+	FPointerRouting Routing;
+	Routing.bProcessCaptorReplyAlways = true;
+	Routing.bUpdateHover = true;
+	Routing.bQueryCursor = true;
+	return RoutePointerEvent(InMouseEvent, [&InMouseEvent](SWidget& Widget, const FGeometry& Geometry) { return Widget.OnMouseMove(Geometry, InMouseEvent); }, Routing).Reply.IsEventHandled();
 }
 
 bool FSlateApplication::ProcessMouseWheelOrGestureEvent(const FPointerEvent& InWheelEvent, const FPointerEvent* InGestureEvent)
 {
 	const FScopedPathReset PathReset(ScratchPath);
 	UpdatePointerState(InWheelEvent);
-	if (OfferToPreProcessors(InputPreProcessors, [this, &InWheelEvent, &InGestureEvent](IInputProcessor& Processor)
-		{
-			return Processor.HandleMouseWheelOrGestureEvent(*this, InWheelEvent, InGestureEvent);
-		}))
+	if (OfferToPreProcessors(InputPreProcessors, [this, &InWheelEvent, &InGestureEvent](IInputProcessor& Processor) { return Processor.HandleMouseWheelOrGestureEvent(*this, InWheelEvent, InGestureEvent); }))
 	{
 		return true;
 	}
-
-	auto Handler = [&InWheelEvent](SWidget& Widget, const FGeometry& Geometry) { return Widget.OnMouseWheel(Geometry, InWheelEvent); };
-	const TSharedPtr<SWidget> Captor = MouseCaptor.Pin();
-	FReply Reply = FReply::Unhandled();
-	if (Captor.IsValid())
-	{
-		Reply = Handler(*Captor, Captor->GetPaintSpaceGeometry());
-	}
-	else
-	{
-		FindWidgetsUnderPoint(FVector2f(InWheelEvent.GetScreenSpacePosition()), ScratchPath);
-		const TSharedPtr<SWidget> Leaf = GetLeaf(ScratchPath);
-		Reply = Bubble(Leaf, Handler);
-	}
-	if (Reply.IsEventHandled())
-	{
-		ProcessReply(Reply, &InWheelEvent);
-	}
-	return Reply.IsEventHandled();
+	return RoutePointerEvent(InWheelEvent, [&InWheelEvent](SWidget& Widget, const FGeometry& Geometry) { return Widget.OnMouseWheel(Geometry, InWheelEvent); }, FPointerRouting()).Reply.IsEventHandled();
 }
 
 // Focus

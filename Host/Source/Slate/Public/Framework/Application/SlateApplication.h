@@ -172,6 +172,34 @@ private:
 	/** The widgets under a screen point, window first, leaf last. */
 	void FindWidgetsUnderPoint(const FVector2f& ScreenPosition, TArray<TSharedRef<SWidget>>& OutPath) const;
 	void UpdateHoverPath(const FPointerEvent& InMouseEvent, const TArray<TSharedRef<SWidget>>& NewPath);
+
+	/** How RoutePointerEvent treats a pointer event that no pre-processor took. */
+	struct FPointerRouting
+	{
+		/** Whether the captor's reply is processed even when unhandled (a press, a release, a move). */
+		bool bProcessCaptorReplyAlways = false;
+		/** Whether the hover path follows the pointer (a press, a move). */
+		bool bUpdateHover = false;
+		/** Whether the widgets under the pointer are asked for the cursor's shape (a move). */
+		bool bQueryCursor = false;
+		/** Whether a handled reply is processed there (a double-click processes its own, after noting its button). */
+		bool bProcessHandledReply = true;
+	};
+
+	/** Where a pointer event went: its reply, and whether the captor had it, else the deepest widget under the pointer. */
+	struct FPointerRoute
+	{
+		FReply Reply = FReply::Unhandled();
+		bool bToCaptor = false;
+		TSharedPtr<SWidget> Leaf;
+	};
+
+	/**
+	 * Routes a pointer event to the widget that captures the pointer, or else up from the deepest
+	 * widget under it until one handles it, with Handler calling the event's handler on a widget.
+	 * Fills ScratchPath with the widgets under the pointer; the caller empties it when it is done.
+	 */
+	FPointerRoute RoutePointerEvent(const FPointerEvent& InMouseEvent, TFunctionRef<FReply(SWidget&, const FGeometry&)> Handler, const FPointerRouting& Routing);
 	void SetFocusInternal(uint32 UserIndex, const TSharedPtr<SWidget>& NewFocus, EFocusCause Cause);
 	void PrepassWindow(SWindow& Window);
 	/** Paints a window; a frame's paint (bTickWidgets) ticks each widget just before painting it. */
