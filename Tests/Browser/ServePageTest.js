@@ -38,8 +38,8 @@ function testCase(name, body) {
 
 testCase("wrap-three-nodes-write-drag-undo-redo", async (editor, shot) => {
 	await shot("opened");
-	await editor.clickText("IfThenElse");
-	await editor.clickText("PrintString", ["Control"]);
+	await editor.clickText("Branch");
+	await editor.clickText("Print String", ["Control"]);
 	await editor.clickText("Delay", ["Control"]);
 	assert.deepEqual((await editor.status()).selection.length, 3, "three nodes selected by click and Ctrl+click");
 	await shot("three-selected");
@@ -59,7 +59,7 @@ testCase("wrap-three-nodes-write-drag-undo-redo", async (editor, shot) => {
 
 	// The body: left of the enclosed nodes, between them.
 	const title = await editor.textCentre("Output");
-	const printString = await editor.textCentre("PrintString");
+	const printString = await editor.textCentre("Print String");
 	const delay = await editor.textCentre("Delay");
 	await editor.click({ x: title.left + 4, y: (printString.y + delay.y) / 2 });
 	// The note takes several lines (Enter starts the next); a click elsewhere commits them as one step.
@@ -70,7 +70,7 @@ testCase("wrap-three-nodes-write-drag-undo-redo", async (editor, shot) => {
 		}
 		await editor.type(line);
 	}
-	const emptyGraph = await editor.textCentre("ReceiveTick");
+	const emptyGraph = await editor.textCentre("Event Tick");
 	await editor.click({ x: emptyGraph.x + 300, y: emptyGraph.y + 150 });
 	assert.equal((await editor.status()).undo, "Edit Comment Note Text");
 	nodes = parseNodes(await editor.savedAsset());
@@ -204,7 +204,7 @@ testCase("paste-an-engine-export-and-copy-it-back", async (editor, shot, context
 	const nodesIn = parseNodes(sample);
 	await editor.page.evaluate((text) => navigator.clipboard.writeText(text), sample);
 	// As in the engine, the graph takes the paste once it has keyboard focus: click it first.
-	const emptyGraph = await editor.textCentre("ReceiveTick");
+	const emptyGraph = await editor.textCentre("Event Tick");
 	await editor.click({ x: emptyGraph.x + 300, y: emptyGraph.y + 150 });
 	await editor.press("Control+v");
 	const pasted = await editor.status();
@@ -266,7 +266,7 @@ testCase("a-picture-changed-in-place-is-the-picture-sent", async (editor, shot) 
 		fresh.innerHTML = window.lastPictureSent;
 		return window.lastPictureSent === null || describe(document.querySelector("#frame svg")) === describe(fresh.firstElementChild);
 	});
-	const printString = await editor.textCentre("PrintString");
+	const printString = await editor.textCentre("Print String");
 	const delay = await editor.textCentre("Delay");
 	const steps = [
 		["hover a node", () => editor.page.mouse.move(printString.x, printString.y)],

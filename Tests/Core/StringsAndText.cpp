@@ -17,6 +17,33 @@ TEST(StringsAndText, StringEqualityIgnoresCaseUnlessAsked)
 	EXPECT_EQ(GetTypeHash(Lower), GetTypeHash(Upper));
 }
 
+TEST(StringsAndText, NameToDisplayStringSpellsNamesOutAsEditorsLabelThem)
+{
+	struct FCase
+	{
+		const TCHAR* Name;
+		bool bIsBool;
+		const TCHAR* Expected;
+	};
+	const FCase Cases[] = {
+		{ TEXT("PrintString"), false, TEXT("Print String") },
+		{ TEXT("DrawScale3D"), false, TEXT("Draw Scale 3D") },
+		{ TEXT("SetInputMode_GameOnly"), false, TEXT("Set Input Mode Game Only") },
+		{ TEXT("HTTPResponse"), false, TEXT("HTTP Response") },
+		{ TEXT("SignEip155Transaction"), false, TEXT("Sign Eip 155 Transaction") },
+		{ TEXT("bCreateSomeStuff"), true, TEXT("Create Some Stuff") },
+		{ TEXT("bCreateSomeStuff"), false, TEXT("B Create Some Stuff") },
+		{ TEXT("bool"), true, TEXT("Bool") },
+		{ TEXT("my_value__x"), false, TEXT("My Value X") },
+		{ TEXT(""), false, TEXT("") },
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(FStringToUtf8(Case.Name));
+		EXPECT_EQ(FStringToUtf8(FName::NameToDisplayString(Case.Name, Case.bIsBool)), FStringToUtf8(Case.Expected));
+	}
+}
+
 TEST(StringsAndText, PrintfTakesEngineStringArguments)
 {
 	const FString Name(TEXT("Graph"));

@@ -508,7 +508,7 @@ TEST_F(TextAssetFormat, SampleValuesLoadAsRealValues)
 	ASSERT_NE(Branch, nullptr);
 	EXPECT_EQ(Event->NodePosX, -160);
 	EXPECT_EQ(Utf8(Event->GetNodeTitle(ENodeTitleType::FullTitle).ToString()), "OnLoginResult");
-	EXPECT_EQ(Utf8(Branch->GetNodeTitle(ENodeTitleType::FullTitle).ToString()), "IfThenElse");
+	EXPECT_EQ(Utf8(Branch->GetNodeTitle(ENodeTitleType::FullTitle).ToString()), "Branch");
 	ASSERT_EQ(Event->Pins.Num(), 6);
 	const UEdGraphPin* Then = Event->FindPin(FName(TEXT("then")));
 	ASSERT_NE(Then, nullptr);
@@ -548,13 +548,13 @@ TEST_F(TextAssetFormat, UnknownNodeTitles)
 		const char* Title;
 	};
 	const FCase Cases[] = {
-		{ "function call", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_CallFunction Name=\"N\"\n   FunctionReference=(MemberParent=Class'\"/Script/AdsPro.ConsentLibrary\"',MemberName=\"GetConsentType\")\nEnd Object\n"), "GetConsentType" },
-		{ "event", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_Event Name=\"N\"\n   EventReference=(MemberParent=Class'\"/Script/Engine.Actor\"',MemberName=\"ReceiveBeginPlay\")\nEnd Object\n"), "ReceiveBeginPlay" },
+		{ "function call", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_CallFunction Name=\"N\"\n   FunctionReference=(MemberParent=Class'\"/Script/AdsPro.ConsentLibrary\"',MemberName=\"GetConsentType\")\nEnd Object\n"), "Get Consent Type" },
+		{ "event", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_Event Name=\"N\"\n   EventReference=(MemberParent=Class'\"/Script/Engine.Actor\"',MemberName=\"ReceiveBeginPlay\")\nEnd Object\n"), "Event BeginPlay" },
 		{ "custom event", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_CustomEvent Name=\"N\"\n   CustomFunctionName=\"OnQRReady_Event_0\"\nEnd Object\n"), "OnQRReady_Event_0" },
-		{ "variable get", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_VariableGet Name=\"N\"\n   VariableReference=(MemberName=\"Notification\",bSelfContext=True)\nEnd Object\n"), "Get Notification" },
+		{ "variable get", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_VariableGet Name=\"N\"\n   VariableReference=(MemberName=\"Notification\",bSelfContext=True)\nEnd Object\n"), "Notification" },
 		{ "material expression", TEXT("Begin Object Class=/Script/UnrealEd.MaterialGraphNode Name=\"N\"\n   MaterialExpression=/Script/Engine.MaterialExpressionTextureSample'\"MaterialExpressionTextureSample_0\"'\nEnd Object\n"), "TextureSample" },
 		{ "material expression, current quoting", TEXT("Begin Object Class=/Script/UnrealEd.MaterialGraphNode Name=\"N\"\n   MaterialExpression=\"/Script/Engine.MaterialExpressionMultiply'/Engine/Transient.M:MaterialExpressionMultiply_0'\"\nEnd Object\n"), "Multiply" },
-		{ "class name only", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_ExecutionSequence Name=\"N\"\nEnd Object\n"), "ExecutionSequence" },
+		{ "class name only", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_ExecutionSequence Name=\"N\"\nEnd Object\n"), "Sequence" },
 		{ "Blueprint class", TEXT("Begin Object Class=/Game/E/EI_GetFilterActor.EI_GetFilterActor_C Name=\"N\"\nEnd Object\n"), "EI_GetFilterActor" },
 		{ "unloaded plug-in comment without title", TEXT("Begin Object Class=/Script/Scrivlet.EdGraphNode_CommentNote Name=\"N\"\n   NodeWidth=500\nEnd Object\n"), "EdGraphNode_CommentNote" },
 		{ "unloaded plug-in comment", TEXT("Begin Object Class=/Script/Scrivlet.EdGraphNode_CommentNote Name=\"N\"\n   NoteText=INVTEXT(\"body\")\n   NodeComment=\"Note\"\nEnd Object\n"), "Note" },

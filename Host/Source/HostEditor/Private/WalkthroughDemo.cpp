@@ -301,7 +301,7 @@ namespace WalkthroughDemoPrivate
 			TEXT("move at 700 -30\n") },
 		{ nullptr, TEXT("Released, it selects what it touched; a box is caught by its title strip"),
 			TEXT("release\n")
-			TEXT("expect selection = \"ReceiveBeginPlay\", \"Player setup\", \"Input mode\"\n") },
+			TEXT("expect selection = \"Event BeginPlay\", \"Player setup\", \"Input mode\"\n") },
 		{ TEXT("Zoom, copy and paste, pan"), TEXT("The mouse wheel zooms out two levels about the pointer"),
 			TEXT("wheel at 500 0 -2\n")
 			TEXT("expect zoom = \"Zoom -2\"\n") },

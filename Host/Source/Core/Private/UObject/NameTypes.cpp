@@ -2,6 +2,8 @@
 
 #include "UObject/NameTypes.h"
 
+#include "Misc/CString.h"
+
 #include <algorithm>
 #include <cwchar>
 #include <deque>
@@ -170,4 +172,47 @@ int32 FName::Compare(const FName& Other) const
 		return 0;
 	}
 	return FCString::Stricmp(GetPlainNameString(), Other.GetPlainNameString());
+}
+
+FString FName::NameToDisplayString(const FString& InDisplayName, const bool bIsBool)
+{
+	const int32 Length = InDisplayName.Len();
+	const auto IsUpper = [](TCHAR Char) { return Char >= 'A' && Char <= 'Z'; };
+	const auto IsLower = [](TCHAR Char) { return Char >= 'a' && Char <= 'z'; };
+	const auto IsDigit = [](TCHAR Char) { return Char >= '0' && Char <= '9'; };
+
+	int32 Start = 0;
+	if (bIsBool && Length > 1 && InDisplayName[0] == 'b' && IsUpper(InDisplayName[1]))
+	{
+		Start = 1;
+	}
+
+	FString Result;
+	bool bWordStart = true;
+	for (int32 Index = Start; Index < Length; ++Index)
+	{
+		const TCHAR Char = InDisplayName[Index];
+		if (Char == '_' || Char == ' ')
+		{
+			bWordStart = true;
+			continue;
+		}
+		if (!bWordStart && Index > Start)
+		{
+			const TCHAR Previous = InDisplayName[Index - 1];
+			const TCHAR Next = Index + 1 < Length ? InDisplayName[Index + 1] : TCHAR(0);
+			// A capital after a small letter starts a word, and so does the last capital of a run
+			// or number followed by a small letter (the run was an acronym); a number starts one after a letter.
+			const bool bCaseStartsWord = IsUpper(Char) && (IsLower(Previous) || ((IsUpper(Previous) || IsDigit(Previous)) && IsLower(Next)));
+			const bool bNumberStartsWord = IsDigit(Char) && !IsDigit(Previous);
+			bWordStart = bCaseStartsWord || bNumberStartsWord;
+		}
+		if (bWordStart && !Result.IsEmpty())
+		{
+			Result.AppendChar(TEXT(' '));
+		}
+		Result.AppendChar(bWordStart ? FChar::ToUpper(Char) : Char);
+		bWordStart = false;
+	}
+	return Result;
 }

@@ -89,6 +89,15 @@ public:
 	}
 	int32 Compare(const FName& Other) const;
 
+	/**
+	 * A name as a person reads it, the way editors label properties and nodes: words split where
+	 * the case changes or a number starts ("DrawScale3D" gives "Draw Scale 3D", "HTTPResponse" gives
+	 * "HTTP Response"), underscores read as spaces, and the first letter of each word in capitals.
+	 * @param InDisplayName	the name to spell out
+	 * @param bIsBool		the name is a boolean's: a leading "b" before a capital is dropped
+	 */
+	static FString NameToDisplayString(const FString& InDisplayName, const bool bIsBool);
+
 private:
 	void Init(const TCHAR* Name, SIZE_T Length, EFindName FindType);
 

@@ -42,6 +42,12 @@ FText UEdGraphNode::GetNodeTitle(ENodeTitleType::Type TitleType) const
 	return FText::FromString(GetName());
 }
 
+FLinearColor UEdGraphNode::GetNodeTitleColor() const
+{
+	// The engine's base-node colour, a light blue.
+	return FLinearColor(0.4f, 0.62f, 1.0f, 1.0f);
+}
+
 FText UEdGraphNode::GetTooltipText() const
 {
 	return GetNodeTitle(ENodeTitleType::FullTitle);

@@ -151,6 +151,9 @@ public:
 	 */
 	ENGINE_API virtual FText GetNodeTitle(ENodeTitleType::Type TitleType) const;
 
+	/** Colour of the node's title bar. Called by the node widget while it paints the title. */
+	ENGINE_API virtual FLinearColor GetNodeTitleColor() const;
+
 	/** Hover text of the node. Called by the node widget when it builds its tool tip. */
 	ENGINE_API virtual FText GetTooltipText() const;
 

@@ -9,6 +9,7 @@
 #include "CoreMinimal.h"
 #include "EdGraph/EdGraphNode.h"
 #include "TextAsset/ExportTextDocument.h"
+#include "TextAsset/EngineNodeAppearance.h"
 #include "EdGraphNode_Unknown.generated.h"
 
 /**
@@ -25,8 +26,17 @@ class UEdGraphNode_Unknown : public UEdGraphNode
 public:
 	UEdGraphNode_Unknown(const FObjectInitializer& ObjectInitializer);
 
-	/** The title derived from the block (member name, event name, or the class name without its prefix). */
+	/**
+	 * The title the engine's node class would give (see MakeEngineNodeAppearance); the editable
+	 * title is the one the title bar shows ("SET" on a variable setter).
+	 */
 	UNREALED_API virtual FText GetNodeTitle(ENodeTitleType::Type TitleType) const override;
+
+	/** The engine's title colour for the node's kind; variables and structs take their value's pin colour. */
+	UNREALED_API virtual FLinearColor GetNodeTitleColor() const override;
+
+	/** How the engine's node class would show the node: compact, pure, title bar text. */
+	UNREALED_API const FEngineNodeAppearance& GetAppearance() const;
 
 	/** "Unknown node class" and the original class path. */
 	UNREALED_API virtual FText GetTooltipText() const override;
@@ -64,4 +74,10 @@ private:
 
 	/** Title computed from the block when it was read. */
 	FText Title;
+
+	/** The title bar's text where it differs from Title, else empty. */
+	FText HeaderTitle;
+
+	/** The engine's look of the node, computed from the block when it was read. */
+	FEngineNodeAppearance Appearance;
 };
