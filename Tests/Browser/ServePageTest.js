@@ -79,7 +79,7 @@ testCase("wrap-three-nodes-write-drag-undo-redo", async (editor, shot) => {
 	// The box grew upward for them: every line ends above the title of every node it encloses.
 	for (const line of lines) {
 		const shown = await editor.textCentre(line);
-		for (const enclosed of ["IfThenElse", "PrintString", "Delay"]) {
+		for (const enclosed of ["Branch", "Print String", "Delay"]) {
 			const node = await editor.textCentre(enclosed);
 			assert.ok(shown.bottom < node.top, "\"" + line + "\" reads clear of " + enclosed + ": " + shown.bottom + " >= " + node.top);
 		}
