@@ -120,7 +120,7 @@ testCase("a-drag-from-a-note-draws-a-marquee-a-click-edits-it", async (editor, s
 	// From the note of "Player setup" down past ReceiveBeginPlay: the graph's marquee, as from a
 	// stock comment's body; it catches the node and nothing is typed or recorded.
 	const note = await editor.textCentre("Runs once when play starts.");
-	const node = await editor.textCentre("ReceiveBeginPlay");
+	const node = await editor.textCentre("Event BeginPlay");
 	await editor.page.mouse.move(note.left + 2, note.y);
 	await editor.page.mouse.down();
 	await editor.page.mouse.move(node.right + 10, node.bottom + 20, { steps: 12 });
@@ -128,14 +128,14 @@ testCase("a-drag-from-a-note-draws-a-marquee-a-click-edits-it", async (editor, s
 	await shot("marquee");
 	await editor.page.mouse.up();
 	const dragged = await editor.status();
-	assert.deepEqual(dragged.selection, ["ReceiveBeginPlay"], "the marquee selected the node it met: " + JSON.stringify(dragged.selection));
+	assert.deepEqual(dragged.selection, ["Event BeginPlay"], "the marquee selected the node it met: " + JSON.stringify(dragged.selection));
 	assert.equal(dragged.undo, "", "a marquee records nothing");
 
 	// A click on the same note edits it there: the caret goes where the click was.
 	const second = await editor.textCentre("Gives the player control.");
 	await editor.click({ x: second.left + 1, y: second.y });
 	await editor.type("So: ");
-	const emptyGraph = await editor.textCentre("ReceiveTick");
+	const emptyGraph = await editor.textCentre("Event Tick");
 	await editor.click({ x: emptyGraph.x + 300, y: emptyGraph.y + 150 });
 	const status = await editor.status();
 	assert.equal(status.undo, "Edit Comment Note Text");
