@@ -307,6 +307,8 @@ TEST_F(ScrivletEditorIntegration, HotkeyNeedsEveryModifierToMatch)
 		{ "Ctrl+Alt+Shift+C", { EKeys::LeftControl, EKeys::LeftAlt, EKeys::LeftShift }, false },
 		{ "Ctrl+C", { EKeys::LeftControl }, false },
 		{ "Alt+C", { EKeys::LeftAlt }, false },
+		{ "Cmd+Alt+C: Command is not the binding's Ctrl here", { EKeys::LeftCommand, EKeys::LeftAlt }, false },
+		{ "Ctrl+Cmd+Alt+C", { EKeys::LeftControl, EKeys::LeftCommand, EKeys::LeftAlt }, false },
 		{ "C", {}, false },
 	};
 	Open();

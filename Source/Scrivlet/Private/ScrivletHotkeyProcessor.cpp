@@ -37,19 +37,18 @@ namespace UE::Scrivlet::Private
 		return Type == EditableText || Type == MultiLineEditableText || Type == EditableTextBox || Type == MultiLineEditableTextBox;
 	}
 
-	/** Whether a key press is one of the chords, modifiers included; an unbound chord matches nothing. */
+	/**
+	 * Whether a key press is one of the chords, modifiers included; an unbound chord matches nothing.
+	 * The press becomes a chord and is compared whole, as the editor matches its own commands: on Mac
+	 * the chord's NeedsControl and NeedsCommand answer each other's flag, so asking them one by one
+	 * against the keys held would want Command where the binding says Ctrl.
+	 */
 	bool IsCreateNoteChord(const FInputChord (&Chords)[2], const FKeyEvent& InKeyEvent)
 	{
-		const FKey Key = InKeyEvent.GetKey();
-		const FModifierKeysState& Modifiers = InKeyEvent.GetModifierKeys();
+		const FInputChord PressedChord(InKeyEvent.GetKey(), EModifierKey::FromBools(InKeyEvent.IsControlDown(), InKeyEvent.IsAltDown(), InKeyEvent.IsShiftDown(), InKeyEvent.IsCommandDown()));
 		for (const FInputChord& Chord : Chords)
 		{
-			if (Chord.IsValidChord()
-				&& Chord.Key == Key
-				&& Chord.NeedsShift() == Modifiers.IsShiftDown()
-				&& Chord.NeedsControl() == Modifiers.IsControlDown()
-				&& Chord.NeedsAlt() == Modifiers.IsAltDown()
-				&& Chord.NeedsCommand() == Modifiers.IsCommandDown())
+			if (Chord.IsValidChord() && Chord == PressedChord)
 			{
 				return true;
 			}

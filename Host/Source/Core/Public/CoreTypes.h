@@ -53,7 +53,16 @@ enum ENoInit
 #define PRAGMA_ENABLE_DEPRECATION_WARNINGS _Pragma("GCC diagnostic pop")
 #define DLLEXPORT __attribute__((visibility("default")))
 #define DLLIMPORT __attribute__((visibility("default")))
+// The host is built for Linux; a translation unit may be built as the Mac editor is (PLATFORM_MAC=1) to
+// check what differs there.
+#ifndef PLATFORM_MAC
+#define PLATFORM_MAC 0
+#endif
+#if PLATFORM_MAC
+#define PLATFORM_LINUX 0
+#else
 #define PLATFORM_LINUX 1
+#endif
 #define WITH_EDITOR 1
 #define WITH_EDITORONLY_DATA 1
 #define UE_BUILD_SHIPPING 0

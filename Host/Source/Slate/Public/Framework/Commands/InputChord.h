@@ -69,14 +69,31 @@ struct SLATE_API FInputChord
 	/** Whether Shift is part of the chord. */
 	bool NeedsShift() const { return bShift != 0; }
 
-	/** Whether Control is part of the chord. */
-	bool NeedsControl() const { return bCtrl != 0; }
+	/**
+	 * Whether the platform's Control is part of the chord. On Mac, where a binding's Ctrl is the
+	 * Command key, this answers the Command flag; elsewhere the Control flag.
+	 */
+	bool NeedsControl() const
+	{
+#if PLATFORM_MAC
+		return bCmd != 0;
+#else
+		return bCtrl != 0;
+#endif
+	}
 
 	/** Whether Alt is part of the chord. */
 	bool NeedsAlt() const { return bAlt != 0; }
 
-	/** Whether Command is part of the chord. */
-	bool NeedsCommand() const { return bCmd != 0; }
+	/** Whether the platform's Command is part of the chord: the Control flag on Mac, elsewhere the Command flag. */
+	bool NeedsCommand() const
+	{
+#if PLATFORM_MAC
+		return bCtrl != 0;
+#else
+		return bCmd != 0;
+#endif
+	}
 
 	/** The modifiers as EModifierKey flags. */
 	EModifierKey::Type GetModifierKeys() const;
