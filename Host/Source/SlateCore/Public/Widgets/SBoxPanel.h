@@ -17,12 +17,14 @@
 class SBoxPanel : public SPanel
 {
 public:
-	/** A slot of a box: size rule, optional maximum, padding and alignment. */
-	template <typename SlotType>
-	class TSlot : public TBasicLayoutWidgetSlot<SlotType>
+	/**
+	 * A slot of a box: size rule, optional maximum, padding and alignment. The box keeps its children
+	 * in these, whichever box it is; each box's own slot type adds the declarative setters (TSlot).
+	 */
+	class FSlot : public TBasicLayoutWidgetSlot<FSlot>
 	{
 	public:
-		TSlot()
+		FSlot()
 			: SizeRule(ESizeRule::SizeRule_Stretch)
 			, SizeValue(1.0f)
 			, MaxSize(0.0f)
@@ -45,9 +47,26 @@ public:
 		TAttribute<float> MaxSize;
 	};
 
-	/** The slot type both boxes share. */
-	class FSlot : public TSlot<FSlot>
+	/**
+	 * A box's slot type (`SHorizontalBox::FSlot : SBoxPanel::TSlot<FSlot>`): the declarative setters,
+	 * each returning SlotType so that a chain may go on with the box's own (AutoWidth, FillHeight).
+	 */
+	template <typename SlotType>
+	class TSlot : public FSlot
 	{
+	public:
+		SlotType& HAlign(EHorizontalAlignment InHAlignment) { HAlignment = InHAlignment; return Self(); }
+		SlotType& VAlign(EVerticalAlignment InVAlignment) { VAlignment = InVAlignment; return Self(); }
+		SlotType& Padding(const TAttribute<FMargin>& InPadding) { SlotPadding = InPadding; return Self(); }
+		SlotType& Padding(float Uniform) { return Padding(TAttribute<FMargin>(FMargin(Uniform))); }
+		SlotType& Padding(float Horizontal, float Vertical) { return Padding(TAttribute<FMargin>(FMargin(Horizontal, Vertical))); }
+		SlotType& Padding(float Left, float Top, float Right, float Bottom) { return Padding(TAttribute<FMargin>(FMargin(Left, Top, Right, Bottom))); }
+		SlotType& Padding(const FMargin& InPadding) { return Padding(TAttribute<FMargin>(InPadding)); }
+		SlotType& operator[](const TSharedRef<SWidget>& InWidget) { AttachWidget(InWidget); return Self(); }
+		SlotType& Expose(SlotType*& OutVarToInit) { OutVarToInit = &Self(); return Self(); }
+
+	private:
+		SlotType& Self() { return static_cast<SlotType&>(*this); }
 	};
 
 	virtual FChildren* GetChildren() override { return &Children; }
@@ -76,21 +95,12 @@ class SHorizontalBox : public SBoxPanel
 {
 public:
 	/** A horizontal box's slot: `+ SHorizontalBox::Slot().AutoWidth().VAlign(VAlign_Center)[ ... ]`. */
-	class FSlot : public SBoxPanel::FSlot
+	class FSlot : public SBoxPanel::TSlot<FSlot>
 	{
 	public:
-		FSlot& AutoWidth() { SizeRule = ESizeRule::SizeRule_Auto; return *this; }
-		FSlot& FillWidth(const TAttribute<float>& StretchCoefficient) { SizeRule = ESizeRule::SizeRule_Stretch; SizeValue = StretchCoefficient; return *this; }
-		FSlot& MaxWidth(const TAttribute<float>& InMaxWidth) { MaxSize = InMaxWidth; return *this; }
-		FSlot& HAlign(EHorizontalAlignment InHAlignment) { HAlignment = InHAlignment; return *this; }
-		FSlot& VAlign(EVerticalAlignment InVAlignment) { VAlignment = InVAlignment; return *this; }
-		FSlot& Padding(const TAttribute<FMargin>& InPadding) { SlotPadding = InPadding; return *this; }
-		FSlot& Padding(float Uniform) { return Padding(TAttribute<FMargin>(FMargin(Uniform))); }
-		FSlot& Padding(float Horizontal, float Vertical) { return Padding(TAttribute<FMargin>(FMargin(Horizontal, Vertical))); }
-		FSlot& Padding(float Left, float Top, float Right, float Bottom) { return Padding(TAttribute<FMargin>(FMargin(Left, Top, Right, Bottom))); }
-		FSlot& Padding(const FMargin& InPadding) { return Padding(TAttribute<FMargin>(InPadding)); }
-		FSlot& operator[](const TSharedRef<SWidget>& InWidget) { AttachWidget(InWidget); return *this; }
-		FSlot& Expose(FSlot*& OutVarToInit) { OutVarToInit = this; return *this; }
+		FSlot& AutoWidth() { SetSizeToAuto(); return *this; }
+		FSlot& FillWidth(const TAttribute<float>& StretchCoefficient) { SetSizeParam(ESizeRule::SizeRule_Stretch, StretchCoefficient); return *this; }
+		FSlot& MaxWidth(const TAttribute<float>& InMaxWidth) { SetMaxSize(InMaxWidth); return *this; }
 	};
 
 	SLATE_BEGIN_ARGS(SHorizontalBox)
@@ -118,21 +128,12 @@ class SVerticalBox : public SBoxPanel
 {
 public:
 	/** A vertical box's slot: `+ SVerticalBox::Slot().AutoHeight().Padding(2.0f)[ ... ]`. */
-	class FSlot : public SBoxPanel::FSlot
+	class FSlot : public SBoxPanel::TSlot<FSlot>
 	{
 	public:
-		FSlot& AutoHeight() { SizeRule = ESizeRule::SizeRule_Auto; return *this; }
-		FSlot& FillHeight(const TAttribute<float>& StretchCoefficient) { SizeRule = ESizeRule::SizeRule_Stretch; SizeValue = StretchCoefficient; return *this; }
-		FSlot& MaxHeight(const TAttribute<float>& InMaxHeight) { MaxSize = InMaxHeight; return *this; }
-		FSlot& HAlign(EHorizontalAlignment InHAlignment) { HAlignment = InHAlignment; return *this; }
-		FSlot& VAlign(EVerticalAlignment InVAlignment) { VAlignment = InVAlignment; return *this; }
-		FSlot& Padding(const TAttribute<FMargin>& InPadding) { SlotPadding = InPadding; return *this; }
-		FSlot& Padding(float Uniform) { return Padding(TAttribute<FMargin>(FMargin(Uniform))); }
-		FSlot& Padding(float Horizontal, float Vertical) { return Padding(TAttribute<FMargin>(FMargin(Horizontal, Vertical))); }
-		FSlot& Padding(float Left, float Top, float Right, float Bottom) { return Padding(TAttribute<FMargin>(FMargin(Left, Top, Right, Bottom))); }
-		FSlot& Padding(const FMargin& InPadding) { return Padding(TAttribute<FMargin>(InPadding)); }
-		FSlot& operator[](const TSharedRef<SWidget>& InWidget) { AttachWidget(InWidget); return *this; }
-		FSlot& Expose(FSlot*& OutVarToInit) { OutVarToInit = this; return *this; }
+		FSlot& AutoHeight() { SetSizeToAuto(); return *this; }
+		FSlot& FillHeight(const TAttribute<float>& StretchCoefficient) { SetSizeParam(ESizeRule::SizeRule_Stretch, StretchCoefficient); return *this; }
+		FSlot& MaxHeight(const TAttribute<float>& InMaxHeight) { SetMaxSize(InMaxHeight); return *this; }
 	};
 
 	SLATE_BEGIN_ARGS(SVerticalBox)
