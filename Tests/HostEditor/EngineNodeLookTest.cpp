@@ -4,7 +4,10 @@
 #include "EdGraph/EdGraph.h"
 #include "EdGraph/EdGraphNode.h"
 #include "EdGraph/EdGraphPin.h"
+#include "EdGraphSchema_K2.h"
 #include "EditorSession.h"
+#include "SGraphNode.h"
+#include "SGraphPin.h"
 #include "TextAsset/EdGraphNode_Unknown.h"
 
 #include <gtest/gtest.h>
@@ -142,5 +145,137 @@ namespace
 		EXPECT_EQ(FindNode(Session, TEXT("K2Node_IfThenElse_0"))->GetNodeTitleColor(), FLinearColor(1.0f, 1.0f, 1.0f, 1.0f));
 		// A variable takes its value's colour: Health is a real number.
 		EXPECT_EQ(FindNode(Session, TEXT("K2Node_VariableSet_0"))->GetNodeTitleColor(), FLinearColor(0.039216f, 0.666667f, 0.0f, 1.0f));
+	}
+
+	/** The pins a node's widget shows, "inputs|outputs", names comma-separated, in pin order. */
+	FString VisiblePins(const UEdGraphNode* Node)
+	{
+		const TSharedPtr<SGraphNode> Widget = Node->DEPRECATED_NodeWidget.Pin();
+		TArray<TSharedRef<SGraphPin>> Pins;
+		Widget->GetPins(Pins);
+		FString Inputs;
+		FString Outputs;
+		for (const TSharedRef<SGraphPin>& Pin : Pins)
+		{
+			if (Pin->GetVisibility() != EVisibility::Visible)
+			{
+				continue;
+			}
+			FString& Side = Pin->GetPinObj()->Direction == EGPD_Input ? Inputs : Outputs;
+			Side += (Side.IsEmpty() ? FString() : FString(TEXT(","))) + Pin->GetPinObj()->PinName.ToString();
+		}
+		return Inputs + TEXT("|") + Outputs;
+	}
+
+	struct FVisiblePins
+	{
+		const TCHAR* File;
+		const TCHAR* Node;
+		const TCHAR* Pins;
+	};
+
+	void PrintTo(const FVisiblePins& Case, std::ostream* Stream)
+	{
+		*Stream << FStringToUtf8(Case.File) << ":" << FStringToUtf8(Case.Node);
+	}
+
+	// Nodes whose pins the engine filters: hidden self pins, advanced pins collapsed or expanded, no
+	// execution pins on pure nodes, and an ordinary node beside them.
+	const FVisiblePins PinRows[] = {
+		{ TEXT("Clipboard/sample-06.txt"), TEXT("K2Node_CallFunction_4"), TEXT("execute,InString|then") },
+		{ TEXT("Clipboard/sample-06.txt"), TEXT("K2Node_MakeStruct_0"), TEXT("to,gas,gas_price,value,data,nonce|WalletConnectTxEip155") },
+		{ TEXT("Clipboard/sample-05.txt"), TEXT("K2Node_CallFunction_173"), TEXT("|ReturnValue") },
+		{ TEXT("Content/PlayerCharacter.t3d"), TEXT("K2Node_CallFunction_0"), TEXT("PlayerIndex|ReturnValue") },
+		{ TEXT("Content/PlayerCharacter.t3d"), TEXT("K2Node_CallFunction_3"), TEXT("A,B|ReturnValue") },
+		{ TEXT("Content/PlayerCharacter.t3d"), TEXT("K2Node_VariableGet_0"), TEXT("|Health") },
+		{ TEXT("Content/PlayerCharacter.t3d"), TEXT("K2Node_CallFunction_5"), TEXT("execute,Duration|Completed") },
+	};
+
+	class EngineNodePins : public ::testing::TestWithParam<FVisiblePins>
+	{
+	};
+
+	TEST_P(EngineNodePins, WidgetsShowThePinsTheEngineShows)
+	{
+		const FVisiblePins& Row = GetParam();
+		FEditorSession Session;
+		FString Error;
+		ASSERT_TRUE(Session.Start(FEditorSessionOptions(), Error)) << FStringToUtf8(Error);
+		ASSERT_TRUE(Session.OpenAsset(PathOf(Row.File), Error)) << FStringToUtf8(Error);
+		Session.RunFrames(1);
+		const UEdGraphNode_Unknown* Node = FindNode(Session, Row.Node);
+		ASSERT_NE(Node, nullptr);
+		EXPECT_EQ(FStringToUtf8(VisiblePins(Node)), FStringToUtf8(Row.Pins));
+	}
+
+	INSTANTIATE_TEST_SUITE_P(RealExports, EngineNodePins, ::testing::ValuesIn(PinRows));
+
+	TEST(EngineNodeLook, PinColoursAreTheGraphEditorPreferencesDefaults)
+	{
+		struct FCase
+		{
+			const char* Label;
+			const TCHAR* Category;
+			const TCHAR* StructPath;
+			FLinearColor Color;
+		};
+		const FCase Cases[] = {
+			{ "exec", TEXT("exec"), TEXT(""), FLinearColor(1.0f, 1.0f, 1.0f, 1.0f) },
+			{ "boolean", TEXT("bool"), TEXT(""), FLinearColor(0.3f, 0.0f, 0.0f, 1.0f) },
+			{ "byte", TEXT("byte"), TEXT(""), FLinearColor(0.0f, 0.16f, 0.13127f, 1.0f) },
+			{ "integer", TEXT("int"), TEXT(""), FLinearColor(0.013575f, 0.77f, 0.429609f, 1.0f) },
+			{ "integer64", TEXT("int64"), TEXT(""), FLinearColor(0.413575f, 0.77f, 0.429609f, 1.0f) },
+			{ "real", TEXT("real"), TEXT(""), FLinearColor(0.039216f, 0.666667f, 0.0f, 1.0f) },
+			{ "float", TEXT("float"), TEXT(""), FLinearColor(0.357667f, 1.0f, 0.06f, 1.0f) },
+			{ "name", TEXT("name"), TEXT(""), FLinearColor(0.607717f, 0.224984f, 1.0f, 1.0f) },
+			{ "string", TEXT("string"), TEXT(""), FLinearColor(1.0f, 0.0f, 0.660537f, 1.0f) },
+			{ "text", TEXT("text"), TEXT(""), FLinearColor(0.8f, 0.2f, 0.4f, 1.0f) },
+			{ "vector", TEXT("struct"), TEXT("/Script/CoreUObject.Vector"), FLinearColor(1.0f, 0.591255f, 0.016512f, 1.0f) },
+			{ "rotator", TEXT("struct"), TEXT("/Script/CoreUObject.Rotator"), FLinearColor(0.353393f, 0.454175f, 1.0f, 1.0f) },
+			{ "transform", TEXT("struct"), TEXT("/Script/CoreUObject.Transform"), FLinearColor(1.0f, 0.172585f, 0.0f, 1.0f) },
+			{ "other struct", TEXT("struct"), TEXT("/Script/CoreUObject.LinearColor"), FLinearColor(0.0f, 0.1f, 0.6f, 1.0f) },
+			{ "object", TEXT("object"), TEXT(""), FLinearColor(0.0f, 0.4f, 0.91f, 1.0f) },
+			{ "class", TEXT("class"), TEXT(""), FLinearColor(0.1f, 0.0f, 0.5f, 1.0f) },
+			{ "interface", TEXT("interface"), TEXT(""), FLinearColor(0.8784f, 1.0f, 0.4f, 1.0f) },
+			{ "wildcard", TEXT("wildcard"), TEXT(""), FLinearColor(0.22f, 0.1958f, 0.1958f, 1.0f) },
+			{ "delegate", TEXT("delegate"), TEXT(""), FLinearColor(1.0f, 0.04f, 0.04f, 1.0f) },
+			{ "a game's own category", TEXT("mycategory"), TEXT(""), FLinearColor(0.75f, 0.6f, 0.4f, 1.0f) },
+		};
+		const UEdGraphSchema_K2* Schema = GetDefault<UEdGraphSchema_K2>();
+		for (const FCase& Case : Cases)
+		{
+			SCOPED_TRACE(Case.Label);
+			FEdGraphPinType Type(FName(Case.Category));
+			Type.PinSubCategoryObjectPath = Case.StructPath;
+			EXPECT_EQ(Schema->GetPinTypeColor(Type), Case.Color);
+		}
+	}
+
+	TEST(EngineNodeLook, TheExpanderShowsAdvancedPinsAndTheSavedGraphKeepsThemShown)
+	{
+		FEditorSession Session;
+		FString Error;
+		ASSERT_TRUE(Session.Start(FEditorSessionOptions(), Error)) << FStringToUtf8(Error);
+		ASSERT_TRUE(Session.OpenAsset(PathOf(TEXT("Clipboard/sample-06.txt")), Error)) << FStringToUtf8(Error);
+		Session.RunFrames(1);
+		UEdGraphNode_Unknown* Print = FindNode(Session, TEXT("K2Node_CallFunction_4"));
+		ASSERT_NE(Print, nullptr);
+		ASSERT_EQ(Print->AdvancedPinDisplay, ENodeAdvancedPins::Hidden);
+
+		// The expander is the bottom strip of the node, under the pins.
+		const FGeometry& Geometry = Print->DEPRECATED_NodeWidget.Pin()->GetPaintSpaceGeometry();
+		const FVector2f TopLeft = FVector2f(Geometry.GetAbsolutePosition());
+		const FVector2f Size = FVector2f(Geometry.GetAbsoluteSize());
+		Session.Click(TopLeft + FVector2f(Size.X * 0.5f, Size.Y - 4.0f), false, FScriptModifiers());
+		Session.RunFrames(1);
+		EXPECT_EQ(Print->AdvancedPinDisplay, ENodeAdvancedPins::Shown);
+		EXPECT_EQ(FStringToUtf8(VisiblePins(Print)), "execute,InString,bPrintToScreen,bPrintToLog,TextColor,Duration|then");
+
+		const FString Saved = Session.SaveGraphToText();
+		FEditorSession Reopened;
+		ASSERT_TRUE(Reopened.Start(FEditorSessionOptions(), Error)) << FStringToUtf8(Error);
+		ASSERT_TRUE(Reopened.OpenAssetText(Saved, TEXT("Saved"), Error)) << FStringToUtf8(Error);
+		Reopened.RunFrames(1);
+		EXPECT_EQ(FindNode(Reopened, TEXT("K2Node_CallFunction_4"))->AdvancedPinDisplay, ENodeAdvancedPins::Shown);
 	}
 } // namespace

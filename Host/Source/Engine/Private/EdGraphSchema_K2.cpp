@@ -62,6 +62,29 @@ FLinearColor UEdGraphSchema_K2::GetPinTypeColor(const FEdGraphPinType& PinType) 
 		{ FName(TEXT("struct")), FLinearColor(0.0f, 0.1f, 0.6f, 1.0f) },
 		{ FName(TEXT("wildcard")), FLinearColor(0.22f, 0.1958f, 0.1958f, 1.0f) },
 	};
+	// Vectors, rotators and transforms are structs with colours of their own.
+	struct FStructColor
+	{
+		const TCHAR* Struct;
+		FLinearColor Color;
+	};
+	static const FStructColor StructColors[] = {
+		{ TEXT("/Script/CoreUObject.Vector"), FLinearColor(1.0f, 0.591255f, 0.016512f, 1.0f) },
+		{ TEXT("/Script/CoreUObject.Vector3f"), FLinearColor(1.0f, 0.591255f, 0.016512f, 1.0f) },
+		{ TEXT("/Script/CoreUObject.Rotator"), FLinearColor(0.353393f, 0.454175f, 1.0f, 1.0f) },
+		{ TEXT("/Script/CoreUObject.Transform"), FLinearColor(1.0f, 0.172585f, 0.0f, 1.0f) },
+	};
+	static const FName StructCategory(TEXT("struct"));
+	if (PinType.PinCategory == StructCategory)
+	{
+		for (const FStructColor& Entry : StructColors)
+		{
+			if (PinType.PinSubCategoryObjectPath.Equals(Entry.Struct, ESearchCase::IgnoreCase))
+			{
+				return Entry.Color;
+			}
+		}
+	}
 	for (const FCategoryColor& Entry : Colors)
 	{
 		if (PinType.PinCategory == Entry.Category)

@@ -9,14 +9,45 @@
 #include "EdGraph/EdGraphPin.h"
 #include "ScopedTransaction.h"
 #include "Styling/AppStyle.h"
+#include "TextAsset/EdGraphNode_Unknown.h"
+#include "Widgets/Input/SButton.h"
 #include "Widgets/Layout/SBorder.h"
 #include "Widgets/SBoxPanel.h"
 #include "Widgets/Text/SInlineEditableTextBlock.h"
+#include "Widgets/Text/STextBlock.h"
 
 namespace UE::GraphNode::Private
 {
-	/** One dark title colour for every ordinary node, so the light title text reads on it. */
-	const FLinearColor DefaultTitleColor(0.12f, 0.2f, 0.35f, 1.0f);
+	/**
+	 * The title band's colour for a node title colour. The engine spills the title colour over a
+	 * dark title background and fades it out; the host draws the band flat, at the strength the
+	 * spill has behind the title text, so the light title text reads on every colour (white too).
+	 */
+	FLinearColor TitleBandColor(const FLinearColor& NodeTitleColor)
+	{
+		constexpr float SpillStrength = 0.3f;
+		return FLinearColor(NodeTitleColor.R * SpillStrength, NodeTitleColor.G * SpillStrength, NodeTitleColor.B * SpillStrength, 1.0f);
+	}
+
+	/** How the engine's node class of a node the host keeps as read would draw it, or null for other nodes. */
+	const FEngineNodeAppearance* FindEngineAppearance(const UEdGraphNode* Node)
+	{
+		const UEdGraphNode_Unknown* EngineNode = Cast<UEdGraphNode_Unknown>(Node);
+		return EngineNode != nullptr ? &EngineNode->GetAppearance() : nullptr;
+	}
+
+	/** Whether any pin of Node shows only while the node's advanced pins are expanded. */
+	bool HasAdvancedPins(const UEdGraphNode* Node)
+	{
+		for (const UEdGraphPin* Pin : Node->Pins)
+		{
+			if (Pin != nullptr && Pin->bAdvancedView && !Pin->bHidden)
+			{
+				return true;
+			}
+		}
+		return false;
+	}
 }
 
 SGraphNode::SGraphNode()
@@ -43,9 +74,78 @@ void SGraphNode::UpdateGraphNode()
 	OutputPins.Empty();
 	RemoveSlot(ENodeZone::TopCenter);
 	SetupErrorReporting();
+	InlineEditableText.Reset();
+
+	const FEngineNodeAppearance* Appearance = UE::GraphNode::Private::FindEngineAppearance(GraphNode);
+	TitleColor = UE::GraphNode::Private::TitleBandColor(GraphNode != nullptr ? GraphNode->GetNodeTitleColor() : FLinearColor::White);
+	if (Appearance != nullptr && Appearance->bCompact)
+	{
+		UpdateCompactNode(Appearance->CompactTitle);
+		return;
+	}
 
 	const FInlineEditableTextBlockStyle* TitleStyle = &FAppStyle::Get().GetWidgetStyle<FInlineEditableTextBlockStyle>(TEXT("Graph.Node.NodeTitleInlineEditableText"));
 	TSharedPtr<SBorder> TitleArea;
+	TSharedRef<SVerticalBox> Body = SNew(SVerticalBox)
+		+ SVerticalBox::Slot()
+		.AutoHeight()
+		[
+			SAssignNew(TitleArea, SBorder)
+			.BorderImage(FAppStyle::GetBrush(TEXT("Graph.Node.TitleBackground")))
+			.BorderBackgroundColor(TitleColor)
+			.Padding(FMargin(10.0f, 5.0f, 10.0f, 5.0f))
+			[
+				SAssignNew(InlineEditableText, SInlineEditableTextBlock)
+				.Style(TitleStyle)
+				.Text(this, &SGraphNode::GetEditableNodeTitleAsText)
+				.IsReadOnly(this, &SGraphNode::IsNameReadOnly)
+				.IsSelected(this, &SGraphNode::IsSelectedExclusively)
+				.OnTextCommitted(this, &SGraphNode::OnNameTextCommited)
+			]
+		]
+		+ SVerticalBox::Slot()
+		.AutoHeight()
+		.Padding(1.0f)
+		[
+			ErrorReporting->AsWidget()
+		]
+		+ SVerticalBox::Slot()
+		.AutoHeight()
+		.Padding(FMargin(0.0f, 3.0f, 0.0f, 3.0f))
+		[
+			SNew(SHorizontalBox)
+			+ SHorizontalBox::Slot()
+			.AutoWidth()
+			.HAlign(HAlign_Left)
+			[
+				SAssignNew(LeftNodeBox, SVerticalBox)
+			]
+			+ SHorizontalBox::Slot()
+			.FillWidth(1.0f)
+			.HAlign(HAlign_Right)
+			[
+				SAssignNew(RightNodeBox, SVerticalBox)
+			]
+		];
+	if (GraphNode != nullptr && GraphNode->AdvancedPinDisplay != ENodeAdvancedPins::NoPins && UE::GraphNode::Private::HasAdvancedPins(GraphNode))
+	{
+		// The expander under the pins shows or collapses the advanced ones, as the engine's arrow does.
+		Body->AddSlot()
+		.AutoHeight()
+		.Padding(FMargin(0.0f, 0.0f, 0.0f, 2.0f))
+		[
+			SNew(SButton)
+			.HAlign(HAlign_Center)
+			.ContentPadding(FMargin(4.0f, 0.0f))
+			.IsFocusable(false)
+			.OnClicked(this, &SGraphNode::OnAdvancedViewClicked)
+			[
+				SNew(STextBlock)
+				.Text(this, &SGraphNode::GetAdvancedViewArrowText)
+				.TextStyle(&FAppStyle::Get().GetWidgetStyle<FTextBlockStyle>(TEXT("NormalText")))
+			]
+		];
+	}
 
 	GetOrAddSlot(ENodeZone::Center)
 		.HAlign(HAlign_Fill)
@@ -55,47 +155,7 @@ void SGraphNode::UpdateGraphNode()
 		.BorderImage(FAppStyle::GetBrush(TEXT("Graph.Node.Body")))
 		.Padding(0.0f)
 		[
-			SNew(SVerticalBox)
-			+ SVerticalBox::Slot()
-			.AutoHeight()
-			[
-				SAssignNew(TitleArea, SBorder)
-				.BorderImage(FAppStyle::GetBrush(TEXT("Graph.Node.TitleBackground")))
-				.BorderBackgroundColor(UE::GraphNode::Private::DefaultTitleColor)
-				.Padding(FMargin(10.0f, 5.0f, 10.0f, 5.0f))
-				[
-					SAssignNew(InlineEditableText, SInlineEditableTextBlock)
-					.Style(TitleStyle)
-					.Text(this, &SGraphNode::GetEditableNodeTitleAsText)
-					.IsReadOnly(this, &SGraphNode::IsNameReadOnly)
-					.IsSelected(this, &SGraphNode::IsSelectedExclusively)
-					.OnTextCommitted(this, &SGraphNode::OnNameTextCommited)
-				]
-			]
-			+ SVerticalBox::Slot()
-			.AutoHeight()
-			.Padding(1.0f)
-			[
-				ErrorReporting->AsWidget()
-			]
-			+ SVerticalBox::Slot()
-			.AutoHeight()
-			.Padding(FMargin(0.0f, 3.0f, 0.0f, 3.0f))
-			[
-				SNew(SHorizontalBox)
-				+ SHorizontalBox::Slot()
-				.AutoWidth()
-				.HAlign(HAlign_Left)
-				[
-					SAssignNew(LeftNodeBox, SVerticalBox)
-				]
-				+ SHorizontalBox::Slot()
-				.FillWidth(1.0f)
-				.HAlign(HAlign_Right)
-				[
-					SAssignNew(RightNodeBox, SVerticalBox)
-				]
-			]
+			Body
 		]
 	];
 
@@ -105,6 +165,87 @@ void SGraphNode::UpdateGraphNode()
 	DefaultTitleBrush = FAppStyle::GetBrush(TEXT("Graph.Node.TitleBackground"));
 	bMeasuredAtFullDetail = false;
 	bHasCustomPrepass = true;
+}
+
+void SGraphNode::UpdateCompactNode(const FString& CompactTitle)
+{
+	// Operators and variable getters: no title bar, the pins either side of the operator's symbol.
+	FTextBlockStyle SymbolStyle = FAppStyle::Get().GetWidgetStyle<FTextBlockStyle>(TEXT("Graph.Node.NodeTitle"));
+	SymbolStyle.SetFont(FSlateFontInfo(FName(TEXT("Bold")), 20.0f));
+	SymbolStyle.SetColorAndOpacity(FLinearColor(1.0f, 1.0f, 1.0f, 0.5f));
+	GetOrAddSlot(ENodeZone::Center)
+		.HAlign(HAlign_Fill)
+		.VAlign(VAlign_Fill)
+	[
+		SNew(SBorder)
+		.BorderImage(FAppStyle::GetBrush(TEXT("Graph.Node.Body")))
+		.Padding(FMargin(0.0f, 4.0f))
+		[
+			SNew(SHorizontalBox)
+			+ SHorizontalBox::Slot()
+			.AutoWidth()
+			.VAlign(VAlign_Center)
+			[
+				SAssignNew(LeftNodeBox, SVerticalBox)
+			]
+			+ SHorizontalBox::Slot()
+			.FillWidth(1.0f)
+			.HAlign(HAlign_Center)
+			.VAlign(VAlign_Center)
+			.Padding(FMargin(CompactTitle.IsEmpty() ? 0.0f : 10.0f, 0.0f))
+			[
+				SNew(STextBlock)
+				.Text(FText::FromString(CompactTitle))
+				.TextStyle(&SymbolStyle)
+			]
+			+ SHorizontalBox::Slot()
+			.AutoWidth()
+			.VAlign(VAlign_Center)
+			[
+				SAssignNew(RightNodeBox, SVerticalBox)
+			]
+		]
+	];
+	CreatePinWidgets();
+	if (!CompactTitle.IsEmpty())
+	{
+		// An operator's pins are read from its symbol, not their names.
+		for (const TSharedRef<SGraphPin>& Pin : InputPins)
+		{
+			Pin->SetShowLabel(false);
+		}
+		for (const TSharedRef<SGraphPin>& Pin : OutputPins)
+		{
+			Pin->SetShowLabel(false);
+		}
+	}
+	DefaultTitleArea.Reset();
+	DefaultBodyBrush = FAppStyle::GetBrush(TEXT("Graph.Node.Body"));
+	DefaultTitleBrush = nullptr;
+	bMeasuredAtFullDetail = false;
+	bHasCustomPrepass = true;
+}
+
+FReply SGraphNode::OnAdvancedViewClicked()
+{
+	if (GraphNode != nullptr && GraphNode->AdvancedPinDisplay != ENodeAdvancedPins::NoPins)
+	{
+		// Kept on the node, so the node is saved with its advanced pins as the user left them.
+		GraphNode->Modify();
+		GraphNode->AdvancedPinDisplay = GraphNode->AdvancedPinDisplay == ENodeAdvancedPins::Shown ? ENodeAdvancedPins::Hidden : ENodeAdvancedPins::Shown;
+	}
+	return FReply::Handled();
+}
+
+FText SGraphNode::GetAdvancedViewArrowText() const
+{
+	const bool bShown = GraphNode != nullptr && GraphNode->AdvancedPinDisplay == ENodeAdvancedPins::Shown;
+	return FText::FromString(bShown ? TEXT("\u25B2") : TEXT("\u25BC"));
+}
+
+EVisibility SGraphNode::GetAdvancedPinVisibility() const
+{
+	return GraphNode != nullptr && GraphNode->AdvancedPinDisplay == ENodeAdvancedPins::Hidden ? EVisibility::Collapsed : EVisibility::Visible;
 }
 
 bool SGraphNode::IsDrawnAtLowestDetail() const
@@ -157,7 +298,7 @@ int32 SGraphNode::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeome
 	const FVector2f NodeSize = FVector2f(AllottedGeometry.GetLocalSize());
 	const float TitleHeight = FMath::Min(NodeSize.Y, static_cast<float>(DefaultTitleArea->GetDesiredSize().Y));
 	FSlateDrawElement::MakeBox(OutDrawElements, LayerId, AllottedGeometry.ToPaintGeometry(), BodyBrush, ESlateDrawEffect::None, BodyBrush->GetTint(InWidgetStyle));
-	FSlateDrawElement::MakeBox(OutDrawElements, LayerId + 1, AllottedGeometry.ToPaintGeometry(FVector2f(NodeSize.X, TitleHeight), FSlateLayoutTransform()), TitleBrush, ESlateDrawEffect::None, UE::GraphNode::Private::DefaultTitleColor);
+	FSlateDrawElement::MakeBox(OutDrawElements, LayerId + 1, AllottedGeometry.ToPaintGeometry(FVector2f(NodeSize.X, TitleHeight), FSlateLayoutTransform()), TitleBrush, ESlateDrawEffect::None, TitleColor);
 	return LayerId + 1;
 }
 
@@ -167,13 +308,21 @@ void SGraphNode::CreatePinWidgets()
 	{
 		return;
 	}
+	// Pure nodes run when their value is asked for: the engine draws them without execution pins.
+	static const FName ExecCategory(TEXT("exec"));
+	const FEngineNodeAppearance* Appearance = UE::GraphNode::Private::FindEngineAppearance(GraphNode);
+	const bool bPure = Appearance != nullptr && Appearance->bPure;
 	for (UEdGraphPin* Pin : GraphNode->Pins)
 	{
-		if (Pin == nullptr || Pin->bHidden)
+		if (Pin == nullptr || Pin->bHidden || (bPure && Pin->PinType.PinCategory == ExecCategory))
 		{
 			continue;
 		}
 		TSharedRef<SGraphPin> PinWidget = SNew(SGraphPin, Pin);
+		if (Pin->bAdvancedView)
+		{
+			PinWidget->SetVisibility(TAttribute<EVisibility>(this, &SGraphNode::GetAdvancedPinVisibility));
+		}
 		const bool bInput = Pin->Direction == EGPD_Input;
 		(bInput ? InputPins : OutputPins).Add(PinWidget);
 		TSharedPtr<SVerticalBox> Box = bInput ? LeftNodeBox : RightNodeBox;

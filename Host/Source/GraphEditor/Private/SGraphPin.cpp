@@ -5,6 +5,7 @@
 #include "EdGraph/EdGraphNode.h"
 #include "EdGraph/EdGraphSchema.h"
 #include "Styling/AppStyle.h"
+#include "Widgets/Layout/SBorder.h"
 #include "Widgets/Images/SImage.h"
 #include "Widgets/SBoxPanel.h"
 #include "Widgets/Text/STextBlock.h"
@@ -16,6 +17,7 @@ void SGraphPin::Construct(const FArguments& InArgs, UEdGraphPin* InPin)
 
 	TSharedRef<SWidget> Label = SNew(STextBlock)
 		.Text(InPin->GetDisplayName())
+		.Visibility(this, &SGraphPin::GetLabelVisibility)
 		.TextStyle(&FAppStyle::Get().GetWidgetStyle<FTextBlockStyle>(TEXT("NormalText")));
 	TSharedRef<SWidget> Image = SNew(SImage)
 		.Image(this, &SGraphPin::GetPinIcon)
@@ -39,7 +41,71 @@ void SGraphPin::Construct(const FArguments& InArgs, UEdGraphPin* InPin)
 		[
 			bInput ? Label : Image
 		]
+		+ SHorizontalBox::Slot()
+		.AutoWidth()
+		.VAlign(VAlign_Center)
+		.Padding(FMargin(0.0f, 2.0f, 4.0f, 2.0f))
+		[
+			SNew(SBorder)
+			.Visibility(this, &SGraphPin::GetDefaultValueVisibility)
+			.BorderImage(FAppStyle::GetBrush(TEXT("Graph.Node.Body")))
+			.BorderBackgroundColor(FLinearColor(0.25f, 0.25f, 0.25f, 1.0f))
+			.Padding(FMargin(4.0f, 1.0f))
+			[
+				SNew(STextBlock)
+				.Text(this, &SGraphPin::GetDefaultValueText)
+				.TextStyle(&FAppStyle::Get().GetWidgetStyle<FTextBlockStyle>(TEXT("NormalText")))
+			]
+		]
 	];
+}
+
+void SGraphPin::SetShowLabel(bool bNewDisplayPinLabel)
+{
+	bShowLabel = bNewDisplayPinLabel;
+}
+
+EVisibility SGraphPin::GetLabelVisibility() const
+{
+	return bShowLabel ? EVisibility::Visible : EVisibility::Collapsed;
+}
+
+EVisibility SGraphPin::GetDefaultValueVisibility() const
+{
+	static const FName ExecCategory(TEXT("exec"));
+	const UEdGraphPin* Pin = GraphPinObj;
+	const bool bShown = Pin != nullptr && Pin->Direction == EGPD_Input && !Pin->HasAnyConnections() && !Pin->DefaultValue.IsEmpty()
+		&& Pin->PinType.PinCategory != ExecCategory && !Pin->bNotConnectable;
+	return bShown ? EVisibility::Visible : EVisibility::Collapsed;
+}
+
+FText SGraphPin::GetDefaultValueText() const
+{
+	if (GraphPinObj == nullptr)
+	{
+		return FText::GetEmpty();
+	}
+	// "1.500000" reads "1.5" and "2.000000" reads "2.0", as the engine's number boxes show them.
+	FString Shown;
+	TArray<FString> Parts;
+	GraphPinObj->DefaultValue.ParseIntoArray(Parts, TEXT(","), false);
+	for (FString& Part : Parts)
+	{
+		int32 Dot = INDEX_NONE;
+		const bool bNumber = Part.IsNumeric() && Part.FindChar(TEXT('.'), Dot);
+		while (bNumber && Part.EndsWith(TEXT("0")) && Part.Len() > Dot + 2)
+		{
+			Part.LeftChopInline(1);
+		}
+		Shown += (Shown.IsEmpty() ? TEXT("") : TEXT(", ")) + Part;
+	}
+	// Pins that take paragraphs (an XML payload, say) show their start; the value itself is kept whole.
+	constexpr int32 MaxShownChars = 32;
+	if (Shown.Len() > MaxShownChars)
+	{
+		Shown = Shown.Left(MaxShownChars - 3) + TEXT("...");
+	}
+	return FText::FromString(Shown);
 }
 
 FVector2f SGraphPin::GetConnectionPointAbsolute() const

@@ -226,6 +226,21 @@ private:
 	/** GetShadowBrush's brushes, unselected and selected, as first looked up. */
 	mutable const FSlateBrush* ShadowBrushes[2] = { nullptr, nullptr };
 
+	/** The compact body of operators and variable getters: pins either side of CompactTitle, no title bar. */
+	void UpdateCompactNode(const FString& CompactTitle);
+
+	/** The advanced-pin expander's click: shows or collapses the node's advanced pins. */
+	FReply OnAdvancedViewClicked();
+
+	/** The expander's arrow: down while the advanced pins are collapsed, up while they show. */
+	FText GetAdvancedViewArrowText() const;
+
+	/** Visibility of an advanced pin: collapsed while the node's advanced pins are. */
+	EVisibility GetAdvancedPinVisibility() const;
+
+	/** The title band's colour, from the node's title colour when the body was built. */
+	FLinearColor TitleColor = FLinearColor::White;
+
 	/** Whether the children were measured since the default body was built. */
 	bool bMeasuredAtFullDetail = false;
 

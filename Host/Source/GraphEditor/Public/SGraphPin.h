@@ -38,6 +38,9 @@ public:
 	/** The schema's colour for the pin's type (white without a schema). Read by the icon every paint. */
 	GRAPHEDITOR_API virtual FSlateColor GetPinColor() const;
 
+	/** Shows or hides the pin's name (compact nodes hide their pins' names). */
+	GRAPHEDITOR_API void SetShowLabel(bool bNewDisplayPinLabel);
+
 	/** Where wires attach, in absolute space, as of the last paint. */
 	GRAPHEDITOR_API FVector2f GetConnectionPointAbsolute() const;
 
@@ -46,4 +49,17 @@ public:
 
 protected:
 	UEdGraphPin* GraphPinObj = nullptr;
+
+	/** Whether the pin's name is shown. */
+	bool bShowLabel = true;
+
+private:
+	/** The name's visibility: shown unless SetShowLabel hid it. */
+	EVisibility GetLabelVisibility() const;
+
+	/** The literal an unlinked input pin uses, shown beside its name as the engine's pins show it; collapsed otherwise. */
+	EVisibility GetDefaultValueVisibility() const;
+
+	/** The default value as the pin shows it: numbers without trailing zeros, long texts cut short. */
+	FText GetDefaultValueText() const;
 };

@@ -41,6 +41,14 @@ struct FEdGraphPinType
 	/** Passed as const. */
 	bool bIsConst = false;
 
+#if WITH_HOST_EXTENSIONS
+	/**
+	 * The host's stand-in for PinSubCategoryObject, which the host has no objects for: the object
+	 * path of the struct, class or enum the type names ("/Script/CoreUObject.Vector"), as read.
+	 */
+	FString PinSubCategoryObjectPath;
+#endif
+
 	FEdGraphPinType() = default;
 
 	FEdGraphPinType(FName InPinCategory, FName InPinSubCategory = NAME_None)
@@ -52,7 +60,11 @@ struct FEdGraphPinType
 	bool operator==(const FEdGraphPinType& Other) const
 	{
 		return PinCategory == Other.PinCategory && PinSubCategory == Other.PinSubCategory && ContainerType == Other.ContainerType
-			&& bIsReference == Other.bIsReference && bIsConst == Other.bIsConst;
+			&& bIsReference == Other.bIsReference && bIsConst == Other.bIsConst
+#if WITH_HOST_EXTENSIONS
+			&& PinSubCategoryObjectPath.Equals(Other.PinSubCategoryObjectPath, ESearchCase::IgnoreCase)
+#endif
+			;
 	}
 
 	bool operator!=(const FEdGraphPinType& Other) const
