@@ -15,6 +15,25 @@ FGraphDocumentEditor::FGraphDocumentEditor()
 {
 }
 
+FGraphDocumentEditor::FGraphDocumentEditor(const FName& InToolbarMenuName, const FText& InToolkitName)
+	: ToolbarMenuName(InToolbarMenuName)
+	, ToolkitName(InToolkitName)
+	, FindPanel(MakeShared<FFindInGraphPanel>())
+{
+}
+
+FName FGraphDocumentEditor::GetToolMenuToolbarName() const
+{
+	checkf(!ToolbarMenuName.IsNone(), TEXT("An asset editor made without a toolbar menu name must override GetToolMenuToolbarName."));
+	return ToolbarMenuName;
+}
+
+FText FGraphDocumentEditor::GetToolkitName() const
+{
+	checkf(!ToolkitName.IsEmpty(), TEXT("An asset editor made without a name must override GetToolkitName."));
+	return ToolkitName;
+}
+
 FGraphDocumentEditor::~FGraphDocumentEditor()
 {
 }

@@ -24,13 +24,15 @@ class KISMET_API FGraphDocumentEditor : public TSharedFromThis<FGraphDocumentEdi
 {
 public:
 	FGraphDocumentEditor();
+	/** An editor whose toolbar menu and name are fixed: GetToolMenuToolbarName and GetToolkitName return them. */
+	FGraphDocumentEditor(const FName& InToolbarMenuName, const FText& InToolkitName);
 	virtual ~FGraphDocumentEditor();
 
-	/** Name of the tool menu the toolbar is generated from ("AssetEditor.<Editor>.ToolBar"). */
-	virtual FName GetToolMenuToolbarName() const = 0;
+	/** Name of the tool menu the toolbar is generated from ("AssetEditor.<Editor>.ToolBar"); an editor made without one overrides this. */
+	virtual FName GetToolMenuToolbarName() const;
 
-	/** Short name of the editor, shown in the window's title. */
-	virtual FText GetToolkitName() const = 0;
+	/** Short name of the editor, shown in the window's title; an editor made without one overrides this. */
+	virtual FText GetToolkitName() const;
 
 	/** Whether this editor shows a details panel for the selected nodes (the material-like one does not). */
 	virtual bool HasDetailsPanel() const;
@@ -120,6 +122,10 @@ private:
 
 	TArray<FDocument> Documents;
 	int32 FrontIndex = INDEX_NONE;
+
+	/** The toolbar menu and the name given at construction, if any. */
+	FName ToolbarMenuName;
+	FText ToolkitName;
 
 	/** Made with the editor; shared only so the header needs no complete type. */
 	TSharedRef<FFindInGraphPanel> FindPanel;

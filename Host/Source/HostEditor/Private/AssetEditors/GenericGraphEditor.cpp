@@ -6,14 +6,9 @@
 
 const FName FGenericGraphEditor::ToolbarMenuName(TEXT("AssetEditor.GenericGraphEditor.ToolBar"));
 
-FName FGenericGraphEditor::GetToolMenuToolbarName() const
+FGenericGraphEditor::FGenericGraphEditor()
+	: FGraphDocumentEditor(ToolbarMenuName, LOCTEXT("ToolkitName", "Graph Editor"))
 {
-	return ToolbarMenuName;
-}
-
-FText FGenericGraphEditor::GetToolkitName() const
-{
-	return LOCTEXT("ToolkitName", "Graph Editor");
 }
 
 #undef LOCTEXT_NAMESPACE

@@ -14,14 +14,9 @@
 
 const FName FMaterialEditor::ToolbarMenuName(TEXT("AssetEditor.MaterialEditor.ToolBar"));
 
-FName FMaterialEditor::GetToolMenuToolbarName() const
+FMaterialEditor::FMaterialEditor()
+	: FGraphDocumentEditor(ToolbarMenuName, LOCTEXT("ToolkitName", "Material Editor"))
 {
-	return ToolbarMenuName;
-}
-
-FText FMaterialEditor::GetToolkitName() const
-{
-	return LOCTEXT("ToolkitName", "Material Editor");
 }
 
 bool FMaterialEditor::HasDetailsPanel() const

@@ -15,7 +15,5 @@ public:
 	/** The toolbar menu's name. */
 	static const FName ToolbarMenuName;
 
-	//~ FGraphDocumentEditor
-	virtual FName GetToolMenuToolbarName() const override;
-	virtual FText GetToolkitName() const override;
+	FGenericGraphEditor();
 };

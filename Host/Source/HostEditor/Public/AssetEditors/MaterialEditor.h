@@ -18,9 +18,9 @@ public:
 	/** The toolbar menu's name. */
 	static const FName ToolbarMenuName;
 
+	FMaterialEditor();
+
 	//~ FGraphDocumentEditor
-	virtual FName GetToolMenuToolbarName() const override;
-	virtual FText GetToolkitName() const override;
 	virtual bool HasDetailsPanel() const override;
 
 	/**
