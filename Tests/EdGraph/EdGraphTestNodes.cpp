@@ -9,6 +9,7 @@
 #include "UObject/UnrealType.h"
 
 TArray<FString> URecordingTestNode::Log;
+UClass* URecordingTestNode::RefusedSchemaClass = nullptr;
 
 namespace
 {
@@ -63,6 +64,12 @@ void URecordingTestNode::AllocateDefaultPins()
 	Log.Add(TEXT("AllocateDefaultPins"));
 	CreatePin(EGPD_Input, UEdGraphSchema_K2::PC_Exec, UEdGraphSchema_K2::PN_Execute);
 	CreatePin(EGPD_Output, UEdGraphSchema_K2::PC_Exec, UEdGraphSchema_K2::PN_Then);
+}
+
+bool URecordingTestNode::CanCreateUnderSpecifiedSchema(const UEdGraphSchema* Schema) const
+{
+	Log.Add(FString::Printf(TEXT("CanCreateUnderSpecifiedSchema %s"), Schema != nullptr ? *Schema->GetClass()->GetName() : TEXT("null")));
+	return Schema == nullptr || Schema->GetClass() != RefusedSchemaClass;
 }
 
 void URecordingTestNode::GetMenuEntries(FGraphContextMenuBuilder& ContextMenuBuilder) const

@@ -43,8 +43,12 @@ public:
 	virtual void PostEditUndo() override;
 	virtual void PostPlacedNewNode() override;
 	virtual void AllocateDefaultPins() override;
+	virtual bool CanCreateUnderSpecifiedSchema(const UEdGraphSchema* Schema) const override;
 	virtual void GetMenuEntries(FGraphContextMenuBuilder& ContextMenuBuilder) const override;
 
 	/** What the hooks saw, oldest first; tests clear it. */
 	static TArray<FString> Log;
+
+	/** Schema class under which CanCreateUnderSpecifiedSchema says no (none when null); tests set and clear it. */
+	static UClass* RefusedSchemaClass;
 };

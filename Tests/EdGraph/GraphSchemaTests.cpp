@@ -33,9 +33,10 @@ TEST_F(GraphSchema, ContextMenuNamesChainToTheBaseSchemaMenu)
 	}
 }
 
-TEST_F(GraphSchema, TheGenericActionMenuAsksEveryNodeClassInAStableOrder)
+TEST_F(GraphSchema, TheBaseMaterialAndGenericActionMenusAskEveryNodeClassInAStableOrder)
 {
-	for (UClass* SchemaClass : { (UClass*)UGenericGraphSchema::StaticClass() })
+	// As in 5.8: the base schema asks the node classes, and the material schema calls it first.
+	for (UClass* SchemaClass : { UEdGraphSchema::StaticClass(), (UClass*)UMaterialGraphSchema::StaticClass(), (UClass*)UGenericGraphSchema::StaticClass() })
 	{
 		SCOPED_TRACE(FStringToUtf8(SchemaClass->GetName()));
 		UEdGraph* SchemaGraph = NewGraph();
@@ -45,8 +46,11 @@ TEST_F(GraphSchema, TheGenericActionMenuAsksEveryNodeClassInAStableOrder)
 		TArray<FString> SecondMenu;
 		for (TArray<FString>* Menu : { &FirstMenu, &SecondMenu })
 		{
+			URecordingTestNode::Log.Empty();
 			FGraphContextMenuBuilder Builder(SchemaGraph);
 			SchemaGraph->GetSchema()->GetGraphContextActions(Builder);
+			EXPECT_EQ(URecordingTestNode::Log, TArray<FString>({ TEXT("CanCreateUnderSpecifiedSchema ") + SchemaClass->GetName(), TEXT("GetMenuEntries") }))
+				<< "each class is asked once, under the menu's own schema";
 			for (int32 Index = 0; Index < Builder.GetNumActions(); ++Index)
 			{
 				const TSharedPtr<FEdGraphSchemaAction>& Action = Builder.GetAction(Index).Actions[0];
@@ -60,32 +64,40 @@ TEST_F(GraphSchema, TheGenericActionMenuAsksEveryNodeClassInAStableOrder)
 				}
 			}
 		}
-		int32 CommentEntries = 0;
-		for (const FString& Entry : FirstMenu)
-		{
-			CommentEntries += Entry == TEXT("Add Comment...") ? 1 : 0;
-		}
-		EXPECT_EQ(CommentEntries, 1);
+		EXPECT_EQ(FirstMenu.FilterByPredicate([](const FString& Entry) { return Entry == TEXT("Add Comment..."); }).Num(), 1);
+		EXPECT_EQ(FirstMenu.FilterByPredicate([](const FString& Entry) { return Entry == TEXT("Recording Node"); }).Num(), 1);
 		EXPECT_EQ(FirstMenu, SecondMenu);
 		EXPECT_EQ(SchemaGraph->Nodes.Num(), 0);
 	}
 }
 
-TEST_F(GraphSchema, BlueprintAndMaterialMenusListTheirOwnActionsWithoutAskingNodeClasses)
+TEST_F(GraphSchema, ANodeClassThatCannotBeCreatedUnderTheSchemaIsNotAskedForEntries)
 {
-	// The engine builds these menus from its own action lists, not from GetMenuEntries.
-	for (UClass* SchemaClass : { (UClass*)UEdGraphSchema_K2::StaticClass(), (UClass*)UMaterialGraphSchema::StaticClass() })
+	Graph->Schema = UMaterialGraphSchema::StaticClass();
+	URecordingTestNode::RefusedSchemaClass = UMaterialGraphSchema::StaticClass();
+	URecordingTestNode::Log.Empty();
+	FGraphContextMenuBuilder Builder(Graph);
+	Graph->GetSchema()->GetGraphContextActions(Builder);
+	URecordingTestNode::RefusedSchemaClass = nullptr;
+	EXPECT_EQ(URecordingTestNode::Log, TArray<FString>({ TEXT("CanCreateUnderSpecifiedSchema MaterialGraphSchema") }));
+	for (int32 Index = 0; Index < Builder.GetNumActions(); ++Index)
 	{
-		SCOPED_TRACE(FStringToUtf8(SchemaClass->GetName()));
-		UEdGraph* SchemaGraph = NewGraph();
-		SchemaGraph->Schema = SchemaClass;
-		URecordingTestNode::Log.Empty();
-		FGraphContextMenuBuilder Builder(SchemaGraph);
-		SchemaGraph->GetSchema()->GetGraphContextActions(Builder);
-		EXPECT_TRUE(URecordingTestNode::Log.IsEmpty());
-		ASSERT_EQ(Builder.GetNumActions(), 1);
-		EXPECT_EQ(FStringToUtf8(Builder.GetAction(0).Actions[0]->GetMenuDescription().ToString()), "Add Comment...");
+		EXPECT_NE(Builder.GetAction(Index).Actions[0]->GetMenuDescription().ToString(), TEXT("Recording Node"));
 	}
+}
+
+TEST_F(GraphSchema, TheBlueprintMenuListsItsOwnActionsWithoutAskingNodeClasses)
+{
+	// Its menu comes from the Blueprint action database (K2 nodes and the stock comment), never from
+	// other node classes' GetMenuEntries.
+	UEdGraph* SchemaGraph = NewGraph();
+	SchemaGraph->Schema = UEdGraphSchema_K2::StaticClass();
+	URecordingTestNode::Log.Empty();
+	FGraphContextMenuBuilder Builder(SchemaGraph);
+	SchemaGraph->GetSchema()->GetGraphContextActions(Builder);
+	EXPECT_TRUE(URecordingTestNode::Log.IsEmpty());
+	ASSERT_EQ(Builder.GetNumActions(), 1);
+	EXPECT_EQ(FStringToUtf8(Builder.GetAction(0).Actions[0]->GetMenuDescription().ToString()), "Add Comment...");
 }
 
 TEST_F(GraphSchema, EachNodeClassIsAskedOncePerMenu)
@@ -94,7 +106,7 @@ TEST_F(GraphSchema, EachNodeClassIsAskedOncePerMenu)
 	URecordingTestNode::Log.Empty();
 	FGraphContextMenuBuilder Builder(Graph);
 	Graph->GetSchema()->GetGraphContextActions(Builder);
-	EXPECT_EQ(URecordingTestNode::Log, TArray<FString>({ TEXT("GetMenuEntries") }));
+	EXPECT_EQ(URecordingTestNode::Log, TArray<FString>({ TEXT("CanCreateUnderSpecifiedSchema GenericGraphSchema"), TEXT("GetMenuEntries") }));
 
 	int32 Found = 0;
 	for (int32 Index = 0; Index < Builder.GetNumActions(); ++Index)

@@ -46,6 +46,9 @@ TEST_F(StockCommentNode, SizeAndBoundsTruncateTowardZero)
 	PRAGMA_DISABLE_DEPRECATION_WARNINGS
 	Comment->ResizeNode(FVector2D(120.6, 80.2));
 	PRAGMA_ENABLE_DEPRECATION_WARNINGS
+	EXPECT_EQ(Comment->NodeWidth, 250) << "the deprecated double-precision form has an empty body";
+	EXPECT_EQ(Comment->NodeHeight, -3);
+	Comment->ResizeNode(FVector2f(120.6f, 80.2f));
 	EXPECT_EQ(Comment->NodeWidth, 120);
 	EXPECT_EQ(Comment->NodeHeight, 80);
 	Comment->bCanResizeNode = 0;

@@ -515,8 +515,8 @@ TEST_F(CommentNoteNode, ColorBubbleCanOnlyChangeWhileTheBubbleIsShown)
 
 TEST_F(CommentNoteNode, ActionMenusThatAskNodeClassesOfferExactlyOneUncategorisedEntryAndBlueprintMenusNone)
 {
-	// Blueprint and material menus come from the engine's own action lists, which hold no entry
-	// of a node class outside them; only a schema that asks every node class lists the note comment.
+	// The Blueprint menu comes from the Blueprint action database, which holds no entry of a node
+	// class outside it; the base schema asks every node class, and the material schema calls it first.
 	const auto CountNoteEntries = [](const FGraphContextMenuBuilder& InBuilder)
 	{
 		int32 Count = 0;
@@ -529,15 +529,25 @@ TEST_F(CommentNoteNode, ActionMenusThatAskNodeClassesOfferExactlyOneUncategorise
 		}
 		return Count;
 	};
-	for (UClass* SchemaClass : { (UClass*)UEdGraphSchema_K2::StaticClass(), (UClass*)UMaterialGraphSchema::StaticClass() })
+	const struct
 	{
-		Graph->Schema = SchemaClass;
+		UClass* SchemaClass;
+		int32 NoteEntries;
+	} Rows[] = {
+		{ UEdGraphSchema_K2::StaticClass(), 0 },
+		{ UEdGraphSchema::StaticClass(), 1 },
+		{ UMaterialGraphSchema::StaticClass(), 1 },
+		{ UGenericGraphSchema::StaticClass(), 1 },
+	};
+	for (const auto& Row : Rows)
+	{
+		Graph->Schema = Row.SchemaClass;
 		FGraphContextMenuBuilder OwnActions(Graph);
 		Graph->GetSchema()->GetGraphContextActions(OwnActions);
-		EXPECT_EQ(CountNoteEntries(OwnActions), 0) << Narrow(SchemaClass->GetName());
+		EXPECT_EQ(CountNoteEntries(OwnActions), Row.NoteEntries) << Narrow(Row.SchemaClass->GetName());
 	}
 
-	Graph->Schema = UGenericGraphSchema::StaticClass();
+	Graph->Schema = UMaterialGraphSchema::StaticClass();
 	FGraphContextMenuBuilder Builder(Graph);
 	Graph->GetSchema()->GetGraphContextActions(Builder);
 	EXPECT_EQ(CountNoteEntries(Builder), 1);

@@ -93,7 +93,8 @@ public:
 	/** Stores a new size, truncated to whole graph units, while the node is resizable. */
 	SCRIVLET_API virtual void ResizeNode(const FVector2f& NewSize) override;
 
-	// Keeps the base's FVector2D form, which forwards to the override above, visible on this class.
+	// Keeps the base's deprecated FVector2D form visible on this class. Its body is empty in the
+	// engine: it does not reach the override above, so it resizes nothing.
 	using UEdGraphNode::ResizeNode;
 
 	/** Offers "Add Note Comment..." in every graph action menu that asks node classes for entries. */

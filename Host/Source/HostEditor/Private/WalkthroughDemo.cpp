@@ -403,6 +403,10 @@ namespace WalkthroughDemoPrivate
 		{ nullptr, TEXT("Opening the material again builds its graph from the material: a note comment is no expression, so it is gone"),
 			TEXT("open $SOURCE/Host/Content/RustyMetal.t3d\n")
 			TEXT("expect node \"Roughness\" missing\n") },
+		{ nullptr, TEXT("Right-click empty graph: the material action menu offers Add Note Comment..., as the node classes are asked before the material actions"),
+			TEXT("rightclick at 350 -140\n")
+			TEXT("expect menu has \"Add Comment...\"\n")
+			TEXT("expect menu has \"Add Note Comment...\"\n") },
 		{ TEXT("A generic graph editor"), TEXT("A generic graph whose schema asks every node class: its action menu offers Add Note Comment..."),
 			TEXT("open $SOURCE/Host/Content/StoryOutline.t3d\n")
 			TEXT("rightclick at 100 -320\n")

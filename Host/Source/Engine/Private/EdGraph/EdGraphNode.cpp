@@ -83,7 +83,12 @@ void UEdGraphNode::ResizeNode(const FVector2f& NewSize)
 
 void UEdGraphNode::ResizeNode(const FVector2D& NewSize)
 {
-	ResizeNode(FVector2f(NewSize));
+	// Left empty since the FVector2f form came: the old form no longer reaches the overrides.
+}
+
+bool UEdGraphNode::CanCreateUnderSpecifiedSchema(const UEdGraphSchema* Schema) const
+{
+	return true;
 }
 
 void UEdGraphNode::GetMenuEntries(FGraphContextMenuBuilder& ContextMenuBuilder) const

@@ -288,6 +288,33 @@ UEdGraphSchema::UEdGraphSchema(const FObjectInitializer& ObjectInitializer)
 
 void UEdGraphSchema::GetGraphContextActions(FGraphContextMenuBuilder& ContextMenuBuilder) const
 {
+	TArray<UClass*> DerivedClasses;
+	GetDerivedClasses(UEdGraphNode::StaticClass(), DerivedClasses, true);
+
+	// Registration order depends on which libraries loaded first; path order does not.
+	TArray<TPair<FString, UClass*>> NodeClasses;
+	for (UClass* NodeClass : DerivedClasses)
+	{
+		NodeClasses.Add(TPair<FString, UClass*>(NodeClass->GetPathName(), NodeClass));
+	}
+	NodeClasses.Sort([](const TPair<FString, UClass*>& A, const TPair<FString, UClass*>& B)
+	{
+		return A.Key.Compare(B.Key, ESearchCase::CaseSensitive) < 0;
+	});
+
+	for (const TPair<FString, UClass*>& Entry : NodeClasses)
+	{
+		UClass* NodeClass = Entry.Value;
+		if (NodeClass->HasAnyClassFlags(CLASS_Abstract | CLASS_Deprecated | CLASS_NewerVersionExists))
+		{
+			continue;
+		}
+		const UEdGraphNode* DefaultNode = GetDefault<UEdGraphNode>(NodeClass);
+		if (DefaultNode != nullptr && DefaultNode->CanCreateUnderSpecifiedSchema(this))
+		{
+			DefaultNode->GetMenuEntries(ContextMenuBuilder);
+		}
+	}
 }
 
 void UEdGraphSchema::GetContextMenuActions(UToolMenu* Menu, UGraphNodeContextMenuContext* Context) const
@@ -365,36 +392,6 @@ void UEdGraphSchema::BreakNodeLinks(UEdGraphNode& TargetNode) const
 FLinearColor UEdGraphSchema::GetPinTypeColor(const FEdGraphPinType& PinType) const
 {
 	return FLinearColor::White;
-}
-
-void UEdGraphSchema::GetMenuEntriesOfNodeClasses(FGraphContextMenuBuilder& ContextMenuBuilder) const
-{
-	TArray<UClass*> DerivedClasses;
-	GetDerivedClasses(UEdGraphNode::StaticClass(), DerivedClasses, true);
-
-	// Registration order depends on which libraries loaded first; path order does not.
-	TArray<TPair<FString, UClass*>> NodeClasses;
-	for (UClass* NodeClass : DerivedClasses)
-	{
-		NodeClasses.Add(TPair<FString, UClass*>(NodeClass->GetPathName(), NodeClass));
-	}
-	NodeClasses.Sort([](const TPair<FString, UClass*>& A, const TPair<FString, UClass*>& B)
-	{
-		return A.Key.Compare(B.Key, ESearchCase::CaseSensitive) < 0;
-	});
-
-	for (const TPair<FString, UClass*>& Entry : NodeClasses)
-	{
-		UClass* NodeClass = Entry.Value;
-		if (NodeClass->HasAnyClassFlags(CLASS_Abstract | CLASS_Deprecated | CLASS_NewerVersionExists))
-		{
-			continue;
-		}
-		if (const UEdGraphNode* DefaultNode = GetDefault<UEdGraphNode>(NodeClass))
-		{
-			DefaultNode->GetMenuEntries(ContextMenuBuilder);
-		}
-	}
 }
 
 #undef LOCTEXT_NAMESPACE

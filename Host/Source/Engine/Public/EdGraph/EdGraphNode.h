@@ -181,13 +181,22 @@ public:
 	/** Sets the node's size in graph units. Called by resizable node widgets when a resize step ends. */
 	ENGINE_API virtual void ResizeNode(const FVector2f& NewSize);
 
-	/** Double-precision form of ResizeNode; forwards to the FVector2f form, which is the one to override. */
+	/**
+	 * Double-precision form of ResizeNode. Its body is empty: it does not forward to the FVector2f
+	 * form, so a caller of this one resizes nothing.
+	 */
 	UE_DEPRECATED(5.6, "Use the FVector2f form of ResizeNode.")
 	ENGINE_API virtual void ResizeNode(const FVector2D& NewSize);
 
 	/**
+	 * Whether nodes of this class may be made in graphs of Schema. Called on the class default object
+	 * by the base schema's action menu before it asks the class for entries. The base says yes.
+	 */
+	ENGINE_API virtual bool CanCreateUnderSpecifiedSchema(const UEdGraphSchema* Schema) const;
+
+	/**
 	 * Adds the node class's entries to a graph's action menu. Called on the class default object by
-	 * schemas that ask every node class, while they build the menu.
+	 * the base schema's action menu (and the schemas that call it), while they build the menu.
 	 */
 	ENGINE_API virtual void GetMenuEntries(FGraphContextMenuBuilder& ContextMenuBuilder) const;
 

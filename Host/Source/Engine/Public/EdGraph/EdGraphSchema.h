@@ -248,7 +248,13 @@ class UEdGraphSchema : public UObject
 public:
 	UEdGraphSchema(const FObjectInitializer& ObjectInitializer);
 
-	/** Fills the action menu of a graph. Called by the graph editor each time the user opens it. */
+	/**
+	 * Fills the action menu of a graph. Called by the graph editor each time the user opens it. The
+	 * base asks every node class that is neither abstract nor deprecated, and whose default object
+	 * can be created under this schema (CanCreateUnderSpecifiedSchema), for its menu entries
+	 * (GetMenuEntries). The host asks the classes in order of their path names, so menus come out
+	 * the same on every run.
+	 */
 	ENGINE_API virtual void GetGraphContextActions(FGraphContextMenuBuilder& ContextMenuBuilder) const;
 
 	/** Adds schema entries to a node or pin context menu. Called by the graph editor while it generates the menu. */
@@ -284,13 +290,4 @@ public:
 
 	/** Colour of pins and wires of a pin type. Called by the graph panel while it paints. */
 	ENGINE_API virtual FLinearColor GetPinTypeColor(const FEdGraphPinType& PinType) const;
-
-protected:
-#if WITH_HOST_EXTENSIONS
-	/**
-	 * Asks the default object of every registered, non-abstract node class for its menu entries,
-	 * classes in order of their path names so menus come out the same on every run.
-	 */
-	ENGINE_API void GetMenuEntriesOfNodeClasses(FGraphContextMenuBuilder& ContextMenuBuilder) const;
-#endif
 };

@@ -6,8 +6,3 @@ UGenericGraphSchema::UGenericGraphSchema(const FObjectInitializer& ObjectInitial
 	: Super(ObjectInitializer)
 {
 }
-
-void UGenericGraphSchema::GetGraphContextActions(FGraphContextMenuBuilder& ContextMenuBuilder) const
-{
-	GetMenuEntriesOfNodeClasses(ContextMenuBuilder);
-}

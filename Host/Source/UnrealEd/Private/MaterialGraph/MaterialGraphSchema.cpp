@@ -2,8 +2,6 @@
 
 #include "MaterialGraph/MaterialGraphSchema.h"
 
-#include "EdGraphNode_Comment.h"
-
 const FName UMaterialGraphSchema::PC_Mask(TEXT("mask"));
 
 UMaterialGraphSchema::UMaterialGraphSchema(const FObjectInitializer& ObjectInitializer)
@@ -13,7 +11,9 @@ UMaterialGraphSchema::UMaterialGraphSchema(const FObjectInitializer& ObjectIniti
 
 void UMaterialGraphSchema::GetGraphContextActions(FGraphContextMenuBuilder& ContextMenuBuilder) const
 {
-	GetDefault<UEdGraphNode_Comment>()->GetMenuEntries(ContextMenuBuilder);
+	// As in 5.8, the node classes are asked first (the stock comment's "Add Comment..." among them);
+	// the engine then lists the material expressions and functions, which the host does not model.
+	Super::GetGraphContextActions(ContextMenuBuilder);
 }
 
 FLinearColor UMaterialGraphSchema::GetPinTypeColor(const FEdGraphPinType& PinType) const

@@ -9,10 +9,9 @@
 #include "GenericGraphSchema.generated.h"
 
 /**
- * Schema of the host's generic graphs: nodes of any class, and an action menu that asks every node
- * class for its entries (GetMenuEntries), as some engine schemas build theirs. It stands for the
- * graph editors in which a node class's own menu entries, such as the note comment's
- * "Add Note Comment...", appear in the action menu.
+ * Schema of the host's generic graphs: nodes of any class, and the base schema's action menu, which
+ * asks every node class for its entries (GetMenuEntries) and nothing else. It stands for the graph
+ * editors whose schemas add little of their own to that menu.
  */
 UCLASS(MinimalAPI)
 class UGenericGraphSchema : public UEdGraphSchema
@@ -21,7 +20,4 @@ class UGenericGraphSchema : public UEdGraphSchema
 
 public:
 	UGenericGraphSchema(const FObjectInitializer& ObjectInitializer);
-
-	/** Collects the entries of every node class. Called by the graph editor when the action menu opens. */
-	UNREALED_API virtual void GetGraphContextActions(FGraphContextMenuBuilder& ContextMenuBuilder) const override;
 };

@@ -7,8 +7,9 @@
 #include "MaterialGraphSchema.generated.h"
 
 /**
- * Schema of material-like graphs: data pins only, and an action menu built from the schema's own
- * actions (the engine lists material expressions and the comment); node classes are not asked.
+ * Schema of material-like graphs: data pins only, and an action menu that starts with what the base
+ * schema's asks every node class for (the stock comment and any plug-in's node classes), as in 5.8,
+ * followed in the engine by the material expressions, which the host does not model.
  */
 UCLASS(MinimalAPI)
 class UMaterialGraphSchema : public UEdGraphSchema
@@ -21,7 +22,7 @@ public:
 	/** Pin category of material value pins. */
 	UNREALED_API static const FName PC_Mask;
 
-	/** Lists the material actions: in the host, the comment ("Add Comment..."). Called by the graph editor when the action menu opens. */
+	/** Lists the node classes' entries (Super first), then the material actions, none in the host. Called by the graph editor when the action menu opens. */
 	UNREALED_API virtual void GetGraphContextActions(FGraphContextMenuBuilder& ContextMenuBuilder) const override;
 
 	/** Colours pins by category. */
