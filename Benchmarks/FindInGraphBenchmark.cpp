@@ -55,19 +55,7 @@ namespace
 
 	FManyNodes& GetFixture(int32 NumNodes)
 	{
-		for (auto& Entry : GFixtures)
-		{
-			if (Entry.first != NumNodes)
-			{
-				Entry.second.reset();
-			}
-		}
-		std::unique_ptr<FManyNodes>& Fixture = GFixtures[NumNodes];
-		if (!Fixture)
-		{
-			Fixture = std::make_unique<FManyNodes>(NumNodes);
-		}
-		return *Fixture;
+		return ScrivletBenchmark::GetFixtureOfSize(GFixtures, NumNodes);
 	}
 
 	/** The floor: the same words looked for in each node's title and note, read from its fields. */
