@@ -279,3 +279,16 @@ namespace
 		EXPECT_EQ(FindNode(Reopened, TEXT("K2Node_CallFunction_4"))->AdvancedPinDisplay, ENodeAdvancedPins::Shown);
 	}
 } // namespace
+
+TEST(BlueprintToolbar, CompileIsDrawnDisabledAndSaysTheHostHasNoCompiler)
+{
+	FEditorSession Session;
+	FString Error;
+	ASSERT_TRUE(Session.Start(FEditorSessionOptions(), Error)) << FStringToUtf8(Error);
+	ASSERT_TRUE(Session.OpenAsset(FString(TEXT(SCRIVLET_SOURCE_DIR "/Host/Content/PlayerCharacter.t3d")), Error)) << FStringToUtf8(Error);
+	ASSERT_TRUE(Session.GetToolbarLabels().Contains(TEXT("Compile")));
+	EXPECT_FALSE(Session.ClickToolbarButton(TEXT("Compile"), Error)) << "a disabled button does not run";
+	const FString Svg = Session.RenderSvg(FString());
+	EXPECT_TRUE(Svg.Contains(TEXT("<g class=\"toolbar-button disabled\"><title>The host editor has no Blueprint compiler, so Blueprints cannot be compiled here.</title>")));
+	EXPECT_TRUE(Svg.Contains(TEXT("<g class=\"toolbar-button\"><title>"))) << "the other buttons stay enabled";
+}

@@ -119,6 +119,8 @@ namespace SvgWriterPrivate
 	const TCHAR* StripColor = TEXT("#1e1e1e");
 	const TCHAR* StripTextColor = TEXT("#d8d8d8");
 	const TCHAR* ButtonColor = TEXT("#383838");
+	const TCHAR* DisabledButtonColor = TEXT("#2a2a2a");
+	const TCHAR* DisabledButtonTextColor = TEXT("#7a7a7a");
 	const TCHAR* MenuColor = TEXT("#262626");
 	const TCHAR* MenuBorderColor = TEXT("#5a5a5a");
 	const TCHAR* MenuTextColor = TEXT("#e6e6e6");
@@ -447,8 +449,10 @@ namespace SvgWriterPrivate
 	struct FToolbarButtonLayout
 	{
 		FString Label;
+		FString ToolTip;
 		float Left = 0.0f;
 		float Width = 0.0f;
+		bool bEnabled = true;
 	};
 
 	/** Where the toolbar strip draws its buttons: after the title, left to right. */
@@ -474,6 +478,8 @@ namespace SvgWriterPrivate
 				}
 				FToolbarButtonLayout Button;
 				Button.Label = FToolMenuDriver::GetLabel(Entry).ToString();
+				Button.ToolTip = FToolMenuDriver::GetToolTip(Entry).ToString();
+				Button.bEnabled = FToolMenuDriver::IsEnabled(Entry);
 				Button.Left = X;
 				Button.Width = 7.0f * Button.Label.Len() + 24.0f;
 				X += Button.Width + 6.0f;
@@ -494,10 +500,16 @@ namespace SvgWriterPrivate
 		}
 		for (const FToolbarButtonLayout& Button : LayoutToolbarButtons(Picture))
 		{
-			Out += FString::Printf(TEXT("<g class=\"toolbar-button\"><rect x=\"%s\" y=\"6\" width=\"%s\" height=\"%s\" rx=\"3\" fill=\"%s\"/>"),
-				*Number(Button.Left), *Number(Button.Width), *Number(Picture.ToolbarHeight - 12.0f), ButtonColor);
+			// A disabled button is drawn greyed out; its tool tip (a browser shows it on hover) says why.
+			Out += FString::Printf(TEXT("<g class=\"%s\">"), Button.bEnabled ? TEXT("toolbar-button") : TEXT("toolbar-button disabled"));
+			if (!Button.ToolTip.IsEmpty())
+			{
+				Out += FString::Printf(TEXT("<title>%s</title>"), *FSvgWriter::EscapeXml(Button.ToolTip));
+			}
+			Out += FString::Printf(TEXT("<rect x=\"%s\" y=\"6\" width=\"%s\" height=\"%s\" rx=\"3\" fill=\"%s\"/>"),
+				*Number(Button.Left), *Number(Button.Width), *Number(Picture.ToolbarHeight - 12.0f), Button.bEnabled ? ButtonColor : DisabledButtonColor);
 			Out += FString::Printf(TEXT("<text x=\"%s\" y=\"%s\" font-size=\"12\" fill=\"%s\" font-family=\"sans-serif\">%s</text></g>\n"),
-				*Number(Button.Left + 12.0f), *Number(Baseline), StripTextColor, *FSvgWriter::EscapeXml(Button.Label));
+				*Number(Button.Left + 12.0f), *Number(Baseline), Button.bEnabled ? StripTextColor : DisabledButtonTextColor, *FSvgWriter::EscapeXml(Button.Label));
 		}
 		if (!Picture.Caption.IsEmpty())
 		{

@@ -48,11 +48,12 @@ void FBlueprintEditor::InitToolMenuContext(FToolMenuContext& MenuContext)
 
 void FBlueprintEditor::RegisterToolbarEntries(UToolMenu* ToolbarMenu)
 {
-	// The host has no compiler: this button stands first, where the editor's own Compile button is,
-	// so the toolbar reads like the editor's; it does nothing.
+	// The host has no Blueprint compiler: the button stands first, where the editor's own Compile
+	// button is, so the toolbar reads like the editor's, and is disabled, saying why.
 	FToolMenuSection& Section = ToolbarMenu->FindOrAddSection(TEXT("Compile"), TAttribute<FText>(), FToolMenuInsert(NAME_None, EToolMenuInsertType::First));
-	Section.AddEntry(FToolMenuEntry::InitToolBarButton(TEXT("CompileBlueprint"), FUIAction(FExecuteAction::CreateLambda([]() {})),
-		LOCTEXT("CompileLabel", "Compile"), LOCTEXT("CompileTooltip", "Compile the Blueprint (does nothing in the host editor).")));
+	Section.AddEntry(FToolMenuEntry::InitToolBarButton(TEXT("CompileBlueprint"),
+		FUIAction(FExecuteAction::CreateLambda([]() {}), FCanExecuteAction::CreateLambda([]() { return false; })),
+		LOCTEXT("CompileLabel", "Compile"), LOCTEXT("CompileTooltip", "The host editor has no Blueprint compiler, so Blueprints cannot be compiled here.")));
 }
 
 #undef LOCTEXT_NAMESPACE
