@@ -236,7 +236,7 @@
 	function sessionEnded(text) {
 		ended = true;
 		queue = [];
-		showMessage(text || "This editor session has ended (the page was away too long, or the server stopped). Reload the page for a new one.");
+		showMessage(text || "This editor session has ended (the page was away too long, or the server stopped). Reload the page for a new one; its graph is listed there to open again if it held unsaved edits.");
 	}
 
 	async function readError(response) {
@@ -418,19 +418,109 @@
 		}
 	});
 
-	async function start() {
-		const response = await fetch("/api/sessions", { method: "POST" });
+	// The tab's own session, kept across reloads (not shared with other tabs, gone with the tab).
+	const sessionKey = "scrivlet.session";
+
+	function storedSession() {
+		try {
+			return window.sessionStorage.getItem(sessionKey);
+		} catch (error) {
+			return null;
+		}
+	}
+
+	function rememberSession(id) {
+		try {
+			window.sessionStorage.setItem(sessionKey, id);
+		} catch (error) {
+			// Without storage a reload starts a new session; the old one's graph goes to its recovery file.
+		}
+	}
+
+	/** The session this tab had before a reload, with its current frame; null when it is gone. */
+	async function resumeSession() {
+		const id = storedSession();
+		if (!id || !/^[0-9a-f]+$/.test(id)) {
+			return null;
+		}
+		const response = await fetch("/api/sessions/" + id + "/frame", { method: "POST" });
 		if (!response.ok) {
-			sessionEnded("No editor session: " + (await readError(response)));
-			return;
+			return null;
 		}
 		const answer = await readFrame(response);
+		answer.session = id;
+		return answer;
+	}
+
+	/** Asks before the tab goes while the graph holds edits not saved (downloaded). */
+	function warnOnUnsavedLeave() {
+		window.addEventListener("beforeunload", function (event) {
+			if (!ended && stats.status && stats.status.unsaved) {
+				event.preventDefault();
+				event.returnValue = "";
+			}
+		});
+	}
+
+	/** Lists the graphs of editors that ended with unsaved edits; each opens in this editor on request. */
+	async function showRecoverable() {
+		const list = document.getElementById("recovery");
+		const response = await fetch("/api/recovery");
+		if (!list || !response.ok) {
+			return;
+		}
+		const graphs = (await response.json()).graphs || [];
+		const items = list.querySelector("ul");
+		items.textContent = "";
+		for (const graph of graphs) {
+			const item = document.createElement("li");
+			const button = document.createElement("button");
+			button.className = "button";
+			button.type = "button";
+			button.textContent = "Open " + graph.name;
+			button.title = "Open the graph as its editor last kept it, in place of the graph shown";
+			button.addEventListener("click", function () {
+				recoverGraph(graph, item);
+			});
+			const saved = document.createElement("span");
+			saved.textContent = " kept " + new Date(graph.modified * 1000).toLocaleString();
+			item.append(button, saved);
+			items.append(item);
+		}
+		list.hidden = graphs.length === 0;
+	}
+
+	async function recoverGraph(graph, item) {
+		const response = await fetch(sessionUrl("recover") + "?file=" + encodeURIComponent(graph.file), { method: "POST" });
+		if (!response.ok) {
+			showMessage(await readError(response));
+			return;
+		}
+		showMessage("");
+		applyFrame(await readFrame(response));
+		item.remove();
+		const list = document.getElementById("recovery");
+		list.hidden = list.querySelector("li") === null;
+		frame.focus({ preventScroll: true });
+	}
+
+	async function start() {
+		let answer = await resumeSession();
+		if (!answer) {
+			const response = await fetch("/api/sessions", { method: "POST" });
+			if (!response.ok) {
+				sessionEnded("No editor session: " + (await readError(response)));
+				return;
+			}
+			answer = await readFrame(response);
+		}
 		sessionId = answer.session;
+		rememberSession(sessionId);
 		saveLink.href = sessionUrl("asset");
 		document.body.dataset.session = sessionId;
 		applyFrame(answer);
 		frame.focus({ preventScroll: true });
-		// The editor lives while the page is here; it ends soon after the page is gone.
+		// The editor lives while the page is here and for a while after (a reload resumes it).
 		setInterval(function () {
 			if (!ended) {
 				fetch(sessionUrl("ping"), { method: "POST" }).then(function (ping) {
@@ -440,9 +530,8 @@
 				}).catch(function () {});
 			}
 		}, 5000);
-		window.addEventListener("pagehide", function () {
-			navigator.sendBeacon(sessionUrl("close"));
-		});
+		warnOnUnsavedLeave();
+		showRecoverable().catch(function () {});
 	}
 
 	start().catch(function (error) {

@@ -86,22 +86,6 @@ namespace
 		return Text;
 	}
 
-	/** The editor processes this test program started (each page's, in the order of their process ids). */
-	std::vector<pid_t> ChildProcesses()
-	{
-		std::set<pid_t> Children;
-		for (const std::filesystem::directory_entry& Task : std::filesystem::directory_iterator("/proc/self/task"))
-		{
-			std::ifstream Stream(Task.path() / "children");
-			pid_t Child = 0;
-			while (Stream >> Child)
-			{
-				Children.insert(Child);
-			}
-		}
-		return std::vector<pid_t>(Children.begin(), Children.end());
-	}
-
 	TEST(ServeHardening, ChunkedBodiesAreReadOnlyUpToTheLimit)
 	{
 		FServeOptions Options = DemoOptions();

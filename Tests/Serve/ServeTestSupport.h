@@ -13,6 +13,11 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <unistd.h>
+#include <vector>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -38,6 +43,8 @@ namespace ServeTestSupport
 	public:
 		explicit FRunningServer(FServeOptions Options)
 		{
+			// The page editors keep unsaved graphs under the state folder they inherit: a test's own.
+			::setenv("XDG_STATE_HOME", (std::filesystem::temp_directory_path().string() + "/scrivlet-serve-tests-" + std::to_string(::getpid())).c_str(), 1);
 			Options.Host = "127.0.0.1";
 			Options.Port = 0;
 			Options.WorkerProgram = SCRIVLET_PROGRAM;
@@ -236,4 +243,25 @@ namespace ServeTestSupport
 		FJson LastFrame;
 	};
 
+	/** The editor processes this test program started (each page's, in the order of their process ids). */
+	inline std::vector<pid_t> ChildProcesses()
+	{
+		std::set<pid_t> Children;
+		for (const std::filesystem::directory_entry& Task : std::filesystem::directory_iterator("/proc/self/task"))
+		{
+			std::ifstream Stream(Task.path() / "children");
+			pid_t Child = 0;
+			while (Stream >> Child)
+			{
+				Children.insert(Child);
+			}
+		}
+		return std::vector<pid_t>(Children.begin(), Children.end());
+	}
+
+	/** The recovery folder the servers of this test program use: a folder of its own, not the user's. */
+	inline std::string RecoveryFolder()
+	{
+		return std::filesystem::temp_directory_path().string() + "/scrivlet-serve-tests-" + std::to_string(::getpid()) + "/scrivlet/recovery";
+	}
 }

@@ -156,15 +156,18 @@ FString FEditorCommands::GetHelp(const FString& Command)
 			"\n"
 			"Starts the host editor behind a local web server and prints its address. Open it in a web\n"
 			"browser: the page shows the live graph panel and sends every mouse and keyboard event to the\n"
-			"editor, which routes it through the application as a real event. Each page load gets its own\n"
-			"editor (graph, undo history, selection), which ends when the page has been gone for a while.\n"
+			"editor, which routes it through the application as a real event. Each page gets its own\n"
+			"editor (graph, undo history, selection); a reload resumes it, and it ends when the page has\n"
+			"been gone for the session timeout. While it holds unsaved edits its graph is kept in\n"
+			"$XDG_STATE_HOME/scrivlet/recovery (else ~/.local/state/scrivlet/recovery); the page lists\n"
+			"the graphs of editors that ended so and opens them.\n"
 			"Ctrl+V in the page pastes the system clipboard's text (for example nodes copied in the engine),\n"
 			"Ctrl+C puts the selection's text on it; a file dropped on the page opens, Save downloads it.\n"
 			"  ASSET               what every page starts with (the only file the server reads; default: an empty graph)\n"
 			"  --port N            port to listen on (default 8080; 0 picks a free one)\n"
 			"  --host ADDRESS      address to listen on (default 127.0.0.1, this machine only)\n"
 			"  --max-sessions N    pages with an editor at once (default 8)\n"
-			"  --session-timeout SECONDS   how long an editor outlives its page (default 30)\n"
+			"  --session-timeout SECONDS   how long an editor outlives its page, for a reload to resume it (default 600)\n"
 			"  --max-body BYTES    largest request accepted (default 16777216)\n");
 	}
 	return TEXT(

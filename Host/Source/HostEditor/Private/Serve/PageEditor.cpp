@@ -304,6 +304,27 @@ struct FPageEditor::FImpl
 	/** Messages from chrome clicks (a disabled entry, ...) shown with the next frame. */
 	FString Message;
 
+	/** The undo history where the graph was last opened or downloaded; a recovered graph is unsaved until downloaded. */
+	int32 SavedUndoCount = 0;
+	FString SavedUndoTop;
+	FString SavedRedoTop;
+	bool bRecovered = false;
+
+	void MarkSaved()
+	{
+		const TArray<FString> History = Session.GetUndoHistory();
+		SavedUndoCount = History.Num();
+		SavedUndoTop = History.Num() > 0 ? History.Last() : FString();
+		SavedRedoTop = Session.GetNextRedo();
+		bRecovered = false;
+	}
+
+	bool HasUnsavedEdits() const
+	{
+		const TArray<FString> History = Session.GetUndoHistory();
+		return bRecovered || History.Num() != SavedUndoCount || (History.Num() > 0 ? History.Last() : FString()) != SavedUndoTop || Session.GetNextRedo() != SavedRedoTop;
+	}
+
 	/** The SVG of the picture the page was sent last (numbered FrameNumber), and the buffer the next one is written into. */
 	std::string LastSvg;
 	std::string NextSvg;
@@ -560,6 +581,7 @@ struct FPageEditor::FImpl
 		Status["undo"] = History.Num() > 0 ? FStringToUtf8(History.Last()) : std::string();
 		Status["redo"] = FStringToUtf8(Session.GetNextRedo());
 		Status["asset"] = FStringToUtf8(Session.GetAssetPath());
+		Status["unsaved"] = HasUnsavedEdits();
 		// Whether copy and paste reach the editor through the platform clipboard in this build.
 		Status["clipboard"] = SCRIVLET_HAS_PLATFORM_CLIPBOARD != 0;
 		Meta["status"] = Status;
@@ -618,11 +640,11 @@ bool FPageEditor::Start(const FString& AssetText, const FString& AssetName, FStr
 	{
 		return false;
 	}
-	if (AssetText.IsEmpty())
-	{
-		return Impl->Session.OpenAssetText(PageEditorPrivate::EmptyGraphText, TEXT("Untitled.t3d"), OutError);
-	}
-	return Impl->Session.OpenAssetText(AssetText, AssetName, OutError);
+	const bool bOpened = AssetText.IsEmpty()
+		? Impl->Session.OpenAssetText(PageEditorPrivate::EmptyGraphText, TEXT("Untitled.t3d"), OutError)
+		: Impl->Session.OpenAssetText(AssetText, AssetName, OutError);
+	Impl->MarkSaved();
+	return bOpened;
 }
 
 FPageReply FPageEditor::HandleEvents(const std::string& Json)
@@ -684,8 +706,30 @@ FPageReply FPageEditor::HandleOpen(const std::string& AssetText, const std::stri
 	{
 		return ErrorReply(400, Error);
 	}
+	Impl->MarkSaved();
 	Times.Mark("open");
 	return Impl->FrameReply(Times, true);
+}
+
+FPageReply FPageEditor::HandleRecover(const std::string& AssetText, const std::string& Name)
+{
+	using namespace PageEditorPrivate;
+
+	FStageTimes Times;
+	FString Error;
+	if (!Impl->Session.OpenAssetText(ToFString(AssetText), FPaths::GetCleanFilename(ToFString(Name)), Error))
+	{
+		return ErrorReply(400, Error);
+	}
+	Impl->MarkSaved();
+	Impl->bRecovered = true;
+	Times.Mark("open");
+	return Impl->FrameReply(Times, true);
+}
+
+bool FPageEditor::HasUnsavedEdits() const
+{
+	return Impl->HasUnsavedEdits();
 }
 
 FPageReply FPageEditor::HandleSave()
@@ -695,6 +739,7 @@ FPageReply FPageEditor::HandleSave()
 	Reply.Body = FStringToUtf8(Impl->Session.SaveGraphToText());
 	FString Name = Impl->Session.GetAssetPath();
 	Reply.FileName = FStringToUtf8(Name.IsEmpty() ? FString(TEXT("Untitled.t3d")) : Name);
+	Impl->MarkSaved();
 	return Reply;
 }
 

@@ -3,6 +3,7 @@
 #include "Serve/ServeServer.h"
 
 #include "Containers/StringConv.h"
+#include "Serve/RecoveryFiles.h"
 #include "Serve/SessionWorker.h"
 #include "Serve/WebFiles.h"
 
@@ -763,15 +764,47 @@ struct FServeServer::FImpl
 		return Session;
 	}
 
-	void CreateSession(const httplib::Request& Request, httplib::Response& Response)
+	/**
+	 * At the session cap, ends the editor whose page has been gone longest (nothing heard for
+	 * PageGoneSeconds; its graph stays in its recovery file) to make room; false when every page is here.
+	 */
+	bool MakeRoomForAPage()
 	{
+		std::shared_ptr<ServeServerPrivate::FSession> Gone;
 		{
 			std::lock_guard<std::mutex> Lock(SessionsMutex);
-			if (int32(Sessions.size()) >= Options.MaxSessions)
+			if (int32(Sessions.size()) < Options.MaxSessions)
 			{
-				ServeServerPrivate::SendError(Response, 503, "too many open editor sessions (" + std::to_string(Options.MaxSessions) + "); close another page or wait until one expires");
-				return;
+				return true;
 			}
+			const auto Now = ServeServerPrivate::FClock::now();
+			auto Oldest = Sessions.end();
+			for (auto It = Sessions.begin(); It != Sessions.end(); ++It)
+			{
+				const double Idle = std::chrono::duration<double>(Now - It->second->LastSeen).count();
+				if (It->second->Pending == 0 && Idle > Options.PageGoneSeconds && (Oldest == Sessions.end() || It->second->LastSeen < Oldest->second->LastSeen))
+				{
+					Oldest = It;
+				}
+			}
+			if (Oldest == Sessions.end())
+			{
+				return false;
+			}
+			Gone = Oldest->second;
+			Sessions.erase(Oldest);
+		}
+		// The process ends outside the lock, writing its recovery file as it goes.
+		Gone.reset();
+		return true;
+	}
+
+	void CreateSession(const httplib::Request& Request, httplib::Response& Response)
+	{
+		if (!MakeRoomForAPage())
+		{
+			ServeServerPrivate::SendError(Response, 503, "too many open editor sessions (" + std::to_string(Options.MaxSessions) + "); close another page or wait until one expires");
+			return;
 		}
 		FSessionWorkerMessage Answer;
 		std::string Error;
@@ -1029,7 +1062,39 @@ struct FServeServer::FImpl
 		{
 			Forward(Request, Response, "save", std::string(), std::string());
 		});
-		PostWithBody(R"(/api/sessions/([0-9a-f]+)/ping)", [this](const httplib::Request& Request, httplib::Response& Response, std::string)
+		PostWithBody(R"(/api/sessions/([0-9a-f]+)/frame)", [this](const httplib::Request& Request, httplib::Response& Response, std::string)
+		{
+			Forward(Request, Response, "frame", std::string(), std::string());
+		});
+		Server.Get("/api/recovery", [](const httplib::Request&, httplib::Response& Response)
+		{
+			nlohmann::json Graphs = nlohmann::json::array();
+			for (const FRecoveryEntry& Entry : FRecoveryFiles::ListRecoverable())
+			{
+				Graphs.push_back({{"file", Entry.File}, {"name", Entry.AssetName}, {"modified", Entry.Modified}, {"bytes", Entry.Bytes}});
+			}
+			Response.set_header("Cache-Control", "no-store");
+			Response.set_content(nlohmann::json{{"graphs", Graphs}}.dump(), "application/json");
+		});
+		PostWithBody(R"(/api/sessions/([0-9a-f]+)/recover)", [this](const httplib::Request& Request, httplib::Response& Response, std::string)
+		{
+			const std::string File = Request.get_param_value("file");
+			std::string Text;
+			std::string Error;
+			FRecoveryEntry Entry;
+			if (!FRecoveryFiles::ParseFileName(File, Entry) || !FRecoveryFiles::ReadRecoverable(File, Options.MaxBodyBytes, Text, Error))
+			{
+				ServeServerPrivate::SendError(Response, 404, Error.empty() ? std::string("no such recovered graph") : Error);
+				return;
+			}
+			Forward(Request, Response, "recover", Entry.AssetName, std::move(Text));
+			if (Response.status == 200)
+			{
+				// The session's editor wrote the graph to its own file before answering.
+				FRecoveryFiles::Remove(File);
+			}
+		});
+				PostWithBody(R"(/api/sessions/([0-9a-f]+)/ping)", [this](const httplib::Request& Request, httplib::Response& Response, std::string)
 		{
 			Response.status = FindSession(Request.matches[1]) ? 204 : 404;
 		});

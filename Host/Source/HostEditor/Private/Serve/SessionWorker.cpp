@@ -3,13 +3,21 @@
 #include "Serve/SessionWorker.h"
 
 #include "Containers/StringConv.h"
+#include "EditorSession.h"
+#include "Misc/FileHelper.h"
+#include "Misc/Paths.h"
 #include "Serve/PageEditor.h"
+#include "Serve/RecoveryFiles.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <poll.h>
+#include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -70,6 +78,143 @@ namespace SessionWorkerPrivate
 			Done += size_t(Written);
 		}
 		return true;
+	}
+}
+
+namespace SessionWorkerPrivate
+{
+	using FClock = std::chrono::steady_clock;
+
+	/**
+	 * The page editor's graph in its recovery file while it holds unsaved edits: looked at a few
+	 * seconds after a request that may have changed it (and when the editor ends), written when its
+	 * text changed, removed when nothing is unsaved.
+	 */
+	class FRecoveryWriter
+	{
+	public:
+		/** Seconds between looks while edits come in: at most this much work is lost to a killed editor. */
+		static constexpr double IntervalSeconds = 3.0;
+
+		explicit FRecoveryWriter(FPageEditor& InEditor)
+			: Editor(InEditor)
+			, Started(std::time(nullptr))
+			, Folder(FRecoveryFiles::GetFolder())
+		{
+		}
+
+		/** A request may have changed the graph. */
+		void NoteChange()
+		{
+			bChanged = true;
+		}
+
+		/** How long the loop may wait for the next request before a look is due (-1: no look is due). */
+		int MillisecondsUntilDue() const
+		{
+			if (!bChanged)
+			{
+				return -1;
+			}
+			const double Left = IntervalSeconds * 1000.0 - std::chrono::duration<double, std::milli>(FClock::now() - LastLook).count();
+			return Left > 0.0 ? int(Left) + 1 : 0;
+		}
+
+		void LookIfDue()
+		{
+			if (MillisecondsUntilDue() == 0)
+			{
+				Look();
+			}
+		}
+
+		/** Writes or removes the file as the graph stands now. */
+		void Look()
+		{
+			bChanged = false;
+			LastLook = FClock::now();
+			if (Folder.empty())
+			{
+				return;
+			}
+			if (!Editor.HasUnsavedEdits())
+			{
+				RemoveWritten();
+				return;
+			}
+			const FString Text = Editor.GetSession().SaveGraphToText();
+			const FString AssetPath = Editor.GetSession().GetAssetPath();
+			const std::string File = FRecoveryFiles::MakeFileName(int32(::getpid()), Started, FStringToUtf8(FPaths::GetCleanFilename(AssetPath.IsEmpty() ? FString(TEXT("Untitled.t3d")) : AssetPath)));
+			if (File == WrittenFile && Text == WrittenText)
+			{
+				return;
+			}
+			if (!EnsureFolder())
+			{
+				return;
+			}
+			const FString Path = Utf8ToFString(std::string_view(Folder + "/" + File));
+			if (FFileHelper::SaveStringToFile(Text, *Path, FFileHelper::EEncodingOptions::ForceUTF8WithoutBOM))
+			{
+				if (!WrittenFile.empty() && WrittenFile != File)
+				{
+					FRecoveryFiles::Remove(WrittenFile);
+				}
+				WrittenFile = File;
+				WrittenText = Text;
+			}
+		}
+
+	private:
+		void RemoveWritten()
+		{
+			if (!WrittenFile.empty())
+			{
+				FRecoveryFiles::Remove(WrittenFile);
+				WrittenFile.clear();
+				WrittenText.Empty();
+			}
+		}
+
+		/** The folder and the ones above it, made when missing (only the user may read them). */
+		bool EnsureFolder() const
+		{
+			for (size_t Slash = Folder.find('/', 1); ; Slash = Folder.find('/', Slash + 1))
+			{
+				const std::string Part = Slash == std::string::npos ? Folder : Folder.substr(0, Slash);
+				if (::mkdir(Part.c_str(), 0700) != 0 && errno != EEXIST)
+				{
+					return false;
+				}
+				if (Slash == std::string::npos)
+				{
+					return true;
+				}
+			}
+		}
+
+		FPageEditor& Editor;
+		std::time_t Started;
+		std::string Folder;
+		bool bChanged = false;
+		FClock::time_point LastLook = FClock::now() - std::chrono::hours(1);
+		std::string WrittenFile;
+		FString WrittenText;
+	};
+
+	/** Waits for input on FileDescriptor for at most Milliseconds (-1: without end); false when the time passed first. */
+	bool WaitForInput(int FileDescriptor, int Milliseconds)
+	{
+		pollfd Poll = {FileDescriptor, POLLIN, 0};
+		for (;;)
+		{
+			const int Ready = ::poll(&Poll, 1, Milliseconds);
+			if (Ready < 0 && errno == EINTR)
+			{
+				continue;
+			}
+			return Ready != 0;
+		}
 	}
 }
 
@@ -147,10 +292,21 @@ int32 FSessionWorker::Run()
 	::dup2(STDERR_FILENO, STDOUT_FILENO);
 
 	FPageEditor Editor;
+	SessionWorkerPrivate::FRecoveryWriter Recovery(Editor);
 	bool bStarted = false;
 	FSessionWorkerMessage Request;
-	while (Request.ReadFrom(STDIN_FILENO, true))
+	for (;;)
 	{
+		// Between requests, the graph goes to its recovery file once a look is due.
+		if (!SessionWorkerPrivate::WaitForInput(STDIN_FILENO, Recovery.MillisecondsUntilDue()))
+		{
+			Recovery.Look();
+			continue;
+		}
+		if (!Request.ReadFrom(STDIN_FILENO, true))
+		{
+			break;
+		}
 		FPageReply Reply;
 		if (Request.Op == "start")
 		{
@@ -176,14 +332,23 @@ int32 FSessionWorker::Run()
 		else if (Request.Op == "events")
 		{
 			Reply = Editor.HandleEvents(Request.Payload);
+			Recovery.NoteChange();
 		}
 		else if (Request.Op == "open")
 		{
 			Reply = Editor.HandleOpen(Request.Payload, Request.Name);
+			Recovery.NoteChange();
+		}
+		else if (Request.Op == "recover")
+		{
+			// The recovered graph is in this editor's own file before the server removes the one it came from.
+			Reply = Editor.HandleRecover(Request.Payload, Request.Name);
+			Recovery.Look();
 		}
 		else if (Request.Op == "save")
 		{
 			Reply = Editor.HandleSave();
+			Recovery.NoteChange();
 		}
 		else if (Request.Op == "frame")
 		{
@@ -206,6 +371,13 @@ int32 FSessionWorker::Run()
 		{
 			break;
 		}
+		// After the answer, so the page does not wait for the file.
+		Recovery.LookIfDue();
+	}
+	// The server ended this editor (its page is gone, or the server stops): what is unsaved stays on disk.
+	if (bStarted)
+	{
+		Recovery.Look();
 	}
 	::close(ReplyChannel);
 	return 0;

@@ -65,8 +65,18 @@ public:
 	/** An uploaded asset: opened in front, or a 400 with the loader's message while the open graph stays. */
 	FPageReply HandleOpen(const std::string& AssetText, const std::string& Name);
 
-	/** The graph in front as asset text, for download. */
+	/** A graph recovered from an editor that ended with unsaved edits: opened as an upload is, and unsaved until downloaded. */
+	FPageReply HandleRecover(const std::string& AssetText, const std::string& Name);
+
+	/** The graph in front as asset text, for download; what it holds counts as saved from then on. */
 	FPageReply HandleSave();
+
+	/**
+	 * Whether the graph holds edits not downloaded since it was opened: the undo history differs
+	 * from where it was at the last open or download, or the graph was recovered. Frames report it
+	 * as "unsaved" in their status.
+	 */
+	bool HasUnsavedEdits() const;
 
 	/** The current frame without input. */
 	FPageReply HandleFrame();

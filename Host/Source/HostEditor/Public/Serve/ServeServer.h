@@ -28,8 +28,14 @@ struct HOSTEDITOR_API FServeOptions
 	/** At most this many pages have an editor at once; a new page beyond it is refused with 503. */
 	int32 MaxSessions = 8;
 
-	/** A page's editor ends when the page has not been heard from for this long. */
-	double SessionTimeoutSeconds = 30.0;
+	/**
+	 * A page's editor ends when the page has not been heard from for this long: a grace period in
+	 * which a reloaded page, or a background tab the browser stopped pinging from, resumes it.
+	 */
+	double SessionTimeoutSeconds = 600.0;
+
+	/** A page that sent nothing for this long is gone (a page pings every 5 s): at the session cap its editor makes room for a new page. */
+	double PageGoneSeconds = 20.0;
 
 	/**
 	 * The clock that timeout is measured by, in seconds; empty for the steady clock. Called on the
@@ -65,11 +71,14 @@ struct HOSTEDITOR_API FServeOptions
  *
  *   GET  /                              the page (and /page.js, /page.css)
  *   POST /api/sessions                  a new editor session; its id and first frame
+ *   POST /api/sessions/ID/frame         the current frame whole (a reloaded page resumes its session)
  *   POST /api/sessions/ID/events        {"events": [...]} in, the new frame out
  *   POST /api/sessions/ID/asset?name=N  an uploaded asset opened in front (400 with the loader's message)
  *   GET  /api/sessions/ID/asset         the graph in front as asset text, to download
  *   POST /api/sessions/ID/ping          keeps the session while the page is open
  *   POST /api/sessions/ID/close         ends the session (the page is gone)
+ *   GET  /api/recovery                  the recoverable graphs (FRecoveryFiles), newest first
+ *   POST /api/sessions/ID/recover?file=F a recoverable graph opened in front; its file is removed
  *
  * Safe by default: it listens on the loopback address unless told otherwise, refuses requests whose
  * Host or Origin header is not its own address (403), bodies above the limit (413, chunked ones too,
@@ -77,8 +86,8 @@ struct HOSTEDITOR_API FServeOptions
  * connections, a session has too many requests queued, or a session's earlier request runs long.
  * A request must arrive whole within a deadline, so slow clients cannot hold the server's threads.
  * Session ids are 128 bits from the operating system's random source. It never opens
- * a path a request names: the only file it reads is the ASSET given on the command line, and it
- * writes none.
+ * a path a request names: it reads the ASSET given on the command line and the recovery files its
+ * listing names, and each page's editor writes its own recovery file.
  */
 class HOSTEDITOR_API FServeServer
 {
