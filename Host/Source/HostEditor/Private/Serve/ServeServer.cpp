@@ -185,8 +185,7 @@ namespace ServeServerPrivate
 		FTurn Turn;
 		FSessionProcess Process;
 
-		/** When the page was last heard from, and its requests taken and not yet answered: both under the server's sessions lock. */
-		/** When the page was last heard from, on the session clock. */
+		/** When the page was last heard from (on the session clock), and its requests taken and not yet answered: both under the server's sessions lock. */
 		double LastSeen = 0.0;
 		int32 Pending = 0;
 	};
@@ -777,11 +776,11 @@ struct FServeServer::FImpl
 			{
 				return true;
 			}
-			const auto Now = ServeServerPrivate::FClock::now();
+			const double Now = SessionClockNow();
 			auto Oldest = Sessions.end();
 			for (auto It = Sessions.begin(); It != Sessions.end(); ++It)
 			{
-				const double Idle = std::chrono::duration<double>(Now - It->second->LastSeen).count();
+				const double Idle = Now - It->second->LastSeen;
 				if (It->second->Pending == 0 && Idle > Options.PageGoneSeconds && (Oldest == Sessions.end() || It->second->LastSeen < Oldest->second->LastSeen))
 				{
 					Oldest = It;
