@@ -7,6 +7,7 @@
 
 const { spawn } = require("child_process");
 const fs = require("fs");
+const os = require("os");
 const path = require("path");
 
 /** Exit code CTest reads as "skipped". */
@@ -44,17 +45,22 @@ function parseArguments(argv) {
 }
 
 /** Starts `scrivlet serve ASSET --port 0`; resolves with its address once it prints it. */
-function startServer(program, asset, extraArguments) {
+/**
+ * Starts `scrivlet serve` on a free port. Its editors keep unsaved graphs under stateHome (a fresh
+ * temporary folder unless given), never in the user's own state folder.
+ */
+function startServer(program, asset, extraArguments, stateHome) {
 	return new Promise((resolve, reject) => {
 		const args = ["serve"].concat(asset ? [asset] : [], ["--port", "0"], extraArguments || []);
-		const child = spawn(program, args, { stdio: ["ignore", "pipe", "pipe"] });
+		const home = stateHome || fs.mkdtempSync(path.join(os.tmpdir(), "scrivlet-browser-state-"));
+		const child = spawn(program, args, { stdio: ["ignore", "pipe", "pipe"], env: Object.assign({}, process.env, { XDG_STATE_HOME: home }) });
 		let output = "";
 		let errors = "";
 		child.stdout.on("data", (chunk) => {
 			output += chunk;
 			const found = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(output);
 			if (found) {
-				resolve({ child, url: found[0], stop: () => child.kill("SIGTERM") });
+				resolve({ child, url: found[0], stateHome: home, stop: () => child.kill("SIGTERM") });
 			}
 		});
 		child.stderr.on("data", (chunk) => {

@@ -300,6 +300,56 @@ testCase("a-dropped-file-that-fails-shows-the-loader-line-and-keeps-the-graph", 
 	await shot("refused");
 });
 
+testCase("a-reload-asks-first-then-resumes-the-same-editor", async (editor, shot) => {
+	await editor.clickText("PrintString");
+	await editor.press("Control+Alt+c");
+	await editor.press("Escape");
+	const edited = await editor.status();
+	assert.equal(edited.nodes, 16);
+	assert.equal(edited.unsaved, true, "the new box is not saved yet");
+	const session = await editor.page.evaluate(() => document.body.dataset.session);
+
+	// Leaving with unsaved edits asks first; the reload goes ahead when the person agrees.
+	let asked = null;
+	editor.page.once("dialog", (dialog) => {
+		asked = dialog.type();
+		dialog.accept();
+	});
+	await editor.page.reload();
+	await editor.page.waitForFunction(() => window.scrivletStats && window.scrivletStats.frames > 0);
+	assert.equal(asked, "beforeunload", "the page asked before it went");
+	const resumed = await editor.status();
+	assert.equal(await editor.page.evaluate(() => document.body.dataset.session), session, "the reloaded page has its editor back");
+	assert.equal(resumed.nodes, 16, "the box is still there");
+	assert.ok(resumed.undo, "and so is its history: " + JSON.stringify(resumed));
+	await editor.press("Control+z");
+	assert.equal((await editor.status()).nodes, 15, "undo reaches the step made before the reload");
+	await shot("resumed-and-undone");
+});
+
+testCase("an-ended-editors-graph-is-listed-and-opens-in-another-page", async (editor, shot, context) => {
+	await editor.clickText("Delay");
+	await editor.press("Control+Alt+c");
+	await editor.type("Kept");
+	await editor.press("Enter");
+	assert.equal((await editor.status()).nodes, 16);
+	// The page is closed and its editor ends: the graph goes to its recovery file.
+	await editor.page.evaluate(async () => {
+		await fetch("/api/sessions/" + document.body.dataset.session + "/close", { method: "POST" });
+	});
+	const other = await EditorPage.open(context, editor.page.url());
+	await other.page.waitForSelector("#recovery:not([hidden]) button");
+	await other.page.screenshot({ path: path.join(outDir, "an-ended-editors-graph-is-listed-and-opens-in-another-page-listed.png") });
+	await other.page.click("#recovery button");
+	await other.page.waitForFunction(() => window.scrivletStats.status && window.scrivletStats.status.nodes === 16);
+	const recovered = await other.status();
+	assert.equal(recovered.unsaved, true, "a recovered graph is unsaved until downloaded");
+	assert.ok(nodeByComment(parseNodes(await other.savedAsset()), "Kept"), "the box titled Kept is back");
+	assert.ok(await other.page.isHidden("#recovery"), "the list empties as its graph opens");
+	await other.page.screenshot({ path: path.join(outDir, "an-ended-editors-graph-is-listed-and-opens-in-another-page-opened.png") });
+	await other.page.close();
+});
+
 async function main() {
 	const kit = loadBrowserKit();
 	if (!kit.playwright) {
