@@ -531,6 +531,10 @@
 			}
 		}, 5000);
 		warnOnUnsavedLeave();
+		// A reload resumes the editor; a closed tab's editor is the first to make room for a new page.
+		window.addEventListener("pagehide", function () {
+			navigator.sendBeacon(sessionUrl("leave"));
+		});
 		showRecoverable().catch(function () {});
 	}
 

@@ -147,5 +147,18 @@ namespace
 		EXPECT_EQ(Server.Get().GetSessionCount(), 1);
 		// The page that made room lost nothing: its graph waits in the list.
 		ASSERT_EQ(Recoverable(Next).size(), 1u);
+
+		// A page that says it left makes room at once; until then it could come back.
+		Options.PageGoneSeconds = 600.0;
+		FRunningServer Patient(Options);
+		FPageClient Leaving(Patient);
+		const httplib::Result Refused = Leaving.Client.Post("/api/sessions", Leaving.Headers, std::string(), "application/json");
+		ASSERT_TRUE(Refused);
+		EXPECT_EQ(Refused->status, 503);
+		const httplib::Result Left = Leaving.Client.Post(("/api/sessions/" + Leaving.Id + "/leave").c_str(), Leaving.Headers, std::string(), "text/plain");
+		ASSERT_TRUE(Left);
+		EXPECT_EQ(Left->status, 204);
+		FPageClient Arriving(Patient);
+		EXPECT_FALSE(Arriving.Id.empty());
 	}
 }

@@ -188,6 +188,9 @@ namespace ServeServerPrivate
 		/** When the page was last heard from (on the session clock), and its requests taken and not yet answered: both under the server's sessions lock. */
 		double LastSeen = 0.0;
 		int32 Pending = 0;
+
+		/** The page said it went (closed or reloading); cleared when it is heard from again. Under the sessions lock. */
+		bool bPageLeft = false;
 	};
 
 	/** Milliseconds left until Deadline, at least 0 and at most Cap. */
@@ -687,6 +690,7 @@ struct FServeServer::FImpl
 			return nullptr;
 		}
 		Found->second->LastSeen = SessionClockNow();
+		Found->second->bPageLeft = false;
 		return Found->second;
 	}
 
@@ -708,6 +712,7 @@ struct FServeServer::FImpl
 		}
 		ServeServerPrivate::FSession& Session = *Found->second;
 		Session.LastSeen = SessionClockNow();
+		Session.bPageLeft = false;
 		if (Session.Pending >= Options.MaxQueuedPerSession)
 		{
 			return ETake::Busy;
@@ -764,8 +769,9 @@ struct FServeServer::FImpl
 	}
 
 	/**
-	 * At the session cap, ends the editor whose page has been gone longest (nothing heard for
-	 * PageGoneSeconds; its graph stays in its recovery file) to make room; false when every page is here.
+	 * At the session cap, ends the editor of a page that is gone (it said it left, or nothing was
+	 * heard for PageGoneSeconds; its graph stays in its recovery file) to make room; false when
+	 * every page is here.
 	 */
 	bool MakeRoomForAPage()
 	{
@@ -780,8 +786,14 @@ struct FServeServer::FImpl
 			auto Oldest = Sessions.end();
 			for (auto It = Sessions.begin(); It != Sessions.end(); ++It)
 			{
-				const double Idle = Now - It->second->LastSeen;
-				if (It->second->Pending == 0 && Idle > Options.PageGoneSeconds && (Oldest == Sessions.end() || It->second->LastSeen < Oldest->second->LastSeen))
+				const ServeServerPrivate::FSession& Session = *It->second;
+				if (Session.Pending > 0 || !(Session.bPageLeft || Now - Session.LastSeen > Options.PageGoneSeconds))
+				{
+					continue;
+				}
+				// Pages that said they went first, then the longest silent.
+				if (Oldest == Sessions.end() || (Session.bPageLeft && !Oldest->second->bPageLeft)
+					|| (Session.bPageLeft == Oldest->second->bPageLeft && Session.LastSeen < Oldest->second->LastSeen))
 				{
 					Oldest = It;
 				}
@@ -1097,7 +1109,17 @@ struct FServeServer::FImpl
 		{
 			Response.status = FindSession(Request.matches[1]) ? 204 : 404;
 		});
-		PostWithBody(R"(/api/sessions/([0-9a-f]+)/close)", [this](const httplib::Request& Request, httplib::Response& Response, std::string)
+		PostWithBody(R"(/api/sessions/([0-9a-f]+)/leave)", [this](const httplib::Request& Request, httplib::Response& Response, std::string)
+		{
+			std::lock_guard<std::mutex> Lock(SessionsMutex);
+			const auto Found = Sessions.find(Request.matches[1]);
+			if (Found != Sessions.end())
+			{
+				Found->second->bPageLeft = true;
+			}
+			Response.status = Found != Sessions.end() ? 204 : 404;
+		});
+				PostWithBody(R"(/api/sessions/([0-9a-f]+)/close)", [this](const httplib::Request& Request, httplib::Response& Response, std::string)
 		{
 			std::shared_ptr<FSession> Session = TakeSession(Request.matches[1]);
 			Response.status = Session ? 204 : 404;

@@ -76,7 +76,9 @@ struct HOSTEDITOR_API FServeOptions
  *   POST /api/sessions/ID/asset?name=N  an uploaded asset opened in front (400 with the loader's message)
  *   GET  /api/sessions/ID/asset         the graph in front as asset text, to download
  *   POST /api/sessions/ID/ping          keeps the session while the page is open
- *   POST /api/sessions/ID/close         ends the session (the page is gone)
+ *   POST /api/sessions/ID/leave         the page went (closed, or reloading): its editor stays for the
+ *                                       timeout, but is the first to make room at the session cap
+ *   POST /api/sessions/ID/close         ends the session
  *   GET  /api/recovery                  the recoverable graphs (FRecoveryFiles), newest first
  *   POST /api/sessions/ID/recover?file=F a recoverable graph opened in front; its file is removed
  *
