@@ -301,7 +301,7 @@ testCase("a-dropped-file-that-fails-shows-the-loader-line-and-keeps-the-graph", 
 });
 
 testCase("a-reload-asks-first-then-resumes-the-same-editor", async (editor, shot) => {
-	await editor.clickText("PrintString");
+	await editor.clickText("Print String");
 	await editor.press("Control+Alt+c");
 	await editor.press("Escape");
 	const edited = await editor.status();
