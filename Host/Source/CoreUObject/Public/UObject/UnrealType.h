@@ -131,6 +131,21 @@ protected:
 	virtual const TCHAR* ImportText_Internal(const TCHAR* Buffer, void* PropertyPtr, UObject* OwnerObject, int32 PortFlags) const = 0;
 };
 
+/**
+ * The overrides of a property class that handles its values itself: whether two values are
+ * identical, and a value's construction, destruction and copy in place.
+ */
+#define SCRIVLET_PROPERTY_VALUE_OVERRIDES() \
+	virtual bool Identical(const void* A, const void* B, uint32 PortFlags = 0) const override; \
+	virtual void InitializeValue(void* Dest) const override; \
+	virtual void DestroyValue(void* Dest) const override; \
+	virtual void CopyCompleteValue(void* Dest, const void* Src) const override;
+
+/** The overrides every property class declares for a value's text form (see ExportTextItem_Direct and ImportText_Direct). */
+#define SCRIVLET_PROPERTY_TEXT_OVERRIDES() \
+	virtual void ExportText_Internal(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const override; \
+	virtual const TCHAR* ImportText_Internal(const TCHAR* Buffer, void* PropertyPtr, UObject* OwnerObject, int32 PortFlags) const override;
+
 /** bool, native or a one-bit field. */
 class COREUOBJECT_API FBoolProperty : public FProperty
 {
@@ -162,15 +177,11 @@ public:
 	}
 
 	virtual FString GetCPPType() const override;
-	virtual bool Identical(const void* A, const void* B, uint32 PortFlags = 0) const override;
-	virtual void InitializeValue(void* Dest) const override;
-	virtual void DestroyValue(void* Dest) const override;
-	virtual void CopyCompleteValue(void* Dest, const void* Src) const override;
+	SCRIVLET_PROPERTY_VALUE_OVERRIDES()
 
 protected:
 	virtual void* ContainerVoidPtrToValuePtrInternal(void* Container, int32 ArrayIndex) const override;
-	virtual void ExportText_Internal(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const override;
-	virtual const TCHAR* ImportText_Internal(const TCHAR* Buffer, void* PropertyPtr, UObject* OwnerObject, int32 PortFlags) const override;
+	SCRIVLET_PROPERTY_TEXT_OVERRIDES()
 
 private:
 	void LocateBit(void* Container) const;
@@ -335,8 +346,7 @@ public:
 	virtual FString GetCPPType() const override;
 
 protected:
-	virtual void ExportText_Internal(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const override;
-	virtual const TCHAR* ImportText_Internal(const TCHAR* Buffer, void* PropertyPtr, UObject* OwnerObject, int32 PortFlags) const override;
+	SCRIVLET_PROPERTY_TEXT_OVERRIDES()
 };
 
 /** An `enum class E : <integer>` member; the value is read through UnderlyingProp. */
@@ -358,14 +368,10 @@ public:
 	}
 
 	virtual FString GetCPPType() const override;
-	virtual bool Identical(const void* A, const void* B, uint32 PortFlags = 0) const override;
-	virtual void InitializeValue(void* Dest) const override;
-	virtual void DestroyValue(void* Dest) const override;
-	virtual void CopyCompleteValue(void* Dest, const void* Src) const override;
+	SCRIVLET_PROPERTY_VALUE_OVERRIDES()
 
 protected:
-	virtual void ExportText_Internal(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const override;
-	virtual const TCHAR* ImportText_Internal(const TCHAR* Buffer, void* PropertyPtr, UObject* OwnerObject, int32 PortFlags) const override;
+	SCRIVLET_PROPERTY_TEXT_OVERRIDES()
 
 private:
 	UEnum* Enum;
@@ -427,47 +433,27 @@ public:
 	}
 };
 
-/** FString; compared case-sensitively. */
-class COREUOBJECT_API FStrProperty : public TProperty_WithValue<FString>
-{
-	DECLARE_FIELD(FStrProperty, FProperty)
-public:
-	using TProperty_WithValue<FString>::TProperty_WithValue;
-	virtual FString GetCPPType() const override;
-	virtual bool Identical(const void* A, const void* B, uint32 PortFlags = 0) const override;
+#define SCRIVLET_DECLARE_VALUE_PROPERTY(TClass, TCpp) \
+	class COREUOBJECT_API TClass : public TProperty_WithValue<TCpp> \
+	{ \
+		DECLARE_FIELD(TClass, FProperty) \
+	public: \
+		using TProperty_WithValue<TCpp>::TProperty_WithValue; \
+		virtual FString GetCPPType() const override; \
+		virtual bool Identical(const void* A, const void* B, uint32 PortFlags = 0) const override; \
+	\
+	protected: \
+		SCRIVLET_PROPERTY_TEXT_OVERRIDES() \
+	};
 
-protected:
-	virtual void ExportText_Internal(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const override;
-	virtual const TCHAR* ImportText_Internal(const TCHAR* Buffer, void* PropertyPtr, UObject* OwnerObject, int32 PortFlags) const override;
-};
+/** FString; compared case-sensitively. */
+SCRIVLET_DECLARE_VALUE_PROPERTY(FStrProperty, FString)
 
 /** FName. */
-class COREUOBJECT_API FNameProperty : public TProperty_WithValue<FName>
-{
-	DECLARE_FIELD(FNameProperty, FProperty)
-public:
-	using TProperty_WithValue<FName>::TProperty_WithValue;
-	virtual FString GetCPPType() const override;
-	virtual bool Identical(const void* A, const void* B, uint32 PortFlags = 0) const override;
-
-protected:
-	virtual void ExportText_Internal(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const override;
-	virtual const TCHAR* ImportText_Internal(const TCHAR* Buffer, void* PropertyPtr, UObject* OwnerObject, int32 PortFlags) const override;
-};
+SCRIVLET_DECLARE_VALUE_PROPERTY(FNameProperty, FName)
 
 /** FText; identical means same namespace, key, source and invariance. */
-class COREUOBJECT_API FTextProperty : public TProperty_WithValue<FText>
-{
-	DECLARE_FIELD(FTextProperty, FProperty)
-public:
-	using TProperty_WithValue<FText>::TProperty_WithValue;
-	virtual FString GetCPPType() const override;
-	virtual bool Identical(const void* A, const void* B, uint32 PortFlags = 0) const override;
-
-protected:
-	virtual void ExportText_Internal(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const override;
-	virtual const TCHAR* ImportText_Internal(const TCHAR* Buffer, void* PropertyPtr, UObject* OwnerObject, int32 PortFlags) const override;
-};
+SCRIVLET_DECLARE_VALUE_PROPERTY(FTextProperty, FText)
 
 /** A USTRUCT (or one of Core's math types) held by value. */
 class COREUOBJECT_API FStructProperty : public FProperty
@@ -479,17 +465,13 @@ public:
 	UScriptStruct* Struct;
 
 	virtual FString GetCPPType() const override;
-	virtual bool Identical(const void* A, const void* B, uint32 PortFlags = 0) const override;
-	virtual void InitializeValue(void* Dest) const override;
-	virtual void DestroyValue(void* Dest) const override;
+	SCRIVLET_PROPERTY_VALUE_OVERRIDES()
 	virtual void ClearValue(void* Data) const override;
-	virtual void CopyCompleteValue(void* Dest, const void* Src) const override;
 	virtual void AddReferencedObjects(FReferenceCollector& Collector, void* Value) const override;
 	virtual bool ContainsObjectReference() const override;
 
 protected:
-	virtual void ExportText_Internal(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const override;
-	virtual const TCHAR* ImportText_Internal(const TCHAR* Buffer, void* PropertyPtr, UObject* OwnerObject, int32 PortFlags) const override;
+	SCRIVLET_PROPERTY_TEXT_OVERRIDES()
 };
 
 /**
@@ -510,10 +492,7 @@ public:
 	UObject* GetObjectPropertyValue_InContainer(const void* Container, int32 ArrayIndex = 0) const;
 	void SetObjectPropertyValue_InContainer(void* Container, UObject* Value, int32 ArrayIndex = 0) const;
 
-	virtual bool Identical(const void* A, const void* B, uint32 PortFlags = 0) const override;
-	virtual void InitializeValue(void* Dest) const override;
-	virtual void DestroyValue(void* Dest) const override;
-	virtual void CopyCompleteValue(void* Dest, const void* Src) const override;
+	SCRIVLET_PROPERTY_VALUE_OVERRIDES()
 	virtual void AddReferencedObjects(FReferenceCollector& Collector, void* Value) const override;
 	virtual bool ContainsObjectReference() const override
 	{
@@ -524,8 +503,7 @@ public:
 	static UObject* FindImportedObject(const FProperty* Property, UObject* OwnerObject, UClass* ObjectClass, UClass* RequiredMetaClass, const TCHAR* Text);
 
 protected:
-	virtual void ExportText_Internal(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const override;
-	virtual const TCHAR* ImportText_Internal(const TCHAR* Buffer, void* PropertyPtr, UObject* OwnerObject, int32 PortFlags) const override;
+	SCRIVLET_PROPERTY_TEXT_OVERRIDES()
 	/** For class references: the class the referenced class must derive from. */
 	virtual UClass* GetRequiredMetaClass() const
 	{
@@ -629,17 +607,13 @@ public:
 	const FScriptArrayOps* ArrayOps;
 
 	virtual FString GetCPPType() const override;
-	virtual bool Identical(const void* A, const void* B, uint32 PortFlags = 0) const override;
-	virtual void InitializeValue(void* Dest) const override;
-	virtual void DestroyValue(void* Dest) const override;
+	SCRIVLET_PROPERTY_VALUE_OVERRIDES()
 	virtual void ClearValue(void* Data) const override;
-	virtual void CopyCompleteValue(void* Dest, const void* Src) const override;
 	virtual void AddReferencedObjects(FReferenceCollector& Collector, void* Value) const override;
 	virtual bool ContainsObjectReference() const override;
 
 protected:
-	virtual void ExportText_Internal(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const override;
-	virtual const TCHAR* ImportText_Internal(const TCHAR* Buffer, void* PropertyPtr, UObject* OwnerObject, int32 PortFlags) const override;
+	SCRIVLET_PROPERTY_TEXT_OVERRIDES()
 };
 
 /** Element access to an array value through its FArrayProperty. */
