@@ -20,7 +20,7 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 PLUGIN = os.path.join(ROOT, "Source", "Scrivlet")
 HOST = os.path.join(ROOT, "Host", "Source")
 ENGINE_MODULES = ["Core", "CoreUObject", "ApplicationCore", "InputCore", "SlateCore", "Slate", "ToolMenus",
-                  "Engine", "UnrealEd", "GraphEditor", "AppFramework", "Kismet"]
+                  "Engine", "UnrealEd", "GraphEditor", "AppFramework", "Kismet", "Documentation"]
 KEYWORDS = set("""alignas alignof and asm auto bool break case catch char char16_t char32_t class const constexpr
 const_cast continue decltype default delete do double dynamic_cast else enum explicit export extern false
 float for friend goto if inline int long mutable namespace new noexcept not nullptr operator or private

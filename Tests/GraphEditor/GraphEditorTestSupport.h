@@ -144,7 +144,7 @@ public:
 
 	virtual FVector2f GetDesiredSizeForMarquee2f() const override
 	{
-		return Config.MarqueeHeight > 0.0f ? FVector2f(UserSize.X, Config.MarqueeHeight) : UserSize;
+		return Config.MarqueeHeight > 0.0f ? FVector2f(UserSize.X, Config.MarqueeHeight) : FVector2f(UserSize);
 	}
 
 	virtual float GetTitleBarHeight() const override

@@ -27,6 +27,11 @@ if(NOT PackageResult EQUAL 0)
 endif()
 
 scrivlet_read_plugin_descriptor(${PLUGIN_DIR} Name VersionName Modules)
+
+# A packaged plug-in names the engine version it was built for, in three parts: the 5.8 release.
+file(READ "${PLUGIN_DIR}/${Name}.uplugin" DescriptorText)
+string(JSON EngineVersion ERROR_VARIABLE EngineVersionError GET "${DescriptorText}" EngineVersion)
+expect("the descriptor's EngineVersion is \"${EngineVersion}\", not 5.8.<patch>" NOT EngineVersionError AND EngineVersion MATCHES "^5\\.8\\.[0-9]+$")
 file(GLOB Archives RELATIVE "${WORK_DIR}" "${WORK_DIR}/*.zip")
 if(NOT Archives STREQUAL "${Name}-${VersionName}.zip")
 	message(FATAL_ERROR "Expected one archive ${Name}-${VersionName}.zip, found: ${Archives}")

@@ -77,12 +77,14 @@ public:
 	GRAPHEDITOR_API FVector2f GetOffset2f() const;
 
 	/** GetOffset2f as doubles. */
+	UE_DEPRECATED(5.6, "Use GetOffset2f: Slate positions are represented in floats.")
 	GRAPHEDITOR_API FVector2D GetOffset() const;
 
 	/** On-screen size of the bubble; zero while hidden. */
 	GRAPHEDITOR_API FVector2f GetSize2f() const;
 
 	/** GetSize2f as doubles. */
+	UE_DEPRECATED(5.6, "Use GetSize2f: Slate sizes are represented in floats.")
 	GRAPHEDITOR_API FVector2D GetSize() const;
 
 	/** Whether the bubble scales with the panel's zoom: never, so it stays readable. */

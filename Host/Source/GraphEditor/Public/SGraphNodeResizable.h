@@ -98,8 +98,8 @@ protected:
 	/** Records where the resize started. Called by OnMouseButtonDown. */
 	GRAPHEDITOR_API virtual void InitNodeAnchorPoint();
 
-	/** The size the node is shown at, in node units. */
-	FVector2f UserSize;
+	/** The size the node is shown at, in node units; reads as either vector type. */
+	FDeprecateSlateVector2D UserSize;
 
 	/** The zone under the pointer at the last press or move. */
 	EResizableWindowZone MouseZone;

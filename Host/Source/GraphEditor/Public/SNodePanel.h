@@ -322,8 +322,9 @@ public:
 		/** The node's top-left corner in graph space. The base answers zero. */
 		GRAPHEDITOR_API virtual FVector2f GetPosition2f() const;
 
-		/** GetPosition2f as doubles. */
-		FVector2D GetPosition() const
+		/** GetPosition2f as doubles; GetPosition2f is the one to override and call. */
+		UE_DEPRECATED(5.6, "Use GetPosition2f: Slate positions are represented in floats.")
+		virtual FVector2D GetPosition() const
 		{
 			return FVector2D(GetPosition2f());
 		}

@@ -225,7 +225,8 @@ namespace UE::Slate
 		}
 		operator FVector2D() const
 		{
-			return FVector2D(*this);
+			// Through the base: converting *this itself would pick this very operator again.
+			return FVector2D(static_cast<const FVector2f&>(*this));
 		}
 	};
 
@@ -243,7 +244,8 @@ namespace UE::Slate
 		}
 		operator FVector2D() const
 		{
-			return FVector2D(*this);
+			// Through the base: converting *this itself would pick this very operator again.
+			return FVector2D(static_cast<const FVector2f&>(*this));
 		}
 	};
 }
