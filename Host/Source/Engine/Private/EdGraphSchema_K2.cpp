@@ -3,6 +3,7 @@
 #include "EdGraphSchema_K2.h"
 
 #include "EdGraph/EdGraphNode.h"
+#include "EdGraph/EdGraphPin.h"
 #include "UObject/UObjectGlobals.h"
 
 const FName UEdGraphSchema_K2::PC_Exec(TEXT("exec"));
@@ -28,6 +29,79 @@ void UEdGraphSchema_K2::GetGraphContextActions(FGraphContextMenuBuilder& Context
 	{
 		GetDefault<UEdGraphNode>(CommentClass)->GetMenuEntries(ContextMenuBuilder);
 	}
+}
+
+namespace UE::EdGraphSchemaK2::Private
+{
+	/** The real-number kinds link to each other, as the engine widens float to double and back. */
+	FName TypeFamily(const FName Category)
+	{
+		static const FName Real(TEXT("real"));
+		static const FName Float(TEXT("float"));
+		static const FName Double(TEXT("double"));
+		return Category == Float || Category == Double ? Real : Category;
+	}
+
+	/** The type as the editor names it in its messages: the category, or the struct, class or enum it names. */
+	FString DescribeType(const FEdGraphPinType& Type)
+	{
+		FString Name = Type.PinSubCategoryObjectPath;
+		int32 Dot = INDEX_NONE;
+		if (Name.FindLastChar(TEXT('.'), Dot))
+		{
+			Name = Name.Mid(Dot + 1);
+		}
+		return Name.IsEmpty() ? Type.PinCategory.ToString() : Name;
+	}
+}
+
+const FPinConnectionResponse UEdGraphSchema_K2::CanCreateConnection(const UEdGraphPin* A, const UEdGraphPin* B) const
+{
+	using namespace UE::EdGraphSchemaK2::Private;
+	const FPinConnectionResponse Base = Super::CanCreateConnection(A, B);
+	if (Base.Response == CONNECT_RESPONSE_DISALLOW)
+	{
+		return Base;
+	}
+	const bool bAIsOutput = A->Direction == EGPD_Output;
+	const UEdGraphPin* Output = bAIsOutput ? A : B;
+	const UEdGraphPin* Input = bAIsOutput ? B : A;
+	const bool bOutputExec = Output->PinType.PinCategory == PC_Exec;
+	const bool bInputExec = Input->PinType.PinCategory == PC_Exec;
+	if (bOutputExec || bInputExec)
+	{
+		if (bOutputExec != bInputExec)
+		{
+			return FPinConnectionResponse(CONNECT_RESPONSE_DISALLOW, NSLOCTEXT("K2Schema", "ExecToData", "Exec pins link only to exec pins"));
+		}
+		// An execution output runs one thing next; an execution input may be reached from many.
+		if (Output->LinkedTo.Num() > 0)
+		{
+			return FPinConnectionResponse(bAIsOutput ? CONNECT_RESPONSE_BREAK_OTHERS_A : CONNECT_RESPONSE_BREAK_OTHERS_B, NSLOCTEXT("K2Schema", "ReplaceOutput", "Replace existing output connections"));
+		}
+		return FPinConnectionResponse(CONNECT_RESPONSE_MAKE, FText());
+	}
+
+	static const FName Wildcard(TEXT("wildcard"));
+	const FEdGraphPinType& From = Output->PinType;
+	const FEdGraphPinType& To = Input->PinType;
+	const bool bEitherWildcard = From.PinCategory == Wildcard || To.PinCategory == Wildcard;
+	const bool bSameObject = From.PinSubCategoryObjectPath.IsEmpty() || To.PinSubCategoryObjectPath.IsEmpty()
+		|| From.PinSubCategoryObjectPath.Equals(To.PinSubCategoryObjectPath, ESearchCase::IgnoreCase);
+	static const FName Struct(TEXT("struct"));
+	const bool bTypesMatch = bEitherWildcard
+		|| (TypeFamily(From.PinCategory) == TypeFamily(To.PinCategory) && From.ContainerType == To.ContainerType && (From.PinCategory != Struct || bSameObject));
+	if (!bTypesMatch)
+	{
+		return FPinConnectionResponse(CONNECT_RESPONSE_DISALLOW, FText::Format(NSLOCTEXT("K2Schema", "TypesIncompatible", "{0} is not compatible with {1}."),
+			FText::FromString(DescribeType(From)), FText::FromString(DescribeType(To))));
+	}
+	// A data input reads one value.
+	if (Input->LinkedTo.Num() > 0)
+	{
+		return FPinConnectionResponse(bAIsOutput ? CONNECT_RESPONSE_BREAK_OTHERS_B : CONNECT_RESPONSE_BREAK_OTHERS_A, NSLOCTEXT("K2Schema", "ReplaceInput", "Replace existing input connections"));
+	}
+	return FPinConnectionResponse(CONNECT_RESPONSE_MAKE, FText());
 }
 
 FLinearColor UEdGraphSchema_K2::GetPinTypeColor(const FEdGraphPinType& PinType) const

@@ -45,6 +45,13 @@ public:
 	 */
 	ENGINE_API virtual void GetGraphContextActions(FGraphContextMenuBuilder& ContextMenuBuilder) const override;
 
+	/**
+	 * The Blueprint rules: execution pins link only to execution pins and an execution output has one
+	 * link (a new one replaces it); a data input has one link (likewise); data types must match, the
+	 * real-number kinds (real, float, double) count as one and a wildcard takes any data type.
+	 */
+	ENGINE_API virtual const FPinConnectionResponse CanCreateConnection(const UEdGraphPin* A, const UEdGraphPin* B) const override;
+
 	/** Colours pins by category. */
 	ENGINE_API virtual FLinearColor GetPinTypeColor(const FEdGraphPinType& PinType) const override;
 };

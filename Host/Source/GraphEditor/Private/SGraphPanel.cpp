@@ -482,7 +482,77 @@ int32 SGraphPanel::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeom
 	CurrentLayer = PaintNodes(Args, ArrangedNodes, NumCommentNodes, ArrangedNodes.Num(), MyCullingRect, OutDrawElements, CurrentLayer + 1, InWidgetStyle, bParentEnabled);
 	CurrentLayer = PaintFloatingZones(Args, ArrangedNodes, MyCullingRect, OutDrawElements, CurrentLayer, InWidgetStyle, bParentEnabled);
 	PaintMarquee(AllottedGeometry, MyCullingRect, OutDrawElements, CurrentLayer);
-	return CurrentLayer + 1;
+	PaintPreviewConnection(AllottedGeometry, OutDrawElements, CurrentLayer + 1);
+	return CurrentLayer + 2;
+}
+
+void SGraphPanel::SetPreviewConnection(const TSharedRef<SGraphPin>& FromPin, const FVector2f& EndAbsolute, const FPinConnectionResponse* ResponseUnderPointer)
+{
+	PreviewFromPin = FromPin;
+	PreviewEndAbsolute = EndAbsolute;
+	PreviewMessage = ResponseUnderPointer != nullptr ? ResponseUnderPointer->Message : FText::GetEmpty();
+	bPreviewRefused = ResponseUnderPointer != nullptr && ResponseUnderPointer->Response == CONNECT_RESPONSE_DISALLOW;
+}
+
+void SGraphPanel::ClearPreviewConnection()
+{
+	PreviewFromPin.Reset();
+	PreviewMessage = FText::GetEmpty();
+	bPreviewRefused = false;
+}
+
+FText SGraphPanel::GetPreviewConnectionMessage() const
+{
+	return PreviewMessage;
+}
+
+TSharedPtr<SGraphPin> SGraphPanel::FindPinWidgetAt(const FVector2f& AbsolutePosition) const
+{
+	// Nodes paint in child order, so the last one under the pointer is on top.
+	TSharedPtr<SGraphPin> Found;
+	for (const TSharedRef<SNode>& Node : Children)
+	{
+		const TSharedRef<SGraphNode> NodeWidget = StaticCastSharedRef<SGraphNode>(Node);
+		TArray<TSharedRef<SGraphPin>> Pins;
+		NodeWidget->GetPins(Pins);
+		for (const TSharedRef<SGraphPin>& Pin : Pins)
+		{
+			if (Pin->GetVisibility() == EVisibility::Visible && Pin->GetPaintSpaceGeometry().IsUnderLocation(AbsolutePosition))
+			{
+				Found = Pin;
+			}
+		}
+	}
+	return Found;
+}
+
+void SGraphPanel::PaintPreviewConnection(const FGeometry& AllottedGeometry, FSlateWindowElementList& OutDrawElements, int32 Layer) const
+{
+	const TSharedPtr<SGraphPin> FromPin = PreviewFromPin.Pin();
+	if (!FromPin.IsValid() || FromPin->GetPinObj() == nullptr)
+	{
+		return;
+	}
+	static const FName ExecCategory(TEXT("exec"));
+	const float Zoom = GetZoomAmount();
+	const bool bFromOutput = FromPin->GetPinObj()->Direction == EGPD_Output;
+	const FVector2f PinEnd = FVector2f(AllottedGeometry.AbsoluteToLocal(FromPin->GetConnectionPointAbsolute()));
+	const FVector2f PointerEnd = FVector2f(AllottedGeometry.AbsoluteToLocal(PreviewEndAbsolute));
+	const FVector2f Start = bFromOutput ? PinEnd : PointerEnd;
+	const FVector2f End = bFromOutput ? PointerEnd : PinEnd;
+	const bool bExec = FromPin->GetPinObj()->PinType.PinCategory == ExecCategory;
+	const float Thickness = (bExec ? UE::GraphPanel::Private::ExecWireThickness : UE::GraphPanel::Private::DataWireThickness) * Zoom;
+	const FVector2f Tangent = UE::GraphPanel::Private::WireTangent(Start, End, Zoom);
+	const FLinearColor Color = bPreviewRefused ? FLinearColor(1.0f, 0.1f, 0.1f, 1.0f) : FromPin->GetPinColor().GetSpecifiedColor();
+	FSlateDrawElement::MakeSpline(OutDrawElements, Layer, AllottedGeometry.ToPaintGeometry(), Start, Tangent, End, Tangent, Thickness, ESlateDrawEffect::None, Color);
+	if (!PreviewMessage.IsEmpty())
+	{
+		// The schema's reason beside the pointer, as the engine's drag tool tip shows it.
+		const FSlateFontInfo Font(FName(TEXT("Regular")), 10.0f);
+		const FVector2f TextTopLeft = PointerEnd + FVector2f(16.0f, 8.0f);
+		FSlateDrawElement::MakeText(OutDrawElements, Layer + 1, AllottedGeometry.ToPaintGeometry(FVector2f(8.0f * PreviewMessage.ToString().Len(), 16.0f), FSlateLayoutTransform(TextTopLeft)),
+			PreviewMessage, Font, ESlateDrawEffect::None, bPreviewRefused ? FLinearColor(1.0f, 0.4f, 0.4f, 1.0f) : FLinearColor(0.9f, 0.9f, 0.9f, 1.0f));
+	}
 }
 
 void SGraphPanel::PaintWires(const FGeometry& AllottedGeometry, const FArrangedChildren& ArrangedNodes, FSlateWindowElementList& OutDrawElements, int32 WireLayer) const

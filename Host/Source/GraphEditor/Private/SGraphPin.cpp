@@ -4,6 +4,9 @@
 #include "EdGraph/EdGraphPin.h"
 #include "EdGraph/EdGraphNode.h"
 #include "EdGraph/EdGraphSchema.h"
+#include "SGraphNode.h"
+#include "SGraphPanel.h"
+#include "ScopedTransaction.h"
 #include "Styling/AppStyle.h"
 #include "Widgets/Layout/SBorder.h"
 #include "Widgets/Images/SImage.h"
@@ -141,4 +144,121 @@ FSlateColor SGraphPin::GetPinColor() const
 	const UEdGraphNode* Node = GraphPinObj != nullptr ? GraphPinObj->GetOwningNode() : nullptr;
 	const UEdGraphSchema* Schema = Node != nullptr ? Node->GetSchema() : nullptr;
 	return FSlateColor(Schema != nullptr ? Schema->GetPinTypeColor(GraphPinObj->PinType) : FLinearColor::White);
+}
+
+TSharedPtr<SGraphPanel> SGraphPin::GetOwnerPanel() const
+{
+	const UEdGraphNode* Node = GraphPinObj != nullptr ? GraphPinObj->GetOwningNode() : nullptr;
+	const TSharedPtr<SGraphNode> NodeWidget = Node != nullptr ? Node->DEPRECATED_NodeWidget.Pin() : nullptr;
+	return NodeWidget.IsValid() ? NodeWidget->GetOwnerPanel() : nullptr;
+}
+
+FReply SGraphPin::OnMouseButtonDown(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
+{
+	const TSharedPtr<SGraphPanel> Panel = GetOwnerPanel();
+	if (MouseEvent.GetEffectingButton() != EKeys::LeftMouseButton || GraphPinObj == nullptr || !Panel.IsValid() || !Panel->IsGraphEditable())
+	{
+		return FReply::Unhandled();
+	}
+	if (MouseEvent.IsAltDown())
+	{
+		const UEdGraphSchema* Schema = GraphPinObj->GetOwningNode()->GetSchema();
+		if (Schema != nullptr && GraphPinObj->HasAnyConnections())
+		{
+			const FScopedTransaction Transaction(NSLOCTEXT("UnrealEd", "GraphEd_BreakPinLinks", "Break Pin Links"));
+			Schema->BreakPinLinks(*GraphPinObj, false);
+		}
+		return FReply::Handled();
+	}
+	bDraggingWire = true;
+	bMovingLinks = MouseEvent.IsControlDown() && GraphPinObj->HasAnyConnections();
+	Panel->SetPreviewConnection(StaticCastSharedRef<SGraphPin>(AsShared()), FVector2f(MouseEvent.GetScreenSpacePosition()), nullptr);
+	return FReply::Handled().CaptureMouse(AsShared());
+}
+
+FReply SGraphPin::OnMouseMove(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
+{
+	const TSharedPtr<SGraphPanel> Panel = GetOwnerPanel();
+	if (!bDraggingWire || !Panel.IsValid())
+	{
+		return FReply::Unhandled();
+	}
+	const FVector2f Pointer = FVector2f(MouseEvent.GetScreenSpacePosition());
+	const TSharedPtr<SGraphPin> Target = Panel->FindPinWidgetAt(Pointer);
+	const UEdGraphSchema* Schema = GraphPinObj->GetOwningNode()->GetSchema();
+	if (Target.IsValid() && Target.Get() != this && Schema != nullptr)
+	{
+		// Carried links are judged from the pin at their far end; a plain drag from this pin.
+		const UEdGraphPin* From = bMovingLinks ? GraphPinObj->LinkedTo[0] : GraphPinObj;
+		const FPinConnectionResponse Response = Schema->CanCreateConnection(From, Target->GetPinObj());
+		Panel->SetPreviewConnection(StaticCastSharedRef<SGraphPin>(AsShared()), Pointer, &Response);
+	}
+	else
+	{
+		Panel->SetPreviewConnection(StaticCastSharedRef<SGraphPin>(AsShared()), Pointer, nullptr);
+	}
+	return FReply::Handled();
+}
+
+FReply SGraphPin::OnMouseButtonUp(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
+{
+	if (!bDraggingWire || MouseEvent.GetEffectingButton() != EKeys::LeftMouseButton)
+	{
+		return FReply::Unhandled();
+	}
+	bDraggingWire = false;
+	const TSharedPtr<SGraphPanel> Panel = GetOwnerPanel();
+	if (Panel.IsValid())
+	{
+		Panel->ClearPreviewConnection();
+	}
+	const TSharedPtr<SGraphPin> Target = Panel.IsValid() ? Panel->FindPinWidgetAt(FVector2f(MouseEvent.GetScreenSpacePosition())) : nullptr;
+	const UEdGraphSchema* Schema = GraphPinObj != nullptr ? GraphPinObj->GetOwningNode()->GetSchema() : nullptr;
+	UEdGraphPin* TargetPin = Target.IsValid() ? Target->GetPinObj() : nullptr;
+	if (Schema == nullptr || TargetPin == nullptr || TargetPin == GraphPinObj)
+	{
+		return FReply::Handled().ReleaseMouseCapture();
+	}
+	if (!bMovingLinks)
+	{
+		// A refused link opens no undo step.
+		if (Schema->CanCreateConnection(GraphPinObj, TargetPin).CanSafeConnect())
+		{
+			const FScopedTransaction Transaction(NSLOCTEXT("UnrealEd", "GraphEd_CreateConnection", "Create Pin Link"));
+			Schema->TryCreateConnection(GraphPinObj, TargetPin);
+		}
+		return FReply::Handled().ReleaseMouseCapture();
+	}
+	// Carry every link to the target, if the target takes every one of them; otherwise change nothing.
+	const TArray<UEdGraphPin*> FarEnds = GraphPinObj->LinkedTo;
+	bool bAllAccepted = TargetPin->Direction == GraphPinObj->Direction;
+	for (const UEdGraphPin* FarEnd : FarEnds)
+	{
+		const FPinConnectionResponse Response = Schema->CanCreateConnection(FarEnd, TargetPin);
+		bAllAccepted = bAllAccepted && (Response.CanSafeConnect() || FarEnd->LinkedTo.Contains(TargetPin));
+	}
+	if (bAllAccepted)
+	{
+		const FScopedTransaction Transaction(NSLOCTEXT("UnrealEd", "GraphEd_MovePinLinks", "Move Pin Links"));
+		for (UEdGraphPin* FarEnd : FarEnds)
+		{
+			GraphPinObj->GetOwningNode()->Modify();
+			FarEnd->GetOwningNode()->Modify();
+			GraphPinObj->BreakLinkTo(FarEnd);
+			Schema->TryCreateConnection(FarEnd, TargetPin);
+		}
+	}
+	return FReply::Handled().ReleaseMouseCapture();
+}
+
+void SGraphPin::OnMouseCaptureLost()
+{
+	if (bDraggingWire)
+	{
+		bDraggingWire = false;
+		if (const TSharedPtr<SGraphPanel> Panel = GetOwnerPanel())
+		{
+			Panel->ClearPreviewConnection();
+		}
+	}
 }

@@ -16,6 +16,7 @@ class UToolMenu;
 class UTransBuffer;
 struct FEdGraphEditAction;
 struct FEdGraphSchemaAction;
+struct FPinConnectionResponse;
 struct FGraphContextMenuBuilder;
 class UGraphNodeContextMenuContext;
 
@@ -249,6 +250,31 @@ protected:
 
 	/** Where a pin's wire attaches, in absolute space, for the node arranged with NodeGeometry. */
 	FVector2f GetWireAnchor(const SGraphNode& NodeWidget, const FGeometry& NodeGeometry, const SGraphPin& PinWidget) const;
+
+	/** Paints the wire being dragged from a pin, and why the pin under the pointer refuses it. Called by OnPaint over the nodes. */
+	void PaintPreviewConnection(const FGeometry& AllottedGeometry, FSlateWindowElementList& OutDrawElements, int32 Layer) const;
+
+public:
+	/**
+	 * The wire a pin drag draws. Called by the pin widget that owns the drag: each move gives the
+	 * pointer's absolute position and the schema's answer for the pin under it (null over no pin).
+	 */
+	GRAPHEDITOR_API void SetPreviewConnection(const TSharedRef<SGraphPin>& FromPin, const FVector2f& EndAbsolute, const FPinConnectionResponse* ResponseUnderPointer);
+
+	/** Ends the drawn wire. Called by the pin widget when its drag ends or is cancelled. */
+	GRAPHEDITOR_API void ClearPreviewConnection();
+
+	/** The message the drawn wire shows: why the pin under the pointer refuses it, or what linking it would replace. Empty when none. */
+	GRAPHEDITOR_API FText GetPreviewConnectionMessage() const;
+
+	/** The visible pin widget under an absolute position, or null. */
+	GRAPHEDITOR_API TSharedPtr<SGraphPin> FindPinWidgetAt(const FVector2f& AbsolutePosition) const;
+
+private:
+	TWeakPtr<SGraphPin> PreviewFromPin;
+	FVector2f PreviewEndAbsolute = FVector2f(0.0f, 0.0f);
+	FText PreviewMessage;
+	bool bPreviewRefused = false;
 #endif
 
 };

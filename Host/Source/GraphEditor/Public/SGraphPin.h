@@ -47,6 +47,18 @@ public:
 	/** Where wires attach, in absolute space, for the pin arranged with PinGeometry. */
 	GRAPHEDITOR_API FVector2f GetConnectionPointAbsolute(const FGeometry& PinGeometry) const;
 
+	// SWidget interface
+	/**
+	 * Left press: with Alt, breaks the pin's links ("Break Pin Links"); otherwise starts dragging a
+	 * wire from the pin (with Ctrl on a linked pin, its links are carried to the pin it is dropped on).
+	 */
+	GRAPHEDITOR_API virtual FReply OnMouseButtonDown(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
+	/** While a wire is dragged: the panel draws it to the pointer, with the schema's answer for the pin under it. */
+	GRAPHEDITOR_API virtual FReply OnMouseMove(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
+	/** Ends a wire drag: on a pin the schema accepts, links them ("Create Pin Link") or moves the links there ("Move Pin Links"). */
+	GRAPHEDITOR_API virtual FReply OnMouseButtonUp(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
+	GRAPHEDITOR_API virtual void OnMouseCaptureLost() override;
+
 protected:
 	UEdGraphPin* GraphPinObj = nullptr;
 
@@ -54,6 +66,13 @@ protected:
 	bool bShowLabel = true;
 
 private:
+	/** The panel that shows the pin's node, or null. */
+	TSharedPtr<class SGraphPanel> GetOwnerPanel() const;
+
+	/** Whether a wire is being dragged from this pin, and whether it carries the pin's links. */
+	bool bDraggingWire = false;
+	bool bMovingLinks = false;
+
 	/** The name's visibility: shown unless SetShowLabel hid it. */
 	EVisibility GetLabelVisibility() const;
 

@@ -354,18 +354,51 @@ void UEdGraphSchema::SetNodePosition(UEdGraphNode* Node, const FVector2D& Positi
 	SetNodePosition(Node, FVector2f(Position));
 }
 
+const FPinConnectionResponse UEdGraphSchema::CanCreateConnection(const UEdGraphPin* A, const UEdGraphPin* B) const
+{
+	if (A == nullptr || B == nullptr || A == B)
+	{
+		return FPinConnectionResponse(CONNECT_RESPONSE_DISALLOW, FText());
+	}
+	if (A->GetOwningNode() == B->GetOwningNode())
+	{
+		return FPinConnectionResponse(CONNECT_RESPONSE_DISALLOW, NSLOCTEXT("EdGraphSchema", "ConnectionSameNode", "Both are on the same node"));
+	}
+	if (A->Direction == B->Direction)
+	{
+		return FPinConnectionResponse(CONNECT_RESPONSE_DISALLOW, NSLOCTEXT("EdGraphSchema", "ConnectionIncompatibleDirections", "Directions are not compatible"));
+	}
+	if (A->bNotConnectable || B->bNotConnectable || A->bHidden || B->bHidden)
+	{
+		return FPinConnectionResponse(CONNECT_RESPONSE_DISALLOW, NSLOCTEXT("EdGraphSchema", "ConnectionNotConnectable", "The pin does not take links"));
+	}
+	if (A->LinkedTo.Contains(const_cast<UEdGraphPin*>(B)))
+	{
+		return FPinConnectionResponse(CONNECT_RESPONSE_DISALLOW, NSLOCTEXT("EdGraphSchema", "ConnectionAlreadyMade", "The pins are already linked"));
+	}
+	return FPinConnectionResponse(CONNECT_RESPONSE_MAKE, FText());
+}
+
 bool UEdGraphSchema::TryCreateConnection(UEdGraphPin* A, UEdGraphPin* B) const
 {
-	if (A == nullptr || B == nullptr || A == B || A->Direction == B->Direction || A->GetOwningNode() == B->GetOwningNode())
+	const FPinConnectionResponse Response = CanCreateConnection(A, B);
+	const bool bBreakA = Response.Response == CONNECT_RESPONSE_BREAK_OTHERS_A || Response.Response == CONNECT_RESPONSE_BREAK_OTHERS_AB;
+	const bool bBreakB = Response.Response == CONNECT_RESPONSE_BREAK_OTHERS_B || Response.Response == CONNECT_RESPONSE_BREAK_OTHERS_AB;
+	if (!Response.CanSafeConnect())
 	{
-		return false;
-	}
-	if (A->bNotConnectable || B->bNotConnectable)
-	{
+		// The host has no conversion nodes and no type promotion: only safe links are made.
 		return false;
 	}
 	A->GetOwningNode()->Modify();
 	B->GetOwningNode()->Modify();
+	if (bBreakA)
+	{
+		BreakPinLinks(*A, false);
+	}
+	if (bBreakB)
+	{
+		BreakPinLinks(*B, false);
+	}
 	A->MakeLinkTo(B);
 	return true;
 }

@@ -17,6 +17,70 @@ class UEdGraphNode;
 class UToolMenu;
 class UGraphNodeContextMenuContext;
 
+/** What a schema says about linking two pins. */
+enum ECanCreateConnectionResponse
+{
+	/** Make the link. */
+	CONNECT_RESPONSE_MAKE,
+	/** Refuse the link. */
+	CONNECT_RESPONSE_DISALLOW,
+	/** Break the other links of pin A, then make the link. */
+	CONNECT_RESPONSE_BREAK_OTHERS_A,
+	/** Break the other links of pin B, then make the link. */
+	CONNECT_RESPONSE_BREAK_OTHERS_B,
+	/** Break the other links of both pins, then make the link. */
+	CONNECT_RESPONSE_BREAK_OTHERS_AB,
+	/** Make the link through a conversion node. */
+	CONNECT_RESPONSE_MAKE_WITH_CONVERSION_NODE,
+	/** Make the link after promoting a pin's type. */
+	CONNECT_RESPONSE_MAKE_WITH_PROMOTION,
+	CONNECT_RESPONSE_MAX,
+};
+
+/** A schema's answer to whether two pins may be linked, with the text the graph editor shows for it. */
+struct FPinConnectionResponse
+{
+	FPinConnectionResponse()
+		: Response(CONNECT_RESPONSE_MAKE)
+		, bIsFatal(false)
+	{
+	}
+
+	FPinConnectionResponse(const ECanCreateConnectionResponse InResponse, FText InMessage)
+		: Message(MoveTemp(InMessage))
+		, Response(InResponse)
+		, bIsFatal(false)
+	{
+	}
+
+	/** Why, shown while the user drags a wire over the pin. */
+	FText Message;
+
+	/** What to do. */
+	TEnumAsByte<ECanCreateConnectionResponse> Response;
+
+	/** Whether the response is a hard error. */
+	bool IsFatal() const
+	{
+		return Response == CONNECT_RESPONSE_DISALLOW && bIsFatal;
+	}
+
+	/** Whether the link can be made without a conversion node or a type change. */
+	bool CanSafeConnect() const
+	{
+		return Response == CONNECT_RESPONSE_MAKE || Response == CONNECT_RESPONSE_BREAK_OTHERS_A || Response == CONNECT_RESPONSE_BREAK_OTHERS_B || Response == CONNECT_RESPONSE_BREAK_OTHERS_AB;
+	}
+
+	/** Marks the response as a hard error. */
+	void SetFatal()
+	{
+		bIsFatal = true;
+	}
+
+private:
+	bool bIsFatal;
+};
+
 /**
  * One entry of a graph's action menu. Graph editors list the entries a schema collects and call
  * PerformAction on the one the user picks.
@@ -279,7 +343,17 @@ public:
 	/** Forwards to the FVector2f form. */
 	ENGINE_API virtual void SetNodePosition(UEdGraphNode* Node, const FVector2D& Position) const;
 
-	/** Links two pins if their directions differ; returns whether a link exists afterwards. Called by the graph panel when a wire drag ends. */
+	/**
+	 * Whether A and B may be linked, and what linking them breaks. The base allows an input and an
+	 * output of different nodes that both accept links. Called by the graph panel while a wire is
+	 * dragged over a pin, and by TryCreateConnection.
+	 */
+	ENGINE_API virtual const FPinConnectionResponse CanCreateConnection(const UEdGraphPin* A, const UEdGraphPin* B) const;
+
+	/**
+	 * Links two pins as CanCreateConnection allows, first breaking the links its response names;
+	 * returns whether the link was made. Called by the graph panel when a wire drag ends on a pin.
+	 */
 	ENGINE_API virtual bool TryCreateConnection(UEdGraphPin* A, UEdGraphPin* B) const;
 
 	/** Breaks every link of a pin. */
