@@ -67,4 +67,13 @@ public:
 
 	/** Whether TextToImport holds graph nodes that ImportNodesFromText can make. */
 	UNREALED_API static bool CanImportNodesFromText(const UEdGraph* DestinationGraph, const FString& TextToImport);
+
+#if WITH_HOST_EXTENSIONS
+	/**
+	 * Why the text CanImportNodesFromText checked last does not load: the loader's message with its
+	 * line, or empty when it loaded (host helper: the host reads a pasted text once, keeping what the
+	 * check loaded for the import that follows, and tells the page why a paste did nothing).
+	 */
+	UNREALED_API static FString GetLastImportRefusal();
+#endif
 };

@@ -5,6 +5,7 @@
 #include "ActionScript.h"
 #include "Containers/StringConv.h"
 #include "EdGraph/EdGraph.h"
+#include "EdGraphUtilities.h"
 #include "EditorSession.h"
 #include "Framework/Application/SlateApplication.h"
 #include "Harness/GraphEditorHarness.h"
@@ -42,6 +43,9 @@ namespace PageEditorPrivate
 		Paste,
 	};
 
+	/** Pasted text above this size is refused before anything reads it, with a message that says so. */
+	constexpr size_t MaxPasteBytes = 4u * 1024u * 1024u;
+
 	/** One page event, checked. */
 	struct FPageEvent
 	{
@@ -56,6 +60,8 @@ namespace PageEditorPrivate
 		bool bShift = false;
 		bool bCtrl = false;
 		bool bAlt = false;
+		/** A paste beyond MaxPasteBytes, refused unread. */
+		bool bTooLarge = false;
 	};
 
 	/** The engine key for a browser key name ("a", "Enter", "ArrowLeft", "F2", ...); Invalid when it has none. */
@@ -219,6 +225,11 @@ namespace PageEditorPrivate
 				if (!Text->is_string())
 				{
 					return Fail("\"text\" must be a string");
+				}
+				if (OutEvent.Type == EPageEventType::Paste && Text->get_ref<const std::string&>().size() > MaxPasteBytes)
+				{
+					OutEvent.bTooLarge = true;
+					return true;
 				}
 				OutEvent.Text = ToFString(Text->get<std::string>());
 			}
@@ -473,8 +484,12 @@ struct FPageEditor::FImpl
 			// The browser's paste: its text goes on the clipboard, then Ctrl+V reaches the editor.
 			WriteClipboard(Event.Text);
 			Harness().HoldModifiers(false, true, false);
-			RouteKeyDown(EKeys::V);
+			const bool bPasted = RouteKeyDown(EKeys::V);
 			RouteKeyUp(EKeys::V);
+			if (!bPasted)
+			{
+				Message = DescribeRefusedPaste();
+			}
 			break;
 		}
 		}
@@ -531,6 +546,13 @@ struct FPageEditor::FImpl
 		{
 			RouteCharacters(Event.Text);
 		}
+	}
+
+	/** Why the text pasted last made no nodes, for the page: the loader's message with its line, when it gave one. */
+	static FString DescribeRefusedPaste()
+	{
+		const FString Refusal = FEdGraphUtilities::GetLastImportRefusal();
+		return Refusal.IsEmpty() ? FString() : FString::Printf(TEXT("The pasted text is not graph nodes the editor can make: %s"), *Refusal);
 	}
 
 	bool IsTypingInMenu() const
@@ -670,6 +692,11 @@ FPageReply FPageEditor::HandleEvents(const std::string& Json)
 		if (!ParseEvent(EventJson, Index, Event, Error))
 		{
 			return ErrorReply(400, FString::Printf(TEXT("malformed events: %s"), *Error));
+		}
+		if (Event.bTooLarge)
+		{
+			return ErrorReply(413, FString::Printf(TEXT("refused: the pasted text is %.1f MiB; the editor takes pastes of up to %d MiB (nothing in this batch was applied)"),
+				double(EventJson["text"].get_ref<const std::string&>().size()) / (1024.0 * 1024.0), int32(MaxPasteBytes / (1024u * 1024u))));
 		}
 		Events.Add(Event);
 		++Index;
