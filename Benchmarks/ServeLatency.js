@@ -108,7 +108,7 @@ async function measure(kit, label, asset, events) {
 		}
 		const samples = await editor.page.evaluate(() => window.scrivletStats.samples.slice());
 		const stages = await editor.page.evaluate(() => window.scrivletStats.stages.slice());
-		const svgBytes = await editor.page.evaluate(() => document.querySelector("#frame").innerHTML.length);
+		const svgBytes = await editor.page.evaluate(() => document.querySelector("#picture").innerHTML.length);
 		const pictures = await editor.page.evaluate(() => ({ frames: window.scrivletStats.frames, patched: window.scrivletStats.patched }));
 		samples.sort((a, b) => a - b);
 		const row = {

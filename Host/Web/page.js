@@ -8,6 +8,9 @@
 
 (function () {
 	const frame = document.getElementById("frame");
+	const picture = document.getElementById("picture");
+	// The editor's keyboard: keys and the text of input methods arrive here while the graph has focus.
+	const keys = document.getElementById("keys");
 	const statusLine = document.getElementById("status");
 	const message = document.getElementById("message");
 	const saveLink = document.getElementById("save");
@@ -168,7 +171,7 @@
 		if (patchPicture(lines)) {
 			stats.patched++;
 		} else {
-			frame.innerHTML = svg;
+			picture.innerHTML = svg;
 		}
 		shownLines = lines;
 	}
@@ -304,8 +307,8 @@
 
 	/** The pointer in frame pixels (the SVG's own coordinates). */
 	function framePoint(event) {
-		const svg = frame.firstElementChild;
-		const box = (svg || frame).getBoundingClientRect();
+		const svg = picture.firstElementChild;
+		const box = (svg || picture).getBoundingClientRect();
 		const width = svg && svg.viewBox && svg.viewBox.baseVal ? svg.viewBox.baseVal.width : box.width;
 		const scale = box.width > 0 && width > 0 ? width / box.width : 1;
 		return { x: (event.clientX - box.left) * scale, y: (event.clientY - box.top) * scale };
@@ -320,7 +323,7 @@
 	}
 
 	frame.addEventListener("mousedown", function (event) {
-		frame.focus({ preventScroll: true });
+		keys.focus({ preventScroll: true });
 		event.preventDefault();
 		send(pointerEvent("down", event, { button: event.button, count: Math.min(event.detail || 1, 3) }), event);
 	});
@@ -346,28 +349,83 @@
 		send(pointerEvent("wheel", event, { delta: event.deltaY < 0 ? 1 : -1 }), event);
 	}, { passive: false });
 
+	/**
+	 * Text that reaches the page without a key of its own (an input method's composition, an accent
+	 * pop-up, dictation, a virtual keyboard) goes to the focused widget as characters, whole. Keys the
+	 * page sends itself never get here: their key down is cancelled, which cancels their text too.
+	 */
+	function listenForTextInput() {
+		let composing = false;
+		const sendText = function (text, event) {
+			if (text) {
+				send({ type: "text", text: text }, event);
+			}
+		};
+		// What the text input path does instead of typing: the keys that edit the way they do.
+		const editingKeys = { insertLineBreak: "Enter", insertParagraph: "Enter", deleteContentBackward: "Backspace", deleteContentForward: "Delete" };
+		keys.addEventListener("compositionstart", function () {
+			composing = true;
+		});
+		keys.addEventListener("compositionend", function (event) {
+			composing = false;
+			sendText(event.data, event);
+			keys.value = "";
+		});
+		keys.addEventListener("beforeinput", function (event) {
+			if (composing || event.isComposing) {
+				// The composition shows in the text box until it ends; its end sends the words.
+				return;
+			}
+			event.preventDefault();
+			if (event.inputType === "insertText" || event.inputType === "insertReplacementText") {
+				sendText(event.data !== null ? event.data : (event.dataTransfer ? event.dataTransfer.getData("text/plain") : ""), event);
+			} else if (editingKeys[event.inputType]) {
+				const key = editingKeys[event.inputType];
+				send({ type: "keydown", key: key, text: "", shift: false, ctrl: false, alt: false }, event);
+				send({ type: "keyup", key: key, shift: false, ctrl: false, alt: false }, event);
+			}
+		});
+		keys.addEventListener("input", function () {
+			if (!composing) {
+				keys.value = "";
+			}
+		});
+	}
+
 	function isPasteChord(event) {
 		return (event.ctrlKey || event.metaKey) && !event.altKey && (event.key === "v" || event.key === "V");
 	}
 
-	frame.addEventListener("keydown", function (event) {
-		if (isPasteChord(event)) {
+	/**
+	 * Whether the text of a key down is the input method's: a dead key, a key of a composition, one the
+	 * system has not identified, or a character typed with AltGr. Its text comes through the text input.
+	 */
+	function isInputMethodKey(event) {
+		if (event.isComposing || event.keyCode === 229 || event.key === "Dead" || event.key === "Process" || event.key === "Unidentified") {
+			return true;
+		}
+		return event.getModifierState("AltGraph") && Array.from(event.key).length === 1;
+	}
+
+	keys.addEventListener("keydown", function (event) {
+		if (isPasteChord(event) || isInputMethodKey(event)) {
 			// The browser's paste event follows with the clipboard's text; it sends the paste.
 			return;
 		}
 		event.preventDefault();
-		const typed = event.key.length === 1 && !event.ctrlKey && !event.metaKey && !event.altKey ? event.key : "";
+		const typed = Array.from(event.key).length === 1 && !event.ctrlKey && !event.metaKey && !event.altKey ? event.key : "";
 		send(Object.assign({ type: "keydown", key: event.key, text: typed }, modifiers(event)), event);
 	});
-	frame.addEventListener("keyup", function (event) {
-		if (isPasteChord(event)) {
+	keys.addEventListener("keyup", function (event) {
+		if (isPasteChord(event) || isInputMethodKey(event)) {
 			return;
 		}
 		event.preventDefault();
 		send(Object.assign({ type: "keyup", key: event.key }, modifiers(event)), event);
 	});
+	listenForTextInput();
 	document.addEventListener("paste", function (event) {
-		if (!sessionId || (document.activeElement !== frame && document.activeElement !== document.body)) {
+		if (!sessionId || (document.activeElement !== keys && document.activeElement !== document.body)) {
 			return;
 		}
 		event.preventDefault();
@@ -396,7 +454,7 @@
 		}
 		showMessage("");
 		applyFrame(await readFrame(response));
-		frame.focus({ preventScroll: true });
+		keys.focus({ preventScroll: true });
 	}
 
 	openInput.addEventListener("change", function () {
@@ -501,7 +559,7 @@
 		item.remove();
 		const list = document.getElementById("recovery");
 		list.hidden = list.querySelector("li") === null;
-		frame.focus({ preventScroll: true });
+		keys.focus({ preventScroll: true });
 	}
 
 	async function start() {
@@ -519,7 +577,7 @@
 		saveLink.href = sessionUrl("asset");
 		document.body.dataset.session = sessionId;
 		applyFrame(answer);
-		frame.focus({ preventScroll: true });
+		keys.focus({ preventScroll: true });
 		// The editor lives while the page is here and for a while after (a reload resumes it).
 		setInterval(function () {
 			if (!ended) {

@@ -150,6 +150,7 @@ namespace
 		{"ModifierNotBoolean", "{\"events\": [{\"type\": \"move\", \"x\": 1, \"y\": 1, \"ctrl\": \"yes\"}]}", "must be true or false"},
 		{"KeyWithoutName", "{\"events\": [{\"type\": \"keydown\"}]}", "a key event needs a string \"key\""},
 		{"PasteWithoutText", "{\"events\": [{\"type\": \"paste\"}]}", "a paste event needs a string \"text\""},
+		{"TextNotAString", "{\"events\": [{\"type\": \"text\", \"text\": 5}]}", "\"text\" must be a string"},
 		// A bad event after good ones refuses the whole batch: none of it is applied.
 		{"BadAfterGood", "{\"events\": [{\"type\": \"keydown\", \"key\": \"Delete\"}, 5]}", "event 1: not an object"},
 	};

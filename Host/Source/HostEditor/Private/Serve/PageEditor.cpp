@@ -41,6 +41,7 @@ namespace PageEditorPrivate
 		KeyDown,
 		KeyUp,
 		Paste,
+		Text,
 	};
 
 	/** Pasted text above this size is refused before anything reads it, with a message that says so. */
@@ -122,6 +123,7 @@ namespace PageEditorPrivate
 		static const std::pair<const char*, EPageEventType> Types[] = {
 			{"move", EPageEventType::Move}, {"down", EPageEventType::Down}, {"up", EPageEventType::Up}, {"wheel", EPageEventType::Wheel},
 			{"keydown", EPageEventType::KeyDown}, {"keyup", EPageEventType::KeyUp}, {"paste", EPageEventType::Paste},
+			{"text", EPageEventType::Text},
 		};
 		bool bKnown = false;
 		for (const auto& [Name, Value] : Types)
@@ -217,7 +219,7 @@ namespace PageEditorPrivate
 			OutEvent.Key = KeyFromBrowserName(KeyName);
 			OutEvent.bModifierKey = OutEvent.Key.IsValid() && OutEvent.Key.IsModifierKey();
 		}
-		if (OutEvent.Type == EPageEventType::KeyDown || OutEvent.Type == EPageEventType::Paste)
+		if (OutEvent.Type == EPageEventType::KeyDown || OutEvent.Type == EPageEventType::Paste || OutEvent.Type == EPageEventType::Text)
 		{
 			const auto Text = Json.find("text");
 			if (Text != Json.end())
@@ -236,6 +238,10 @@ namespace PageEditorPrivate
 			else if (OutEvent.Type == EPageEventType::Paste)
 			{
 				return Fail("a paste event needs a string \"text\"");
+			}
+			else if (OutEvent.Type == EPageEventType::Text)
+			{
+				return Fail("a text event needs a string \"text\"");
 			}
 		}
 		return true;
@@ -408,7 +414,7 @@ struct FPageEditor::FImpl
 		using namespace PageEditorPrivate;
 
 		// The page reports the modifiers held with every event; the application learns them as key events.
-		if (Event.Type != EPageEventType::Paste)
+		if (Event.Type != EPageEventType::Paste && Event.Type != EPageEventType::Text)
 		{
 			Harness().HoldModifiers(Event.bShift, Event.bCtrl, Event.bAlt);
 		}
@@ -492,6 +498,17 @@ struct FPageEditor::FImpl
 			}
 			break;
 		}
+		case EPageEventType::Text:
+			// Text from an input method, without keys: the find panel's query box or the focused widget types it.
+			if (Session.TypeIntoFind(Event.Text))
+			{
+				Harness().RunFrames(1);
+			}
+			else
+			{
+				RouteCharacters(Event.Text);
+			}
+			break;
 		}
 		Session.TrackOpenMenu();
 	}

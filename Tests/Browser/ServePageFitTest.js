@@ -1,0 +1,118 @@
+// Copyright 2026 Scrivlet. All Rights Reserved.
+//
+// Browser tests of `scrivlet serve` fitting the person at the browser: text from input methods, the
+// window's size and pixel density, the keyboard without a mouse, and the pointer's shape. Each case
+// runs in a fresh page of its own browser context (viewport and device pixel ratio per case). Same
+// arguments and exit codes as ServePageTest.js.
+//
+//   node ServePageFitTest.js --program build/default/bin/scrivlet --root . --out build/default/browser
+"use strict";
+
+const assert = require("assert/strict");
+const fs = require("fs");
+const path = require("path");
+const { SKIP, loadBrowserKit, parseArguments, startServer, EditorPage, parseNodes } = require("./ServePage");
+
+const options = parseArguments(process.argv);
+const root = path.resolve(options.root || path.join(__dirname, "..", ".."));
+const program = path.resolve(options.program || path.join(root, "build", "default", "bin", "scrivlet"));
+const outDir = path.resolve(options.out || path.join(root, "build", "default", "browser"));
+const demoAsset = path.join(root, "Host", "Content", "PlayerCharacter.t3d");
+
+function nodeByComment(nodes, comment) {
+	return nodes.find((node) => node.properties.NodeComment === "\"" + comment + "\"");
+}
+
+const cases = [];
+/** A case; view is the browser context's viewport and device scale factor. */
+function testCase(name, view, body) {
+	cases.push({ name, view, body });
+}
+const usualView = { width: 1320, height: 960, scale: 1 };
+
+/** Text committed through the IME: a composition shown as it is typed, then the committed words. */
+async function compose(editor, session, composing, committed) {
+	for (let length = 1; length <= composing.length; length++) {
+		const part = composing.slice(0, length);
+		await session.send("Input.imeSetComposition", { text: part, selectionStart: part.length, selectionEnd: part.length });
+	}
+	await session.send("Input.insertText", { text: committed });
+	await editor.settle();
+}
+
+testCase("text-from-input-methods-arrives-whole", usualView, async (editor, shot, page) => {
+	const session = await page.context().newCDPSession(page);
+	await editor.clickText("Branch");
+	await editor.press("Control+Alt+c");
+	// The title as an accent pop-up or dictation gives it: text with no key behind it.
+	await page.keyboard.insertText("Größe");
+	await editor.settle();
+	await shot("title-inserted");
+	await editor.press("Enter");
+	let box = nodeByComment(parseNodes(await editor.savedAsset()), "Größe");
+	assert.ok(box, "the title arrives whole: " + parseNodes(await editor.savedAsset()).map((node) => node.properties.NodeComment).filter(Boolean).join(", "));
+
+	// The note: typed keys, inserted text and IME compositions, in the order they came.
+	const title = await editor.textCentre("Größe");
+	const branch = await editor.textCentre("Branch");
+	await editor.click({ x: title.left + 4, y: branch.top - 6 });
+	await editor.type("a ");
+	await page.keyboard.insertText("ćma ");
+	await compose(editor, session, "にほんご", "日本語");
+	await editor.type(" 5");
+	await page.keyboard.insertText("€");
+	await shot("note-composed");
+	const emptyGraph = await editor.textCentre("Event Tick");
+	await editor.click({ x: emptyGraph.x + 300, y: emptyGraph.y + 150 });
+	box = nodeByComment(parseNodes(await editor.savedAsset()), "Größe");
+	assert.match(box.properties.NoteText, /^INVTEXT\("a ćma 日本語 5€"\)$/, "the note holds every character, once, in order");
+	await editor.textCentre("a ćma 日本語 5€");
+	await shot("note-committed");
+});
+
+async function main() {
+	const kit = loadBrowserKit();
+	if (!kit.playwright) {
+		console.log("skipped: " + kit.reason);
+		return SKIP;
+	}
+	fs.mkdirSync(outDir, { recursive: true });
+	const only = options.case;
+	const server = await startServer(program, demoAsset);
+	// Chromium's sandbox cannot start as root; everyone else keeps it.
+	const args = ["--disable-dev-shm-usage"].concat(process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : []);
+	const browser = await kit.playwright.chromium.launch({ executablePath: kit.executable, headless: true, args });
+	let failures = 0;
+	let run = 0;
+	try {
+		for (const { name, view, body } of cases) {
+			if (only && !name.includes(only)) {
+				continue;
+			}
+			run++;
+			const context = await browser.newContext({ viewport: { width: view.width, height: view.height }, deviceScaleFactor: view.scale });
+			const editor = await EditorPage.open(context, server.url);
+			let step = 0;
+			const shot = (label) => editor.screenshot(path.join(outDir, name + "-" + String(++step).padStart(2, "0") + "-" + label + ".png"));
+			try {
+				await body(editor, shot, editor.page, context);
+				console.log("PASS " + name);
+			} catch (error) {
+				failures++;
+				await shot("failed").catch(() => {});
+				console.log("FAIL " + name + "\n" + (error && error.stack ? error.stack : error));
+			}
+			await context.close();
+		}
+	} finally {
+		await browser.close();
+		server.stop();
+	}
+	console.log((run - failures) + " of " + run + " browser cases passed; screenshots in " + outDir);
+	return failures === 0 ? 0 : 1;
+}
+
+main().then((code) => process.exit(code), (error) => {
+	console.error(error);
+	process.exit(1);
+});
