@@ -163,3 +163,33 @@ TEST(GarbageCollectionDeathTest, DereferencingACollectedWeakPointerTrips)
 	CollectGarbage();
 	EXPECT_DEATH((void)Weak->DerivedValue, "");
 }
+
+TEST(GarbageCollection, AClassCollectedWithItsInstancesOutlivesThem)
+{
+	// A class made at run time (as a Blueprint class is) and its instances, unreachable together: the
+	// sweep frees each instance with its class's alignment, so the class must still be there.
+	CollectGarbage();
+	const UClass* BaseClass = UReflectionTestObject::StaticClass();
+	UClass* RunTimeClass = NewObject<UClass>(GetTransientPackage(), TEXT("RunTimeReflectionTestClass"));
+	RunTimeClass->SetSuperStruct(const_cast<UClass*>(BaseClass));
+	RunTimeClass->ClassConstructor = BaseClass->ClassConstructor;
+	RunTimeClass->ClassAddReferencedObjects = BaseClass->ClassAddReferencedObjects;
+	RunTimeClass->PropertiesSize = BaseClass->PropertiesSize;
+	RunTimeClass->MinAlignment = BaseClass->MinAlignment;
+	RunTimeClass->ClassFlags = BaseClass->ClassFlags;
+	TArray<TWeakObjectPtr<UReflectionTestObject>> Instances;
+	for (int32 Index = 0; Index < 4; ++Index)
+	{
+		UReflectionTestObject* Instance = NewObject<UReflectionTestObject>(GetTransientPackage(), RunTimeClass);
+		ASSERT_EQ(Instance->GetClass(), RunTimeClass);
+		Instances.Add(Instance);
+	}
+	TWeakObjectPtr<UClass> WeakClass = RunTimeClass;
+
+	CollectGarbage();
+	EXPECT_EQ(WeakClass.Get(true), nullptr);
+	for (const TWeakObjectPtr<UReflectionTestObject>& Instance : Instances)
+	{
+		EXPECT_EQ(Instance.Get(true), nullptr);
+	}
+}

@@ -10,6 +10,7 @@
 #include "UObject/UnrealType.h"
 #include "UObject/WeakObjectPtr.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -1182,6 +1183,9 @@ void CollectGarbage(EObjectFlags KeepFlags, bool bPerformFullPurge)
 			Object->FinishDestroy();
 		}
 	}
+	// An object is freed with its class's alignment: classes collected in the same sweep as their
+	// instances (a class made at run time) go last.
+	std::stable_partition(Unreachable.begin(), Unreachable.end(), [](const UObject* Object) { return !Object->IsA<UClass>(); });
 	for (UObject* Object : Unreachable)
 	{
 		FObjectSystemInternals::FreeObject(Object);
