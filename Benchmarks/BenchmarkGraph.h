@@ -49,6 +49,62 @@ namespace ScrivletBenchmark
 			"   End Object\n"), Index, X, Y);
 	}
 
+	/** A note comment block with a note (its lines joined by "\\n" in the text), titled with its name. */
+	inline FString NoteCommentWithNoteBlock(const TCHAR* Name, int32 X, int32 Y, int32 Width, int32 Height, const TCHAR* Note)
+	{
+		return FString::Printf(TEXT(
+			"   Begin Object Class=/Script/Scrivlet.EdGraphNode_CommentNote Name=\"%s\"\n"
+			"      NoteText=NSLOCTEXT(\"\", \"%s\", \"%s\")\n"
+			"      NodePosX=%d\n      NodePosY=%d\n      NodeWidth=%d\n      NodeHeight=%d\n"
+			"      NodeComment=\"%s\"\n"
+			"   End Object\n"), Name, Name, Note, X, Y, Width, Height, Name);
+	}
+
+	/** The saved name of the function call node at Index. */
+	inline FString CallFunctionNodeName(int32 Index)
+	{
+		return FString::Printf(TEXT("K2Node_CallFunction_%d"), Index);
+	}
+
+	/** The id of pin Pin of the function call node at Index. */
+	inline FString CallFunctionPinId(int32 Index, int32 Pin)
+	{
+		return FString::Printf(TEXT("%08X%08X4B324E6F64655069"), Index, Pin);
+	}
+
+	/**
+	 * One function call node as the editor writes it (a class the host does not have, kept as read):
+	 * exec in and out and two data inputs, its exec input wired from the node at PreviousIndex and its
+	 * exec output to the node at NextIndex (none for INDEX_NONE).
+	 */
+	inline FString CallFunctionNodeBlock(int32 Index, int32 X, int32 Y, int32 PreviousIndex, int32 NextIndex)
+	{
+		const auto Pin = [Index](int32 PinIndex, const TCHAR* PinName, bool bOutput, const TCHAR* Category, const FString& Rest)
+		{
+			return FString::Printf(TEXT(
+				"      CustomProperties Pin (PinId=%s,PinName=\"%s\",%sPinType.PinCategory=\"%s\",PinType.PinSubCategory=\"\","
+				"PinType.PinSubCategoryObject=None,PinType.ContainerType=None,PinType.bIsReference=False,PinType.bIsConst=False,%s"
+				"PersistentGuid=00000000000000000000000000000000,bHidden=False,bNotConnectable=False,bDefaultValueIsReadOnly=False,"
+				"bDefaultValueIsIgnored=False,bAdvancedView=False,bOrphanedPin=False,)\n"),
+				*CallFunctionPinId(Index, PinIndex), PinName, bOutput ? TEXT("Direction=\"EGPD_Output\",") : TEXT(""), Category, *Rest);
+		};
+		const auto LinkTo = [](int32 Other, int32 OtherPin)
+		{
+			return Other == INDEX_NONE ? FString()
+				: FString::Printf(TEXT("LinkedTo=(%s %s,),"), *CallFunctionNodeName(Other), *CallFunctionPinId(Other, OtherPin));
+		};
+		FString Block = FString::Printf(TEXT(
+			"   Begin Object Class=/Script/BlueprintGraph.K2Node_CallFunction Name=\"%s\"\n"
+			"      FunctionReference=(MemberParent=\"/Script/CoreUObject.Class'/Script/Engine.KismetSystemLibrary'\",MemberName=\"PrintString\")\n"
+			"      NodePosX=%d\n      NodePosY=%d\n"), *CallFunctionNodeName(Index), X, Y);
+		Block += Pin(0, TEXT("execute"), false, TEXT("exec"), LinkTo(PreviousIndex, 1));
+		Block += Pin(1, TEXT("then"), true, TEXT("exec"), LinkTo(NextIndex, 0));
+		Block += Pin(2, TEXT("InString"), false, TEXT("string"), FString::Printf(TEXT("DefaultValue=\"Hello %d\","), Index));
+		Block += Pin(3, TEXT("Duration"), false, TEXT("real"), TEXT("DefaultValue=\"2.000000\","));
+		Block += TEXT("   End Object\n");
+		return Block;
+	}
+
 	/** Wraps node blocks into a Blueprint-like graph asset. */
 	inline FString GraphAsset(const FString& NodeBlocks)
 	{

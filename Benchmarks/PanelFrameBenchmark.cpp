@@ -1,23 +1,40 @@
 // Copyright 2026 Scrivlet. All Rights Reserved.
 
-// Whole application frames (layout, tick, paint) of a graph editor showing large graphs: 1k, 10k and
-// 30k ordinary nodes with a comment box around every ten of them, the boxes saved after or before the
-// nodes, zoomed out to 0.1 (the whole 10k graph in view) and at 1:1 (a few dozen nodes in view). Each
-// graph is run with note comments, with the engine's stock comments and with no boxes at all.
+// Whole application frames (layout, tick, paint) of a graph editor showing large graphs, steady and
+// right after one input, at zoom 0.1 and at 1:1 (a few dozen nodes in view).
+//
+// Two kinds of graph (graph:boxes, graph:blueprint):
+// - boxes: 1k, 10k and 30k ordinary pinless nodes with a comment box around every ten of them, the
+//   boxes saved after or before the nodes, zoomed out to 0.1 (the whole 10k graph in view), with
+//   note comments, with the engine's stock comments and with no boxes at all;
+// - blueprint: 1k, 10k and 30k function call nodes (exec in and out, two data pins), an exec wire
+//   from each node to the next, a note comment with a two-line note around every ten nodes and an
+//   outer one around every ten inner boxes, saved nodes first, then the inner, then the outer boxes.
+//   100k nodes with --panel_blueprint_100k=1.
+//
+// A frame is timed steady (input:none) or together with the one input before it (input:wheel, char,
+// drag, pan, move), the input given to FSlateApplication as the platform would give it. The inputs
+// are measured on the note comment graphs of both kinds, boxes saved after the nodes.
 //
 // A frame of these graphs waits mostly on cache misses, so its time depends on where one build of the
 // graph put its widgets in memory: the same graph built again can take half as long again. Every graph
 // is therefore built several times over (--panel_graph_builds=N or SCRIVLET_PANEL_GRAPH_BUILDS, 3 by
-// default), the builds of the three box kinds taking turns so that a change in the machine's load
-// falls on all three alike, and the program ends with a table giving, per graph and kind, the median
-// over the builds of each build's median frame, the lowest and highest build's median, and the
-// note/stock ratio of the medians, all from this run.
+// default), the builds of the kinds taking turns so that a change in the machine's load falls on all
+// alike, and the program ends with tables giving, per graph, the median over the builds of each
+// build's median frame and the lowest and highest build's median, all from this run: the three box
+// kinds side by side with the note/stock ratio of the medians, then the inputs side by side.
 
 #include "AllocationCounter.h"
 #include "BenchmarkGraph.h"
 
 #include "EdGraph/EdGraph.h"
+#include "EdGraphNode_Comment.h"
 #include "Framework/Application/SlateApplication.h"
+#include "GraphEditor.h"
+#include "Input/Events.h"
+#include "InputCoreTypes.h"
+#include "SGraphNode.h"
+#include "SGraphPanel.h"
 #include "Widgets/SWindow.h"
 
 #include <benchmark/benchmark.h>
@@ -49,6 +66,43 @@ namespace
 		BoxesAfterNodes = 0,
 		BoxesBeforeNodes = 1,
 	};
+
+	enum class EGraphKind : int32
+	{
+		Boxes = 0,
+		Blueprint = 1,
+	};
+
+	/** The input before a timed frame; None times steady frames. */
+	enum class EInput : int32
+	{
+		None = 0,
+		Wheel,
+		Char,
+		Drag,
+		Pan,
+		Move,
+	};
+
+	constexpr EInput AllInputs[] = {EInput::None, EInput::Wheel, EInput::Char, EInput::Drag, EInput::Pan, EInput::Move};
+
+	const char* GraphKindName(EGraphKind Graph)
+	{
+		return Graph == EGraphKind::Boxes ? "boxes" : "blueprint";
+	}
+
+	const char* InputName(EInput Input)
+	{
+		switch (Input)
+		{
+		case EInput::Wheel: return "wheel";
+		case EInput::Char: return "char";
+		case EInput::Drag: return "drag";
+		case EInput::Pan: return "pan";
+		case EInput::Move: return "move";
+		default: return "none";
+		}
+	}
 
 	const TCHAR* BoxKindName(EBoxKind Kind)
 	{
@@ -109,15 +163,93 @@ namespace
 		return ScrivletBenchmark::GraphAsset(Order == ESaveOrder::BoxesAfterNodes ? NodeBlocks + BoxBlocks : BoxBlocks + NodeBlocks);
 	}
 
+	/**
+	 * The Blueprint-like layout: rows of five function call nodes, two rows to an inner box with room
+	 * for its title bar and two-line note; inner boxes five by two inside an outer box with the same
+	 * room; outer boxes on a grid two wide, so that at zoom 0.1 the window shows about 18 outer boxes
+	 * (1,800 nodes) and at 1:1 a few nodes.
+	 */
+	namespace Blueprint
+	{
+		constexpr int32 NodesPerRow = 5;
+		constexpr int32 NodeCellX = 320;
+		constexpr int32 NodeCellY = 160;
+		constexpr int32 NodeExtentX = 260;
+		constexpr int32 NodeExtentY = 120;
+		constexpr int32 Margin = 30;
+		constexpr int32 HeaderSpace = 110;
+		constexpr int32 InnerWidth = (NodesPerRow - 1) * NodeCellX + NodeExtentX + 2 * Margin;
+		constexpr int32 InnerHeight = HeaderSpace + NodeCellY + NodeExtentY + Margin;
+		constexpr int32 InnerCellX = InnerWidth + 40;
+		constexpr int32 InnerCellY = InnerHeight + 40;
+		constexpr int32 InnerPerRow = 5;
+		constexpr int32 OuterWidth = (InnerPerRow - 1) * InnerCellX + InnerWidth + 2 * Margin;
+		constexpr int32 OuterHeight = HeaderSpace + InnerCellY + InnerHeight + Margin;
+		constexpr int32 OuterCellX = OuterWidth + 100;
+		constexpr int32 OuterCellY = OuterHeight + 100;
+		constexpr int32 OuterColumns = 2;
+		constexpr const TCHAR* InnerNote = TEXT("Checks the player's input before the jump.\\nSecond line of the note.");
+		constexpr const TCHAR* OuterNote = TEXT("Movement: walking, jumping and landing.\\nSee the design notes for the timings.");
+
+		/** Graph position of the top-left corner of inner box Inner (outer box Inner / 10, place Inner % 10 in it). */
+		FIntPoint InnerOrigin(int32 Inner)
+		{
+			const int32 Outer = Inner / NodesPerBox;
+			const int32 Place = Inner % NodesPerBox;
+			return FIntPoint((Outer % OuterColumns) * OuterCellX + Margin + (Place % InnerPerRow) * InnerCellX,
+				(Outer / OuterColumns) * OuterCellY + HeaderSpace + (Place / InnerPerRow) * InnerCellY);
+		}
+
+		FIntPoint NodePosition(int32 Index)
+		{
+			const FIntPoint Box = InnerOrigin(Index / NodesPerBox);
+			const int32 Member = Index % NodesPerBox;
+			return FIntPoint(Box.X + Margin + (Member % NodesPerRow) * NodeCellX, Box.Y + HeaderSpace + (Member / NodesPerRow) * NodeCellY);
+		}
+
+		FString BuildGraphText(int32 NumNodes)
+		{
+			FString Blocks;
+			for (int32 Index = 0; Index < NumNodes; ++Index)
+			{
+				const FIntPoint Position = NodePosition(Index);
+				Blocks += ScrivletBenchmark::CallFunctionNodeBlock(Index, Position.X, Position.Y,
+					Index > 0 ? Index - 1 : INDEX_NONE, Index + 1 < NumNodes ? Index + 1 : INDEX_NONE);
+			}
+			const int32 NumInner = NumNodes / NodesPerBox;
+			for (int32 Inner = 0; Inner < NumInner; ++Inner)
+			{
+				const FIntPoint Origin = InnerOrigin(Inner);
+				Blocks += ScrivletBenchmark::NoteCommentWithNoteBlock(*FString::Printf(TEXT("Steps_%d"), Inner),
+					Origin.X, Origin.Y, InnerWidth, InnerHeight, InnerNote);
+			}
+			for (int32 Outer = 0; Outer < NumInner / NodesPerBox; ++Outer)
+			{
+				Blocks += ScrivletBenchmark::NoteCommentWithNoteBlock(*FString::Printf(TEXT("Section_%d"), Outer),
+					(Outer % OuterColumns) * OuterCellX, (Outer / OuterColumns) * OuterCellY, OuterWidth, OuterHeight, OuterNote);
+			}
+			return ScrivletBenchmark::GraphAsset(Blocks);
+		}
+
+		/** The graph point at the middle of the graph, where the 1:1 view looks. */
+		FVector2f Middle(int32 NumNodes)
+		{
+			const int32 NumOuter = FMath::Max(1, NumNodes / (NodesPerBox * NodesPerBox));
+			const int32 OuterRows = (NumOuter + OuterColumns - 1) / OuterColumns;
+			return FVector2f((float)OuterCellX * 0.5f, (float)(OuterRows / 2 * OuterCellY) + (float)OuterCellY * 0.3f);
+		}
+	}
+
 	struct FLargeGraph
 	{
 		FEditorSession Session;
 
-		FLargeGraph(int32 NumNodes, EBoxKind Kind, ESaveOrder Order)
+		FLargeGraph(EGraphKind Graph, int32 NumNodes, EBoxKind Kind, ESaveOrder Order)
 		{
 			FEditorSessionOptions Options;
 			Options.WindowSize = WindowSize;
-			ScrivletBenchmark::OpenAssetText(Session, BuildGraphText(NumNodes, Kind, Order), TEXT("ScrivletPanelFrame.t3d"), Options);
+			const FString Text = Graph == EGraphKind::Blueprint ? Blueprint::BuildGraphText(NumNodes) : BuildGraphText(NumNodes, Kind, Order);
+			ScrivletBenchmark::OpenAssetText(Session, Text, TEXT("ScrivletPanelFrame.t3d"), Options);
 		}
 	};
 
@@ -135,8 +267,8 @@ namespace
 	std::vector<int64> GHeapBeforeBuild;
 	int64 GMostHeapWithGraph = 0;
 
-	/** Which graph a benchmark shows: its size, box kind and save order, and which build of it. */
-	using FGraphKey = std::tuple<int32, EBoxKind, ESaveOrder, int32>;
+	/** Which graph a benchmark shows: its kind, size, box kind and save order, and which build of it. */
+	using FGraphKey = std::tuple<EGraphKind, int32, EBoxKind, ESaveOrder, int32>;
 
 	/** The one open editor, with what it was built from; replaced when a benchmark needs another graph or build. */
 	std::unique_ptr<FLargeGraph> GGraph;
@@ -150,7 +282,7 @@ namespace
 			// so no build runs beside another's memory.
 			GGraph.reset();
 			GHeapBeforeBuild.push_back(HeapInUseBytes());
-			GGraph = std::make_unique<FLargeGraph>(std::get<0>(Key), std::get<1>(Key), std::get<2>(Key));
+			GGraph = std::make_unique<FLargeGraph>(std::get<0>(Key), std::get<1>(Key), std::get<2>(Key), std::get<3>(Key));
 			GGraphKey = Key;
 			GMostHeapWithGraph = std::max(GMostHeapWithGraph, HeapInUseBytes());
 		}
@@ -177,8 +309,14 @@ namespace
 		double AllocsPerFrame = 0.0;
 	};
 
-	/** Every run of a row, by box kind and then by build (the sizing runs and the repetitions). */
+	/** Every steady run of a boxes graph's row, by box kind and then by build (the sizing runs and the repetitions). */
 	std::map<FRowKey, std::map<EBoxKind, std::map<int32, std::vector<FMeasurement>>>> GResults;
+
+	/** One row of the inputs' table: a graph of note comments at a zoom, measured for every input. */
+	using FInputRowKey = std::tuple<EGraphKind, int32, int32>;
+
+	/** Every run of an inputs' row, by input and then by build. */
+	std::map<FInputRowKey, std::map<EInput, std::map<int32, std::vector<FMeasurement>>>> GInputResults;
 
 	/** Median frame time of the runs with the most iterations (the repetitions, not the sizing runs). */
 	const FMeasurement* MedianOf(std::vector<FMeasurement>& Runs)
@@ -254,24 +392,207 @@ namespace
 		return (double)Now.tv_sec * 1000.0 + (double)Now.tv_nsec / 1.0e6;
 	}
 
-	void BM_PanelFrame(benchmark::State& State)
+	/** What one benchmark measures. */
+	struct FPanelCase
 	{
-		const int32 NumNodes = (int32)State.range(0);
-		const EBoxKind Kind = (EBoxKind)State.range(1);
-		const ESaveOrder Order = (ESaveOrder)State.range(2);
-		const int32 ZoomPercent = (int32)State.range(3);
-		const int32 Build = (int32)State.range(4);
-		FLargeGraph& Graph = GetGraph(FGraphKey(NumNodes, Kind, Order, Build));
+		EGraphKind Graph = EGraphKind::Boxes;
+		int32 NumNodes = 0;
+		EBoxKind Kind = EBoxKind::Note;
+		ESaveOrder Order = ESaveOrder::BoxesAfterNodes;
+		int32 ZoomPercent = 100;
+		EInput Input = EInput::None;
+		int32 Build = 0;
+	};
 
-		const float Zoom = (float)ZoomPercent / 100.0f;
-		const int32 GroupRows = (NumNodes / NodesPerBox + GroupColumns - 1) / GroupColumns;
-		// Zoomed out the view starts at the graph's corner; at 1:1 it looks at the middle of the graph.
-		const FVector2f Origin = ZoomPercent < 100
-			? FVector2f(-100.0f, -100.0f)
-			: FVector2f((float)(GroupColumns / 2 * GroupCellX), (float)(GroupRows / 2 * GroupCellY));
+	/** The ordinary nodes, or the comment boxes, nearest to graph point Point first. */
+	std::vector<UEdGraphNode*> NodesByDistance(const UEdGraph& Graph, const FVector2f& Point, bool bCommentBoxes)
+	{
+		std::vector<std::pair<float, UEdGraphNode*>> Found;
+		for (UEdGraphNode* Node : Graph.Nodes)
+		{
+			if (Node != nullptr && Node->IsA<UEdGraphNode_Comment>() == bCommentBoxes)
+			{
+				const FVector2f Offset = FVector2f((float)Node->NodePosX, (float)Node->NodePosY) - Point;
+				Found.emplace_back(Offset.X * Offset.X + Offset.Y * Offset.Y, Node);
+			}
+		}
+		std::sort(Found.begin(), Found.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+		std::vector<UEdGraphNode*> Nodes;
+		for (const auto& Entry : Found)
+		{
+			Nodes.push_back(Entry.second);
+		}
+		return Nodes;
+	}
+
+	void Fail(const char* What)
+	{
+		std::fprintf(stderr, "%s\n", What);
+		std::abort();
+	}
+
+	/**
+	 * Gives the application one input of a kind at a time, as the platform does, each undoing the
+	 * one before (a notch in then out, a step right then left), so that the view and the graph stay
+	 * where they were over the repetitions. Begin and End hold and let go of what the input needs
+	 * (the button of a drag or pan, the keyboard focus), outside the timing.
+	 */
+	class FInputDriver
+	{
+	public:
+		FInputDriver(FEditorSession& InSession, EInput InInput)
+			: Session(InSession)
+			, Input(InInput)
+			, App(FSlateApplication::Get())
+		{
+		}
+
+		/** False when the input cannot be given here (no node takes a press for a drag). */
+		bool Begin()
+		{
+			SGraphPanel* Panel = Session.GetGraphEditor()->GetGraphPanel();
+			const FVector2f Centre = Session.GraphToAbsolute(Panel->GetViewOffset()) + Panel->GetPanelSize() * 0.5f;
+			At = Centre;
+			if (Input == EInput::Drag)
+			{
+				// A node near the middle of the view, grabbed just inside its top-left corner (a knot is
+				// small), else a comment box near the middle, its nodes with it. Zoomed out the comments'
+				// title bubbles of a dense graph can cover them all and take the press: then there is no
+				// drag to time.
+				const FVector2f Middle = Panel->AbsolutePositionToGraphPosition(Centre);
+				std::vector<UEdGraphNode*> Candidates = NodesByDistance(*Session.GetGraph(), Middle, false);
+				const std::vector<UEdGraphNode*> Boxes = NodesByDistance(*Session.GetGraph(), Middle, true);
+				Candidates.resize(std::min<size_t>(Candidates.size(), 10));
+				Candidates.insert(Candidates.end(), Boxes.begin(), Boxes.begin() + std::min<size_t>(Boxes.size(), 10));
+				for (size_t Index = 0; Index < Candidates.size() && Dragged == nullptr; ++Index)
+				{
+					UEdGraphNode* Node = Candidates[Index];
+					At = Session.GraphToAbsolute(FVector2f((float)Node->NodePosX + 3.0f, (float)Node->NodePosY + 3.0f));
+					App.ProcessMouseMoveEvent(App.MakePointerEvent(At));
+					App.ProcessMouseButtonDownEvent(nullptr, App.MakePointerEvent(At, EKeys::LeftMouseButton));
+					Session.RunFrames(1);
+					const TArray<FString> Selected = Session.GetSelectionTitles();
+					if (Selected.Num() == 1 && Selected[0] == FEditorSession::GetNodeTitleForScript(Node))
+					{
+						Dragged = Node;
+					}
+					else
+					{
+						App.ProcessMouseButtonUpEvent(App.MakePointerEvent(At, EKeys::LeftMouseButton));
+						Session.RunFrames(1);
+					}
+				}
+				if (Dragged == nullptr)
+				{
+					return false;
+				}
+				Button = EKeys::LeftMouseButton;
+			}
+			else
+			{
+				App.ProcessMouseMoveEvent(App.MakePointerEvent(At));
+				Session.RunFrames(1);
+			}
+			if (Input == EInput::Drag || Input == EInput::Pan)
+			{
+				if (Input == EInput::Pan)
+				{
+					Button = EKeys::RightMouseButton;
+					App.ProcessMouseButtonDownEvent(nullptr, App.MakePointerEvent(At, Button));
+					Session.RunFrames(1);
+				}
+				// Past the drag threshold before the timing, then checked: the node or the view follows.
+				const FVector2f ViewBefore = Panel->GetViewOffset();
+				const int32 NodeXBefore = Dragged ? Dragged->NodePosX : 0;
+				Give();
+				Give();
+				Give();
+				Session.RunFrames(1);
+				const bool bFollowed = Input == EInput::Drag ? Dragged->NodePosX != NodeXBefore : Panel->GetViewOffset() != ViewBefore;
+				if (!bFollowed)
+				{
+					Fail(Input == EInput::Drag ? "the drag does not move the node" : "the right-drag does not pan the view");
+				}
+			}
+			else if (Input == EInput::Char)
+			{
+				// Typed with the graph panel focused, as after a click into the graph.
+				App.SetKeyboardFocus(Session.GetGraphEditor()->GetGraphPanel()->AsShared());
+			}
+			Session.RunFrames(2);
+			return true;
+		}
+
+		/** One input; a frame follows it. */
+		void Give()
+		{
+			const bool bThere = (Count++ % 2) == 0;
+			switch (Input)
+			{
+			case EInput::Wheel:
+				App.ProcessMouseWheelOrGestureEvent(App.MakePointerEvent(At, FKey(), bThere ? 1.0f : -1.0f), nullptr);
+				break;
+			case EInput::Char:
+				App.ProcessKeyCharEvent(FCharacterEvent(TEXT('a'), App.GetModifierKeys(), 0, false));
+				break;
+			case EInput::Drag:
+			case EInput::Pan:
+				App.ProcessMouseMoveEvent(App.MakePointerEvent(At + FVector2f(bThere ? 24.0f : 0.0f, 0.0f)));
+				break;
+			case EInput::Move:
+				App.ProcessMouseMoveEvent(App.MakePointerEvent(At + (bThere ? FVector2f(7.0f, 5.0f) : FVector2f(0.0f, 0.0f))));
+				break;
+			default:
+				break;
+			}
+		}
+
+		void End()
+		{
+			if (Count % 2 == 1)
+			{
+				Give();
+			}
+			if (Button.IsValid())
+			{
+				App.ProcessMouseButtonUpEvent(App.MakePointerEvent(At, Button));
+			}
+			Session.RunFrames(1);
+			Session.DismissMenus();
+		}
+
+	private:
+		FEditorSession& Session;
+		EInput Input;
+		FSlateApplication& App;
+		FVector2f At = FVector2f(0.0f, 0.0f);
+		FKey Button;
+		UEdGraphNode* Dragged = nullptr;
+		int64 Count = 0;
+	};
+
+	void BM_PanelFrame(benchmark::State& State, FPanelCase Case)
+	{
+		FLargeGraph& Graph = GetGraph(FGraphKey(Case.Graph, Case.NumNodes, Case.Kind, Case.Order, Case.Build));
+
+		const float Zoom = (float)Case.ZoomPercent / 100.0f;
+		FVector2f Origin(-100.0f, -100.0f);
+		if (Case.ZoomPercent >= 100)
+		{
+			// Zoomed out the view starts at the graph's corner; at 1:1 it looks at the middle of the graph.
+			const int32 GroupRows = (Case.NumNodes / NodesPerBox + GroupColumns - 1) / GroupColumns;
+			Origin = Case.Graph == EGraphKind::Blueprint ? Blueprint::Middle(Case.NumNodes)
+				: FVector2f((float)(GroupColumns / 2 * GroupCellX), (float)(GroupRows / 2 * GroupCellY));
+		}
 		Graph.Session.SetView(Origin, Zoom);
 		// Settle: whatever is built lazily (bubbles, text layouts, enclosures) exists before measuring.
 		Graph.Session.RunFrames(3);
+		FInputDriver Driver(Graph.Session, Case.Input);
+		if (!Driver.Begin())
+		{
+			State.SkipWithError("no node near the middle of the view takes a press");
+			return;
+		}
 
 		// The thread's own processor time: the frame is single-threaded, and on a shared machine
 		// wall time also counts whatever else runs.
@@ -280,6 +601,7 @@ namespace
 		int64 Frames = 0;
 		for (auto _ : State)
 		{
+			Driver.Give();
 			Graph.Session.RunFrames(1);
 			++Frames;
 		}
@@ -289,31 +611,49 @@ namespace
 		const TSharedRef<SWindow> Window = FSlateApplication::Get().GetTopLevelWindows()[0];
 		const int32 WidgetsPainted = Window->GetHittestGrid().Num();
 		const int32 DrawElements = Window->GetElementList().GetDrawElements().Num();
-		const int32 NumBoxes = Kind == EBoxKind::None ? 0 : NumNodes / NodesPerBox;
+		Driver.End();
+		const int32 NumBoxes = Case.Kind == EBoxKind::None ? 0
+			: Case.Graph == EGraphKind::Blueprint ? Case.NumNodes / NodesPerBox + Case.NumNodes / (NodesPerBox * NodesPerBox)
+			: Case.NumNodes / NodesPerBox;
 
 		FMeasurement Measurement;
 		Measurement.Iterations = Frames;
 		Measurement.MsPerFrame = Frames > 0 ? Ms / (double)Frames : 0.0;
 		Measurement.AllocsPerFrame = Frames > 0 ? (double)Allocations / (double)Frames : 0.0;
-		GResults[FRowKey{NumNodes, Order, ZoomPercent}][Kind][Build].push_back(Measurement);
+		if (Case.Graph == EGraphKind::Boxes && Case.Input == EInput::None)
+		{
+			GResults[FRowKey{Case.NumNodes, Case.Order, Case.ZoomPercent}][Case.Kind][Case.Build].push_back(Measurement);
+		}
+		if (Case.Kind == EBoxKind::Note && Case.Order == ESaveOrder::BoxesAfterNodes)
+		{
+			GInputResults[FInputRowKey(Case.Graph, Case.NumNodes, Case.ZoomPercent)][Case.Input][Case.Build].push_back(Measurement);
+		}
 
 		State.counters["ms_per_frame"] = Measurement.MsPerFrame;
 		State.counters["allocs_per_frame"] = Measurement.AllocsPerFrame;
 		State.counters["allocs_per_box"] = NumBoxes > 0 ? Measurement.AllocsPerFrame / (double)NumBoxes : 0.0;
 		State.counters["widgets_painted"] = (double)WidgetsPainted;
 		State.counters["draw_elements"] = (double)DrawElements;
-		State.SetLabel(FStringToUtf8(FString::Printf(TEXT("%s, %s"), BoxKindName(Kind),
-			Order == ESaveOrder::BoxesAfterNodes ? TEXT("boxes saved after nodes") : TEXT("boxes saved before nodes"))).c_str());
+		State.SetLabel(FStringToUtf8(FString::Printf(TEXT("%s, %s"), BoxKindName(Case.Kind),
+			Case.Order == ESaveOrder::BoxesAfterNodes ? TEXT("boxes saved after nodes") : TEXT("boxes saved before nodes"))).c_str());
+	}
+
+	void RegisterCase(const FPanelCase& Case)
+	{
+		char Name[200];
+		std::snprintf(Name, sizeof(Name), "BM_PanelFrame/graph:%s/nodes:%d/kind:%d/order:%d/zoom_pct:%d/input:%s/build:%d",
+			GraphKindName(Case.Graph), Case.NumNodes, (int32)Case.Kind, (int32)Case.Order, Case.ZoomPercent, InputName(Case.Input), Case.Build);
+		benchmark::RegisterBenchmark(Name, [Case](benchmark::State& State) { BM_PanelFrame(State, Case); })
+			->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.05);
 	}
 
 	/**
-	 * The benchmarks of one graph size, grouped by graph build so each build is loaded once for both
-	 * zooms, the builds of the three kinds taking turns: build 0 of note, stock and none, then build 1, ...
+	 * The benchmarks of one boxes graph size, grouped by graph build so each build is loaded once for
+	 * both zooms and every input, the builds of the three kinds taking turns: build 0 of note, stock
+	 * and none, then build 1, ... The inputs are timed on the note comments saved after the nodes.
 	 */
 	void RegisterPanelFrames(int32 NumNodes)
 	{
-		benchmark::internal::Benchmark* Benchmark = benchmark::RegisterBenchmark("BM_PanelFrame", BM_PanelFrame);
-		Benchmark->ArgNames({"nodes", "kind", "order", "zoom_pct", "build"});
 		for (const ESaveOrder Order : {ESaveOrder::BoxesAfterNodes, ESaveOrder::BoxesBeforeNodes})
 		{
 			for (int32 Build = 0; Build < GNumGraphBuilds; ++Build)
@@ -322,16 +662,36 @@ namespace
 				{
 					for (const int32 ZoomPercent : {10, 100})
 					{
-						Benchmark->Args({NumNodes, (int64)Kind, (int64)Order, ZoomPercent, Build});
+						for (const EInput Input : AllInputs)
+						{
+							if (Input == EInput::None || (Kind == EBoxKind::Note && Order == ESaveOrder::BoxesAfterNodes))
+							{
+								RegisterCase(FPanelCase{EGraphKind::Boxes, NumNodes, Kind, Order, ZoomPercent, Input, Build});
+							}
+						}
 					}
 				}
 			}
 		}
-		Benchmark->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.05);
+	}
+
+	/** The benchmarks of one Blueprint-like graph size: each build at both zooms, steady and after every input. */
+	void RegisterBlueprintFrames(int32 NumNodes)
+	{
+		for (int32 Build = 0; Build < GNumGraphBuilds; ++Build)
+		{
+			for (const int32 ZoomPercent : {10, 100})
+			{
+				for (const EInput Input : AllInputs)
+				{
+					RegisterCase(FPanelCase{EGraphKind::Blueprint, NumNodes, EBoxKind::Note, ESaveOrder::BoxesAfterNodes, ZoomPercent, Input, Build});
+				}
+			}
+		}
 	}
 
 	/** The closing table: one line per graph, save order and zoom, with the three box kinds side by side. */
-	void PrintSideBySide()
+	void PrintBoxKinds()
 	{
 		if (GResults.empty())
 		{
@@ -369,6 +729,54 @@ namespace
 				Row.first.Order == ESaveOrder::BoxesAfterNodes ? "boxes after nodes" : "boxes before nodes",
 				(double)Row.first.ZoomPercent / 100.0, NumBuilds, NoteCell, StockCell, NoneCell, Ratio);
 		}
+	}
+
+	/** The inputs' table: one line per graph and zoom, with the steady frame and the frame after each input side by side. */
+	void PrintInputs()
+	{
+		if (GInputResults.empty())
+		{
+			return;
+		}
+		std::printf("\nFrame after one input, note comments (boxes saved after the nodes), processor ms per input and its frame:\n"
+			"median over the graph's builds of each build's median [lowest-highest build median] (allocations per frame):\n");
+		std::printf("%-9s %7s %5s %7s", "graph", "nodes", "zoom", "builds");
+		for (const EInput Input : AllInputs)
+		{
+			std::printf("  %-28s", InputName(Input));
+		}
+		std::printf("\n");
+		for (auto& Row : GInputResults)
+		{
+			int32 NumBuilds = 0;
+			std::string Cells;
+			for (const EInput Input : AllInputs)
+			{
+				const FOverBuilds Over = OverBuilds(Row.second[Input]);
+				NumBuilds = std::max(NumBuilds, Over.NumBuilds);
+				char Buffer[64];
+				if (Over.NumBuilds == 0)
+				{
+					std::snprintf(Buffer, sizeof(Buffer), "  %-28s", "-");
+				}
+				else
+				{
+					char Cell[48];
+					std::snprintf(Cell, sizeof(Cell), "%.3f [%.3f-%.3f] (%.1f)", Over.MedianMs, Over.LowestMs, Over.HighestMs, Over.AllocsPerFrame);
+					std::snprintf(Buffer, sizeof(Buffer), "  %-28s", Cell);
+				}
+				Cells += Buffer;
+			}
+			std::printf("%-9s %7d %5.2f %7d%s\n", GraphKindName(std::get<0>(Row.first)), std::get<1>(Row.first),
+				(double)std::get<2>(Row.first) / 100.0, NumBuilds, Cells.c_str());
+		}
+	}
+
+	/** The closing tables, then the heap before each build. */
+	void PrintSideBySide()
+	{
+		PrintBoxKinds();
+		PrintInputs();
 		if (GHeapBeforeBuild.size() > 1)
 		{
 			// The first build starts before the editor's modules are loaded, the later ones after the
@@ -431,6 +839,7 @@ int main(int ArgC, char** ArgV)
 		return 1;
 	}
 	GNumGraphBuilds = NumBuilds;
+	const bool bBlueprint100k = TakeIntArgument(ArgC, ArgV, "panel_blueprint_100k", 0) != 0;
 
 	// Google Benchmark's own flag for the time of a repetition, unless the command line has one.
 	std::vector<char*> Arguments(ArgV, ArgV + ArgC);
@@ -445,6 +854,13 @@ int main(int ArgC, char** ArgV)
 	for (const int32 NumNodes : {1000, 10000, 30000})
 	{
 		RegisterPanelFrames(NumNodes);
+	}
+	for (const int32 NumNodes : {1000, 10000, 30000, 100000})
+	{
+		if (NumNodes < 100000 || bBlueprint100k)
+		{
+			RegisterBlueprintFrames(NumNodes);
+		}
 	}
 	return ScrivletBenchmark::RunBenchmarksThenCloseEditor(NumArguments, Arguments.data(), []()
 	{
