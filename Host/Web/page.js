@@ -392,6 +392,40 @@
 		});
 	}
 
+	/**
+	 * The editor's window takes the room the page gives the frame, in CSS pixels, and follows it as
+	 * the browser window is resized (the picture is drawn as vectors, so it is sharp at any pixel
+	 * density). One resize goes at the browser's next frame, however many resize events came.
+	 */
+	function followTheWindowSize() {
+		let sentSize = "";
+		let pending = false;
+		const sendSize = function (event) {
+			pending = false;
+			if (!sessionId) {
+				return;
+			}
+			const width = Math.floor(frame.clientWidth);
+			const height = Math.floor(frame.clientHeight);
+			const size = width + "x" + height;
+			if (width > 0 && height > 0 && size !== sentSize) {
+				sentSize = size;
+				send({ type: "resize", width: width, height: height }, event);
+			}
+		};
+		new ResizeObserver(function () {
+			if (!pending) {
+				pending = true;
+				requestAnimationFrame(function () {
+					sendSize({ timeStamp: performance.now() });
+				});
+			}
+		}).observe(frame);
+		return function () {
+			sendSize({ timeStamp: performance.now() });
+		};
+	}
+
 	function isPasteChord(event) {
 		return (event.ctrlKey || event.metaKey) && !event.altKey && (event.key === "v" || event.key === "V");
 	}
@@ -424,6 +458,7 @@
 		send(Object.assign({ type: "keyup", key: event.key }, modifiers(event)), event);
 	});
 	listenForTextInput();
+	const fitTheWindow = followTheWindowSize();
 	document.addEventListener("paste", function (event) {
 		if (!sessionId || (document.activeElement !== keys && document.activeElement !== document.body)) {
 			return;
@@ -577,6 +612,7 @@
 		saveLink.href = sessionUrl("asset");
 		document.body.dataset.session = sessionId;
 		applyFrame(answer);
+		fitTheWindow();
 		keys.focus({ preventScroll: true });
 		// The editor lives while the page is here and for a while after (a reload resumes it).
 		setInterval(function () {

@@ -70,6 +70,69 @@ testCase("text-from-input-methods-arrives-whole", usualView, async (editor, shot
 	await shot("note-committed");
 });
 
+/** Where the picture lies in the page and what it is drawn as. */
+function pictureLayout(page) {
+	return page.evaluate(() => {
+		const svg = document.querySelector("#frame svg");
+		const rect = svg.getBoundingClientRect();
+		const frame = document.getElementById("frame");
+		return {
+			left: rect.left, top: rect.top, right: rect.right, bottom: rect.bottom, width: rect.width, height: rect.height,
+			drawnWidth: svg.viewBox.baseVal.width, drawnHeight: svg.viewBox.baseVal.height,
+			frameWidth: frame.clientWidth, frameHeight: frame.clientHeight,
+			windowWidth: window.innerWidth, windowHeight: window.innerHeight,
+			scrollWidth: document.documentElement.scrollWidth, scrollHeight: document.documentElement.scrollHeight,
+			rasters: svg.querySelectorAll("image").length, ratio: window.devicePixelRatio,
+		};
+	});
+}
+
+/** The picture fills the page's room for it, at one frame pixel a CSS pixel, and the page does not scroll. */
+async function assertFills(editor, label) {
+	await editor.settle();
+	const layout = await pictureLayout(editor.page);
+	const where = label + ": " + JSON.stringify(layout);
+	assert.ok(layout.right <= layout.windowWidth && layout.bottom <= layout.windowHeight, "the picture is inside the window, " + where);
+	assert.ok(layout.scrollWidth <= layout.windowWidth && layout.scrollHeight <= layout.windowHeight, "the page does not scroll, " + where);
+	assert.ok(Math.abs(layout.width - layout.frameWidth) <= 1 && Math.abs(layout.height - layout.frameHeight) <= 1, "the picture fills the frame, " + where);
+	assert.ok(layout.frameWidth >= layout.windowWidth - 40, "the frame takes the window's width, " + where);
+	assert.equal(layout.drawnWidth, layout.width, "one frame pixel is one CSS pixel across, " + where);
+	assert.equal(layout.drawnHeight, layout.height, "and down, " + where);
+	assert.equal(layout.rasters, 0, "the picture is vectors only, sharp at any density");
+	return layout;
+}
+
+const windowViews = [
+	{ name: "small-laptop-1024x700", view: { width: 1024, height: 700, scale: 1 } },
+	{ name: "full-hd-1920x1080", view: { width: 1920, height: 1080, scale: 1 } },
+	{ name: "high-dpi-1280x800-at-2x", view: { width: 1280, height: 800, scale: 2 } },
+];
+for (const { name, view } of windowViews) {
+	testCase("the-editor-fills-the-window-" + name, view, async (editor, shot, page) => {
+		const layout = await assertFills(editor, "opened");
+		assert.equal(layout.ratio, view.scale, "the device pixel ratio");
+		// The drawn nodes are where a press lands, at this size and density.
+		await editor.clickText("Branch");
+		assert.deepEqual((await editor.status()).selection, ["Branch"], "a click on a node selects it");
+		await shot("filled");
+	});
+}
+
+testCase("the-editor-follows-the-window-as-it-is-resized", usualView, async (editor, shot, page) => {
+	const before = await assertFills(editor, "opened");
+	await page.setViewportSize({ width: 900, height: 620 });
+	await page.waitForFunction((width) => document.querySelector("#frame svg").viewBox.baseVal.width < width, before.drawnWidth);
+	const narrower = await assertFills(editor, "made smaller");
+	assert.ok(narrower.drawnWidth < before.drawnWidth && narrower.drawnHeight < before.drawnHeight, "the editor's window shrank with it");
+	await shot("smaller");
+	await page.setViewportSize({ width: 1600, height: 1000 });
+	await page.waitForFunction((width) => document.querySelector("#frame svg").viewBox.baseVal.width > width, before.drawnWidth);
+	await assertFills(editor, "made larger");
+	await editor.clickText("Delay");
+	assert.deepEqual((await editor.status()).selection, ["Delay"], "a click after the resizes lands on what is drawn");
+	await shot("larger");
+});
+
 async function main() {
 	const kit = loadBrowserKit();
 	if (!kit.playwright) {

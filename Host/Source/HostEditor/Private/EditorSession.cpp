@@ -193,6 +193,16 @@ void FEditorSession::RunFrames(int32 Count)
 	Impl->Application.RunFrames(Count);
 }
 
+void FEditorSession::SetWindowSize(const FVector2f& Size)
+{
+	Impl->Application.SetWindowSize(Size);
+}
+
+FVector2f FEditorSession::GetWindowSize() const
+{
+	return Impl->Application.GetWindowSize();
+}
+
 FGraphEditorHarness& FEditorSession::GetHarness() const
 {
 	return Impl->Application.GetHarness();

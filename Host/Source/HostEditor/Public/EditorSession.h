@@ -126,6 +126,15 @@ public:
 	/** Runs whole application frames (layout, tick, paint). */
 	void RunFrames(int32 Count);
 
+	/**
+	 * Resizes the editor window (as a user drags its frame): the graph panel fills the new size, its
+	 * top-left corner keeps the graph point and zoom it showed, and a frame runs.
+	 */
+	void SetWindowSize(const FVector2f& Size);
+
+	/** Size of the editor window in pixels (the toolbar strip of pictures is above it). */
+	FVector2f GetWindowSize() const;
+
 	/** Finds the node a target names (by title, or the newest). Null with OutError when none matches. */
 	UEdGraphNode* FindNode(const FScriptTarget& Target, FString& OutError) const;
 

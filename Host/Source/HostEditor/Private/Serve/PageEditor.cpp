@@ -42,7 +42,12 @@ namespace PageEditorPrivate
 		KeyUp,
 		Paste,
 		Text,
+		Resize,
 	};
+
+	/** The smallest and largest picture a page may ask for, in pixels (the toolbar strip included). */
+	const FVector2f MinPictureSize(320.0f, 240.0f);
+	const FVector2f MaxPictureSize(8192.0f, 8192.0f);
 
 	/** Pasted text above this size is refused before anything reads it, with a message that says so. */
 	constexpr size_t MaxPasteBytes = 4u * 1024u * 1024u;
@@ -123,7 +128,7 @@ namespace PageEditorPrivate
 		static const std::pair<const char*, EPageEventType> Types[] = {
 			{"move", EPageEventType::Move}, {"down", EPageEventType::Down}, {"up", EPageEventType::Up}, {"wheel", EPageEventType::Wheel},
 			{"keydown", EPageEventType::KeyDown}, {"keyup", EPageEventType::KeyUp}, {"paste", EPageEventType::Paste},
-			{"text", EPageEventType::Text},
+			{"text", EPageEventType::Text}, {"resize", EPageEventType::Resize},
 		};
 		bool bKnown = false;
 		for (const auto& [Name, Value] : Types)
@@ -198,6 +203,25 @@ namespace PageEditorPrivate
 				}
 				OutEvent.ClickCount = int32(FMath::Min<int64_t>(Count->get<int64_t>(), 3));
 			}
+		}
+		if (OutEvent.Type == EPageEventType::Resize)
+		{
+			const auto Width = Json.find("width");
+			const auto Height = Json.find("height");
+			if (Width == Json.end() || Height == Json.end() || !Width->is_number() || !Height->is_number())
+			{
+				return Fail("a resize event needs numbers \"width\" and \"height\"");
+			}
+			const double WidthValue = Width->get<double>();
+			const double HeightValue = Height->get<double>();
+			if (!(WidthValue >= 1.0 && WidthValue <= 100000.0 && HeightValue >= 1.0 && HeightValue <= 100000.0))
+			{
+				return Fail("\"width\" and \"height\" must be between 1 and 100000 pixels");
+			}
+			// The picture follows the page's area within sizes an editor can show.
+			OutEvent.Position = FVector2f(
+				FMath::Clamp(float(FMath::RoundToDouble(WidthValue)), MinPictureSize.X, MaxPictureSize.X),
+				FMath::Clamp(float(FMath::RoundToDouble(HeightValue)), MinPictureSize.Y, MaxPictureSize.Y));
 		}
 		if (OutEvent.Type == EPageEventType::Wheel)
 		{
@@ -414,7 +438,7 @@ struct FPageEditor::FImpl
 		using namespace PageEditorPrivate;
 
 		// The page reports the modifiers held with every event; the application learns them as key events.
-		if (Event.Type != EPageEventType::Paste && Event.Type != EPageEventType::Text)
+		if (Event.Type != EPageEventType::Paste && Event.Type != EPageEventType::Text && Event.Type != EPageEventType::Resize)
 		{
 			Harness().HoldModifiers(Event.bShift, Event.bCtrl, Event.bAlt);
 		}
@@ -509,6 +533,16 @@ struct FPageEditor::FImpl
 				RouteCharacters(Event.Text);
 			}
 			break;
+		case EPageEventType::Resize:
+		{
+			// The page's area is the picture: the window below the toolbar strip.
+			const FVector2f Size = Event.Position - FVector2f(0.0f, FEditorSession::GetToolbarHeight());
+			if (!Session.GetWindowSize().Equals(Size))
+			{
+				Session.SetWindowSize(Size);
+			}
+			break;
+		}
 		}
 		Session.TrackOpenMenu();
 	}

@@ -87,6 +87,16 @@ FGraphEditorHarness& FEditorApplication::GetHarness() const
 	return *Harness;
 }
 
+void FEditorApplication::SetWindowSize(const FVector2f& Size)
+{
+	Options.WindowSize = Size;
+	if (Harness)
+	{
+		Harness->GetWindow()->Resize(FVector2D(Size));
+		Harness->RunFrames(1);
+	}
+}
+
 void FEditorApplication::RunFrames(int32 Count)
 {
 	if (Harness)

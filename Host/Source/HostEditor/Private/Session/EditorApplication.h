@@ -41,6 +41,9 @@ public:
 	/** Size of the window, which the graph panel fills. */
 	FVector2f GetWindowSize() const { return Options.WindowSize; }
 
+	/** Resizes the window, which the graph panel fills, and runs a frame (with a window open). */
+	void SetWindowSize(const FVector2f& Size);
+
 	/** Whether the window is open. */
 	bool HasWindow() const { return Harness != nullptr; }
 

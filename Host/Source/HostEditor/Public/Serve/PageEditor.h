@@ -36,7 +36,9 @@ struct HOSTEDITOR_API FPageReply
  * strip on top, the graph panel below it): pointer moves, button presses and releases (with the
  * click count, so a second press is a double-click), wheel notches, key downs and ups by the
  * browser's key name with the text they type, text that came without keys (an input method's, an
- * accent pop-up's, dictation's: {"type": "text", "text": "日本語"}) and pasted clipboard text. Every event goes through
+ * accent pop-up's, dictation's: {"type": "text", "text": "日本語"}), pasted clipboard text, and the
+ * size of the page's area for the picture ({"type": "resize", "width": W, "height": H}, the toolbar
+ * strip included, held to between 320×240 and 8192×8192), which the window takes. Every event goes through
  * FSlateApplication's routing, input pre-processors first, as the platform's events do; a press on
  * the drawn chrome (toolbar buttons, menu rows, the colour picker) works that control instead, since
  * the host draws those from their models; of consecutive moves with the same modifiers only the
