@@ -285,6 +285,32 @@ testCase("a-picture-changed-in-place-is-the-picture-sent", async (editor, shot) 
 	await shot("after-changes-in-place");
 });
 
+testCase("wire-two-pins-by-hand-break-them-and-undo", async (editor, shot) => {
+	// Event Tick's DeltaSeconds to Delay's Duration: both real numbers, so the link is made.
+	const linksOfDelay = async () => {
+		const delay = parseNodes(await editor.savedAsset()).find((node) => node.lines.some((line) => line.includes("\"Delay\"")));
+		return delay.lines.find((line) => line.includes("PinName=\"Duration\""));
+	};
+	assert.ok(!(await linksOfDelay()).includes("LinkedTo="), "Duration starts unlinked");
+	await editor.drag(await editor.textCentre("DeltaSeconds"), await editor.textCentre("Duration"));
+	assert.ok((await linksOfDelay()).includes("LinkedTo=(K2Node_Event_2 "), "the drag linked Duration to Event Tick: " + (await linksOfDelay()));
+	await shot("wired");
+
+	// Onto Branch's Condition, a boolean, the drag links nothing.
+	const beforeRefused = await editor.savedAsset();
+	await editor.drag(await editor.textCentre("DeltaSeconds"), await editor.textCentre("Condition"));
+	assert.equal(await editor.savedAsset(), beforeRefused, "a real number does not link to a boolean");
+
+	// Alt+click on the pin breaks its link; undo brings it back, undo again takes the wiring back.
+	await editor.click(await editor.textCentre("Duration"), ["Alt"]);
+	assert.ok(!(await linksOfDelay()).includes("LinkedTo="), "Alt+click broke the link");
+	await shot("broken");
+	await editor.press("Control+z");
+	assert.ok((await linksOfDelay()).includes("LinkedTo=(K2Node_Event_2 "), "undo brought the link back");
+	await editor.press("Control+z");
+	assert.ok(!(await linksOfDelay()).includes("LinkedTo="), "a second undo took the wiring back");
+});
+
 testCase("a-dropped-file-that-fails-shows-the-loader-line-and-keeps-the-graph", async (editor, shot) => {
 	const before = await editor.savedAsset();
 	const broken = "Begin Object Class=/Script/Engine.EdGraph Name=\"G\"\n   NotAProperty\nEnd Object\n";
