@@ -98,14 +98,14 @@ testCase("wrap-three-nodes-write-drag-undo-redo", async (editor, shot) => {
 	const boxAfter = position(nodeByComment(after, "Output"));
 	const delta = { x: boxAfter.x - boxBefore.x, y: boxAfter.y - boxBefore.y };
 	assert.ok(delta.x > 0 && delta.y > 0, "the box moved right and down: " + JSON.stringify(delta));
-	assert.equal(enclosed.length, 3, "IfThenElse, PrintString and Delay are in the saved graph");
+	assert.equal(enclosed.length, 3, "Branch, Print String and Delay are in the saved graph");
 	for (const node of enclosed) {
 		const moved = position(nodeByName(after, node.name));
 		assert.deepEqual({ x: moved.x - position(node).x, y: moved.y - position(node).y }, delta, node.name + " moved with its box");
 	}
 	// Outside nodes stay where they were.
 	const outside = before.find((node) => node.lines.some((line) => line.includes("ReceiveTick")));
-	assert.deepEqual(position(nodeByName(after, outside.name)), position(outside), "ReceiveTick stays");
+	assert.deepEqual(position(nodeByName(after, outside.name)), position(outside), "Event Tick stays");
 	await shot("dragged");
 
 	await editor.press("Control+z");
@@ -117,7 +117,7 @@ testCase("wrap-three-nodes-write-drag-undo-redo", async (editor, shot) => {
 });
 
 testCase("a-drag-from-a-note-draws-a-marquee-a-click-edits-it", async (editor, shot) => {
-	// From the note of "Player setup" down past ReceiveBeginPlay: the graph's marquee, as from a
+	// From the note of "Player setup" down past Event BeginPlay: the graph's marquee, as from a
 	// stock comment's body; it catches the node and nothing is typed or recorded.
 	const note = await editor.textCentre("Runs once when play starts.");
 	const node = await editor.textCentre("Event BeginPlay");

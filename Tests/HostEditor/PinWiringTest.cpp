@@ -211,4 +211,25 @@ namespace
 		EXPECT_EQ(Session.SaveGraphToText(), SavedBefore);
 		EXPECT_TRUE(AreLinked(Session, BranchFalse, DelayExecute));
 	}
+
+	TEST_F(PinWiring, AHandMadeLinkIsCopiedAndPastedLikeALoadedOne)
+	{
+		Session.Drag(PinPoint(Session, TickDelta), PinPoint(Session, DelayDuration), FScriptModifiers());
+		ASSERT_TRUE(AreLinked(Session, TickDelta, DelayDuration));
+		SGraphPanel* Panel = Session.GetGraphEditor()->GetGraphPanel();
+		UEdGraphNode* Tick = FindPin(Session, TickDelta)->GetOwningNode();
+		UEdGraphNode* Delay = FindPin(Session, DelayDuration)->GetOwningNode();
+		Panel->SelectionManager.SelectSingleNode(Tick);
+		Panel->SelectionManager.SetNodeSelection(Delay, true);
+		Panel->CopySelectedNodes();
+		const int32 NumBefore = Session.GetGraph()->Nodes.Num();
+		Panel->PasteNodes();
+		ASSERT_EQ(Session.GetGraph()->Nodes.Num(), NumBefore + 2);
+		const UEdGraphPin* PastedDelta = Session.GetGraph()->Nodes[NumBefore]->FindPin(FName(TEXT("DeltaSeconds")));
+		PastedDelta = PastedDelta != nullptr ? PastedDelta : Session.GetGraph()->Nodes[NumBefore + 1]->FindPin(FName(TEXT("DeltaSeconds")));
+		ASSERT_NE(PastedDelta, nullptr);
+		ASSERT_EQ(PastedDelta->LinkedTo.Num(), 1);
+		EXPECT_NE(PastedDelta->LinkedTo[0]->GetOwningNode(), Delay) << "the copy links to the pasted Delay, not the original";
+		EXPECT_EQ(PastedDelta->LinkedTo[0]->PinName, FName(TEXT("Duration")));
+	}
 } // namespace
