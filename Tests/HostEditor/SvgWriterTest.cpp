@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -71,6 +72,34 @@ namespace
 		EXPECT_LT(BoxAt, HandleAt);
 		EXPECT_LT(HandleAt, LinesAt);
 		EXPECT_LT(LinesAt, TextAt);
+	}
+
+	TEST(SvgWriter, AnyFloatIsWrittenAsANumber)
+	{
+		// Sizes far beyond int, infinite or NaN (a box from a damaged asset, say) are written, not converted to int.
+		struct FCase
+		{
+			float Width;
+			const TCHAR* Written;
+		};
+		const FCase Cases[] = {
+			{ 3.0e38f, TEXT("width=\"300000000549775575777803994281145270272\"") },
+			{ 2147483648.0f, TEXT("width=\"2147483648\"") },
+			{ std::numeric_limits<float>::infinity(), TEXT("width=\"0\"") },
+			{ std::numeric_limits<float>::quiet_NaN(), TEXT("width=\"0\"") },
+			{ 12.25f, TEXT("width=\"12.3\"") },
+		};
+		const FSlateBrush Brush(ESlateBrushDrawType::Box, FName(TEXT("Graph.Node.Body")), FMargin(0.0f), FVector2f(16.0f, 16.0f));
+		for (const FCase& Case : Cases)
+		{
+			FSlateWindowElementList Frame;
+			{
+				FSlateWindowElementList::FScopedPaintPass PaintPass(Frame);
+				FSlateDrawElement::MakeBox(Frame, 1, FPaintGeometry(FVector2f(0.0f, 0.0f), FVector2f(Case.Width, 10.0f), 1.0f), &Brush, ESlateDrawEffect::None, FLinearColor::White);
+			}
+			const FString Svg = FSvgWriter::WriteElements(Frame, FVector2f(0.0f, 0.0f));
+			EXPECT_TRUE(Contains(Svg, Case.Written)) << Case.Width << "\n" << FStringToUtf8(Svg);
+		}
 	}
 
 	TEST(SvgWriter, TextWithCharactersXmlCannotHoldStaysWellFormed)

@@ -88,7 +88,10 @@ namespace
 	}
 
 	/** Runs the program in Folder, with its error output captured; a signal counts as exit 128+N. */
-	FRunOutput RunProgram(const fs::path& Folder, const std::vector<std::string>& Arguments, rlim_t FileSizeLimit)
+	/** The exit code of a program the file size limit stopped mid-write (its signal left at the default). */
+	constexpr int StoppedAtFileLimit = 128 + SIGXFSZ;
+
+	FRunOutput RunProgram(const fs::path& Folder, const std::vector<std::string>& Arguments, rlim_t FileSizeLimit, bool bStopAtLimit = false)
 	{
 		const fs::path ErrorsFile = Folder.parent_path() / (Folder.filename().string() + ".stderr");
 		const pid_t Child = fork();
@@ -104,7 +107,7 @@ namespace
 			dup2(Null, STDOUT_FILENO);
 			if (FileSizeLimit != 0)
 			{
-				signal(SIGXFSZ, SIG_IGN);
+				signal(SIGXFSZ, bStopAtLimit ? SIG_DFL : SIG_IGN);
 				rlimit Limit{ FileSizeLimit, FileSizeLimit };
 				setrlimit(RLIMIT_FSIZE, &Limit);
 			}
@@ -235,6 +238,8 @@ namespace
 		{ "play a missing script", {}, { "play", "missing.script" }, 1, "cannot read missing.script" },
 		{ "notes of a missing asset", {}, { "notes", "missing.t3d" }, 1, "no such file: missing.t3d" },
 		{ "render on a full disk keeps the old picture", { { "out.svg", OldPicture } }, { "render", Sample, "-o", "out.svg" }, 1, "cannot write out.svg", 4096 },
+		// Stopped by a signal in the middle of writing, the program leaves no temporary file behind.
+		{ "render stopped mid-write leaves only the old picture", { { "out.svg", OldPicture } }, { "render", Sample, "-o", "out.svg" }, StoppedAtFileLimit, "", 4096 },
 		{ "snapshot on a full disk keeps the old picture", { { "shot.svg", OldPicture }, { "shot.script", "open " + Sample + "\nsnapshot shot.svg\n" } }, { "play", "shot.script" }, 1, "shot.script:2: cannot write", 4096 },
 		{ "demo on a full disk leaves only whole files", { { "demo/index.html", "<p>the index from before</p>\n" } }, { "demo", "--out", "demo" }, 1, "cannot write", 4096 },
 		{ "frame count beyond int32", { { "frames.script", "frames 99999999999\n" } }, { "play", "frames.script" }, 1, "frames.script:1: the frame count 99999999999 is out of range (1 to 100000)" },
@@ -294,7 +299,7 @@ namespace
 		}
 		const auto Before = Snapshot(Folder);
 
-		const FRunOutput Output = RunProgram(Folder, Row.Arguments, Row.FileSizeLimit);
+		const FRunOutput Output = RunProgram(Folder, Row.Arguments, Row.FileSizeLimit, Row.ExitCode == StoppedAtFileLimit);
 
 		EXPECT_EQ(Output.ExitCode, Row.ExitCode) << Output.Errors;
 		EXPECT_NE(Output.Errors.find(Row.Message), std::string::npos) << "error output:\n" << Output.Errors;
