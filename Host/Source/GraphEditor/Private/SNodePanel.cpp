@@ -263,9 +263,16 @@ bool SNodePanel::CustomPrepass(float LayoutScaleMultiplier)
 	}
 	NodesToMeasure.Reset();
 
+	// After a zoom-in the view lies inside the one the nodes in view were found for: of those, only
+	// the ones still in view at their last size are measured, and the others keep their sizes as
+	// every node out of view does.
+	const bool bZoomedIn = CullZoom > 0.0f && GetZoomAmount() > CullZoom;
 	for (const TSharedRef<SNode>& Node : VisibleChildren.Nodes)
 	{
-		Measure(Node.Get());
+		if (!bZoomedIn || IsNodeInView(Node.Get()))
+		{
+			Measure(Node.Get());
+		}
 	}
 
 	// Taken in drawing order while it is current, so the measured nodes are marked by index.
