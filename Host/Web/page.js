@@ -15,6 +15,7 @@
 	const message = document.getElementById("message");
 	const saveLink = document.getElementById("save");
 	const openInput = document.getElementById("open-file");
+	const openButton = document.getElementById("open");
 
 	let sessionId = null;
 	let shownFrame = 0;
@@ -426,6 +427,21 @@
 		};
 	}
 
+	/**
+	 * Tab takes the keyboard out of the graph to the page's controls (Open… first; Shift+Tab goes to
+	 * the one before the graph), and the controls' own Tab order leads back to it.
+	 */
+	function leavesTheGraph(event) {
+		if (event.key !== "Tab" || event.ctrlKey || event.altKey || event.metaKey) {
+			return false;
+		}
+		if (!event.shiftKey) {
+			event.preventDefault();
+			openButton.focus();
+		}
+		return true;
+	}
+
 	function isPasteChord(event) {
 		return (event.ctrlKey || event.metaKey) && !event.altKey && (event.key === "v" || event.key === "V");
 	}
@@ -442,6 +458,9 @@
 	}
 
 	keys.addEventListener("keydown", function (event) {
+		if (leavesTheGraph(event)) {
+			return;
+		}
 		if (isPasteChord(event) || isInputMethodKey(event)) {
 			// The browser's paste event follows with the clipboard's text; it sends the paste.
 			return;
@@ -451,7 +470,7 @@
 		send(Object.assign({ type: "keydown", key: event.key, text: typed }, modifiers(event)), event);
 	});
 	keys.addEventListener("keyup", function (event) {
-		if (isPasteChord(event) || isInputMethodKey(event)) {
+		if (event.key === "Tab" || isPasteChord(event) || isInputMethodKey(event)) {
 			return;
 		}
 		event.preventDefault();
@@ -492,6 +511,9 @@
 		keys.focus({ preventScroll: true });
 	}
 
+	openButton.addEventListener("click", function () {
+		openInput.click();
+	});
 	openInput.addEventListener("change", function () {
 		openFile(openInput.files[0]);
 		openInput.value = "";

@@ -133,6 +133,46 @@ testCase("the-editor-follows-the-window-as-it-is-resized", usualView, async (edi
 	await shot("larger");
 });
 
+testCase("the-keyboard-alone-works-the-page", usualView, async (editor, shot, page) => {
+	// The graph has the keys from the start: no click first.
+	await editor.press("Control+Alt+c");
+	await editor.type("Keys");
+	await editor.press("Enter");
+	assert.ok(nodeByComment(parseNodes(await editor.savedAsset()), "Keys"), "a note comment made and titled from the keyboard alone");
+	await shot("typed-at-once");
+
+	// Tab leaves the graph for the page's controls, in order, and comes back to it.
+	const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.tagName);
+	assert.equal(await focused(), "keys", "the graph has the keyboard");
+	await page.keyboard.press("Tab");
+	assert.equal(await focused(), "open", "Tab goes to Open…");
+	await page.keyboard.press("Tab");
+	assert.equal(await focused(), "save", "then to Save");
+	await shot("save-focused");
+	await page.keyboard.press("Tab");
+	assert.equal(await focused(), "keys", "then back to the graph");
+	await page.keyboard.press("Shift+Tab");
+	assert.equal(await focused(), "save", "Shift+Tab goes back");
+	const nodesBefore = (await editor.status()).nodes;
+
+	// Save by keyboard downloads the graph; Open… by keyboard opens the file chooser and the file picked.
+	const download = page.waitForEvent("download");
+	await page.keyboard.press("Enter");
+	const saved = fs.readFileSync(await (await download).path(), "utf8");
+	assert.ok(nodeByComment(parseNodes(saved), "Keys"), "Enter on Save downloads the graph");
+	await page.keyboard.press("Shift+Tab");
+	assert.equal(await focused(), "open");
+	const chooser = page.waitForEvent("filechooser");
+	await page.keyboard.press("Enter");
+	await (await chooser).setFiles({ name: "Small.t3d", mimeType: "text/plain", buffer: Buffer.from("Begin Object Class=/Script/Engine.EdGraph Name=\"Small\"\nEnd Object\n") });
+	await page.waitForFunction(() => window.scrivletStats.status && window.scrivletStats.status.asset === "Small.t3d");
+	assert.equal((await editor.status()).nodes, 0, "the picked file is open (it was " + nodesBefore + " nodes)");
+	assert.equal(await focused(), "keys", "and the graph has the keyboard again");
+	await editor.press("Control+Alt+c");
+	assert.equal((await editor.status()).nodes, 1, "keys reach the opened graph");
+	await shot("opened-by-keyboard");
+});
+
 async function main() {
 	const kit = loadBrowserKit();
 	if (!kit.playwright) {

@@ -11,6 +11,7 @@
 #include "Harness/GraphEditorHarness.h"
 #include "InputCoreTypes.h"
 #include "Misc/Paths.h"
+#include "SGraphPanel.h"
 #include "SvgWriter.h"
 
 #if __has_include("HAL/PlatformApplicationMisc.h")
@@ -375,6 +376,15 @@ struct FPageEditor::FImpl
 		return Session.GetHarness();
 	}
 
+	/** Gives the graph panel in front the keyboard, as the editor does with a document it opens: keys work before any click. */
+	void FocusGraph()
+	{
+		if (Session.GetGraphEditor().IsValid())
+		{
+			FSlateApplication::Get().SetKeyboardFocus(Harness().GetPanel().AsShared(), EFocusCause::SetDirectly);
+		}
+	}
+
 	FVector2f ToWindow(const FVector2f& PicturePoint) const
 	{
 		return PicturePoint - FVector2f(0.0f, FEditorSession::GetToolbarHeight());
@@ -717,6 +727,7 @@ bool FPageEditor::Start(const FString& AssetText, const FString& AssetName, FStr
 		? Impl->Session.OpenAssetText(PageEditorPrivate::EmptyGraphText, TEXT("Untitled.t3d"), OutError)
 		: Impl->Session.OpenAssetText(AssetText, AssetName, OutError);
 	Impl->MarkSaved();
+	Impl->FocusGraph();
 	return bOpened;
 }
 
@@ -785,6 +796,7 @@ FPageReply FPageEditor::HandleOpen(const std::string& AssetText, const std::stri
 		return ErrorReply(400, Error);
 	}
 	Impl->MarkSaved();
+	Impl->FocusGraph();
 	Times.Mark("open");
 	return Impl->FrameReply(Times, true);
 }
@@ -801,6 +813,7 @@ FPageReply FPageEditor::HandleRecover(const std::string& AssetText, const std::s
 	}
 	Impl->MarkSaved();
 	Impl->bRecovered = true;
+	Impl->FocusGraph();
 	Times.Mark("open");
 	return Impl->FrameReply(Times, true);
 }
