@@ -136,6 +136,14 @@ namespace UE::EngineNodeAppearance::Private
 		{ TEXT("ActorComponent"), TEXT("ReceiveTick"), TEXT("Tick"), nullptr },
 		{ TEXT("UserWidget"), TEXT("Construct"), TEXT("Construct"), nullptr },
 		{ TEXT("UserWidget"), TEXT("Tick"), TEXT("Tick"), nullptr },
+		// Functions exposed under a "K2_" name carry the display name users know.
+		{ TEXT("Actor"), TEXT("K2_DestroyActor"), TEXT("DestroyActor"), nullptr },
+		{ TEXT("Actor"), TEXT("K2_GetActorLocation"), TEXT("GetActorLocation"), nullptr },
+		{ TEXT("Actor"), TEXT("K2_SetActorLocation"), TEXT("SetActorLocation"), nullptr },
+		{ TEXT("Actor"), TEXT("K2_GetActorRotation"), TEXT("GetActorRotation"), nullptr },
+		{ TEXT("Actor"), TEXT("K2_SetActorRotation"), TEXT("SetActorRotation"), nullptr },
+		{ TEXT("KismetSystemLibrary"), TEXT("K2_SetTimer"), TEXT("Set Timer by Function Name"), nullptr },
+		{ TEXT("KismetSystemLibrary"), TEXT("K2_SetTimerDelegate"), TEXT("Set Timer by Event"), nullptr },
 		// Math and comparison operators: compact nodes drawn with their symbol.
 		{ TEXT("KismetMathLibrary"), TEXT("Add_DoubleDouble"), TEXT("Add"), TEXT("+") },
 		{ TEXT("KismetMathLibrary"), TEXT("Add_IntInt"), TEXT("Add"), TEXT("+") },
@@ -182,7 +190,14 @@ namespace UE::EngineNodeAppearance::Private
 	FString FunctionDisplayName(const FString& Class, const FString& Function)
 	{
 		const FFunctionRow* Row = FindFunctionRow(Class, Function);
-		return Row ? FString(Row->DisplayName) : FName::NameToDisplayString(Function, false);
+		if (Row != nullptr)
+		{
+			return Row->DisplayName;
+		}
+		// The engine's "K2_" functions are named for Blueprints without the prefix.
+		FString Name = Function;
+		Name.RemoveFromStart(TEXT("K2_"), ESearchCase::CaseSensitive);
+		return FName::NameToDisplayString(Name, false);
 	}
 
 	/** Display names of input keys whose name is not what the key shows. */
