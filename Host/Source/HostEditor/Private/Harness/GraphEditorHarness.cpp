@@ -194,7 +194,11 @@ void FGraphEditorHarness::DragFromTo(const FVector2f& FromScreen, const FVector2
 
 void FGraphEditorHarness::ScrollWheelAt(const FVector2f& ScreenPosition, float WheelDelta)
 {
-	MoveMouseTo(ScreenPosition);
+	// One input, one frame: the pointer moves first (with its own frame) only when it is elsewhere.
+	if (!MousePosition.Equals(ScreenPosition))
+	{
+		MoveMouseTo(ScreenPosition);
+	}
 	FSlateApplication& App = FSlateApplication::Get();
 	App.ProcessMouseWheelOrGestureEvent(App.MakePointerEvent(MousePosition, FKey(), WheelDelta), nullptr);
 	RunFrames(1);

@@ -628,12 +628,17 @@ struct FPageEditor::FImpl
 	 * in a header, or as the body's first line when a header cannot hold it, and the picture's SVG,
 	 * left out when it is the picture the page was sent last.
 	 */
-	FPageReply FrameReply(PageEditorPrivate::FStageTimes& Times, bool bWholePicture)
+	FPageReply FrameReply(PageEditorPrivate::FStageTimes& Times, bool bWholePicture, bool bPainted = false)
 	{
 		using namespace PageEditorPrivate;
 
-		// Every routed event ran a frame of its own; one more puts wires where that frame arranged the pins.
-		Harness().RunFrames(1);
+		// One input, one frame: a pointer move or a wheel notch ends with its own frame, which the
+		// picture shows; after anything else (an opened graph, a menu closed, a chrome click) a frame
+		// paints what it did.
+		if (!bPainted)
+		{
+			Harness().RunFrames(1);
+		}
 		Times.Mark("paint");
 		std::string& Svg = NextSvg;
 		ToUtf8(Session.RenderSvg(FString(), 0), Svg);
@@ -764,6 +769,7 @@ FPageReply FPageEditor::HandleEvents(const std::string& Json)
 		++Index;
 	}
 	Times.Mark("parse");
+	bool bEndedWithFrame = false;
 	for (int32 EventIndex = 0; EventIndex < Events.Num(); ++EventIndex)
 	{
 		const FPageEvent& Event = Events[EventIndex];
@@ -776,10 +782,13 @@ FPageReply FPageEditor::HandleEvents(const std::string& Json)
 				continue;
 			}
 		}
+		const uint64 FramesBefore = FSlateApplication::Get().GetFrameCounter();
 		Impl->Apply(Event);
+		bEndedWithFrame = (Event.Type == EPageEventType::Move || Event.Type == EPageEventType::Wheel)
+			&& FSlateApplication::Get().GetFrameCounter() != FramesBefore;
 	}
 	Times.Mark("route");
-	return Impl->FrameReply(Times, false);
+	return Impl->FrameReply(Times, false, bEndedWithFrame);
 }
 
 FPageReply FPageEditor::HandleOpen(const std::string& AssetText, const std::string& Name)

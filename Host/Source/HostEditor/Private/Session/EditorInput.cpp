@@ -117,7 +117,6 @@ void FEditorInput::Wheel(const FVector2f& AbsolutePosition, int32 Notches, const
 		Harness.ScrollWheelAt(AbsolutePosition, Notches > 0 ? 1.0f : -1.0f);
 	}
 	Harness.HoldModifiers(false, false, false);
-	Harness.RunFrames(1);
 }
 
 void FEditorInput::Pan(const FVector2f& PixelDelta)
@@ -179,9 +178,8 @@ void FEditorInput::TypeText(const FString& Text)
 		Application.GetHarness().RunFrames(1);
 		return;
 	}
-	FGraphEditorHarness& Harness = Application.GetHarness();
-	Harness.TypeText(Text);
-	Harness.RunFrames(1);
+	// Each character ran its own frame.
+	Application.GetHarness().TypeText(Text);
 }
 
 bool FEditorInput::Undo()
