@@ -202,6 +202,7 @@
 			shownStatus = statusText;
 		}
 		stats.status = answer.status;
+		showCursor(answer.cursor);
 		stats.frames++;
 		if (answer.message) {
 			showMessage(answer.message);
@@ -223,6 +224,13 @@
 			});
 		}
 		return true;
+	}
+
+	/** The pointer over the picture takes the shape the editor's widget under it asked for. */
+	function showCursor(cursor) {
+		if (typeof cursor === "string" && picture.style.cursor !== cursor) {
+			picture.style.cursor = cursor;
+		}
 	}
 
 	function copyToSystemClipboard(text) {

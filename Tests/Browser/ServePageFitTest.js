@@ -173,6 +173,57 @@ testCase("the-keyboard-alone-works-the-page", usualView, async (editor, shot, pa
 	await shot("opened-by-keyboard");
 });
 
+/** The drawn body of the note comment titled title: the smallest tall rectangle around its title. */
+async function boxRect(editor, title) {
+	const point = await editor.textCentre(title);
+	return editor.page.evaluate(({ x, y }) => {
+		let best = null;
+		for (const rect of document.querySelectorAll("#frame svg rect")) {
+			const box = rect.getBoundingClientRect();
+			if (box.left <= x && x <= box.right && box.top <= y && y <= box.bottom && box.height > 100 && (!best || box.width * box.height < best.width * best.height)) {
+				best = { left: box.left, top: box.top, right: box.right, bottom: box.bottom, width: box.width, height: box.height };
+			}
+		}
+		return best;
+	}, point);
+}
+
+testCase("the-pointer-shows-what-a-press-will-do", usualView, async (editor, shot, page) => {
+	const cursorAt = async (point) => {
+		await page.mouse.move(point.x, point.y);
+		await editor.settle();
+		return page.evaluate(() => getComputedStyle(document.getElementById("picture")).cursor);
+	};
+	const box = await boxRect(editor, "Player setup");
+	assert.ok(box, "the box Player setup is drawn");
+	const note = await editor.textCentre("Runs once when play starts.");
+	const title = await editor.textCentre("Player setup");
+	const places = [
+		["the right border", { x: box.right - 3, y: (box.top + box.bottom) / 2 }, "ew-resize"],
+		["the bottom border", { x: (box.left + box.right) / 2, y: box.bottom - 3 }, "ns-resize"],
+		["the bottom-right corner", { x: box.right - 3, y: box.bottom - 3 }, "nwse-resize"],
+		["the note, not being edited (a drag from it draws a marquee)", note, "default"],
+		["the title, not being edited", title, "default"],
+		["the empty graph", { x: box.right + 40, y: box.bottom + 40 }, "default"],
+		["the right border again", { x: box.right - 3, y: (box.top + box.bottom) / 2 }, "ew-resize"],
+		["a node", await editor.textCentre("Event Tick"), "default"],
+	];
+	for (const [where, point, expected] of places) {
+		assert.equal(await cursorAt(point), expected, "the pointer over " + where);
+	}
+	await cursorAt({ x: box.right - 3, y: box.bottom - 3 });
+	await shot("corner-hovered");
+	// A note or a title being edited takes the text beam.
+	await editor.click(note);
+	assert.equal(await cursorAt({ x: note.x + 2, y: note.y }), "text", "the pointer over the note being edited");
+	await shot("note-edited");
+	await editor.press("Escape");
+	await page.mouse.dblclick(title.x, title.y);
+	await editor.settle();
+	assert.equal(await cursorAt({ x: title.x + 1, y: title.y }), "text", "the pointer over the title being edited");
+	await editor.press("Escape");
+});
+
 async function main() {
 	const kit = loadBrowserKit();
 	if (!kit.playwright) {

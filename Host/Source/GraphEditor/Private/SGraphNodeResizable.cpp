@@ -131,6 +131,29 @@ FReply SGraphNodeResizable::OnMouseButtonDown(const FGeometry& MyGeometry, const
 	return FReply::Unhandled();
 }
 
+FCursorReply SGraphNodeResizable::OnCursorQuery(const FGeometry& MyGeometry, const FPointerEvent& CursorEvent) const
+{
+	// The query comes before the move that updates the zone, so the zone is read at the pointer itself.
+	const EResizableWindowZone Zone = bUserIsDragging ? MouseZone : FindMouseZone(FVector2f(MyGeometry.AbsoluteToLocal(FVector2f(CursorEvent.GetScreenSpacePosition()))));
+	switch (Zone)
+	{
+	case CRWZ_LeftBorder:
+	case CRWZ_RightBorder:
+		return FCursorReply::Cursor(EMouseCursor::ResizeLeftRight);
+	case CRWZ_TopBorder:
+	case CRWZ_BottomBorder:
+		return FCursorReply::Cursor(EMouseCursor::ResizeUpDown);
+	case CRWZ_TopLeftBorder:
+	case CRWZ_BottomRightBorder:
+		return FCursorReply::Cursor(EMouseCursor::ResizeSouthEast);
+	case CRWZ_TopRightBorder:
+	case CRWZ_BottomLeftBorder:
+		return FCursorReply::Cursor(EMouseCursor::ResizeSouthWest);
+	default:
+		return SGraphNode::OnCursorQuery(MyGeometry, CursorEvent);
+	}
+}
+
 FReply SGraphNodeResizable::OnMouseMove(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
 {
 	if (!bUserIsDragging)

@@ -93,6 +93,8 @@ public:
 	GRAPHEDITOR_API virtual FReply OnMouseButtonUp(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
 	GRAPHEDITOR_API virtual FReply OnMouseMove(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
 	GRAPHEDITOR_API virtual void OnMouseLeave(const FPointerEvent& MouseEvent) override;
+	/** The resize arrows over a resize band (the band held while resizing); else the widget's own cursor. */
+	GRAPHEDITOR_API virtual FCursorReply OnCursorQuery(const FGeometry& MyGeometry, const FPointerEvent& CursorEvent) const override;
 
 protected:
 	/** Records where the resize started. Called by OnMouseButtonDown. */

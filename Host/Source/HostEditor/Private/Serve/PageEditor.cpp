@@ -321,6 +321,28 @@ namespace PageEditorPrivate
 		std::string Text;
 	};
 
+	/** The browser's CSS cursor for the platform cursor's shape. */
+	const char* CssCursor(EMouseCursor::Type Shape)
+	{
+		switch (Shape)
+		{
+		case EMouseCursor::None: return "none";
+		case EMouseCursor::TextEditBeam: return "text";
+		case EMouseCursor::ResizeLeftRight: return "ew-resize";
+		case EMouseCursor::ResizeUpDown: return "ns-resize";
+		case EMouseCursor::ResizeSouthEast: return "nwse-resize";
+		case EMouseCursor::ResizeSouthWest: return "nesw-resize";
+		case EMouseCursor::CardinalCross: return "move";
+		case EMouseCursor::Crosshairs: return "crosshair";
+		case EMouseCursor::Hand: return "pointer";
+		case EMouseCursor::GrabHand: return "grab";
+		case EMouseCursor::GrabHandClosed: return "grabbing";
+		case EMouseCursor::SlashedCircle: return "not-allowed";
+		case EMouseCursor::EyeDropper: return "crosshair";
+		default: return "default";
+		}
+	}
+
 	/** A refusal: the status and {"error": Message}, as plain JSON. */
 	FPageReply ErrorReply(int32 Status, const FString& Message)
 	{
@@ -673,6 +695,8 @@ struct FPageEditor::FImpl
 		// Whether copy and paste reach the editor through the platform clipboard in this build.
 		Status["clipboard"] = SCRIVLET_HAS_PLATFORM_CLIPBOARD != 0;
 		Meta["status"] = Status;
+		// The shape the widget under the pointer asked for in its cursor query, for the page's pointer.
+		Meta["cursor"] = CssCursor(FSlateApplication::Get().GetPlatformCursor()->GetType());
 		if (!Message.IsEmpty())
 		{
 			Meta["message"] = FStringToUtf8(Message);

@@ -529,16 +529,18 @@ FSlateApplication::FPointerRoute FSlateApplication::RoutePointerEvent(const FPoi
 		Route.Leaf = GetLeaf(ScratchPath);
 		if (Routing.bQueryCursor)
 		{
-			// The cursor shape comes from the deepest widget that names one.
+			// The cursor shape comes from the deepest widget that names one; the arrow when none does.
+			EMouseCursor::Type Shape = EMouseCursor::Default;
 			for (TSharedPtr<SWidget> Current = Route.Leaf; Current.IsValid(); Current = Current->GetParentWidget())
 			{
 				const FCursorReply CursorReply = Current->OnCursorQuery(Current->GetPaintSpaceGeometry(), InMouseEvent);
 				if (CursorReply.IsEventHandled())
 				{
-					Cursor->SetType(CursorReply.GetCursorType());
+					Shape = CursorReply.GetCursorType();
 					break;
 				}
 			}
+			Cursor->SetType(Shape);
 		}
 		Route.Reply = Bubble(Route.Leaf, Handler);
 	}
