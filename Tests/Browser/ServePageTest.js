@@ -376,6 +376,39 @@ testCase("an-ended-editors-graph-is-listed-and-opens-in-another-page", async (ed
 	await other.page.close();
 });
 
+testCase("a-refused-paste-says-why-and-a-dropped-file-starts-a-fresh-history", async (editor, shot) => {
+	if (!(await editor.status()).clipboard) {
+		return "skipped: this build's editor has no platform clipboard yet";
+	}
+	await editor.page.evaluate((text) => navigator.clipboard.writeText(text), "Begin Object Class=/Script/Engine.EdGraph Name=\"G\"\n   NotAProperty\nEnd Object\n");
+	const emptyGraph = await editor.textCentre("Event Tick");
+	await editor.click({ x: emptyGraph.x + 300, y: emptyGraph.y + 150 });
+	await editor.press("Control+v");
+	await editor.page.waitForSelector("#message:not([hidden])");
+	const shown = await editor.page.textContent("#message");
+	assert.match(shown, /line 2/, "the loader's message with its line: " + shown);
+	assert.equal((await editor.status()).nodes, 15, "nothing was pasted");
+	await shot("paste-refused");
+
+	await editor.clickText("Delay");
+	await editor.press("Control+Alt+c");
+	await editor.press("Escape");
+	assert.ok((await editor.status()).undo, "the box is a step of history");
+	const sample = fs.readFileSync(path.join(root, "Tests", "Data", "Clipboard", "sample-03.txt"), "utf8");
+	await editor.page.evaluate((text) => {
+		const transfer = new DataTransfer();
+		transfer.items.add(new File([text], "sample-03.txt", { type: "text/plain" }));
+		document.getElementById("frame").dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }));
+	}, sample);
+	await editor.page.waitForFunction(() => window.scrivletStats.status && window.scrivletStats.status.asset === "sample-03.txt");
+	const opened = await editor.status();
+	assert.equal(opened.undo, "", "the dropped graph starts with no history");
+	const text = await editor.savedAsset();
+	await editor.press("Control+z");
+	assert.equal(await editor.savedAsset(), text, "undo changes nothing in the dropped graph");
+	await shot("dropped-fresh-history");
+});
+
 async function main() {
 	const kit = loadBrowserKit();
 	if (!kit.playwright) {
