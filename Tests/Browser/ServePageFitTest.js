@@ -224,6 +224,93 @@ testCase("the-pointer-shows-what-a-press-will-do", usualView, async (editor, sho
 	await editor.press("Escape");
 });
 
+/** The label of the innermost lit menu row (under the pointer or the arrow keys, or whose submenu is open), or null. */
+function litRow(page) {
+	return page.evaluate(() => {
+		const light = Array.from(document.querySelectorAll("#frame svg g.menu rect.menu-highlight, #frame svg g.menu rect.menu-open")).pop();
+		if (!light) {
+			return null;
+		}
+		const band = light.getBoundingClientRect();
+		const text = Array.from(light.parentElement.querySelectorAll("text")).find((label) => {
+			const box = label.getBoundingClientRect();
+			return box.top >= band.top - 1 && box.bottom <= band.bottom + 1;
+		});
+		return text ? text.textContent : "";
+	});
+}
+
+/** The drawn menu boxes, outermost first, as page rectangles. */
+function menuBoxes(page) {
+	return page.evaluate(() => Array.from(document.querySelectorAll("#frame svg g.menu > rect:first-child")).map((rect) => {
+		const box = rect.getBoundingClientRect();
+		return { left: box.left, right: box.right, top: box.top };
+	}));
+}
+
+async function shownTexts(page) {
+	return page.evaluate(() => Array.from(document.querySelectorAll("#frame svg text")).map((text) => text.textContent));
+}
+
+testCase("menus-take-the-arrow-keys-enter-and-escape", usualView, async (editor, shot, page) => {
+	await editor.rightClick(await editor.textCentre("Player setup"));
+	assert.equal(await litRow(page), null, "nothing is lit before a key");
+	let steps = 0;
+	while ((await litRow(page)) !== "Comment Properties" && steps++ < 20) {
+		await editor.press("ArrowDown");
+	}
+	assert.equal(await litRow(page), "Comment Properties", "Down walks the rows to Comment Properties");
+	await shot("lit-by-keys");
+	await editor.press("ArrowRight");
+	assert.ok((await shownTexts(page)).includes("Comment Color..."), "Right opens the submenu");
+	const firstRow = await litRow(page);
+	assert.ok(firstRow && firstRow !== "Comment Properties", "its first row is lit: " + firstRow);
+	await editor.press("ArrowLeft");
+	assert.ok(!(await shownTexts(page)).includes("Comment Color..."), "Left closes the submenu");
+	assert.equal(await litRow(page), "Comment Properties", "and lights its row again");
+	await editor.press("Enter");
+	steps = 0;
+	while ((await litRow(page)) !== "Comment Color..." && steps++ < 20) {
+		await editor.press("ArrowDown");
+	}
+	assert.equal(await litRow(page), "Comment Color...", "Down walks the submenu");
+	await editor.press("ArrowUp");
+	assert.notEqual(await litRow(page), "Comment Color...", "Up goes back a row");
+	await editor.press("ArrowDown");
+	await shot("submenu-by-keys");
+	await editor.press("Enter");
+	assert.ok((await shownTexts(page)).includes("Cancel"), "Enter on Comment Color... opens the colour picker");
+	await shot("picker-by-keys");
+	await editor.clickText("Cancel");
+
+	await editor.rightClick(await editor.textCentre("Player setup"));
+	await editor.press("ArrowDown");
+	await editor.press("Escape");
+	assert.equal(await menuBoxes(page).then((boxes) => boxes.length), 0, "Escape closes the menu");
+	assert.equal((await editor.status()).nodes, 15, "the keys changed nothing in the graph");
+});
+
+testCase("menu-rows-light-under-the-pointer-and-submenus-open-on-hover-to-the-side-with-room", { width: 1000, height: 800, scale: 1 }, async (editor, shot, page) => {
+	const box = await boxRect(editor, "Player setup");
+	const title = await editor.textCentre("Player setup");
+	await editor.rightClick({ x: box.right - 12, y: title.y });
+	const rows = await menuBoxes(page);
+	assert.equal(rows.length, 1, "a context menu is open");
+	const properties = await editor.textCentre("Comment Properties");
+	await page.mouse.move(properties.x, properties.y, { steps: 3 });
+	await editor.settle();
+	assert.equal(await litRow(page), "Comment Properties", "the row under the pointer is lit");
+	assert.ok((await shownTexts(page)).includes("Comment Color..."), "hovering the row opens its submenu, no click");
+	const [menu, submenu] = await menuBoxes(page);
+	const width = await page.evaluate(() => document.querySelector("#frame svg").getBoundingClientRect().right);
+	assert.ok(submenu.left < menu.left && submenu.right <= width, "the submenu opens to the left, inside the window: " + JSON.stringify({ menu, submenu, width }));
+	await shot("submenu-flipped");
+	const colour = await editor.textCentre("Comment Color...");
+	await page.mouse.move(colour.x, colour.y, { steps: 3 });
+	await editor.settle();
+	assert.equal(await litRow(page), "Comment Color...", "the submenu's row under the pointer is lit");
+});
+
 async function main() {
 	const kit = loadBrowserKit();
 	if (!kit.playwright) {

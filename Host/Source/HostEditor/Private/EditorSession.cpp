@@ -363,6 +363,29 @@ bool FEditorSession::PasteFromClipboard(const FString& File, FString& OutError)
 	return Impl->Clipboard.PasteFromClipboard(File, OutError);
 }
 
+void FEditorSession::HoverMenu(const FVector2f& PicturePoint)
+{
+	if (!Impl->Menus.HasOpenMenu())
+	{
+		return;
+	}
+	const FSvgChromeHit Hit = HitTestChrome(PicturePoint);
+	if (Hit.Part == ESvgChromePart::MenuEntry)
+	{
+		Impl->Menus.HoverMenuEntry(Hit.Label);
+	}
+	else if (Hit.Part == ESvgChromePart::None)
+	{
+		// Off the menus the light goes out; an open submenu stays until another row is hovered.
+		Impl->Menus.HoverMenuEntry(FString());
+	}
+}
+
+bool FEditorSession::HandleMenuKey(const FKey& Key, FString& OutError)
+{
+	return Impl->Menus.HandleMenuKey(Key, OutError);
+}
+
 bool FEditorSession::HasOpenMenu() const
 {
 	return Impl->Menus.HasOpenMenu();

@@ -395,8 +395,11 @@ namespace SvgWriterPrivate
 		return Row.bSeparator ? 8.0f : Row.bHeading ? MenuHeadingHeight : MenuRowHeight;
 	}
 
-	/** Draws a menu box, the row labelled OpenLabel highlighted (the one whose submenu is open). */
-	void AppendMenu(FSvgOutput& Out, const TArray<FMenuRow>& Rows, const FVector2f& TopLeft, const FString& OpenLabel)
+	/**
+	 * Draws a menu box, the row labelled OpenLabel highlighted (the one whose submenu is open), and
+	 * the row labelled Highlighted lit as the row under the pointer or the arrow keys is.
+	 */
+	void AppendMenu(FSvgOutput& Out, const TArray<FMenuRow>& Rows, const FVector2f& TopLeft, const FString& OpenLabel, const FString& Highlighted)
 	{
 		float Height = 6.0f;
 		for (const FMenuRow& Row : Rows)
@@ -425,7 +428,12 @@ namespace SvgWriterPrivate
 			}
 			if (!OpenLabel.IsEmpty() && Row.Label == OpenLabel)
 			{
-				Out += FString::Printf(TEXT("<rect x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\" fill=\"#0070e0\"/>\n"),
+				Out += FString::Printf(TEXT("<rect class=\"menu-open\" x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\" fill=\"#0070e0\"/>\n"),
+					*Number(TopLeft.X + 2.0f), *Number(RowTop), *Number(MenuWidth - 4.0f), *Number(RowHeight(Row)));
+			}
+			else if (!Highlighted.IsEmpty() && Row.Label == Highlighted)
+			{
+				Out += FString::Printf(TEXT("<rect class=\"menu-highlight\" x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\" fill=\"#0a4f96\"/>\n"),
 					*Number(TopLeft.X + 2.0f), *Number(RowTop), *Number(MenuWidth - 4.0f), *Number(RowHeight(Row)));
 			}
 			if (Row.bToggle)
@@ -525,6 +533,8 @@ namespace SvgWriterPrivate
 		FVector2f TopLeft = FVector2f(0.0f, 0.0f);
 		FString PathPrefix;
 		FString OpenLabel;
+		/** The label (after PathPrefix) of the row drawn highlighted. */
+		FString Highlighted;
 		bool bActionMenu = false;
 
 		float GetHeight() const
@@ -557,7 +567,8 @@ namespace SvgWriterPrivate
 	TArray<FMenuBoxLayout> LayoutMenus(const FSvgPicture& Picture)
 	{
 		TArray<FMenuBoxLayout> Boxes;
-		const FVector2f MenuTopLeft = Picture.MenuPosition + FVector2f(0.0f, Picture.ToolbarHeight);
+		// A menu opens at the pointer, moved left as far as it must to stay inside the picture.
+		const FVector2f MenuTopLeft = FVector2f(FMath::Max(0.0f, FMath::Min(Picture.MenuPosition.X, Picture.Size.X - MenuWidth)), Picture.MenuPosition.Y + Picture.ToolbarHeight);
 		if (Picture.OpenMenu != nullptr)
 		{
 			FMenuBoxLayout Menu;
@@ -565,13 +576,24 @@ namespace SvgWriterPrivate
 			Menu.TopLeft = MenuTopLeft;
 			Menu.OpenLabel = Picture.OpenSubMenu ? Picture.OpenSubMenuLabel : FString();
 			const float OpenRowTop = Menu.OpenLabel.IsEmpty() ? -1.0f : Menu.GetRowTop(Menu.OpenLabel);
+			if (!Picture.HighlightedEntry.Contains(TEXT("/")))
+			{
+				Menu.Highlighted = Picture.HighlightedEntry;
+			}
 			Boxes.Add(Menu);
 			if (Picture.OpenSubMenu != nullptr && OpenRowTop >= 0.0f)
 			{
 				FMenuBoxLayout SubMenu;
 				SubMenu.Rows = CollectRows(Picture.OpenSubMenu);
-				SubMenu.TopLeft = FVector2f(MenuTopLeft.X + MenuWidth - 2.0f, OpenRowTop - 3.0f);
+				// Beside its row on the right, or on the left when it would leave the picture there.
+				const float RightX = MenuTopLeft.X + MenuWidth - 2.0f;
+				const float LeftX = MenuTopLeft.X - MenuWidth + 2.0f;
+				SubMenu.TopLeft = FVector2f(RightX + MenuWidth > Picture.Size.X && LeftX >= 0.0f ? LeftX : RightX, OpenRowTop - 3.0f);
 				SubMenu.PathPrefix = Picture.OpenSubMenuLabel + TEXT("/");
+				if (Picture.HighlightedEntry.StartsWith(SubMenu.PathPrefix))
+				{
+					SubMenu.Highlighted = Picture.HighlightedEntry.RightChop(SubMenu.PathPrefix.Len());
+				}
 				Boxes.Add(SubMenu);
 			}
 		}
@@ -1133,7 +1155,7 @@ void SvgWriterPrivate::AppendPicture(FSvgOutput& Out, const FSvgPicture& Picture
 	// Popups float over the frame at window positions.
 	for (const FMenuBoxLayout& Menu : LayoutMenus(Picture))
 	{
-		AppendMenu(Out, Menu.Rows, Menu.TopLeft, Menu.OpenLabel);
+		AppendMenu(Out, Menu.Rows, Menu.TopLeft, Menu.OpenLabel, Menu.Highlighted);
 	}
 	if (Picture.bColorPickerOpen)
 	{

@@ -225,6 +225,18 @@ public:
 	/** Whether a context or action menu is open. */
 	bool HasOpenMenu() const;
 
+	/**
+	 * The pointer at PicturePoint while a context menu is open: the row under it lights, a submenu
+	 * row opens its submenu, another row closes it.
+	 */
+	void HoverMenu(const FVector2f& PicturePoint);
+
+	/**
+	 * Up, Down, Left, Right or Enter for the open context menu, as the engine's menus take them.
+	 * False when no context menu is open or the key is not one of these (OutError: a disabled row).
+	 */
+	bool HandleMenuKey(const FKey& Key, FString& OutError);
+
 	/** Picks an entry of the open menu by label path, as a click on it does. */
 	bool PickMenuEntry(const FString& LabelPath, FString& OutError);
 

@@ -45,6 +45,9 @@ struct HOSTEDITOR_API FSvgPicture
 	/** Label of the OpenMenu entry that opened OpenSubMenu. */
 	FString OpenSubMenuLabel;
 
+	/** Label path of the menu row under the pointer or chosen by the arrow keys ("Sub Menu/Entry"), drawn highlighted. */
+	FString HighlightedEntry;
+
 	/** The entries of an open graph action menu (drawn like a menu when OpenMenu is null). */
 	TArray<FString> ActionMenuLabels;
 

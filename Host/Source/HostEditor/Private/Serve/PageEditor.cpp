@@ -478,6 +478,7 @@ struct FPageEditor::FImpl
 		{
 		case EPageEventType::Move:
 			MovePointer(ToWindow(Event.Position));
+			Session.HoverMenu(Event.Position);
 			break;
 		case EPageEventType::Down:
 		{
@@ -603,6 +604,16 @@ struct FPageEditor::FImpl
 				// Escape closes an open menu before anything else sees it, as popups do.
 				Session.DismissMenus();
 				return;
+			}
+			if (Session.HasOpenMenu() && !IsTypingInMenu() && !Event.bCtrl && !Event.bAlt)
+			{
+				// The open menu takes the arrow keys and Enter, as the engine's menus do.
+				FString Error;
+				if (Session.HandleMenuKey(Event.Key, Error))
+				{
+					Message = Error;
+					return;
+				}
 			}
 			const bool bHandled = RouteKeyDown(Event.Key);
 			if (!bHandled && Session.HandleUnhandledKey(Event.Key, Modifiers))

@@ -6,6 +6,7 @@
 #include "Framework/Application/SlateApplication.h"
 #include "GraphDocumentEditor.h"
 #include "GraphEditor.h"
+#include "InputCoreTypes.h"
 #include "Harness/GraphEditorHarness.h"
 #include "SGraphPanel.h"
 #include "Session/EditorApplication.h"
@@ -39,6 +40,27 @@ namespace EditorMenusPrivate
 		}
 		return TSharedPtr<SWidget>();
 	}
+
+	/** The labels of Menu's rows that can be lit, in order (not separators; headings are not rows). */
+	TArray<FString> LightableLabels(const UToolMenu* Menu)
+	{
+		TArray<FString> Labels;
+		if (Menu == nullptr)
+		{
+			return Labels;
+		}
+		for (const FToolMenuSection& Section : Menu->GetSections())
+		{
+			for (const FToolMenuEntry& Entry : Section.Blocks)
+			{
+				if (FToolMenuDriver::IsVisible(Entry) && FToolMenuDriver::GetKind(Entry) != EToolMenuEntryKind::Separator)
+				{
+					Labels.Add(FToolMenuDriver::GetLabel(Entry).ToString());
+				}
+			}
+		}
+		return Labels;
+	}
 }
 
 FEditorMenus::FEditorMenus(FEditorApplication& InApplication, FEditorDocuments& InDocuments)
@@ -58,6 +80,7 @@ void FEditorMenus::DismissMenus()
 		}
 	}
 	MenuWidget.Reset();
+	HighlightedEntry.Empty();
 	bMenuPositionKnown = false;
 	if (OpenSubMenu != nullptr)
 	{
@@ -206,6 +229,95 @@ bool FEditorMenus::PickMenuEntry(const FString& LabelPath, FString& OutError)
 		return false;
 	}
 	Harness.RunFrames(1);
+	return true;
+}
+
+void FEditorMenus::CloseSubMenu()
+{
+	if (OpenSubMenu != nullptr)
+	{
+		OpenSubMenu->RemoveFromRoot();
+		OpenSubMenu = nullptr;
+	}
+	OpenSubMenuLabel.Empty();
+}
+
+void FEditorMenus::HoverMenuEntry(const FString& LabelPath)
+{
+	SGraphPanel* Panel = Documents.GetPanel();
+	UToolMenu* Menu = Panel != nullptr ? Panel->GetOpenNodeContextMenu() : nullptr;
+	if (Menu == nullptr || LabelPath == HighlightedEntry)
+	{
+		return;
+	}
+	HighlightedEntry = LabelPath;
+	if (LabelPath.IsEmpty() || LabelPath.Contains(TEXT("/")))
+	{
+		return;
+	}
+	const FToolMenuEntry* Entry = FToolMenuDriver::FindEntryByLabelPath(Menu, LabelPath);
+	if (Entry != nullptr && FToolMenuDriver::GetKind(*Entry) == EToolMenuEntryKind::SubMenu)
+	{
+		if (OpenSubMenuLabel != LabelPath)
+		{
+			FString Error;
+			PickMenuEntry(LabelPath, Error);
+		}
+	}
+	else if (OpenSubMenu != nullptr)
+	{
+		CloseSubMenu();
+		Application.GetHarness().RunFrames(1);
+	}
+}
+
+bool FEditorMenus::HandleMenuKey(const FKey& Key, FString& OutError)
+{
+	SGraphPanel* Panel = Documents.GetPanel();
+	UToolMenu* Menu = Panel != nullptr ? Panel->GetOpenNodeContextMenu() : nullptr;
+	if (Menu == nullptr || !(Key == EKeys::Up || Key == EKeys::Down || Key == EKeys::Left || Key == EKeys::Right || Key == EKeys::Enter))
+	{
+		return false;
+	}
+	const bool bInSubMenu = OpenSubMenu != nullptr && HighlightedEntry.StartsWith(OpenSubMenuLabel + TEXT("/"));
+	const FString Prefix = bInSubMenu ? OpenSubMenuLabel + TEXT("/") : FString();
+	const TArray<FString> Labels = EditorMenusPrivate::LightableLabels(bInSubMenu ? OpenSubMenu : Menu);
+	const int32 Index = Labels.Find(HighlightedEntry.RightChop(Prefix.Len()));
+	const FToolMenuEntry* Lit = HighlightedEntry.IsEmpty() ? nullptr : FToolMenuDriver::FindEntryByLabelPath(Menu, HighlightedEntry);
+	const bool bLitSubMenuRow = !bInSubMenu && Lit != nullptr && FToolMenuDriver::GetKind(*Lit) == EToolMenuEntryKind::SubMenu;
+	if ((Key == EKeys::Down || Key == EKeys::Up) && Labels.Num() > 0)
+	{
+		const int32 Step = Key == EKeys::Down ? 1 : -1;
+		const int32 Next = Index == INDEX_NONE ? (Step > 0 ? 0 : Labels.Num() - 1) : (Index + Step + Labels.Num()) % Labels.Num();
+		if (!bInSubMenu && OpenSubMenu != nullptr)
+		{
+			CloseSubMenu();
+		}
+		HighlightedEntry = Prefix + Labels[Next];
+	}
+	else if ((Key == EKeys::Right || Key == EKeys::Enter) && bLitSubMenuRow)
+	{
+		const FString Row = HighlightedEntry;
+		if (OpenSubMenuLabel != Row && !PickMenuEntry(Row, OutError))
+		{
+			return true;
+		}
+		const TArray<FString> SubLabels = EditorMenusPrivate::LightableLabels(OpenSubMenu);
+		HighlightedEntry = SubLabels.Num() > 0 ? Row + TEXT("/") + SubLabels[0] : Row;
+	}
+	else if (Key == EKeys::Left && bInSubMenu)
+	{
+		HighlightedEntry = OpenSubMenuLabel;
+		CloseSubMenu();
+	}
+	else if (Key == EKeys::Enter && Index != INDEX_NONE)
+	{
+		// Works the row as a click on it does: runs it (closing the menu) or gives its widget the keys.
+		const FString Row = HighlightedEntry;
+		PickMenuEntry(Row, OutError);
+		return true;
+	}
+	Application.GetHarness().RunFrames(1);
 	return true;
 }
 

@@ -8,6 +8,7 @@ class FEditorApplication;
 class FEditorDocuments;
 class SWidget;
 class UToolMenu;
+struct FKey;
 
 /**
  * What the user has open above the panel and clicks in: the context and action menus, a submenu
@@ -44,6 +45,23 @@ public:
 	UToolMenu* GetOpenSubMenu() const { return OpenSubMenu; }
 	const FString& GetOpenSubMenuLabel() const { return OpenSubMenuLabel; }
 
+	/** Label path of the context menu row lit by the pointer or the arrow keys ("Sub Menu/Entry"), or empty. */
+	const FString& GetHighlightedEntry() const { return HighlightedEntry; }
+
+	/**
+	 * The pointer over a row of the open context menu (LabelPath; empty when it is over none): the
+	 * row lights, a submenu row opens its submenu, and another row of the menu closes an open one.
+	 */
+	void HoverMenuEntry(const FString& LabelPath);
+
+	/**
+	 * A key for the open context menu, as the engine's menus take it: Down and Up light the next and
+	 * the previous row, Right (or Enter) on a submenu row opens it at its first row, Left goes back
+	 * from a submenu to its row, Enter works the lit row. False when no context menu is open or the
+	 * key is not one of these.
+	 */
+	bool HandleMenuKey(const FKey& Key, FString& OutError);
+
 	/** The toolbar of the asset editor in front, generated again (it follows the editor's state), or null. */
 	UToolMenu* RegenerateToolbar();
 
@@ -72,6 +90,12 @@ private:
 	/** A submenu of the open context menu that the user is hovering (shown in pictures), rooted while open. */
 	UToolMenu* OpenSubMenu = nullptr;
 	FString OpenSubMenuLabel;
+
+	/** See GetHighlightedEntry. */
+	FString HighlightedEntry;
+
+	/** Closes the open submenu (the menu stays). */
+	void CloseSubMenu();
 
 	/** Where the open menu is drawn: the pointer's position when it opened. */
 	FVector2f MenuPosition = FVector2f(0.0f, 0.0f);

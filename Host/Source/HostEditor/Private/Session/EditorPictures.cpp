@@ -54,6 +54,7 @@ FSvgPicture FEditorPictures::MakePicture(const FString& Caption)
 		{
 			Picture.OpenSubMenu = Menus.GetOpenSubMenu();
 			Picture.OpenSubMenuLabel = Menus.GetOpenSubMenuLabel();
+			Picture.HighlightedEntry = Menus.GetHighlightedEntry();
 		}
 		if (Panel->IsGraphActionMenuOpen())
 		{
