@@ -126,8 +126,12 @@ namespace
 		ASSERT_EQ(Now.size(), 1u);
 		EXPECT_NE(Now[0], Kept);
 
-		// Its page closes: the editor ends and its graph is listed again.
+		// Its page closes: the editor ends (its process may take a moment to go) and its graph is listed again.
 		Other.Client.Post(("/api/sessions/" + Other.Id + "/close").c_str(), Other.Headers, std::string(), "text/plain");
+		for (int Attempt = 0; Attempt < 50 && Recoverable(Page).empty(); ++Attempt)
+		{
+			std::this_thread::sleep_for(std::chrono::milliseconds(100));
+		}
 		ASSERT_EQ(Recoverable(Page).size(), 1u);
 		EXPECT_EQ(Recoverable(Page)[0]["file"], Now[0]);
 	}
