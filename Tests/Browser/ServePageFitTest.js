@@ -311,6 +311,22 @@ testCase("menu-rows-light-under-the-pointer-and-submenus-open-on-hover-to-the-si
 	assert.equal(await litRow(page), "Comment Color...", "the submenu's row under the pointer is lit");
 });
 
+testCase("the-font-size-box-shows-the-digits-as-they-are-typed", usualView, async (editor, shot, page) => {
+	await editor.rightClick(await editor.textCentre("Player setup"));
+	await editor.clickText("Comment Properties");
+	await editor.click(await editor.textCentre("Font Size", { prefix: true }));
+	await editor.press("Backspace");
+	await editor.press("Backspace");
+	await editor.type("2");
+	assert.ok((await shownTexts(page)).includes("Font Size  [ 2 ]"), "the first digit shows: " + (await shownTexts(page)).filter((text) => text.startsWith("Font Size")));
+	await editor.type("4");
+	assert.ok((await shownTexts(page)).includes("Font Size  [ 24 ]"), "and the second");
+	await shot("typing-the-size");
+	await editor.press("Enter");
+	const box = nodeByComment(parseNodes(await editor.savedAsset()), "Player setup");
+	assert.equal(box.properties.FontSize, "24", "Enter sets the size typed");
+});
+
 async function main() {
 	const kit = loadBrowserKit();
 	if (!kit.playwright) {

@@ -335,7 +335,9 @@ namespace SvgWriterPrivate
 		}
 		if (Widget->GetTypeAsString() == TEXT("SSpinBox<int32>"))
 		{
-			return FString::FromInt(StaticCastSharedPtr<SSpinBox<int32>>(Widget)->GetValue());
+			// While digits are typed into it, the box shows them as they are, committed or not.
+			const TSharedPtr<SSpinBox<int32>> SpinBox = StaticCastSharedPtr<SSpinBox<int32>>(Widget);
+			return SpinBox->IsInTextMode() ? SpinBox->GetTypedText() : FString::FromInt(SpinBox->GetValue());
 		}
 		FChildren* Children = Widget->GetChildren();
 		for (int32 Index = 0; Children && Index < Children->Num(); ++Index)
