@@ -327,6 +327,38 @@ testCase("the-font-size-box-shows-the-digits-as-they-are-typed", usualView, asyn
 	assert.equal(box.properties.FontSize, "24", "Enter sets the size typed");
 });
 
+testCase("the-colour-picker-offers-the-engine-pickers-controls", usualView, async (editor, shot, page) => {
+	await editor.rightClick(await editor.textCentre("Player setup"));
+	await editor.clickText("Comment Properties");
+	await editor.clickText("Comment Color...");
+	const partAt = (selector, across, down) => page.evaluate(({ selector, across, down }) => {
+		const rect = document.querySelector("#frame svg " + selector).getBoundingClientRect();
+		return { x: rect.left + rect.width * across, y: rect.top + rect.height * down };
+	}, { selector, across, down });
+	const values = () => page.evaluate(() => Array.from(document.querySelectorAll("#frame svg text.picker-value")).map((text) => text.textContent));
+	await shot("picker-open");
+	// Hue 0 from the hue bar, then full saturation and value from the area's top-right corner: red.
+	await editor.click(await partAt("rect.picker-hue", 0.5, 0.002));
+	await editor.click(await partAt("rect.picker-area", 0.998, 0.002));
+	let shown = await values();
+	for (const expected of ["R 1.000", "G 0.000", "B 0.000", "H 0.0", "S 1.000", "V 1.000", "Hex sRGB FF0000FF"]) {
+		assert.ok(shown.some((text) => text.startsWith(expected.slice(0, 2)) && text.startsWith(expected.slice(0, 5))), expected + " in " + shown.join(" | "));
+	}
+	assert.ok(shown.includes("Hex sRGB FF0000FF"), "the hex sRGB of red: " + shown.join(" | "));
+	// Half way down the area: half the value, same hue; then the alpha bar half way: half opacity.
+	await editor.click(await partAt("rect.picker-area", 0.998, 0.5));
+	shown = await values();
+	assert.ok(shown.includes("V 0.500") || shown.includes("V 0.502") || shown.some((text) => /^V 0\.49\d$/.test(text)), "half the value: " + shown.join(" | "));
+	await editor.click(await partAt("rect.picker-alpha", 0.5, 0.5));
+	shown = await values();
+	assert.ok(shown.some((text) => /^A 0\.5\d\d$|^A 0\.49\d$/.test(text)), "half the alpha: " + shown.join(" | "));
+	await shot("picked");
+	await editor.clickText("OK");
+	const colour = nodeByComment(parseNodes(await editor.savedAsset()), "Player setup").properties.CommentColor;
+	assert.match(colour, /R=0\.(49|50)\d*,G=0\.0+,B=0\.0+,A=0\.(49|50)/, "the box takes the colour picked: " + colour);
+	assert.equal((await editor.status()).undo, "Edit Comment Color", "one undo step");
+});
+
 async function main() {
 	const kit = loadBrowserKit();
 	if (!kit.playwright) {

@@ -185,8 +185,17 @@ testCase("comment-properties-colour-from-the-picker", async (editor, shot) => {
 	await shot("properties-submenu");
 	await editor.clickText("Comment Color...");
 	await shot("picker-open");
-	// The first swatch is pure red; OK keeps it.
-	await editor.click(await editor.elementCentre("rect.swatch", 0));
+	// Red: the top of the hue bar, then the saturation-value area's top-right corner; OK keeps it.
+	const hue = await editor.page.evaluate(() => {
+		const rect = document.querySelector("#frame svg rect.picker-hue").getBoundingClientRect();
+		return { x: rect.left + rect.width / 2, y: rect.top + 1 };
+	});
+	await editor.click(hue);
+	const area = await editor.page.evaluate(() => {
+		const rect = document.querySelector("#frame svg rect.picker-area").getBoundingClientRect();
+		return { x: rect.right - 1, y: rect.top + 1 };
+	});
+	await editor.click(area);
 	await shot("red-picked");
 	await editor.clickText("OK");
 	await shot("picker-ok");

@@ -619,39 +619,75 @@ namespace SvgWriterPrivate
 		return Boxes;
 	}
 
-	/** The colour picker window's layout: the window, the swatches and the two buttons. */
+	/**
+	 * The colour picker window's layout, with the engine picker's controls: the saturation-value area
+	 * for the hue shown, the hue bar and the alpha bar beside it, the colour's R G B A and H S V values
+	 * and its hex sRGB, the old and new colours, and OK and Cancel.
+	 */
 	struct FColorPickerLayout
 	{
-		static constexpr float Width = 210.0f;
-		static constexpr float Height = 184.0f;
-		static constexpr float SwatchSize = 20.0f;
-		static constexpr float SwatchStep = 24.0f;
+		static constexpr float Width = 290.0f;
+		static constexpr float Height = 350.0f;
+		static constexpr float AreaSize = 200.0f;
+		static constexpr float BarWidth = 20.0f;
 		static constexpr float ButtonWidth = 90.0f;
 		static constexpr float ButtonHeight = 26.0f;
 
 		FVector2f TopLeft;
 
 		explicit FColorPickerLayout(const FSvgPicture& Picture)
-			: TopLeft(Picture.Size.X - 230.0f, Picture.ToolbarHeight + 20.0f)
+			: TopLeft(FMath::Max(0.0f, Picture.Size.X - Width - 20.0f), Picture.ToolbarHeight + 20.0f)
 		{
 		}
 
-		FVector2f GetSwatchTopLeft(int32 Index) const { return TopLeft + FVector2f(10.0f + SwatchStep * Index, 90.0f); }
-		FVector2f GetOkTopLeft() const { return TopLeft + FVector2f(10.0f, 148.0f); }
-		FVector2f GetCancelTopLeft() const { return TopLeft + FVector2f(110.0f, 148.0f); }
+		FVector2f GetAreaTopLeft() const { return TopLeft + FVector2f(10.0f, 32.0f); }
+		FVector2f GetHueBarTopLeft() const { return TopLeft + FVector2f(220.0f, 32.0f); }
+		FVector2f GetAlphaBarTopLeft() const { return TopLeft + FVector2f(250.0f, 32.0f); }
+		FVector2f GetOkTopLeft() const { return TopLeft + FVector2f(10.0f, 314.0f); }
+		FVector2f GetCancelTopLeft() const { return TopLeft + FVector2f(110.0f, 314.0f); }
 	};
 
-	/** The picker's swatches, one click each, in linear colour. */
-	const FLinearColor PickerSwatches[] = {
-		FLinearColor(1.0f, 0.0f, 0.0f, 1.0f),
-		FLinearColor(1.0f, 0.3f, 0.0f, 1.0f),
-		FLinearColor(1.0f, 1.0f, 0.0f, 1.0f),
-		FLinearColor(0.0f, 0.6f, 0.0f, 1.0f),
-		FLinearColor(0.0f, 0.8f, 1.0f, 1.0f),
-		FLinearColor(0.0f, 0.2f, 1.0f, 1.0f),
-		FLinearColor(0.5f, 0.0f, 1.0f, 1.0f),
-		FLinearColor(1.0f, 1.0f, 1.0f, 1.0f),
+	/** Hue (degrees), saturation and value of a colour. */
+	struct FHsv
+	{
+		float X = 0.0f;
+		float Y = 0.0f;
+		float Z = 0.0f;
 	};
+
+	/** Hue (degrees), saturation and value of a linear colour, as the engine's picker works on it. */
+	FHsv ToHsv(const FLinearColor& Color)
+	{
+		const float Max = FMath::Max3(Color.R, Color.G, Color.B);
+		const float Min = FMath::Min3(Color.R, Color.G, Color.B);
+		const float Range = Max - Min;
+		float Hue = 0.0f;
+		if (Range > 0.0f)
+		{
+			Hue = Max == Color.R ? 60.0f * FMath::Fmod((Color.G - Color.B) / Range + 6.0f, 6.0f)
+				: Max == Color.G ? 60.0f * ((Color.B - Color.R) / Range + 2.0f)
+				: 60.0f * ((Color.R - Color.G) / Range + 4.0f);
+		}
+		return FHsv{Hue, Max > 0.0f ? Range / Max : 0.0f, Max};
+	}
+
+	FLinearColor FromHsv(float Hue, float Saturation, float Value, float Alpha)
+	{
+		const float Sector = FMath::Fmod(FMath::Max(0.0f, Hue), 360.0f) / 60.0f;
+		const float Fraction = Sector - FMath::FloorToFloat(Sector);
+		const float P = Value * (1.0f - Saturation);
+		const float Q = Value * (1.0f - Saturation * Fraction);
+		const float T = Value * (1.0f - Saturation * (1.0f - Fraction));
+		switch (int32(Sector))
+		{
+		case 0: return FLinearColor(Value, T, P, Alpha);
+		case 1: return FLinearColor(Q, Value, P, Alpha);
+		case 2: return FLinearColor(P, Value, T, Alpha);
+		case 3: return FLinearColor(P, Q, Value, Alpha);
+		case 4: return FLinearColor(T, P, Value, Alpha);
+		default: return FLinearColor(Value, P, Q, Alpha);
+		}
+	}
 
 	bool IsInside(const FVector2f& Point, const FVector2f& TopLeft, float Width, float Height)
 	{
@@ -1168,16 +1204,46 @@ void SvgWriterPrivate::AppendPicture(FSvgOutput& Out, const FSvgPicture& Picture
 			*Number(X), *Number(Y), *Number(FColorPickerLayout::Width), *Number(FColorPickerLayout::Height), MenuColor, MenuBorderColor);
 		Out += FString::Printf(TEXT("<text x=\"%s\" y=\"%s\" font-size=\"12\" fill=\"%s\" font-family=\"sans-serif\">Color Picker</text>"),
 			*Number(X + 10.0f), *Number(Y + 20.0f), MenuTextColor);
-		Out += FString::Printf(TEXT("<rect x=\"%s\" y=\"%s\" width=\"190\" height=\"50\" fill=\"%s\" fill-opacity=\"%s\" stroke=\"%s\"/>"),
-			*Number(X + 10.0f), *Number(Y + 32.0f), *FSvgWriter::ToHexColor(Picture.ColorPickerColor), *Number(FMath::Clamp(Picture.ColorPickerColor.A, 0.0f, 1.0f)), MenuBorderColor);
-		for (int32 Index = 0; Index < int32(UE_ARRAY_COUNT(PickerSwatches)); ++Index)
+		const FLinearColor& Color = Picture.ColorPickerColor;
+		const FHsv Hsv = ToHsv(Color);
+		const FVector2f Area = Layout.GetAreaTopLeft();
+		const FVector2f HueBar = Layout.GetHueBarTopLeft();
+		const FVector2f AlphaBar = Layout.GetAlphaBarTopLeft();
+		const float Size = FColorPickerLayout::AreaSize;
+		const FString Opaque = FSvgWriter::ToHexColor(FLinearColor(Color.R, Color.G, Color.B, 1.0f));
+		Out += FString::Printf(TEXT("<defs><linearGradient id=\"picker-white\"><stop offset=\"0\" stop-color=\"#fff\"/><stop offset=\"1\" stop-color=\"#fff\" stop-opacity=\"0\"/></linearGradient>"
+			"<linearGradient id=\"picker-black\" x2=\"0\" y2=\"1\"><stop offset=\"0\" stop-opacity=\"0\"/><stop offset=\"1\"/></linearGradient>"
+			"<linearGradient id=\"picker-hue\" x2=\"0\" y2=\"1\"><stop offset=\"0\" stop-color=\"#f00\"/><stop offset=\"0.167\" stop-color=\"#ff0\"/><stop offset=\"0.333\" stop-color=\"#0f0\"/>"
+			"<stop offset=\"0.5\" stop-color=\"#0ff\"/><stop offset=\"0.667\" stop-color=\"#00f\"/><stop offset=\"0.833\" stop-color=\"#f0f\"/><stop offset=\"1\" stop-color=\"#f00\"/></linearGradient>"
+			"<linearGradient id=\"picker-alpha\" x2=\"0\" y2=\"1\"><stop offset=\"0\" stop-color=\"%s\"/><stop offset=\"1\" stop-color=\"%s\" stop-opacity=\"0\"/></linearGradient></defs>"),
+			*Opaque, *Opaque);
+		Out += FString::Printf(TEXT("<rect class=\"picker-area\" x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\" fill=\"%s\"/>"),
+			*Number(Area.X), *Number(Area.Y), *Number(Size), *Number(Size), *FSvgWriter::ToHexColor(FromHsv(Hsv.X, 1.0f, 1.0f, 1.0f)));
+		Out += FString::Printf(TEXT("<rect x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\" fill=\"url(#picker-white)\"/><rect x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\" fill=\"url(#picker-black)\" stroke=\"%s\"/>"),
+			*Number(Area.X), *Number(Area.Y), *Number(Size), *Number(Size), *Number(Area.X), *Number(Area.Y), *Number(Size), *Number(Size), MenuBorderColor);
+		Out += FString::Printf(TEXT("<circle class=\"picker-mark\" cx=\"%s\" cy=\"%s\" r=\"5\" fill=\"none\" stroke=\"#fff\" stroke-width=\"2\"/>"),
+			*Number(Area.X + Hsv.Y * Size), *Number(Area.Y + (1.0f - FMath::Clamp(Hsv.Z, 0.0f, 1.0f)) * Size));
+		Out += FString::Printf(TEXT("<rect class=\"picker-hue\" x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\" fill=\"url(#picker-hue)\" stroke=\"%s\"/><rect x=\"%s\" y=\"%s\" width=\"%s\" height=\"3\" fill=\"#fff\"/>"),
+			*Number(HueBar.X), *Number(HueBar.Y), *Number(FColorPickerLayout::BarWidth), *Number(Size), MenuBorderColor,
+			*Number(HueBar.X - 2.0f), *Number(HueBar.Y + Hsv.X / 360.0f * Size - 1.5f), *Number(FColorPickerLayout::BarWidth + 4.0f));
+		Out += FString::Printf(TEXT("<rect class=\"picker-alpha\" x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\" fill=\"url(#picker-alpha)\" stroke=\"%s\"/><rect x=\"%s\" y=\"%s\" width=\"%s\" height=\"3\" fill=\"#fff\"/>"),
+			*Number(AlphaBar.X), *Number(AlphaBar.Y), *Number(FColorPickerLayout::BarWidth), *Number(Size), MenuBorderColor,
+			*Number(AlphaBar.X - 2.0f), *Number(AlphaBar.Y + (1.0f - FMath::Clamp(Color.A, 0.0f, 1.0f)) * Size - 1.5f), *Number(FColorPickerLayout::BarWidth + 4.0f));
+		// The values as the engine's picker lists them: linear R G B A, then H S V, then the hex sRGB.
+		const FString Values[] = {
+			FString::Printf(TEXT("R %.3f"), Color.R), FString::Printf(TEXT("G %.3f"), Color.G), FString::Printf(TEXT("B %.3f"), Color.B), FString::Printf(TEXT("A %.3f"), Color.A),
+			FString::Printf(TEXT("H %.1f"), Hsv.X), FString::Printf(TEXT("S %.3f"), Hsv.Y), FString::Printf(TEXT("V %.3f"), Hsv.Z),
+		};
+		for (int32 Index = 0; Index < int32(UE_ARRAY_COUNT(Values)); ++Index)
 		{
-			const FVector2f Swatch = Layout.GetSwatchTopLeft(Index);
-			Out += FString::Printf(TEXT("<rect class=\"swatch\" x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\" fill=\"%s\" stroke=\"%s\"/>"),
-				*Number(Swatch.X), *Number(Swatch.Y), *Number(FColorPickerLayout::SwatchSize), *Number(FColorPickerLayout::SwatchSize), *FSvgWriter::ToHexColor(PickerSwatches[Index]), MenuBorderColor);
+			Out += FString::Printf(TEXT("<text class=\"picker-value\" x=\"%s\" y=\"%s\" font-size=\"11\" fill=\"%s\" font-family=\"monospace\">%s</text>"),
+				*Number(X + 10.0f + 70.0f * (Index % 4)), *Number(Y + 250.0f + 16.0f * (Index / 4)), MenuTextColor, *Values[Index]);
 		}
-		Out += FString::Printf(TEXT("<text x=\"%s\" y=\"%s\" font-size=\"11\" fill=\"%s\" font-family=\"monospace\">R %.2f G %.2f B %.2f A %.2f</text>"),
-			*Number(X + 10.0f), *Number(Y + 132.0f), MenuTextColor, Picture.ColorPickerColor.R, Picture.ColorPickerColor.G, Picture.ColorPickerColor.B, Picture.ColorPickerColor.A);
+		Out += FString::Printf(TEXT("<text class=\"picker-value\" x=\"%s\" y=\"%s\" font-size=\"11\" fill=\"%s\" font-family=\"monospace\">Hex sRGB %s</text>"),
+			*Number(X + 10.0f), *Number(Y + 298.0f), MenuTextColor, *Color.ToFColor(true).ToHex());
+		// Old and new, side by side.
+		Out += FString::Printf(TEXT("<rect x=\"%s\" y=\"%s\" width=\"60\" height=\"22\" fill=\"%s\" fill-opacity=\"%s\" stroke=\"%s\"/>"),
+			*Number(X + 210.0f), *Number(Y + 316.0f), *Opaque, *Number(FMath::Clamp(Color.A, 0.0f, 1.0f)), MenuBorderColor);
 		const TPair<FVector2f, const TCHAR*> Buttons[] = {{Layout.GetOkTopLeft(), TEXT("OK")}, {Layout.GetCancelTopLeft(), TEXT("Cancel")}};
 		for (const TPair<FVector2f, const TCHAR*>& Button : Buttons)
 		{
@@ -1257,13 +1323,27 @@ FSvgChromeHit FSvgWriter::HitTestChrome(const FSvgPicture& Picture, const FVecto
 		if (IsInside(Point, Layout.TopLeft, FColorPickerLayout::Width, FColorPickerLayout::Height))
 		{
 			Hit.Part = ESvgChromePart::ColorPickerInert;
-			for (int32 Index = 0; Index < int32(UE_ARRAY_COUNT(PickerSwatches)); ++Index)
+			// A press on the area, the hue bar or the alpha bar picks the colour at that point.
+			const FLinearColor& Color = Picture.ColorPickerColor;
+			const FHsv Hsv = ToHsv(Color);
+			const float Size = FColorPickerLayout::AreaSize;
+			// The pixel at each end is the end itself, so both ends can be hit.
+			const auto Fraction = [Size](float Offset) { return FMath::Clamp((Offset - 1.0f) / (Size - 2.0f), 0.0f, 1.0f); };
+			if (IsInside(Point, Layout.GetAreaTopLeft(), Size, Size))
 			{
-				if (IsInside(Point, Layout.GetSwatchTopLeft(Index), FColorPickerLayout::SwatchSize, FColorPickerLayout::SwatchSize))
-				{
-					Hit.Part = ESvgChromePart::ColorPickerSwatch;
-					Hit.Color = PickerSwatches[Index];
-				}
+				Hit.Part = ESvgChromePart::ColorPickerSwatch;
+				Hit.Color = FromHsv(Hsv.X, Fraction(Point.X - Layout.GetAreaTopLeft().X), 1.0f - Fraction(Point.Y - Layout.GetAreaTopLeft().Y), Color.A);
+			}
+			else if (IsInside(Point, Layout.GetHueBarTopLeft(), FColorPickerLayout::BarWidth, Size))
+			{
+				Hit.Part = ESvgChromePart::ColorPickerSwatch;
+				// A grey has no hue of its own: the hue picked shows at full saturation.
+				Hit.Color = FromHsv(360.0f * Fraction(Point.Y - Layout.GetHueBarTopLeft().Y), Hsv.Y > 0.0f ? Hsv.Y : 1.0f, Hsv.Z > 0.0f ? Hsv.Z : 1.0f, Color.A);
+			}
+			else if (IsInside(Point, Layout.GetAlphaBarTopLeft(), FColorPickerLayout::BarWidth, Size))
+			{
+				Hit.Part = ESvgChromePart::ColorPickerSwatch;
+				Hit.Color = FLinearColor(Color.R, Color.G, Color.B, 1.0f - Fraction(Point.Y - Layout.GetAlphaBarTopLeft().Y));
 			}
 			if (IsInside(Point, Layout.GetOkTopLeft(), FColorPickerLayout::ButtonWidth, FColorPickerLayout::ButtonHeight))
 			{
