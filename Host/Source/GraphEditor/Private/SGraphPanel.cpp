@@ -171,6 +171,8 @@ bool SGraphPanel::IsPanelEditable() const
 void SGraphPanel::Update()
 {
 	RemoveAllNodes();
+	WireLinks.Reset();
+	++NodeWidgetsGeneration;
 	if (GraphObj == nullptr)
 	{
 		return;
@@ -231,6 +233,7 @@ TSharedPtr<SGraphNode> SGraphPanel::AddNode(UEdGraphNode* Node, bool bSelectAndR
 	const TSharedRef<SGraphNode> WidgetRef = MakeNodeWidget(Node);
 	Node->DEPRECATED_NodeWidget = WidgetRef;
 	AddGraphNode(WidgetRef);
+	++NodeWidgetsGeneration;
 
 	if (bSelectAndRename)
 	{
@@ -247,7 +250,9 @@ void SGraphPanel::RemoveNode(const UEdGraphNode* Node)
 	const TSharedPtr<SNode> Widget = GetNodeWidgetFromObject(Node);
 	if (Widget.IsValid())
 	{
+		WireLinks.Remove(static_cast<const SGraphNode*>(Widget.Get()));
 		RemoveGraphNode(Widget.ToSharedRef());
+		++NodeWidgetsGeneration;
 	}
 	if (NodeForMenu.Get() == Node)
 	{
@@ -572,23 +577,90 @@ void SGraphPanel::PaintWires(const FGeometry& AllottedGeometry, const FArrangedC
 		FSlateDrawElement::MakeSpline(OutDrawElements, WireLayer, AllottedGeometry.ToPaintGeometry(), Start, Tangent, End, Tangent, Thickness, ESlateDrawEffect::None, OutputPin.GetPinColor().GetSpecifiedColor());
 	};
 
-	// Calls Visit(pin, other node, other pin) for each link of Pins whose other node IsWanted.
-	auto ForEachLink = [this](const TArray<TSharedRef<SGraphPin>>& Pins, auto&& IsWanted, auto&& Visit)
+	// The widget at each end of a link is kept per pin from frame to frame, checked against the pin's
+	// links and the other node's pins as they are now, and found again (a widget lookup and a search
+	// of that node's pins) only for what changed.
+	auto FindEnd = [this](const UEdGraphPin* Linked, FWireLinkEnd& End)
 	{
-		for (const TSharedRef<SGraphPin>& PinWidget : Pins)
+		End = FWireLinkEnd();
+		End.bFound = true;
+		End.Linked = Linked;
+		const TSharedPtr<SGraphNode> OtherNode = Linked != nullptr ? GetNodeWidgetFromNode(Linked->GetOwningNode()) : nullptr;
+		if (!OtherNode.IsValid())
 		{
-			const UEdGraphPin* Pin = PinWidget->GetPinObj();
+			return;
+		}
+		End.OtherNode = OtherNode.Get();
+		for (const bool bInput : {true, false})
+		{
+			const TArray<TSharedRef<SGraphPin>>& OtherPins = bInput ? OtherNode->GetInputPins() : OtherNode->GetOutputPins();
+			for (int32 PinIndex = 0; PinIndex < OtherPins.Num(); ++PinIndex)
+			{
+				if (OtherPins[PinIndex]->GetPinObj() == Linked)
+				{
+					End.OtherPin = &OtherPins[PinIndex].Get();
+					End.OtherPinIndex = PinIndex;
+					End.bOtherPinIsInput = bInput;
+					return;
+				}
+			}
+		}
+	};
+	auto IsEndCurrent = [](const UEdGraphPin* Linked, const FWireLinkEnd& End)
+	{
+		if (!End.bFound || End.Linked != Linked)
+		{
+			return false;
+		}
+		if (End.OtherPin == nullptr)
+		{
+			// No widget for the linked node: adding one changes the generation. A node widget without
+			// a widget for that pin is searched again, since its pins may have been made anew.
+			return End.OtherNode == nullptr;
+		}
+		const TArray<TSharedRef<SGraphPin>>& OtherPins = End.bOtherPinIsInput ? End.OtherNode->GetInputPins() : End.OtherNode->GetOutputPins();
+		return OtherPins.IsValidIndex(End.OtherPinIndex) && &OtherPins[End.OtherPinIndex].Get() == End.OtherPin && End.OtherPin->GetPinObj() == Linked;
+	};
+
+	// Calls Visit(pin, other node, other pin) for each link of Pins whose other node IsWanted.
+	auto ForEachLink = [&](const TArray<TSharedRef<SGraphPin>>& Pins, TArray<FWirePinLinks>& Kept, auto&& IsWanted, auto&& Visit)
+	{
+		if (Kept.Num() != Pins.Num())
+		{
+			Kept.Reset();
+			Kept.SetNum(Pins.Num());
+		}
+		for (int32 PinIndex = 0; PinIndex < Pins.Num(); ++PinIndex)
+		{
+			const SGraphPin& PinWidget = Pins[PinIndex].Get();
+			const UEdGraphPin* Pin = PinWidget.GetPinObj();
 			if (Pin == nullptr)
 			{
 				continue;
 			}
-			for (const UEdGraphPin* Linked : Pin->LinkedTo)
+			FWirePinLinks& Links = Kept[PinIndex];
+			if (Links.PinWidget != &PinWidget || Links.Pin != Pin)
 			{
-				const TSharedPtr<SGraphNode> OtherNode = Linked != nullptr ? GetNodeWidgetFromNode(Linked->GetOwningNode()) : nullptr;
-				const TSharedPtr<SGraphPin> OtherPin = OtherNode.IsValid() && IsWanted(*OtherNode) ? OtherNode->FindWidgetForPin(Linked) : nullptr;
-				if (OtherPin.IsValid())
+				Links.PinWidget = &PinWidget;
+				Links.Pin = Pin;
+				Links.Ends.Reset();
+			}
+			if (Links.Ends.Num() != Pin->LinkedTo.Num())
+			{
+				Links.Ends.Reset();
+				Links.Ends.SetNum(Pin->LinkedTo.Num());
+			}
+			for (int32 LinkIndex = 0; LinkIndex < Pin->LinkedTo.Num(); ++LinkIndex)
+			{
+				const UEdGraphPin* Linked = Pin->LinkedTo[LinkIndex];
+				FWireLinkEnd& End = Links.Ends[LinkIndex];
+				if (!IsEndCurrent(Linked, End))
 				{
-					Visit(PinWidget.Get(), *OtherNode, *OtherPin);
+					FindEnd(Linked, End);
+				}
+				if (End.OtherPin != nullptr && IsWanted(*End.OtherNode))
+				{
+					Visit(PinWidget, *End.OtherNode, *End.OtherPin);
 				}
 			}
 		}
@@ -598,10 +670,17 @@ void SGraphPanel::PaintWires(const FGeometry& AllottedGeometry, const FArrangedC
 	{
 		const FArrangedWidget& Arranged = ArrangedNodes[Index];
 		const SGraphNode& NodeWidget = static_cast<const SGraphNode&>(Arranged.Widget.Get());
+		FNodeWireLinks& NodeLinks = WireLinks.FindOrAdd(&NodeWidget);
+		if (NodeLinks.Generation != NodeWidgetsGeneration)
+		{
+			NodeLinks.Generation = NodeWidgetsGeneration;
+			NodeLinks.OutputPins.Reset();
+			NodeLinks.InputPins.Reset();
+		}
 		// An output pin's end is found once for all its wires.
 		const SGraphPin* StartPin = nullptr;
 		FVector2f Start = FVector2f::ZeroVector;
-		ForEachLink(NodeWidget.GetOutputPins(), [](const SGraphNode&) { return true; },
+		ForEachLink(NodeWidget.GetOutputPins(), NodeLinks.OutputPins, [](const SGraphNode&) { return true; },
 			[&](const SGraphPin& PinWidget, const SGraphNode& OtherNode, const SGraphPin& OtherPin)
 		{
 			if (StartPin != &PinWidget)
@@ -612,7 +691,7 @@ void SGraphPanel::PaintWires(const FGeometry& AllottedGeometry, const FArrangedC
 			PaintWire(PinWidget, Start, GetWireAnchor(OtherNode, MakeNodeGeometry(AllottedGeometry, OtherNode), OtherPin));
 		});
 		// Wires coming in from nodes out of view: their output end did not draw them.
-		ForEachLink(NodeWidget.GetInputPins(), [this](const SGraphNode& OtherNode) { return !IsNodeInView(OtherNode); },
+		ForEachLink(NodeWidget.GetInputPins(), NodeLinks.InputPins, [this](const SGraphNode& OtherNode) { return !IsNodeInView(OtherNode); },
 			[&](const SGraphPin& PinWidget, const SGraphNode& OtherNode, const SGraphPin& OtherPin)
 		{
 			PaintWire(OtherPin, GetWireAnchor(OtherNode, MakeNodeGeometry(AllottedGeometry, OtherNode), OtherPin), GetWireAnchor(NodeWidget, Arranged.Geometry, PinWidget));

@@ -12,6 +12,7 @@ class SGraphNode;
 class SGraphPin;
 class UEdGraph;
 class UEdGraphNode;
+class UEdGraphPin;
 class UToolMenu;
 class UTransBuffer;
 struct FEdGraphEditAction;
@@ -248,6 +249,35 @@ protected:
 	 */
 	void PaintWires(const FGeometry& AllottedGeometry, const FArrangedChildren& ArrangedNodes, FSlateWindowElementList& OutDrawElements, int32 WireLayer) const;
 
+	/** One link of a pin as a frame draws it: the linked pin, and the widget of its node and of itself (null when it has none). */
+	struct FWireLinkEnd
+	{
+		/** Whether the fields below were found for Linked. */
+		bool bFound = false;
+		const UEdGraphPin* Linked = nullptr;
+		const SGraphNode* OtherNode = nullptr;
+		const SGraphPin* OtherPin = nullptr;
+		/** Where OtherPin sits in OtherNode's input or output pins, to check that it is still that node's widget for Linked. */
+		int32 OtherPinIndex = INDEX_NONE;
+		bool bOtherPinIsInput = false;
+	};
+
+	/** The links of one pin widget of a node, in the order of the pin's LinkedTo. */
+	struct FWirePinLinks
+	{
+		const SGraphPin* PinWidget = nullptr;
+		const UEdGraphPin* Pin = nullptr;
+		TArray<FWireLinkEnd> Ends;
+	};
+
+	/** What the wires of one node widget need each frame, kept while the panel's node widgets are as they were (NodeWidgetsGeneration). */
+	struct FNodeWireLinks
+	{
+		uint64 Generation = 0;
+		TArray<FWirePinLinks> OutputPins;
+		TArray<FWirePinLinks> InputPins;
+	};
+
 	/** Where a pin's wire attaches, in absolute space, for the node arranged with NodeGeometry. */
 	FVector2f GetWireAnchor(const SGraphNode& NodeWidget, const FGeometry& NodeGeometry, const SGraphPin& PinWidget) const;
 
@@ -271,6 +301,10 @@ public:
 	GRAPHEDITOR_API TSharedPtr<SGraphPin> FindPinWidgetAt(const FVector2f& AbsolutePosition) const;
 
 private:
+	/** Each node widget's links as the wires last found them; NodeWidgetsGeneration changes when a node widget is added or removed. */
+	mutable TMap<const SGraphNode*, FNodeWireLinks> WireLinks;
+	uint64 NodeWidgetsGeneration = 1;
+
 	TWeakPtr<SGraphPin> PreviewFromPin;
 	FVector2f PreviewEndAbsolute = FVector2f(0.0f, 0.0f);
 	FText PreviewMessage;
