@@ -15,7 +15,7 @@ const os = require("os");
 const path = require("path");
 
 const root = path.resolve(__dirname, "..");
-const { loadBrowserKit, parseArguments, startServer, EditorPage } = require(path.join(root, "Tests", "Browser", "ServePage.js"));
+const { loadBrowserKit, chromiumArguments, parseArguments, startServer, EditorPage } = require(path.join(root, "Tests", "Browser", "ServePage.js"));
 
 const options = parseArguments(process.argv);
 const program = path.resolve(options.program || path.join(root, "build", "default", "bin", "scrivlet"));
@@ -81,7 +81,7 @@ function medianStages(stages) {
 
 async function measure(kit, label, asset, events) {
 	const server = await startServer(program, asset);
-	const browser = await kit.playwright.chromium.launch({ executablePath: kit.executable, headless: true, args: ["--no-sandbox", "--disable-dev-shm-usage"] });
+	const browser = await kit.playwright.chromium.launch({ executablePath: kit.executable, headless: true, args: chromiumArguments() });
 	try {
 		const context = await browser.newContext({ viewport: { width: 1320, height: 960 } });
 		const editor = await EditorPage.open(context, server.url);

@@ -33,6 +33,11 @@ function loadBrowserKit() {
 	return { playwright, executable };
 }
 
+/** Chromium's arguments: its sandbox cannot start as root, so only root goes without it. */
+function chromiumArguments() {
+	return ["--disable-dev-shm-usage"].concat(process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : []);
+}
+
 function parseArguments(argv) {
 	const options = {};
 	for (let index = 2; index < argv.length; index++) {
@@ -218,4 +223,4 @@ function parseNodes(text) {
 	return nodes;
 }
 
-module.exports = { SKIP, loadBrowserKit, parseArguments, startServer, EditorPage, parseNodes };
+module.exports = { SKIP, loadBrowserKit, chromiumArguments, parseArguments, startServer, EditorPage, parseNodes };

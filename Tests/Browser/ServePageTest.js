@@ -11,7 +11,7 @@
 const assert = require("assert/strict");
 const fs = require("fs");
 const path = require("path");
-const { SKIP, loadBrowserKit, parseArguments, startServer, EditorPage, parseNodes } = require("./ServePage");
+const { SKIP, loadBrowserKit, chromiumArguments, parseArguments, startServer, EditorPage, parseNodes } = require("./ServePage");
 
 const options = parseArguments(process.argv);
 const root = path.resolve(options.root || path.join(__dirname, "..", ".."));
@@ -426,7 +426,7 @@ async function main() {
 	}
 	fs.mkdirSync(outDir, { recursive: true });
 	const server = await startServer(program, demoAsset);
-	const browser = await kit.playwright.chromium.launch({ executablePath: kit.executable, headless: true, args: ["--no-sandbox", "--disable-dev-shm-usage"] });
+	const browser = await kit.playwright.chromium.launch({ executablePath: kit.executable, headless: true, args: chromiumArguments() });
 	let failures = 0;
 	try {
 		for (const { name, body } of cases) {
