@@ -88,6 +88,10 @@ FText SGraphPin::GetDefaultValueText() const
 	{
 		return FText::GetEmpty();
 	}
+	if (!ShownDefaultValueText.IsEmpty() && GraphPinObj->DefaultValue.Equals(ShownDefaultValueSource, ESearchCase::CaseSensitive))
+	{
+		return ShownDefaultValueText;
+	}
 	// "1.500000" reads "1.5" and "2.000000" reads "2.0", as the engine's number boxes show them.
 	FString Shown;
 	TArray<FString> Parts;
@@ -108,7 +112,9 @@ FText SGraphPin::GetDefaultValueText() const
 	{
 		Shown = Shown.Left(MaxShownChars - 3) + TEXT("...");
 	}
-	return FText::FromString(Shown);
+	ShownDefaultValueSource = GraphPinObj->DefaultValue;
+	ShownDefaultValueText = FText::FromString(Shown);
+	return ShownDefaultValueText;
 }
 
 FVector2f SGraphPin::GetConnectionPointAbsolute() const

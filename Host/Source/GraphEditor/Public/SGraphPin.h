@@ -81,4 +81,8 @@ private:
 
 	/** The default value as the pin shows it: numbers without trailing zeros, long texts cut short. */
 	FText GetDefaultValueText() const;
+
+	/** The default value GetDefaultValueText last formatted, and what it made of it: a frame asks every pin, and the value seldom changes. */
+	mutable FString ShownDefaultValueSource;
+	mutable FText ShownDefaultValueText;
 };
