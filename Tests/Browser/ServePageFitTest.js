@@ -353,9 +353,17 @@ testCase("the-colour-picker-offers-the-engine-pickers-controls", usualView, asyn
 	shown = await values();
 	assert.ok(shown.some((text) => /^A 0\.5\d\d$|^A 0\.49\d$/.test(text)), "half the alpha: " + shown.join(" | "));
 	await shot("picked");
+	// The hex sRGB field takes what is typed; Enter sets it, the alpha with it.
+	await editor.click(await partAt("rect.picker-hex", 0.5, 0.5));
+	await editor.type("#FF00007F");
+	assert.ok((await values()).includes("Hex sRGB #FF00007F|"), "the field shows what is typed: " + (await values()).join(" | "));
+	await editor.press("Enter");
+	shown = await values();
+	assert.ok(shown.includes("Hex sRGB FF00007F") && shown.includes("R 1.000") && shown.includes("V 1.000"), "Enter sets the colour typed: " + shown.join(" | "));
+	await shot("hex-typed");
 	await editor.clickText("OK");
 	const colour = nodeByComment(parseNodes(await editor.savedAsset()), "Player setup").properties.CommentColor;
-	assert.match(colour, /R=0\.(49|50)\d*,G=0\.0+,B=0\.0+,A=0\.(49|50)/, "the box takes the colour picked: " + colour);
+	assert.match(colour, /R=1\.0+,G=0\.0+,B=0\.0+,A=0\.49/, "the box takes the colour picked: " + colour);
 	assert.equal((await editor.status()).undo, "Edit Comment Color", "one undo step");
 });
 

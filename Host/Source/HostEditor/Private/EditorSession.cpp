@@ -381,6 +381,11 @@ void FEditorSession::HoverMenu(const FVector2f& PicturePoint)
 	}
 }
 
+bool FEditorSession::HandlePickerFieldInput(const FKey& Key, const FString& Text, FString& OutError)
+{
+	return Impl->Menus.HandlePickerHexInput(Key, Text, OutError);
+}
+
 bool FEditorSession::HandleMenuKey(const FKey& Key, FString& OutError)
 {
 	return Impl->Menus.HandleMenuKey(Key, OutError);

@@ -643,6 +643,9 @@ namespace SvgWriterPrivate
 		FVector2f GetAreaTopLeft() const { return TopLeft + FVector2f(10.0f, 32.0f); }
 		FVector2f GetHueBarTopLeft() const { return TopLeft + FVector2f(220.0f, 32.0f); }
 		FVector2f GetAlphaBarTopLeft() const { return TopLeft + FVector2f(250.0f, 32.0f); }
+		static constexpr float HexFieldWidth = 190.0f;
+		static constexpr float HexFieldHeight = 18.0f;
+		FVector2f GetHexFieldTopLeft() const { return TopLeft + FVector2f(6.0f, 285.0f); }
 		FVector2f GetOkTopLeft() const { return TopLeft + FVector2f(10.0f, 314.0f); }
 		FVector2f GetCancelTopLeft() const { return TopLeft + FVector2f(110.0f, 314.0f); }
 	};
@@ -1239,8 +1242,13 @@ void SvgWriterPrivate::AppendPicture(FSvgOutput& Out, const FSvgPicture& Picture
 			Out += FString::Printf(TEXT("<text class=\"picker-value\" x=\"%s\" y=\"%s\" font-size=\"11\" fill=\"%s\" font-family=\"monospace\">%s</text>"),
 				*Number(X + 10.0f + 70.0f * (Index % 4)), *Number(Y + 250.0f + 16.0f * (Index / 4)), MenuTextColor, *Values[Index]);
 		}
-		Out += FString::Printf(TEXT("<text class=\"picker-value\" x=\"%s\" y=\"%s\" font-size=\"11\" fill=\"%s\" font-family=\"monospace\">Hex sRGB %s</text>"),
-			*Number(X + 10.0f), *Number(Y + 298.0f), MenuTextColor, *Color.ToFColor(true).ToHex());
+		const FVector2f HexField = Layout.GetHexFieldTopLeft();
+		Out += FString::Printf(TEXT("<rect class=\"picker-hex\" x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\" fill=\"%s\" stroke=\"%s\"/>"),
+			*Number(HexField.X), *Number(HexField.Y), *Number(FColorPickerLayout::HexFieldWidth), *Number(FColorPickerLayout::HexFieldHeight),
+			Picture.bColorPickerHexEditing ? TEXT("#0f0f0f") : MenuColor, Picture.bColorPickerHexEditing ? TEXT("#0070e0") : MenuBorderColor);
+		Out += FString::Printf(TEXT("<text class=\"picker-value\" x=\"%s\" y=\"%s\" font-size=\"11\" fill=\"%s\" font-family=\"monospace\">Hex sRGB %s%s</text>"),
+			*Number(X + 10.0f), *Number(Y + 298.0f), MenuTextColor,
+			*FSvgWriter::EscapeXml(Picture.bColorPickerHexEditing ? Picture.ColorPickerHexText : Color.ToFColor(true).ToHex()), Picture.bColorPickerHexEditing ? TEXT("|") : TEXT(""));
 		// Old and new, side by side.
 		Out += FString::Printf(TEXT("<rect x=\"%s\" y=\"%s\" width=\"60\" height=\"22\" fill=\"%s\" fill-opacity=\"%s\" stroke=\"%s\"/>"),
 			*Number(X + 210.0f), *Number(Y + 316.0f), *Opaque, *Number(FMath::Clamp(Color.A, 0.0f, 1.0f)), MenuBorderColor);
@@ -1344,6 +1352,10 @@ FSvgChromeHit FSvgWriter::HitTestChrome(const FSvgPicture& Picture, const FVecto
 			{
 				Hit.Part = ESvgChromePart::ColorPickerSwatch;
 				Hit.Color = FLinearColor(Color.R, Color.G, Color.B, 1.0f - Fraction(Point.Y - Layout.GetAlphaBarTopLeft().Y));
+			}
+			if (IsInside(Point, Layout.GetHexFieldTopLeft(), FColorPickerLayout::HexFieldWidth, FColorPickerLayout::HexFieldHeight))
+			{
+				Hit.Part = ESvgChromePart::ColorPickerHexField;
 			}
 			if (IsInside(Point, Layout.GetOkTopLeft(), FColorPickerLayout::ButtonWidth, FColorPickerLayout::ButtonHeight))
 			{

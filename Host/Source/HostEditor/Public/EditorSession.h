@@ -237,6 +237,12 @@ public:
 	 */
 	bool HandleMenuKey(const FKey& Key, FString& OutError);
 
+	/**
+	 * A key (or Invalid) and the text it types for the colour picker's hex sRGB field, while it is
+	 * typed into (after a click on it): Enter sets the colour, Escape leaves it. False otherwise.
+	 */
+	bool HandlePickerFieldInput(const FKey& Key, const FString& Text, FString& OutError);
+
 	/** Picks an entry of the open menu by label path, as a click on it does. */
 	bool PickMenuEntry(const FString& LabelPath, FString& OutError);
 

@@ -67,6 +67,10 @@ struct HOSTEDITOR_API FSvgPicture
 	/** Whether a colour picker is open, and the colour it shows. */
 	bool bColorPickerOpen = false;
 	FLinearColor ColorPickerColor = FLinearColor(1.0f, 1.0f, 1.0f, 1.0f);
+
+	/** Whether the picker's hex sRGB field is being typed into, and what it holds then. */
+	bool bColorPickerHexEditing = false;
+	FString ColorPickerHexText;
 };
 
 /** What of the editor's chrome (toolbar, open menu, colour picker) lies under a point of a picture. */
@@ -90,6 +94,8 @@ enum class ESvgChromePart : uint8
 	ColorPickerOk,
 	/** The colour picker's Cancel button. */
 	ColorPickerCancel,
+	/** The colour picker's hex sRGB field. */
+	ColorPickerHexField,
 	/** Anywhere else on the colour picker's window. */
 	ColorPickerInert,
 	/** A result row of the find panel; Index is its index in the results, Label its node's title. */

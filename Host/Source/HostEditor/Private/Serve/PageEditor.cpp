@@ -556,8 +556,13 @@ struct FPageEditor::FImpl
 			break;
 		}
 		case EPageEventType::Text:
-			// Text from an input method, without keys: the find panel's query box or the focused widget types it.
-			if (Session.TypeIntoFind(Event.Text))
+			// Text from an input method, without keys: the picker's hex field, the find panel's query box or the focused widget types it.
+			if (FString FieldError; Session.HandlePickerFieldInput(EKeys::Invalid, Event.Text, FieldError))
+			{
+				Message = FieldError;
+				Harness().RunFrames(1);
+			}
+			else if (Session.TypeIntoFind(Event.Text))
 			{
 				Harness().RunFrames(1);
 			}
@@ -587,6 +592,14 @@ struct FPageEditor::FImpl
 			return;
 		}
 		const FScriptModifiers Modifiers{ Event.bShift, Event.bCtrl, Event.bAlt, false };
+		FString FieldError;
+		if (!Event.bCtrl && !Event.bAlt && Session.HandlePickerFieldInput(Event.Key, Event.Text, FieldError))
+		{
+			// The colour picker's hex field has the keyboard: it takes the key and what it types.
+			Message = FieldError;
+			Harness().RunFrames(1);
+			return;
+		}
 		if (Event.Key.IsValid() && Session.HandleFindKey(Event.Key, Modifiers))
 		{
 			// The find panel's query box has the keyboard: it takes the key and what it types.

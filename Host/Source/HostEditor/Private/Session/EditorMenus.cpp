@@ -394,6 +394,74 @@ bool FEditorMenus::ClickToolbarButton(const FString& Label, FString& OutError)
 	return true;
 }
 
+void FEditorMenus::FocusPickerHexField(bool bFocus)
+{
+	FColorPickerWindowModel* Picker = FColorPickerHost::GetOpenPicker();
+	bTypingPickerHex = bFocus && Picker != nullptr;
+	// The field starts with the colour's hex, all of it replaced by what is typed first.
+	PickerHexText.Empty();
+}
+
+bool FEditorMenus::IsTypingPickerHex() const
+{
+	return bTypingPickerHex && FColorPickerHost::GetOpenPicker() != nullptr;
+}
+
+bool FEditorMenus::HandlePickerHexInput(const FKey& Key, const FString& Text, FString& OutError)
+{
+	if (!IsTypingPickerHex())
+	{
+		bTypingPickerHex = false;
+		return false;
+	}
+	if (Key == EKeys::Escape)
+	{
+		bTypingPickerHex = false;
+	}
+	else if (Key == EKeys::BackSpace)
+	{
+		PickerHexText.LeftChopInline(1);
+	}
+	else if (Key == EKeys::Enter)
+	{
+		FString Digits = PickerHexText.StartsWith(TEXT("#")) ? PickerHexText.RightChop(1) : PickerHexText;
+		bool bHex = Digits.Len() == 6 || Digits.Len() == 8;
+		uint32 Value = 0;
+		for (const TCHAR Digit : Digits)
+		{
+			const int32 Nibble = Digit >= TEXT('0') && Digit <= TEXT('9') ? Digit - TEXT('0')
+				: Digit >= TEXT('a') && Digit <= TEXT('f') ? Digit - TEXT('a') + 10
+				: Digit >= TEXT('A') && Digit <= TEXT('F') ? Digit - TEXT('A') + 10 : -1;
+			bHex = bHex && Nibble >= 0;
+			Value = (Value << 4) | uint32(FMath::Max(Nibble, 0));
+		}
+		if (!bHex)
+		{
+			OutError = FString::Printf(TEXT("\"%s\" is not a hex sRGB colour (RRGGBB or RRGGBBAA)"), *PickerHexText);
+			return true;
+		}
+		if (Digits.Len() == 6)
+		{
+			Value = (Value << 8) | 0xFFu;
+		}
+		const FColor Srgb(uint8(Value >> 24), uint8(Value >> 16), uint8(Value >> 8), uint8(Value));
+		bTypingPickerHex = false;
+		PickerHexText.Empty();
+		return DriveColorPicker(FString(), FLinearColor(Srgb), OutError) || true;
+	}
+	for (const TCHAR Character : Text)
+	{
+		if (FChar::IsHexDigit(Character) || (Character == TEXT('#') && PickerHexText.IsEmpty()))
+		{
+			if (PickerHexText.Len() < 9)
+			{
+				PickerHexText.AppendChar(Character);
+			}
+		}
+	}
+	return true;
+}
+
 bool FEditorMenus::DriveColorPicker(const FString& Word, const FLinearColor& Color, FString& OutError)
 {
 	FColorPickerWindowModel* Picker = FColorPickerHost::GetOpenPicker();

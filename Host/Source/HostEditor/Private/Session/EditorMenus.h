@@ -80,6 +80,20 @@ public:
 	/** Closes the colour picker, if one is open, as its window's close button does. */
 	void CloseColorPicker();
 
+	/** A press on the open picker's hex sRGB field (true) or elsewhere on the picker (false): typing into it starts or ends. */
+	void FocusPickerHexField(bool bFocus);
+
+	/** Whether the picker's hex sRGB field is being typed into, and what it holds. */
+	bool IsTypingPickerHex() const;
+	const FString& GetPickerHexText() const { return PickerHexText; }
+
+	/**
+	 * A key or typed text for the hex sRGB field being typed into: hex digits go in, Backspace takes
+	 * the last one out, Enter sets the colour (RRGGBB or RRGGBBAA, a leading # allowed), Escape
+	 * leaves the colour as it was. False when the field is not being typed into.
+	 */
+	bool HandlePickerHexInput(const FKey& Key, const FString& Text, FString& OutError);
+
 private:
 	FEditorApplication& Application;
 	FEditorDocuments& Documents;
@@ -90,6 +104,10 @@ private:
 	/** A submenu of the open context menu that the user is hovering (shown in pictures), rooted while open. */
 	UToolMenu* OpenSubMenu = nullptr;
 	FString OpenSubMenuLabel;
+
+	/** The hex sRGB field of the open picker: whether it is typed into, and its text. */
+	bool bTypingPickerHex = false;
+	FString PickerHexText;
 
 	/** See GetHighlightedEntry. */
 	FString HighlightedEntry;

@@ -76,6 +76,8 @@ FSvgPicture FEditorPictures::MakePicture(const FString& Caption)
 	{
 		Picture.bColorPickerOpen = true;
 		Picture.ColorPickerColor = Picker->GetCurrentColor();
+		Picture.bColorPickerHexEditing = Menus.IsTypingPickerHex();
+		Picture.ColorPickerHexText = Menus.GetPickerHexText();
 	}
 	return Picture;
 }
@@ -94,6 +96,8 @@ FSvgChromeHit FEditorPictures::HitTestChrome(const FVector2f& PicturePoint)
 bool FEditorPictures::ClickChrome(const FVector2f& PicturePoint, FString& OutError)
 {
 	const FSvgChromeHit Hit = HitTestChrome(PicturePoint);
+	// A press on the picker's hex field starts typing into it; one anywhere else ends that.
+	Menus.FocusPickerHexField(Hit.Part == ESvgChromePart::ColorPickerHexField);
 	switch (Hit.Part)
 	{
 	case ESvgChromePart::None:
@@ -132,6 +136,7 @@ bool FEditorPictures::ClickChrome(const FVector2f& PicturePoint, FString& OutErr
 		return true;
 	case ESvgChromePart::ToolbarStrip:
 	case ESvgChromePart::MenuInert:
+	case ESvgChromePart::ColorPickerHexField:
 	case ESvgChromePart::ColorPickerInert:
 		return true;
 	}
