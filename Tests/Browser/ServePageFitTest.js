@@ -345,8 +345,8 @@ testCase("the-colour-picker-offers-the-engine-pickers-controls", usualView, asyn
 		assert.ok(shown.some((text) => text.startsWith(expected.slice(0, 2)) && text.startsWith(expected.slice(0, 5))), expected + " in " + shown.join(" | "));
 	}
 	assert.ok(shown.includes("Hex sRGB FF0000FF"), "the hex sRGB of red: " + shown.join(" | "));
-	// Half way down the area: half the value, same hue; then the alpha bar half way: half opacity.
-	await editor.click(await partAt("rect.picker-area", 0.998, 0.5));
+	// A drag down the area's right edge to half way: the value follows the pointer, the hue stays.
+	await editor.drag(await partAt("rect.picker-area", 0.998, 0.1), await partAt("rect.picker-area", 0.998, 0.5));
 	shown = await values();
 	assert.ok(shown.includes("V 0.500") || shown.includes("V 0.502") || shown.some((text) => /^V 0\.49\d$/.test(text)), "half the value: " + shown.join(" | "));
 	await editor.click(await partAt("rect.picker-alpha", 0.5, 0.5));

@@ -365,6 +365,9 @@ struct FPageEditor::FImpl
 	/** Buttons whose press landed on the chrome: their release is the chrome's too. */
 	TSet<FKey> ChromePresses;
 
+	/** Whether the left button went down on the colour picker's area or one of its bars: moves then pick as they go. */
+	bool bPickingColor = false;
+
 	/** Messages from chrome clicks (a disabled entry, ...) shown with the next frame. */
 	FString Message;
 
@@ -479,6 +482,12 @@ struct FPageEditor::FImpl
 		case EPageEventType::Move:
 			MovePointer(ToWindow(Event.Position));
 			Session.HoverMenu(Event.Position);
+			if (bPickingColor && ChromePresses.Contains(EKeys::LeftMouseButton) && Session.HitTestChrome(Event.Position).Part == ESvgChromePart::ColorPickerSwatch)
+			{
+				// A drag over the picker's area or bars picks the colour under the pointer as it goes.
+				FString Error;
+				Session.ClickChrome(Event.Position, Error);
+			}
 			break;
 		case EPageEventType::Down:
 		{
@@ -488,6 +497,7 @@ struct FPageEditor::FImpl
 				if (Session.HitTestChrome(Event.Position).Part != ESvgChromePart::None)
 				{
 					ChromePresses.Add(Event.Button);
+					bPickingColor = Event.Button == EKeys::LeftMouseButton && Session.HitTestChrome(Event.Position).Part == ESvgChromePart::ColorPickerSwatch;
 					if (Event.Button == EKeys::LeftMouseButton)
 					{
 						FString Error;
@@ -524,6 +534,10 @@ struct FPageEditor::FImpl
 		}
 		case EPageEventType::Up:
 			MovePointer(ToWindow(Event.Position));
+			if (Event.Button == EKeys::LeftMouseButton)
+			{
+				bPickingColor = false;
+			}
 			if (ChromePresses.Remove(Event.Button) > 0)
 			{
 				break;
