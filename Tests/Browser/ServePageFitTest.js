@@ -288,6 +288,16 @@ testCase("menus-take-the-arrow-keys-enter-and-escape", usualView, async (editor,
 	await editor.press("Escape");
 	assert.equal(await menuBoxes(page).then((boxes) => boxes.length), 0, "Escape closes the menu");
 	assert.equal((await editor.status()).nodes, 15, "the keys changed nothing in the graph");
+
+	// The graph's action menu takes them too.
+	const tick = await editor.textCentre("Event Tick");
+	await editor.rightClick({ x: tick.x + 300, y: tick.y + 150 });
+	assert.ok((await shownTexts(page)).includes("Add Comment..."), "the action menu is open");
+	await editor.press("ArrowDown");
+	assert.equal(await litRow(page), "Add Comment...", "Down lights its first action");
+	await shot("action-menu-by-keys");
+	await editor.press("Enter");
+	assert.equal((await editor.status()).nodes, 16, "Enter works the lit action");
 });
 
 testCase("menu-rows-light-under-the-pointer-and-submenus-open-on-hover-to-the-side-with-room", { width: 1000, height: 800, scale: 1 }, async (editor, shot, page) => {

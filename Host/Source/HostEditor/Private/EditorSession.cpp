@@ -370,7 +370,7 @@ void FEditorSession::HoverMenu(const FVector2f& PicturePoint)
 		return;
 	}
 	const FSvgChromeHit Hit = HitTestChrome(PicturePoint);
-	if (Hit.Part == ESvgChromePart::MenuEntry)
+	if (Hit.Part == ESvgChromePart::MenuEntry || Hit.Part == ESvgChromePart::ActionMenuEntry)
 	{
 		Impl->Menus.HoverMenuEntry(Hit.Label);
 	}

@@ -604,6 +604,7 @@ namespace SvgWriterPrivate
 			FMenuBoxLayout Menu;
 			Menu.TopLeft = MenuTopLeft;
 			Menu.bActionMenu = true;
+			Menu.Highlighted = Picture.HighlightedEntry;
 			FMenuRow Heading;
 			Heading.Label = TEXT("All Actions for this Graph");
 			Heading.bHeading = true;

@@ -246,6 +246,12 @@ void FEditorMenus::HoverMenuEntry(const FString& LabelPath)
 {
 	SGraphPanel* Panel = Documents.GetPanel();
 	UToolMenu* Menu = Panel != nullptr ? Panel->GetOpenNodeContextMenu() : nullptr;
+	if (Menu == nullptr && Panel != nullptr && Panel->IsGraphActionMenuOpen())
+	{
+		// The action menu has no submenus: its row under the pointer lights.
+		HighlightedEntry = LabelPath;
+		return;
+	}
 	if (Menu == nullptr || LabelPath == HighlightedEntry)
 	{
 		return;
@@ -275,7 +281,37 @@ bool FEditorMenus::HandleMenuKey(const FKey& Key, FString& OutError)
 {
 	SGraphPanel* Panel = Documents.GetPanel();
 	UToolMenu* Menu = Panel != nullptr ? Panel->GetOpenNodeContextMenu() : nullptr;
-	if (Menu == nullptr || !(Key == EKeys::Up || Key == EKeys::Down || Key == EKeys::Left || Key == EKeys::Right || Key == EKeys::Enter))
+	if (!(Key == EKeys::Up || Key == EKeys::Down || Key == EKeys::Left || Key == EKeys::Right || Key == EKeys::Enter))
+	{
+		return false;
+	}
+	if (Menu == nullptr && Panel != nullptr && Panel->IsGraphActionMenuOpen())
+	{
+		// The action menu's rows, one level: Down and Up light them, Enter works the lit one.
+		TArray<FString> Actions;
+		for (const TSharedPtr<FEdGraphSchemaAction>& Action : Panel->GetOpenGraphActions())
+		{
+			if (Action.IsValid())
+			{
+				Actions.Add(Action->GetMenuDescription().ToString());
+			}
+		}
+		const int32 At = Actions.Find(HighlightedEntry);
+		if ((Key == EKeys::Down || Key == EKeys::Up) && Actions.Num() > 0)
+		{
+			const int32 Step = Key == EKeys::Down ? 1 : -1;
+			HighlightedEntry = Actions[At == INDEX_NONE ? (Step > 0 ? 0 : Actions.Num() - 1) : (At + Step + Actions.Num()) % Actions.Num()];
+			Application.GetHarness().RunFrames(1);
+		}
+		else if (Key == EKeys::Enter && At != INDEX_NONE)
+		{
+			const FString Row = HighlightedEntry;
+			HighlightedEntry.Empty();
+			PickMenuEntry(Row, OutError);
+		}
+		return true;
+	}
+	if (Menu == nullptr)
 	{
 		return false;
 	}

@@ -58,6 +58,7 @@ FSvgPicture FEditorPictures::MakePicture(const FString& Caption)
 		}
 		if (Panel->IsGraphActionMenuOpen())
 		{
+			Picture.HighlightedEntry = Menus.GetHighlightedEntry();
 			for (const TSharedPtr<FEdGraphSchemaAction>& Action : Panel->GetOpenGraphActions())
 			{
 				if (Action.IsValid())
