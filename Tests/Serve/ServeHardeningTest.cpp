@@ -186,10 +186,19 @@ namespace
 			const httplib::Result Answer = Client.Post(("/api/sessions/" + Page.Id + "/events").c_str(), Page.Headers, "{\"events\": []}", "application/json");
 			return Answer ? Answer->status : -1;
 		};
+		// Each request is sent once the server holds the one before it, however slow the machine.
+		const auto WaitForPending = [&](int32 Count)
+		{
+			for (int Attempt = 0; Attempt < 500 && Server.Get().GetPendingRequestCount() < Count; ++Attempt)
+			{
+				std::this_thread::sleep_for(std::chrono::milliseconds(10));
+			}
+			return Server.Get().GetPendingRequestCount();
+		};
 		std::future<int> Running = std::async(std::launch::async, Post);
-		std::this_thread::sleep_for(std::chrono::milliseconds(200));
+		ASSERT_EQ(WaitForPending(1), 1);
 		std::future<int> Waiting = std::async(std::launch::async, Post);
-		std::this_thread::sleep_for(std::chrono::milliseconds(100));
+		ASSERT_EQ(WaitForPending(2), 2);
 		// A third request finds the session's queue full.
 		EXPECT_EQ(Post(), 503);
 		// The waiting one gives up after the wait.

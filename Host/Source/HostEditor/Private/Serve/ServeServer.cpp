@@ -1254,3 +1254,14 @@ int32 FServeServer::GetSessionCount() const
 	std::lock_guard<std::mutex> Lock(Impl->SessionsMutex);
 	return int32(Impl->Sessions.size());
 }
+
+int32 FServeServer::GetPendingRequestCount() const
+{
+	std::lock_guard<std::mutex> Lock(Impl->SessionsMutex);
+	int32 Pending = 0;
+	for (const auto& Entry : Impl->Sessions)
+	{
+		Pending += Entry.second->Pending;
+	}
+	return Pending;
+}

@@ -133,6 +133,9 @@ public:
 	/** How many sessions are open. */
 	int32 GetSessionCount() const;
 
+	/** How many requests are waiting for or running in their session's editor, over all sessions. */
+	int32 GetPendingRequestCount() const;
+
 private:
 	struct FImpl;
 	std::unique_ptr<FImpl> Impl;
