@@ -37,38 +37,31 @@ FEditorInput::FEditorInput(FEditorApplication& InApplication, FEditorDocuments& 
 {
 }
 
-void FEditorInput::Click(const FVector2f& AbsolutePosition, bool bRightButton, const FScriptModifiers& Modifiers)
+void FEditorInput::RunPointerAction(const FScriptModifiers& Modifiers, TFunctionRef<void(FGraphEditorHarness&)> Action)
 {
 	FGraphEditorHarness& Harness = Application.GetHarness();
-	// Any click outside a popup closes it first; a right-click then opens a new one.
+	// Any pointer action outside a popup closes it first; a right-click then opens a new one.
 	Menus.DismissMenus();
 	ReleaseFindKeyboard();
 	Harness.HoldModifiers(Modifiers.bShift, Modifiers.bCtrl, Modifiers.bAlt);
-	Harness.ClickAt(AbsolutePosition, bRightButton ? EKeys::RightMouseButton : EKeys::LeftMouseButton);
+	Action(Harness);
 	Harness.HoldModifiers(false, false, false);
 	Harness.RunFrames(1);
+}
+
+void FEditorInput::Click(const FVector2f& AbsolutePosition, bool bRightButton, const FScriptModifiers& Modifiers)
+{
+	RunPointerAction(Modifiers, [&](FGraphEditorHarness& Harness) { Harness.ClickAt(AbsolutePosition, bRightButton ? EKeys::RightMouseButton : EKeys::LeftMouseButton); });
 }
 
 void FEditorInput::DoubleClick(const FVector2f& AbsolutePosition, const FScriptModifiers& Modifiers)
 {
-	FGraphEditorHarness& Harness = Application.GetHarness();
-	Menus.DismissMenus();
-	ReleaseFindKeyboard();
-	Harness.HoldModifiers(Modifiers.bShift, Modifiers.bCtrl, Modifiers.bAlt);
-	Harness.DoubleClickAt(AbsolutePosition);
-	Harness.HoldModifiers(false, false, false);
-	Harness.RunFrames(1);
+	RunPointerAction(Modifiers, [&](FGraphEditorHarness& Harness) { Harness.DoubleClickAt(AbsolutePosition); });
 }
 
 void FEditorInput::Drag(const FVector2f& From, const FVector2f& To, const FScriptModifiers& Modifiers)
 {
-	FGraphEditorHarness& Harness = Application.GetHarness();
-	Menus.DismissMenus();
-	ReleaseFindKeyboard();
-	Harness.HoldModifiers(Modifiers.bShift, Modifiers.bCtrl, Modifiers.bAlt);
-	Harness.DragFromTo(From, To, 8);
-	Harness.HoldModifiers(false, false, false);
-	Harness.RunFrames(1);
+	RunPointerAction(Modifiers, [&](FGraphEditorHarness& Harness) { Harness.DragFromTo(From, To, 8); });
 }
 
 void FEditorInput::Press(const FVector2f& AbsolutePosition, const FScriptModifiers& Modifiers)

@@ -4,12 +4,14 @@
 
 #include "CoreMinimal.h"
 #include "ActionScript.h"
+#include "Templates/Function.h"
 
 class FEditorApplication;
 class FEditorDocuments;
 class FEditorMenus;
 class FEditorTargets;
 class FFindInGraphPanel;
+class FGraphEditorHarness;
 struct FKey;
 
 /**
@@ -89,6 +91,9 @@ public:
 	FString GetNextRedo() const;
 
 private:
+	/** A click, double-click or drag: closes popups, holds Modifiers for Action, then runs its frame. */
+	void RunPointerAction(const FScriptModifiers& Modifiers, TFunctionRef<void(FGraphEditorHarness&)> Action);
+
 	FEditorApplication& Application;
 	FEditorDocuments& Documents;
 	FEditorMenus& Menus;
