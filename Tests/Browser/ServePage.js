@@ -49,7 +49,23 @@ function parseArguments(argv) {
 	return options;
 }
 
-/** Starts `scrivlet serve ASSET --port 0`; resolves with its address once it prints it. */
+/**
+ * What a suite's command line names (--program, --root, --out), with the defaults of a build in the
+ * repository: the options as given, the program, the repository root, the screenshot folder and
+ * the demo asset.
+ */
+function suitePaths(argv) {
+	const options = parseArguments(argv);
+	const root = path.resolve(options.root || path.join(__dirname, "..", ".."));
+	return {
+		options,
+		root,
+		program: path.resolve(options.program || path.join(root, "build", "default", "bin", "scrivlet")),
+		outDir: path.resolve(options.out || path.join(root, "build", "default", "browser")),
+		demoAsset: path.join(root, "Host", "Content", "PlayerCharacter.t3d"),
+	};
+}
+
 /**
  * Starts `scrivlet serve` on a free port. Its editors keep unsaved graphs under stateHome (a fresh
  * temporary folder unless given), never in the user's own state folder.
@@ -223,4 +239,9 @@ function parseNodes(text) {
 	return nodes;
 }
 
-module.exports = { SKIP, loadBrowserKit, chromiumArguments, parseArguments, startServer, EditorPage, parseNodes };
+/** The top-level node of parsed asset text whose title (NodeComment) is comment. */
+function nodeByComment(nodes, comment) {
+	return nodes.find((node) => node.properties.NodeComment === "\"" + comment + "\"");
+}
+
+module.exports = { SKIP, loadBrowserKit, chromiumArguments, parseArguments, suitePaths, startServer, EditorPage, parseNodes, nodeByComment };

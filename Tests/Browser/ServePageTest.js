@@ -11,17 +11,9 @@
 const assert = require("assert/strict");
 const fs = require("fs");
 const path = require("path");
-const { SKIP, loadBrowserKit, chromiumArguments, parseArguments, startServer, EditorPage, parseNodes } = require("./ServePage");
+const { SKIP, loadBrowserKit, chromiumArguments, suitePaths, startServer, EditorPage, parseNodes, nodeByComment } = require("./ServePage");
 
-const options = parseArguments(process.argv);
-const root = path.resolve(options.root || path.join(__dirname, "..", ".."));
-const program = path.resolve(options.program || path.join(root, "build", "default", "bin", "scrivlet"));
-const outDir = path.resolve(options.out || path.join(root, "build", "default", "browser"));
-const demoAsset = path.join(root, "Host", "Content", "PlayerCharacter.t3d");
-
-function nodeByComment(nodes, comment) {
-	return nodes.find((node) => node.properties.NodeComment === "\"" + comment + "\"");
-}
+const { root, program, outDir, demoAsset } = suitePaths(process.argv);
 
 function nodeByName(nodes, name) {
 	return nodes.find((node) => node.name === name);
