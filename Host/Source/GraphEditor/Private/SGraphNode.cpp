@@ -239,8 +239,11 @@ FReply SGraphNode::OnAdvancedViewClicked()
 
 FText SGraphNode::GetAdvancedViewArrowText() const
 {
+	// Asked at every frame: the two arrows are made once, not a text per frame.
+	static const FText Collapse = FText::FromString(TEXT("\u25B2"));
+	static const FText Expand = FText::FromString(TEXT("\u25BC"));
 	const bool bShown = GraphNode != nullptr && GraphNode->AdvancedPinDisplay == ENodeAdvancedPins::Shown;
-	return FText::FromString(bShown ? TEXT("\u25B2") : TEXT("\u25BC"));
+	return bShown ? Collapse : Expand;
 }
 
 EVisibility SGraphNode::GetAdvancedPinVisibility() const
