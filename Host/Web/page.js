@@ -495,8 +495,19 @@
 		send({ type: "paste", text: text, shift: false, ctrl: true, alt: false }, event);
 	});
 
+	/**
+	 * Whether the graph shown may give way to another: at once when it holds nothing unsaved, else
+	 * only when the person says so, since its edits would go with it.
+	 */
+	function mayReplaceGraph(name) {
+		if (!stats.status || !stats.status.unsaved) {
+			return true;
+		}
+		return window.confirm("The graph shown has edits that are not saved. Open " + name + " in its place and lose them? (Cancel, then Save, to keep them.)");
+	}
+
 	async function openFile(file) {
-		if (!file || !sessionId) {
+		if (!file || !sessionId || !mayReplaceGraph(file.name)) {
 			return;
 		}
 		const text = await file.text();
@@ -614,6 +625,9 @@
 	}
 
 	async function recoverGraph(graph, item) {
+		if (!mayReplaceGraph(graph.name)) {
+			return;
+		}
 		const response = await fetch(sessionUrl("recover") + "?file=" + encodeURIComponent(graph.file), { method: "POST" });
 		if (!response.ok) {
 			showMessage(await readError(response));

@@ -396,11 +396,24 @@ testCase("a-refused-paste-says-why-and-a-dropped-file-starts-a-fresh-history", a
 	await editor.press("Escape");
 	assert.ok((await editor.status()).undo, "the box is a step of history");
 	const sample = fs.readFileSync(path.join(root, "Tests", "Data", "Clipboard", "sample-03.txt"), "utf8");
-	await editor.page.evaluate((text) => {
+	const drop = () => editor.page.evaluate((text) => {
 		const transfer = new DataTransfer();
 		transfer.items.add(new File([text], "sample-03.txt", { type: "text/plain" }));
 		document.getElementById("frame").dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }));
 	}, sample);
+	// The graph shown holds an unsaved box: the drop asks first, and a no keeps the graph and its history.
+	let asked = "";
+	editor.page.once("dialog", (dialog) => {
+		asked = dialog.message();
+		dialog.dismiss();
+	});
+	await drop();
+	await editor.settle();
+	assert.match(asked, /not saved/, "the drop asks before the unsaved graph goes");
+	assert.equal((await editor.status()).asset, "PlayerCharacter.t3d", "a no keeps the graph shown");
+	assert.ok((await editor.status()).undo, "and its history");
+	editor.page.once("dialog", (dialog) => dialog.accept());
+	await drop();
 	await editor.page.waitForFunction(() => window.scrivletStats.status && window.scrivletStats.status.asset === "sample-03.txt");
 	const opened = await editor.status();
 	assert.equal(opened.undo, "", "the dropped graph starts with no history");
