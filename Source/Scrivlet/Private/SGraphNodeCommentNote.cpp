@@ -160,8 +160,10 @@ FReply SGraphNodeCommentNote::OnMouseButtonDown(const FGeometry& MyGeometry, con
 		if (IsEditingNote())
 		{
 			// The note takes the pointer while edited; a press that found the box instead was aimed
-			// before the note could be hit (a second click in the same frame) and is the note's.
-			return NoteTextArea->OnMouseButtonDown(NoteTextArea->GetPaintSpaceGeometry(), MouseEvent);
+			// before the note could be hit (a second click in the same frame) and is the note's. The
+			// note's handlers are reached as SWidget declares them, whatever access the text widget
+			// gives its own overrides.
+			return StaticCastSharedPtr<SWidget>(NoteTextArea)->OnMouseButtonDown(NoteTextArea->GetPaintSpaceGeometry(), MouseEvent);
 		}
 
 		// A click edits the note, a drag is the graph's marquee: which one is known only later.
@@ -214,8 +216,8 @@ FReply SGraphNodeCommentNote::OnMouseButtonUp(const FGeometry& MyGeometry, const
 		{
 			FSlateApplication::Get().SetKeyboardFocus(NoteTextArea, EFocusCause::Mouse);
 			const FGeometry& NoteGeometry = NoteTextArea->GetPaintSpaceGeometry();
-			NoteTextArea->OnMouseButtonDown(NoteGeometry, NotePressEvent);
-			NoteTextArea->OnMouseButtonUp(NoteGeometry, MouseEvent);
+			StaticCastSharedPtr<SWidget>(NoteTextArea)->OnMouseButtonDown(NoteGeometry, NotePressEvent);
+			StaticCastSharedPtr<SWidget>(NoteTextArea)->OnMouseButtonUp(NoteGeometry, MouseEvent);
 		}
 		return FReply::Handled().ReleaseMouseCapture();
 	}
@@ -310,7 +312,7 @@ FReply SGraphNodeCommentNote::OnMouseButtonDoubleClick(const FGeometry& InMyGeom
 	if (Zone == CRWZ_InWindow && IsEditingNote() && IsOverNoteArea(InMouseEvent))
 	{
 		// The first click of the pair started the edit in this frame, before the note could be hit.
-		return NoteTextArea->OnMouseButtonDoubleClick(NoteTextArea->GetPaintSpaceGeometry(), InMouseEvent);
+		return StaticCastSharedPtr<SWidget>(NoteTextArea)->OnMouseButtonDoubleClick(NoteTextArea->GetPaintSpaceGeometry(), InMouseEvent);
 	}
 	if (Zone == CRWZ_TitleBar && IsEditable.Get())
 	{
