@@ -1317,6 +1317,35 @@ namespace
 	}
 }
 
+TEST_F(CommentNoteWidget, ANoteReadsOnTheDarkGraphWhenTheBackgroundBrushCarriesItsColourInAnImage)
+{
+	// An engine style may give the graph's background as an image with a plain white tint: the tint
+	// then says nothing of the colour behind the body, which is the editor's dark grid. Chosen as if
+	// the graph were white, the note would turn black on a dark body.
+	struct FWhiteTintedBackground
+	{
+		FSlateBrush* Brush = const_cast<FSlateBrush*>(FAppStyle::GetBrush(TEXT("Graph.Panel.SolidBackground")));
+		FSlateColor HostTint = Brush->TintColor;
+		FWhiteTintedBackground() { Brush->TintColor = FSlateColor(FLinearColor::White); }
+		~FWhiteTintedBackground() { Brush->TintColor = HostTint; }
+	} WhiteTintedBackground;
+	for (const FLinearColor& Color : { FLinearColor::White, FLinearColor(1.0f, 0.0f, 0.0f, 1.0f), FLinearColor(0.0f, 0.0f, 1.0f, 1.0f), FLinearColor(0.5f, 0.5f, 0.5f, 1.0f) })
+	{
+		SCOPED_TRACE(FStringToUtf8(Color.ToString()));
+		Graph->RemoveFromRoot();
+		Graph = MakeGraph();
+		UEdGraphNode_CommentNote* Note = AddNote(Graph, 0, 0, 400, 200, TEXT("Title"));
+		Note->CommentColor = Color;
+		Note->NoteText = FText::FromString(TEXT("the note"));
+		Open();
+		const FSlateWindowElementList& Frame = Harness->GetPaintedElements();
+		const FSlateDrawElement* Body = FindElement(Frame, [](const FSlateDrawElement& Element) { return Element.GetBrushName() == FName(TEXT("Kismet.Comment.Background")); });
+		const FSlateDrawElement* NoteLine = FindElement(Frame, [](const FSlateDrawElement& Element) { return Element.GetText() == TEXT("the note"); });
+		ASSERT_TRUE(Body && NoteLine);
+		EXPECT_GE(ContrastRatio(NoteLine->GetTint(), Over(Body->GetTint(), FLinearColor::Black)), 4.5f) << "note on the body over the dark grid";
+	}
+}
+
 TEST_F(CommentNoteWidget, TitleNoteAndCaretReadOnEveryCommentColourAndTheEditedSelectionShows)
 {
 	const struct

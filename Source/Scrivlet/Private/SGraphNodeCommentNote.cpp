@@ -1068,7 +1068,10 @@ FSlateColor SGraphNodeCommentNote::GetNoteTextColor() const
 	using namespace UE::Scrivlet::Private;
 	const FLinearColor BrushTint = BodyBrush != nullptr ? BodyBrush->GetTint(FWidgetStyle()) : FLinearColor::White;
 	const FLinearColor Body = BrushTint * GetBodyColor().GetSpecifiedColor();
-	const FLinearColor Backdrop = GraphBackgroundBrush != nullptr ? GraphBackgroundBrush->GetTint(FWidgetStyle()) : FLinearColor::Black;
+	// A background brush tinted plain white carries its colour in its image, which cannot be read
+	// here: the graph behind is then taken as the editor's dark grid, not as white.
+	const FLinearColor BackdropTint = GraphBackgroundBrush != nullptr ? GraphBackgroundBrush->GetTint(FWidgetStyle()) : FLinearColor::Black;
+	const FLinearColor Backdrop = BackdropTint == FLinearColor::White ? FLinearColor::Black : BackdropTint;
 	return FSlateColor(GetReadableTextColor(GetRelativeLuminance(CompositeOver(Body, CompositeOver(Backdrop, FLinearColor::Black)))));
 }
 
