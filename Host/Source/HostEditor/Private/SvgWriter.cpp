@@ -2,6 +2,8 @@
 
 #include "SvgWriter.h"
 
+#include "FramePrimitives.h"
+
 #include "Fonts/FontMeasure.h"
 #include "Rendering/DrawElements.h"
 #include "Styling/SlateBrush.h"
@@ -88,28 +90,6 @@ namespace SvgWriterPrivate
 		FString Buffer;
 		std::FILE* File = nullptr;
 		bool bWriteFailed = false;
-	};
-
-	/** A clipping rectangle as a map key: its exact coordinates (0 and -0 alike, as they compare equal). */
-	struct FClipKey
-	{
-		uint32 Bits[4];
-
-		explicit FClipKey(const FSlateRect& Rect)
-		{
-			const float Values[4] = {Rect.Left + 0.0f, Rect.Top + 0.0f, Rect.Right + 0.0f, Rect.Bottom + 0.0f};
-			std::memcpy(Bits, Values, sizeof(Bits));
-		}
-
-		bool operator==(const FClipKey& Other) const
-		{
-			return Bits[0] == Other.Bits[0] && Bits[1] == Other.Bits[1] && Bits[2] == Other.Bits[2] && Bits[3] == Other.Bits[3];
-		}
-
-		friend uint32 GetTypeHash(const FClipKey& Key)
-		{
-			return HashCombine(HashCombine(Key.Bits[0], Key.Bits[1]), HashCombine(Key.Bits[2], Key.Bits[3]));
-		}
 	};
 
 	void AppendElements(FSvgOutput& Out, const FSlateWindowElementList& Frame, const FVector2f& Offset);
@@ -703,6 +683,7 @@ namespace SvgWriterPrivate
 	{
 		FSvgText& Svg;
 		const FSlateDrawElement& Element;
+		const FFramePrimitive& Primitive;
 		FVector2f Offset;
 		FVector2f Position;
 		FVector2f Size;
@@ -733,7 +714,6 @@ namespace SvgWriterPrivate
 	{
 		const FElementShape& Shape;
 		FString BrushName;
-		bool bBorder = false;
 		bool bRounded = false;
 
 		/** Opens an element with the brush's name as its class. */
@@ -784,7 +764,7 @@ namespace SvgWriterPrivate
 		const FElementShape& Shape = Box.Shape;
 		const FVector2f& Position = Shape.Position;
 		const FVector2f& Size = Shape.Size;
-		const bool bFilled = Box.BrushName.EndsWith(TEXT(".Connected"));
+		const bool bFilled = Shape.Primitive.bFilled;
 		const float Inset = Size.X * 0.15f;
 		Box.Open(TEXT("path"));
 		Shape.Svg << TEXT(" d=\"M") << Position.X + Inset << TEXT(" ") << Position.Y + Inset
@@ -809,7 +789,7 @@ namespace SvgWriterPrivate
 	void AppendDataPin(const FBoxShape& Box)
 	{
 		const FElementShape& Shape = Box.Shape;
-		const bool bFilled = !Box.BrushName.EndsWith(TEXT(".Disconnected"));
+		const bool bFilled = Shape.Primitive.bFilled;
 		const float Stroke = FMath::Max(1.0f, Shape.Size.X * 0.15f);
 		const float Radius = FMath::Max(0.5f, Shape.Size.X * 0.5f - (bFilled ? 0.0f : Stroke * 0.5f));
 		Box.Open(TEXT("circle"));
@@ -854,58 +834,11 @@ namespace SvgWriterPrivate
 		Box.Close();
 	}
 
-	/** How boxes draw, by their brush: the first row that matches draws the box; the last matches every box. */
-	struct FBoxShapeRow
-	{
-		bool (*Matches)(const FBoxShape& Box);
-		void (*Append)(const FBoxShape& Box);
-	};
-	const FBoxShapeRow BoxShapes[] = {
-		{ [](const FBoxShape& Box) { return Box.BrushName.Contains(TEXT("ShadowSelected")); }, &AppendSelectionGlow },
-		{ [](const FBoxShape& Box) { return Box.BrushName.Contains(TEXT("Shadow")); }, &AppendShadow },
-		{ [](const FBoxShape& Box) { return Box.BrushName.StartsWith(TEXT("Graph.ExecPin.")); }, &AppendExecPin },
-		{ [](const FBoxShape& Box) { return Box.BrushName.StartsWith(TEXT("Graph.Pin.")) || Box.BrushName.StartsWith(TEXT("Graph.RerouteNode.")); }, &AppendDataPin },
-		{ [](const FBoxShape& Box) { return Box.BrushName.Contains(TEXT("Comment.Handle")); }, &AppendResizeHandle },
-		{ [](const FBoxShape& Box) { return Box.bBorder; }, &AppendOutline },
-		{ [](const FBoxShape&) { return true; }, &AppendFill },
-	};
-
-	/** A box, border or rounded box, drawn as its brush's row of BoxShapes says. */
-	void AppendBoxElement(const FElementShape& Shape)
-	{
-		if (Shape.Size.X <= 0.0f || Shape.Size.Y <= 0.0f)
-		{
-			return;
-		}
-		using EElementType = FSlateDrawElement::EElementType;
-		const FSlateBrush* Brush = Shape.Element.GetBrush();
-		FBoxShape Box{Shape};
-		Box.BrushName = Shape.Element.GetBrushName().ToString();
-		Box.bBorder = Shape.Element.GetElementType() == EElementType::ET_Border || (Brush != nullptr && Brush->GetDrawType() == ESlateBrushDrawType::Border);
-		Box.bRounded = Shape.Element.GetElementType() == EElementType::ET_RoundedBox || (Brush != nullptr && Brush->GetDrawType() == ESlateBrushDrawType::RoundedBox);
-		for (const FBoxShapeRow& Row : BoxShapes)
-		{
-			if (Row.Matches(Box))
-			{
-				Row.Append(Box);
-				return;
-			}
-		}
-	}
-
 	/** A run of text, one tspan a line when it has several. */
 	void AppendTextElement(const FElementShape& Shape)
 	{
 		const FString Text = Shape.Element.GetText();
-		if (Text.IsEmpty())
-		{
-			return;
-		}
-		const float FontSize = Shape.Element.GetDrawnFontSize();
-		if (FontSize <= 0.0f)
-		{
-			return;
-		}
+		const float FontSize = Shape.Primitive.FontSize;
 		FSvgText& Svg = Shape.Svg;
 		TArray<FString> Lines;
 		Text.ParseIntoArray(Lines, TEXT("\n"), false);
@@ -915,7 +848,7 @@ namespace SvgWriterPrivate
 		const float GlyphSize = FontSize * FSlateFontMeasure::CharacterAdvance / MonospaceAdvancePerEm;
 		Svg << TEXT("<text x=\"") << Shape.Position.X << TEXT("\" y=\"") << Shape.Position.Y + FontSize * 0.95f << TEXT("\" font-size=\"") << GlyphSize
 			<< TEXT("\" font-family=\"DejaVu Sans Mono, Menlo, Consolas, monospace\"");
-		if (Shape.Element.GetFontInfo().TypefaceFontName.ToString().Contains(TEXT("Bold")))
+		if (Shape.Primitive.bBold)
 		{
 			Svg << TEXT(" font-weight=\"bold\"");
 		}
@@ -955,10 +888,6 @@ namespace SvgWriterPrivate
 	void AppendLineElement(const FElementShape& Shape)
 	{
 		const int32 NumPoints = Shape.Element.GetNumPoints();
-		if (NumPoints < 2)
-		{
-			return;
-		}
 		FSvgText& Svg = Shape.Svg;
 		Svg << TEXT("<polyline points=\"");
 		for (int32 Point = 0; Point < NumPoints; ++Point)
@@ -970,38 +899,36 @@ namespace SvgWriterPrivate
 			}
 			Svg << At.X << TEXT(",") << At.Y;
 		}
-		Svg << TEXT("\" fill=\"none\" stroke=\"") << Shape.Tint << TEXT("\" stroke-width=\"") << FMath::Max(1.0f, Shape.Element.GetThickness()) << TEXT("\"");
+		Svg << TEXT("\" fill=\"none\" stroke=\"") << Shape.Tint << TEXT("\" stroke-width=\"") << FMath::Max(1.0f, Shape.Primitive.Thickness) << TEXT("\"");
 		Shape.AppendOpacityAndClip();
 		Svg << TEXT("/>\n");
 	}
 
-	/** How each kind of draw element is written, by its element type. */
-	using FElementWriter = void (*)(const FElementShape& Shape);
-	struct FElementWriterRow
+	/** Writes one primitive as the shape its kind draws. */
+	void AppendPrimitive(const FElementShape& Shape)
 	{
-		FSlateDrawElement::EElementType Type;
-		FElementWriter Append;
-	};
-	const FElementWriterRow ElementWriters[] = {
-		{ FSlateDrawElement::EElementType::ET_Box, &AppendBoxElement },
-		{ FSlateDrawElement::EElementType::ET_Border, &AppendBoxElement },
-		{ FSlateDrawElement::EElementType::ET_RoundedBox, &AppendBoxElement },
-		{ FSlateDrawElement::EElementType::ET_Text, &AppendTextElement },
-		{ FSlateDrawElement::EElementType::ET_Line, &AppendLineElement },
-		{ FSlateDrawElement::EElementType::ET_Spline, &AppendLineElement },
-	};
-
-	/** The writer for an element type, or null for a type pictures do not show. */
-	FElementWriter FindElementWriter(FSlateDrawElement::EElementType Type)
-	{
-		for (const FElementWriterRow& Row : ElementWriters)
+		const FFramePrimitive& Primitive = Shape.Primitive;
+		if (Primitive.Kind == EFramePrimitiveKind::Text)
 		{
-			if (Row.Type == Type)
-			{
-				return Row.Append;
-			}
+			AppendTextElement(Shape);
+			return;
 		}
-		return nullptr;
+		if (Primitive.Kind == EFramePrimitiveKind::Polyline)
+		{
+			AppendLineElement(Shape);
+			return;
+		}
+		const FBoxShape Box{Shape, Primitive.BrushName.ToString(), Primitive.bRounded};
+		switch (Primitive.Kind)
+		{
+		case EFramePrimitiveKind::SelectionGlow: AppendSelectionGlow(Box); break;
+		case EFramePrimitiveKind::Shadow: AppendShadow(Box); break;
+		case EFramePrimitiveKind::ExecPin: AppendExecPin(Box); break;
+		case EFramePrimitiveKind::DataPin: AppendDataPin(Box); break;
+		case EFramePrimitiveKind::ResizeHandle: AppendResizeHandle(Box); break;
+		case EFramePrimitiveKind::Outline: AppendOutline(Box); break;
+		default: AppendFill(Box); break;
+		}
 	}
 
 	/** The find panel's layout: at the panel's top-right corner, a heading, the query box, the rows that fit and a count. */
@@ -1084,35 +1011,12 @@ namespace SvgWriterPrivate
 
 void SvgWriterPrivate::AppendElements(FSvgOutput& Out, const FSlateWindowElementList& Frame, const FVector2f& Offset)
 {
-	const TArray<FSlateDrawElement>& Elements = Frame.GetDrawElements();
-	// Layers decide what is on top; within a layer paint order does.
-	TArray<int32> Order;
-	Order.Reserve(Elements.Num());
-	for (int32 Index = 0; Index < Elements.Num(); ++Index)
-	{
-		Order.Add(Index);
-	}
-	Order.StableSort([&Elements](int32 A, int32 B)
-	{
-		return Elements[A].GetLayer() < Elements[B].GetLayer();
-	});
+	FFramePrimitiveList List;
+	List.Build(Frame, Offset);
 
 	// One clip path per distinct clipping rectangle, numbered in the order elements first use them;
 	// they are defined ahead of the elements, so the elements can be written out as they are made.
-	TMap<FClipKey, int32> ClipIds;
-	TArray<FSlateRect> ClipRects;
-	for (int32 Index : Order)
-	{
-		const FSlateDrawElement& Element = Elements[Index];
-		if (Element.GetTint().A > 0.0f && Element.IsClipped())
-		{
-			const FClipKey Key(Element.GetClipRect());
-			if (!ClipIds.Contains(Key))
-			{
-				ClipIds.Add(Key, ClipRects.Add(Element.GetClipRect()));
-			}
-		}
-	}
+	const TArray<FSlateRect>& ClipRects = List.GetClips();
 	if (ClipRects.Num() > 0)
 	{
 		Out += TEXT("<defs>\n");
@@ -1129,20 +1033,10 @@ void SvgWriterPrivate::AppendElements(FSvgOutput& Out, const FSlateWindowElement
 
 	// Appended straight into the output's text, which the flush writes out and empties for a file.
 	FSvgText Svg{Out.GetText()};
-	for (int32 Index : Order)
+	for (const FFramePrimitive& Primitive : List.GetPrimitives())
 	{
 		Out.FlushIfFull();
-		const FSlateDrawElement& Element = Elements[Index];
-		const FLinearColor Tint = Element.GetTint();
-		if (Tint.A <= 0.0f)
-		{
-			continue;
-		}
-		if (const FElementWriter Append = FindElementWriter(Element.GetElementType()))
-		{
-			const int32 ClipId = Element.IsClipped() ? ClipIds.FindChecked(FClipKey(Element.GetClipRect())) : -1;
-			Append(FElementShape{Svg, Element, Offset, Element.GetPosition() + Offset, Element.GetSize(), Tint, ClipId});
-		}
+		AppendPrimitive(FElementShape{Svg, *Primitive.Element, Primitive, Offset, Primitive.Position, Primitive.Size, Primitive.Tint, Primitive.Clip});
 	}
 
 	Out += TEXT("</g>\n");
