@@ -109,7 +109,7 @@ namespace ScrivletBenchmark
 	inline FString GraphAsset(const FString& NodeBlocks)
 	{
 		return FString(TEXT("Begin Object Class=/Script/Engine.EdGraph Name=\"BenchmarkGraph\"\n")) + NodeBlocks
-			+ TEXT("   Schema=/Script/CoreUObject.Class'/Script/Engine.EdGraphSchema_K2'\nEnd Object\n");
+			+ TEXT("   Schema=/Script/CoreUObject.Class'/Script/BlueprintGraph.EdGraphSchema_K2'\nEnd Object\n");
 	}
 
 

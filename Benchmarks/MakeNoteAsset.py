@@ -27,7 +27,7 @@ def main():
                 'Read the inputs first, then check the state before acting on it.")\n'
                 '      CommentColor=(R=1.000000,G=1.000000,B=1.000000,A=1.000000)\n'
                 '   End Object\n' % (index, x, y, index, index))
-        out.write("   Schema=/Script/CoreUObject.Class'/Script/Engine.EdGraphSchema_K2'\nEnd Object\n")
+        out.write("   Schema=/Script/CoreUObject.Class'/Script/BlueprintGraph.EdGraphSchema_K2'\nEnd Object\n")
 
 
 if __name__ == "__main__":

@@ -237,7 +237,7 @@ namespace
 		{
 			Bytes += FStringToUtf8(NodeBlock(Index, Count));
 		}
-		Bytes += "   Schema=\"/Script/CoreUObject.Class'/Script/Engine.EdGraphSchema_K2'\"\nEnd Object\n";
+		Bytes += "   Schema=\"/Script/CoreUObject.Class'/Script/BlueprintGraph.EdGraphSchema_K2'\"\nEnd Object\n";
 		return Bytes;
 	}
 

@@ -55,7 +55,7 @@ namespace
 		"      NodeComment=\"Damage handling\"\n"
 		"      NodeGuid=3BCF13EBEF6279DF109762AB6DF0BB08\n"
 		"   End Object\n"
-		"   Schema=\"/Script/CoreUObject.Class'/Script/Engine.EdGraphSchema_K2'\"\n"
+		"   Schema=\"/Script/CoreUObject.Class'/Script/BlueprintGraph.EdGraphSchema_K2'\"\n"
 		"End Object\n");
 
 	class FindInBlueprints : public ::testing::Test

@@ -226,7 +226,7 @@ namespace
 				All += Pin(Index, true, Function.LinkedOut);
 				All += TEXT("   End Object\n");
 			}
-			All += TEXT("   Schema=\"/Script/CoreUObject.Class'/Script/Engine.EdGraphSchema_K2'\"\nEnd Object\n");
+			All += TEXT("   Schema=\"/Script/CoreUObject.Class'/Script/BlueprintGraph.EdGraphSchema_K2'\"\nEnd Object\n");
 			return All;
 		}
 

@@ -293,11 +293,13 @@ TEST_F(TextAssetFormat, GraphSchemaAndNameComeFromTheGraphBlock)
 		const char* Label;
 		const TCHAR* SchemaLine;
 		UClass* Expected;
+		/** The schema's path as a save writes it. */
+		const TCHAR* SavedPath;
 	};
 	const FCase Cases[] = {
-		{ "Blueprint-like", TEXT("Schema=\"/Script/CoreUObject.Class'/Script/Engine.EdGraphSchema_K2'\""), UEdGraphSchema_K2::StaticClass() },
-		{ "material-like", TEXT("Schema=\"/Script/CoreUObject.Class'/Script/UnrealEd.MaterialGraphSchema'\""), UMaterialGraphSchema::StaticClass() },
-		{ "engine's Blueprint module path", TEXT("Schema=\"/Script/CoreUObject.Class'/Script/BlueprintGraph.EdGraphSchema_K2'\""), UEdGraphSchema_K2::StaticClass() },
+		{ "Blueprint", TEXT("Schema=\"/Script/CoreUObject.Class'/Script/BlueprintGraph.EdGraphSchema_K2'\""), UEdGraphSchema_K2::StaticClass(), TEXT("/Script/BlueprintGraph.EdGraphSchema_K2") },
+		{ "material-like", TEXT("Schema=\"/Script/CoreUObject.Class'/Script/UnrealEd.MaterialGraphSchema'\""), UMaterialGraphSchema::StaticClass(), TEXT("/Script/UnrealEd.MaterialGraphSchema") },
+		{ "Blueprint, as earlier builds of this editor saved it (in Engine)", TEXT("Schema=\"/Script/CoreUObject.Class'/Script/Engine.EdGraphSchema_K2'\""), UEdGraphSchema_K2::StaticClass(), TEXT("/Script/BlueprintGraph.EdGraphSchema_K2") },
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -313,7 +315,9 @@ TEST_F(TextAssetFormat, GraphSchemaAndNameComeFromTheGraphBlock)
 		ASSERT_EQ(Graph->Nodes.Num(), 1);
 		EXPECT_EQ(Graph->Nodes[0]->GetOuter(), Graph);
 
-		UEdGraph* Reloaded = LoadOrFail(FGraphTextAsset::SaveGraphToText(Graph));
+		const FString Saved = FGraphTextAsset::SaveGraphToText(Graph);
+		EXPECT_TRUE(Saved.Contains(FString(Case.SavedPath) + TEXT("'")));
+		UEdGraph* Reloaded = LoadOrFail(Saved);
 		ASSERT_NE(Reloaded, nullptr);
 		EXPECT_EQ(Reloaded->Schema.Get(), Case.Expected);
 	}

@@ -1109,9 +1109,10 @@ namespace GraphTextAssetPrivate
 					}
 					else if (IsSavedProperty(Property))
 					{
-						// Real Blueprint graphs name their schema in the BlueprintGraph module; the host keeps it in Engine.
+						// Graphs saved by earlier builds of this editor named the Blueprint schema in Engine;
+						// it lives in BlueprintGraph, as in the engine, so those files open as they did.
 						FString Resolved = Entry.GetValueString();
-						Resolved.ReplaceInline(TEXT("/Script/BlueprintGraph.EdGraphSchema_K2"), TEXT("/Script/Engine.EdGraphSchema_K2"), ESearchCase::IgnoreCase);
+						Resolved.ReplaceInline(TEXT("/Script/Engine.EdGraphSchema_K2"), TEXT("/Script/BlueprintGraph.EdGraphSchema_K2"), ESearchCase::IgnoreCase);
 						if (!ImportPropertyLine(Context, Context.Graph, Property, Entry, Resolved))
 						{
 							return false;

@@ -27,7 +27,7 @@ class UEdGraphNode;
  *           NodeComment="Invalid XML data"
  *           NodeGuid=9865DA5A40AB440DE9F9DEA803D13597
  *        End Object
- *        Schema="/Script/CoreUObject.Class'/Script/Engine.EdGraphSchema_K2'"
+ *        Schema="/Script/CoreUObject.Class'/Script/BlueprintGraph.EdGraphSchema_K2'"
  *     End Object
  *
  * Nodes come first (sub-objects precede their owner's properties, as the engine writes them),

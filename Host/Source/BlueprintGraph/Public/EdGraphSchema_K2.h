@@ -20,38 +20,38 @@ public:
 	UEdGraphSchema_K2(const FObjectInitializer& ObjectInitializer);
 
 	/** Pin category of execution pins. */
-	ENGINE_API static const FName PC_Exec;
+	BLUEPRINTGRAPH_API static const FName PC_Exec;
 	/** Pin category of boolean pins. */
-	ENGINE_API static const FName PC_Boolean;
+	BLUEPRINTGRAPH_API static const FName PC_Boolean;
 	/** Pin category of integer pins. */
-	ENGINE_API static const FName PC_Int;
+	BLUEPRINTGRAPH_API static const FName PC_Int;
 	/** Pin category of floating-point pins. */
-	ENGINE_API static const FName PC_Real;
+	BLUEPRINTGRAPH_API static const FName PC_Real;
 	/** Pin category of string pins. */
-	ENGINE_API static const FName PC_String;
+	BLUEPRINTGRAPH_API static const FName PC_String;
 	/** Pin category of object pins. */
-	ENGINE_API static const FName PC_Object;
+	BLUEPRINTGRAPH_API static const FName PC_Object;
 	/** Pin category of structure pins. */
-	ENGINE_API static const FName PC_Struct;
+	BLUEPRINTGRAPH_API static const FName PC_Struct;
 
 	/** Name of the usual execution input pin. */
-	ENGINE_API static const FName PN_Execute;
+	BLUEPRINTGRAPH_API static const FName PN_Execute;
 	/** Name of the usual execution output pin. */
-	ENGINE_API static const FName PN_Then;
+	BLUEPRINTGRAPH_API static const FName PN_Then;
 
 	/**
 	 * Lists the Blueprint actions: in the host, the stock comment ("Add Comment..."), the one entry of
 	 * the engine's action database that is no K2 node. Called by the graph editor when the action menu opens.
 	 */
-	ENGINE_API virtual void GetGraphContextActions(FGraphContextMenuBuilder& ContextMenuBuilder) const override;
+	BLUEPRINTGRAPH_API virtual void GetGraphContextActions(FGraphContextMenuBuilder& ContextMenuBuilder) const override;
 
 	/**
 	 * The Blueprint rules: execution pins link only to execution pins and an execution output has one
 	 * link (a new one replaces it); a data input has one link (likewise); data types must match, the
 	 * real-number kinds (real, float, double) count as one and a wildcard takes any data type.
 	 */
-	ENGINE_API virtual const FPinConnectionResponse CanCreateConnection(const UEdGraphPin* A, const UEdGraphPin* B) const override;
+	BLUEPRINTGRAPH_API virtual const FPinConnectionResponse CanCreateConnection(const UEdGraphPin* A, const UEdGraphPin* B) const override;
 
 	/** Colours pins by category. */
-	ENGINE_API virtual FLinearColor GetPinTypeColor(const FEdGraphPinType& PinType) const override;
+	BLUEPRINTGRAPH_API virtual FLinearColor GetPinTypeColor(const FEdGraphPinType& PinType) const override;
 };
