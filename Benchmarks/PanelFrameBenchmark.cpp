@@ -267,6 +267,14 @@ namespace
 	std::vector<int64> GHeapBeforeBuild;
 	int64 GMostHeapWithGraph = 0;
 
+	/**
+	 * What each Blueprint-like graph holds on the heap per node once it is built, its editor open and
+	 * its view painted (the heap in use after a row's settling frames less the heap before the build),
+	 * by node count and zoom, then by build (the last run of the row: the sizing runs come first). A
+	 * build's 1:1 rows run after its zoom 0.1 rows, so the 1:1 figure holds what both zooms made.
+	 */
+	std::map<std::pair<int32, int32>, std::map<int32, double>> GHeapKbPerNode;
+
 	/** Which graph a benchmark shows: its kind, size, box kind and save order, and which build of it. */
 	using FGraphKey = std::tuple<EGraphKind, int32, EBoxKind, ESaveOrder, int32>;
 
@@ -587,6 +595,11 @@ namespace
 		Graph.Session.SetView(Origin, Zoom);
 		// Settle: whatever is built lazily (bubbles, text layouts, enclosures) exists before measuring.
 		Graph.Session.RunFrames(3);
+		const double HeapKbPerNode = (double)(HeapInUseBytes() - GHeapBeforeBuild.back()) / 1024.0 / (double)Case.NumNodes;
+		if (Case.Graph == EGraphKind::Blueprint && Case.Input == EInput::None)
+		{
+			GHeapKbPerNode[std::make_pair(Case.NumNodes, Case.ZoomPercent)][Case.Build] = HeapKbPerNode;
+		}
 		FInputDriver Driver(Graph.Session, Case.Input);
 		if (!Driver.Begin())
 		{
@@ -634,6 +647,7 @@ namespace
 		State.counters["allocs_per_box"] = NumBoxes > 0 ? Measurement.AllocsPerFrame / (double)NumBoxes : 0.0;
 		State.counters["widgets_painted"] = (double)WidgetsPainted;
 		State.counters["draw_elements"] = (double)DrawElements;
+		State.counters["heap_kb_per_node"] = HeapKbPerNode;
 		State.SetLabel(FStringToUtf8(FString::Printf(TEXT("%s, %s"), BoxKindName(Case.Kind),
 			Case.Order == ESaveOrder::BoxesAfterNodes ? TEXT("boxes saved after nodes") : TEXT("boxes saved before nodes"))).c_str());
 	}
@@ -772,11 +786,34 @@ namespace
 		}
 	}
 
+	/** Heap per node of the Blueprint-like graphs, median over their builds, at each zoom. */
+	void PrintHeapPerNode()
+	{
+		if (GHeapKbPerNode.empty())
+		{
+			return;
+		}
+		std::printf("\nHeap per node of the Blueprint-like graph, built, opened and painted (KB, median over the builds [lowest-highest]):\n");
+		std::printf("%7s %5s %7s  %s\n", "nodes", "zoom", "builds", "heap_kb_per_node");
+		for (auto& Row : GHeapKbPerNode)
+		{
+			std::vector<double> Builds;
+			for (const auto& Build : Row.second)
+			{
+				Builds.push_back(Build.second);
+			}
+			std::sort(Builds.begin(), Builds.end());
+			std::printf("%7d %5.2f %7d  %.2f [%.2f-%.2f]\n", Row.first.first, (double)Row.first.second / 100.0, (int32)Builds.size(),
+				MedianOfSorted(Builds), Builds.front(), Builds.back());
+		}
+	}
+
 	/** The closing tables, then the heap before each build. */
 	void PrintSideBySide()
 	{
 		PrintBoxKinds();
 		PrintInputs();
+		PrintHeapPerNode();
 		if (GHeapBeforeBuild.size() > 1)
 		{
 			// The first build starts before the editor's modules are loaded, the later ones after the

@@ -27,9 +27,7 @@ void SGraphPin::Construct(const FArguments& InArgs, UEdGraphPin* InPin)
 		.ColorAndOpacity(this, &SGraphPin::GetPinColor);
 
 	// Inputs read dot-then-name from the node's left edge, outputs name-then-dot to its right edge.
-	ChildSlot
-	[
-		SNew(SHorizontalBox)
+	TSharedRef<SHorizontalBox> Row = SNew(SHorizontalBox)
 		+ SHorizontalBox::Slot()
 		.AutoWidth()
 		.VAlign(VAlign_Center)
@@ -43,8 +41,14 @@ void SGraphPin::Construct(const FArguments& InArgs, UEdGraphPin* InPin)
 		.Padding(FMargin(4.0f, 2.0f, 4.0f, 2.0f))
 		[
 			bInput ? Label : Image
-		]
-		+ SHorizontalBox::Slot()
+		];
+
+	// Only a data input ever shows a literal: an output or an execution pin has no value box at
+	// all, as the engine's have none, rather than a collapsed one kept for every such pin.
+	static const FName ExecCategory(TEXT("exec"));
+	if (bInput && InPin->PinType.PinCategory != ExecCategory)
+	{
+		Row->AddSlot()
 		.AutoWidth()
 		.VAlign(VAlign_Center)
 		.Padding(FMargin(0.0f, 2.0f, 4.0f, 2.0f))
@@ -59,7 +63,11 @@ void SGraphPin::Construct(const FArguments& InArgs, UEdGraphPin* InPin)
 				.Text(this, &SGraphPin::GetDefaultValueText)
 				.TextStyle(&FAppStyle::Get().GetWidgetStyle<FTextBlockStyle>(TEXT("NormalText")))
 			]
-		]
+		];
+	}
+	ChildSlot
+	[
+		Row
 	];
 }
 

@@ -19,13 +19,13 @@ FText::FText()
 const FText& FText::GetEmpty()
 {
 	// Built once and shared, so default-constructed texts never allocate.
-	static const FText* Empty = new FText(MakeShared<const FTextData>(FTextData { FString(), FString(), FString(), FString(), ETextFlag::CultureInvariant, false }));
+	static const FText* Empty = new FText(MakeShared<const FTextData>(FTextData { FString(), FString(), FString(), ETextFlag::CultureInvariant, false }));
 	return *Empty;
 }
 
 FText FText::FromString(const FString& String)
 {
-	return FText(MakeShared<const FTextData>(FTextData { FString(), FString(), String, String, static_cast<ETextFlag>(ToBits(ETextFlag::InitializedFromString) | ToBits(ETextFlag::CultureInvariant)), false }));
+	return FText(MakeShared<const FTextData>(FTextData { FString(), FString(), String, static_cast<ETextFlag>(ToBits(ETextFlag::InitializedFromString) | ToBits(ETextFlag::CultureInvariant)), false }));
 }
 
 FText FText::FromString(FString&& String)
@@ -41,7 +41,7 @@ FText FText::FromName(const FName& Name)
 
 FText FText::AsCultureInvariant(const FString& String)
 {
-	return FText(MakeShared<const FTextData>(FTextData { FString(), FString(), String, String, ETextFlag::CultureInvariant, false }));
+	return FText(MakeShared<const FTextData>(FTextData { FString(), FString(), String, ETextFlag::CultureInvariant, false }));
 }
 
 FText FText::AsCultureInvariant(FString&& String)
@@ -108,7 +108,7 @@ FText FText::Format(FTextFormat Fmt, const FFormatOrderedArguments& Arguments)
 		}
 		Result.AppendChar(Char);
 	}
-	return FText(MakeShared<const FTextData>(FTextData { FString(), FString(), Result, Result, ETextFlag::Transient, false }));
+	return FText(MakeShared<const FTextData>(FTextData { FString(), FString(), Result, ETextFlag::Transient, false }));
 }
 
 FText FText::Format(FTextFormat Fmt, FFormatOrderedArguments&& Arguments)
@@ -119,22 +119,22 @@ FText FText::Format(FTextFormat Fmt, FFormatOrderedArguments&& Arguments)
 
 FText FText::MakeLocalized(const TCHAR* Namespace, const TCHAR* Key, const TCHAR* Source)
 {
-	return FText(MakeShared<const FTextData>(FTextData { FString(Namespace), FString(Key), FString(Source), FString(Source), ETextFlag::None, true }));
+	return FText(MakeShared<const FTextData>(FTextData { FString(Namespace), FString(Key), FString(Source), ETextFlag::None, true }));
 }
 
 const FString& FText::ToString() const
 {
-	return Data->Display;
+	return Data->Source;
 }
 
 bool FText::IsEmpty() const
 {
-	return Data->Display.IsEmpty();
+	return Data->Source.IsEmpty();
 }
 
 bool FText::IsEmptyOrWhitespace() const
 {
-	return Data->Display.TrimStartAndEnd().IsEmpty();
+	return Data->Source.TrimStartAndEnd().IsEmpty();
 }
 
 bool FText::IsCultureInvariant() const
@@ -144,17 +144,17 @@ bool FText::IsCultureInvariant() const
 
 bool FText::EqualTo(const FText& Other, const ETextComparisonLevel::Type ComparisonLevel) const
 {
-	return Data->Display.Equals(Other.Data->Display, ESearchCase::CaseSensitive);
+	return Data->Source.Equals(Other.Data->Source, ESearchCase::CaseSensitive);
 }
 
 bool FText::EqualToCaseIgnored(const FText& Other) const
 {
-	return Data->Display.Equals(Other.Data->Display, ESearchCase::IgnoreCase);
+	return Data->Source.Equals(Other.Data->Source, ESearchCase::IgnoreCase);
 }
 
 int32 FText::CompareTo(const FText& Other, const ETextComparisonLevel::Type ComparisonLevel) const
 {
-	return Data->Display.Compare(Other.Data->Display, ESearchCase::CaseSensitive);
+	return Data->Source.Compare(Other.Data->Source, ESearchCase::CaseSensitive);
 }
 
 bool FText::IdenticalTo(const FText& Other) const
@@ -194,7 +194,7 @@ const FString& FTextInspector::GetSourceString(const FText& Text)
 
 const FString& FTextInspector::GetDisplayString(const FText& Text)
 {
-	return Text.Data->Display;
+	return Text.Data->Source;
 }
 
 bool FTextInspector::IsCultureInvariant(const FText& Text)

@@ -100,12 +100,15 @@ private:
 	friend class FTextInspector;
 	friend class FInternationalization;
 
+	/**
+	 * What a text holds. The host has one language, in which every text displays its source string,
+	 * so the source is kept once and is the display string as well.
+	 */
 	struct FTextData
 	{
 		FString Namespace;
 		FString Key;
 		FString Source;
-		FString Display;
 		ETextFlag Flags = ETextFlag::None;
 		bool bIsLocalized = false;
 	};

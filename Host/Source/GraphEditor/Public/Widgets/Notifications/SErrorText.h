@@ -61,4 +61,7 @@ private:
 	EVisibility GetErrorVisibility() const;
 
 	FText ErrorText;
+
+	/** Whether the message's text block was made (with the first message). */
+	bool bHasTextBlock = false;
 };
