@@ -1,7 +1,8 @@
 // Copyright 2026 Scrivlet. All Rights Reserved.
 //
-// The page of `scrivlet serve`: shows the editor's frames and sends it every mouse and keyboard
-// event, in the frame's own pixels. The editor draws everything, menus, toolbar and colour picker
+// The page of `scrivlet serve`: shows the editor's frames (the graph drawn on a canvas from the
+// editor's draw list, drawlist.js; the chrome as the editor's SVG over it) and sends it every mouse
+// and keyboard event, in the frame's own pixels. The editor draws everything, menus, toolbar and colour picker
 // included; the page adds only what belongs to the browser: opening a dropped file, downloading
 // the asset, and the system clipboard.
 "use strict";
@@ -35,8 +36,9 @@
 		// the body, applying the frame, waiting for the browser's next frame, and the server's own stages.
 		stages: [],
 		frames: 0,
-		// Pictures shown by replacing only the elements that changed.
+		// Pictures shown by redrawing only the tiles that changed, and each answer's drawing (bytes, ms, tiles).
 		patched: 0,
+		draws: [],
 		dropped: 0,
 		status: null,
 		// Nothing waiting to be sent and no answer outstanding: the frame shown answers every event so far.
@@ -69,25 +71,32 @@
 	}
 
 	/**
-	 * A frame answer whose JSON (the picture's number, the status, clipboard text, a message) is the
-	 * body's first line, the picture's SVG after it (left out when the picture is the one already sent).
+	 * A frame answer: its JSON (the picture's number, the status, clipboard text, a message) from the
+	 * X-Scrivlet-Frame header or else the body's first line, and the picture after it: the draw
+	 * list's length (4 bytes, little-endian), the draw list (none when unchanged), then the chrome's
+	 * SVG when it changed. An unchanged picture comes as nothing at all.
 	 */
-	function parseFrame(text) {
-		const lineEnd = text.indexOf("\n");
-		const answer = JSON.parse(lineEnd < 0 ? text : text.slice(0, lineEnd));
-		answer.svg = lineEnd < 0 ? "" : text.slice(lineEnd + 1);
-		return answer;
-	}
-
-	/** A frame answer, its JSON from the X-Scrivlet-Frame header or else the body's first line. */
 	async function readFrame(response) {
 		const header = response.headers.get("X-Scrivlet-Frame");
-		if (header === null) {
-			return parseFrame(await response.text());
+		const body = new Uint8Array(header !== null && response.headers.get("Content-Length") === "0" ? new ArrayBuffer(0) : await response.arrayBuffer());
+		let start = 0;
+		let answer;
+		if (header !== null) {
+			answer = JSON.parse(header);
+		} else {
+			const lineEnd = body.indexOf(10);
+			answer = JSON.parse(utf8.decode(lineEnd < 0 ? body : body.subarray(0, lineEnd)));
+			start = lineEnd < 0 ? body.length : lineEnd + 1;
 		}
-		const answer = JSON.parse(header);
-		// An unchanged picture comes as an empty body: nothing to wait for.
-		answer.svg = response.headers.get("Content-Length") === "0" ? "" : await response.text();
+		answer.bytes = body.length - start;
+		answer.list = null;
+		answer.chrome = null;
+		if (body.length - start >= 4) {
+			const length = body[start] | (body[start + 1] << 8) | (body[start + 2] << 16) | (body[start + 3] << 24) >>> 0;
+			answer.list = length > 0 ? body.subarray(start + 4, start + 4 + length) : null;
+			const chrome = body.subarray(start + 4 + length);
+			answer.chrome = chrome.length > 0 ? utf8.decode(chrome) : null;
+		}
 		return answer;
 	}
 
@@ -105,77 +114,93 @@
 
 	let shownStatus = null;
 
-	// The picture shown, as its lines. The SVG writer puts each drawn element of the frame group on a
-	// line of its own, so a picture that differs from it only there (a hover, a moved node) replaces
-	// just the elements of the lines that changed, not the whole document.
-	let shownLines = null;
+	const utf8 = new TextDecoder("utf-8");
+	const drawList = window.ScrivletDrawList;
+	const canvas = document.createElement("canvas");
+	const chromeLayer = document.createElement("div");
+	chromeLayer.id = "chrome";
+	picture.append(canvas, chromeLayer);
+	const view = new drawList.CanvasView(canvas);
 
-	/** The lines of the frame group's elements, [start, end); null without one. */
-	function frameGroupLines(lines) {
-		const open = lines.indexOf("<g class=\"frame\">");
-		const close = open < 0 ? -1 : lines.indexOf("</g>", open + 1);
-		return close < 0 ? null : { start: open + 1, end: close };
-	}
-
-	/** Brings the frame group up to date from the shown picture; false when the picture must be written whole. */
-	function patchPicture(lines) {
-		const old = shownLines;
-		const group = old && frame.querySelector("svg > g.frame");
-		const was = group && frameGroupLines(old);
-		const now = was && frameGroupLines(lines);
-		if (!now || was.start !== now.start || old.length - was.end !== lines.length - now.end || group.children.length !== was.end - was.start) {
-			return false;
-		}
-		// Everything around the group (size, clip paths, toolbar, menus) must be as it was.
-		for (let index = 0; index < was.start; index++) {
-			if (old[index] !== lines[index]) {
+	/** Shows an answer's picture; false when it changes a picture other than the one shown (the page then asks for it whole). */
+	function showPicture(answer) {
+		if (answer.list) {
+			if (!answer.whole && answer.base !== shownFrame) {
 				return false;
 			}
-		}
-		for (let index = 0; index < old.length - was.end; index++) {
-			if (old[was.end + index] !== lines[now.end + index]) {
-				return false;
+			const started = performance.now();
+			const drawn = view.apply(answer.list);
+			stats.draws.push({ frame: answer.frame, bytes: answer.bytes, ms: performance.now() - started, tiles: drawn.tiles, whole: drawn.whole, items: view.items.length });
+			if (stats.draws.length > 1000) {
+				stats.draws.shift();
 			}
-		}
-		let same = 0;
-		while (was.start + same < was.end && now.start + same < now.end && old[was.start + same] === lines[now.start + same]) {
-			same++;
-		}
-		let sameAtEnd = 0;
-		while (was.end - sameAtEnd > was.start + same && now.end - sameAtEnd > now.start + same && old[was.end - sameAtEnd - 1] === lines[now.end - sameAtEnd - 1]) {
-			sameAtEnd++;
-		}
-		const added = lines.slice(now.start + same, now.end - sameAtEnd);
-		const holder = document.createElementNS("http://www.w3.org/2000/svg", "g");
-		holder.innerHTML = added.join("\n");
-		if (holder.children.length !== added.length) {
+			if (!drawn.whole) {
+				stats.patched++;
+			}
+		} else if (!answer.whole && answer.base !== shownFrame) {
 			return false;
 		}
-		const removed = was.end - was.start - same - sameAtEnd;
-		const after = group.children[same + removed] || null;
-		for (let count = 0; count < removed; count++) {
-			const element = group.children[same];
-			// The line break after it goes too, so the group does not collect empty text.
-			if (element.nextSibling && element.nextSibling.nodeType === Node.TEXT_NODE) {
-				element.nextSibling.remove();
-			}
-			element.remove();
-		}
-		while (holder.firstElementChild) {
-			group.insertBefore(holder.firstElementChild, after);
+		if (answer.chrome !== null) {
+			chromeLayer.innerHTML = answer.chrome;
 		}
 		return true;
 	}
 
-	function showPicture(svg) {
-		const lines = svg.split("\n");
-		if (patchPicture(lines)) {
-			stats.patched++;
-		} else {
-			picture.innerHTML = svg;
+	/** The page lost its list (an answer it could not apply): the current picture, whole. */
+	let askingWhole = false;
+	async function askForWholePicture() {
+		if (askingWhole || ended || !sessionId) {
+			return;
 		}
-		shownLines = lines;
+		askingWhole = true;
+		try {
+			const response = await fetch(sessionUrl("frame"), { method: "POST" });
+			if (response.ok) {
+				applyFrame(await readFrame(response));
+			}
+		} finally {
+			askingWhole = false;
+		}
 	}
+
+	/**
+	 * What the page shows, for tests and tools: the texts of the graph and of the chrome with their
+	 * boxes in CSS pixels of the page, the graph's shapes, the picture's size, and a whole redraw.
+	 */
+	window.scrivletFrame = {
+		texts: function () {
+			const box = canvas.getBoundingClientRect();
+			const scale = view.width > 0 ? box.width / view.width : 1;
+			const texts = view.texts().map(function (text) {
+				return { text: text.text, left: box.left + text.left * scale, top: box.top + text.top * scale, right: box.left + text.right * scale, bottom: box.top + text.bottom * scale };
+			});
+			for (const element of chromeLayer.querySelectorAll("svg text")) {
+				const rect = element.getBoundingClientRect();
+				texts.push({ text: element.textContent, left: rect.left, top: rect.top, right: rect.right, bottom: rect.bottom, chrome: true });
+			}
+			return texts;
+		},
+		shapes: function () {
+			const box = canvas.getBoundingClientRect();
+			const scale = view.width > 0 ? box.width / view.width : 1;
+			return view.shapes().map(function (shape) {
+				return { kind: shape.kind, brush: shape.brush, left: box.left + shape.left * scale, top: box.top + shape.top * scale, right: box.left + shape.right * scale, bottom: box.top + shape.bottom * scale };
+			});
+		},
+		size: function () {
+			return { width: view.width, height: view.height };
+		},
+		/** Redraws the whole list; the time it took in ms. */
+		redrawWhole: function () {
+			const started = performance.now();
+			view.redraw();
+			return performance.now() - started;
+		},
+		/** Whether the canvas shows what a whole redraw of its list draws (tiles redrawn in place included). */
+		matchesWholeRedraw: function () {
+			return view.matchesWholeRedraw();
+		},
+	};
 
 	/** Shows a frame unless a newer one is already shown; returns whether it was shown. */
 	function applyFrame(answer, inputTime, stages) {
@@ -183,13 +208,17 @@
 			stats.dropped++;
 			return false;
 		}
-		if (answer.svg) {
+		if (answer.list || answer.chrome !== null) {
 			if (answer.frame <= shownFrame) {
 				stats.dropped++;
 				return false;
 			}
+			if (!showPicture(answer)) {
+				stats.dropped++;
+				askForWholePicture();
+				return false;
+			}
 			shownFrame = answer.frame;
-			showPicture(answer.svg);
 			frame.dataset.frame = String(answer.frame);
 		} else if (answer.frame < shownFrame) {
 			// The picture stays; what came with it is older than what is shown.
@@ -314,11 +343,10 @@
 		flush();
 	}
 
-	/** The pointer in frame pixels (the SVG's own coordinates). */
+	/** The pointer in frame pixels (the picture's own coordinates). */
 	function framePoint(event) {
-		const svg = picture.firstElementChild;
-		const box = (svg || picture).getBoundingClientRect();
-		const width = svg && svg.viewBox && svg.viewBox.baseVal ? svg.viewBox.baseVal.width : box.width;
+		const box = canvas.getBoundingClientRect();
+		const width = view.width || box.width;
 		const scale = box.width > 0 && width > 0 ? width / box.width : 1;
 		return { x: (event.clientX - box.left) * scale, y: (event.clientY - box.top) * scale };
 	}

@@ -115,18 +115,19 @@ class EditorPage {
 		return this.page.evaluate(() => window.scrivletStats.status);
 	}
 
-	/** Centre of the first drawn text equal to label (or starting with it), in page coordinates. */
+	/**
+	 * Centre of the first drawn text (a line of the graph's canvas, then the chrome's) equal to label
+	 * (or starting with it), in page coordinates, from the page's own list of what it shows.
+	 */
 	async textCentre(label, options) {
 		await this.settle();
 		const box = await this.page.evaluate(({ label, index, prefix }) => {
-			const texts = Array.from(document.querySelectorAll("#frame svg text")).filter((text) =>
-				prefix ? text.textContent.startsWith(label) : text.textContent === label);
+			const texts = window.scrivletFrame.texts().filter((text) => prefix ? text.text.startsWith(label) : text.text === label);
 			const text = texts[index || 0];
 			if (!text) {
 				return null;
 			}
-			const rect = text.getBoundingClientRect();
-			return { x: rect.left + rect.width / 2, y: rect.top + rect.height / 2, left: rect.left, top: rect.top, right: rect.right, bottom: rect.bottom };
+			return { x: (text.left + text.right) / 2, y: (text.top + text.bottom) / 2, left: text.left, top: text.top, right: text.right, bottom: text.bottom };
 		}, { label, index: options && options.index, prefix: options && options.prefix });
 		if (!box) {
 			throw new Error("the frame shows no text \"" + label + "\"");
@@ -134,7 +135,13 @@ class EditorPage {
 		return box;
 	}
 
-	/** Centre of the first element matching selector inside the frame. */
+	/** Every text drawn, the graph's lines first, then the chrome's, in the order they are drawn. */
+	async texts() {
+		await this.settle();
+		return this.page.evaluate(() => window.scrivletFrame.texts().map((text) => text.text));
+	}
+
+	/** Centre of the first element matching selector inside the frame's chrome (its SVG). */
 	async elementCentre(selector, index) {
 		await this.settle();
 		const box = await this.page.evaluate(({ selector, index }) => {

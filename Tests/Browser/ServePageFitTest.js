@@ -65,16 +65,20 @@ testCase("text-from-input-methods-arrives-whole", usualView, async (editor, shot
 /** Where the picture lies in the page and what it is drawn as. */
 function pictureLayout(page) {
 	return page.evaluate(() => {
-		const svg = document.querySelector("#frame svg");
-		const rect = svg.getBoundingClientRect();
+		const canvas = document.querySelector("#picture canvas");
+		const chrome = document.querySelector("#frame svg");
+		const rect = canvas.getBoundingClientRect();
 		const frame = document.getElementById("frame");
+		const chromeRect = chrome.getBoundingClientRect();
 		return {
 			left: rect.left, top: rect.top, right: rect.right, bottom: rect.bottom, width: rect.width, height: rect.height,
-			drawnWidth: svg.viewBox.baseVal.width, drawnHeight: svg.viewBox.baseVal.height,
+			drawnWidth: window.scrivletFrame.size().width, drawnHeight: window.scrivletFrame.size().height,
+			pixelWidth: canvas.width, pixelHeight: canvas.height,
+			chromeOver: chromeRect.left === rect.left && chromeRect.top === rect.top && chromeRect.width === rect.width && chromeRect.height === rect.height,
 			frameWidth: frame.clientWidth, frameHeight: frame.clientHeight,
 			windowWidth: window.innerWidth, windowHeight: window.innerHeight,
 			scrollWidth: document.documentElement.scrollWidth, scrollHeight: document.documentElement.scrollHeight,
-			rasters: svg.querySelectorAll("image").length, ratio: window.devicePixelRatio,
+			rasters: chrome.querySelectorAll("image").length, ratio: window.devicePixelRatio,
 		};
 	});
 }
@@ -90,7 +94,10 @@ async function assertFills(editor, label) {
 	assert.ok(layout.frameWidth >= layout.windowWidth - 40, "the frame takes the window's width, " + where);
 	assert.equal(layout.drawnWidth, layout.width, "one frame pixel is one CSS pixel across, " + where);
 	assert.equal(layout.drawnHeight, layout.height, "and down, " + where);
-	assert.equal(layout.rasters, 0, "the picture is vectors only, sharp at any density");
+	assert.equal(layout.pixelWidth, Math.round(layout.drawnWidth * layout.ratio), "the canvas has a pixel for each device pixel across, sharp at any density, " + where);
+	assert.equal(layout.pixelHeight, Math.round(layout.drawnHeight * layout.ratio), "and down, " + where);
+	assert.ok(layout.chromeOver, "the chrome lies exactly over the graph, " + where);
+	assert.equal(layout.rasters, 0, "the chrome is vectors only");
 	return layout;
 }
 
@@ -113,12 +120,12 @@ for (const { name, view } of windowViews) {
 testCase("the-editor-follows-the-window-as-it-is-resized", usualView, async (editor, shot, page) => {
 	const before = await assertFills(editor, "opened");
 	await page.setViewportSize({ width: 900, height: 620 });
-	await page.waitForFunction((width) => document.querySelector("#frame svg").viewBox.baseVal.width < width, before.drawnWidth);
+	await page.waitForFunction((width) => window.scrivletFrame.size().width < width, before.drawnWidth);
 	const narrower = await assertFills(editor, "made smaller");
 	assert.ok(narrower.drawnWidth < before.drawnWidth && narrower.drawnHeight < before.drawnHeight, "the editor's window shrank with it");
 	await shot("smaller");
 	await page.setViewportSize({ width: 1600, height: 1000 });
-	await page.waitForFunction((width) => document.querySelector("#frame svg").viewBox.baseVal.width > width, before.drawnWidth);
+	await page.waitForFunction((width) => window.scrivletFrame.size().width > width, before.drawnWidth);
 	await assertFills(editor, "made larger");
 	await editor.clickText("Delay");
 	assert.deepEqual((await editor.status()).selection, ["Delay"], "a click after the resizes lands on what is drawn");
@@ -170,9 +177,9 @@ async function boxRect(editor, title) {
 	const point = await editor.textCentre(title);
 	return editor.page.evaluate(({ x, y }) => {
 		let best = null;
-		for (const rect of document.querySelectorAll("#frame svg rect")) {
-			const box = rect.getBoundingClientRect();
-			if (box.left <= x && x <= box.right && box.top <= y && y <= box.bottom && box.height > 100 && (!best || box.width * box.height < best.width * best.height)) {
+		for (const shape of window.scrivletFrame.shapes()) {
+			const box = { left: shape.left, top: shape.top, right: shape.right, bottom: shape.bottom, width: shape.right - shape.left, height: shape.bottom - shape.top };
+			if ((shape.kind === "fill" || shape.kind === "outline") && box.left <= x && x <= box.right && box.top <= y && y <= box.bottom && box.height > 100 && (!best || box.width * box.height < best.width * best.height)) {
 				best = { left: box.left, top: box.top, right: box.right, bottom: box.bottom, width: box.width, height: box.height };
 			}
 		}
@@ -241,7 +248,7 @@ function menuBoxes(page) {
 }
 
 async function shownTexts(page) {
-	return page.evaluate(() => Array.from(document.querySelectorAll("#frame svg text")).map((text) => text.textContent));
+	return page.evaluate(() => window.scrivletFrame.texts().map((text) => text.text));
 }
 
 testCase("menus-take-the-arrow-keys-enter-and-escape", usualView, async (editor, shot, page) => {

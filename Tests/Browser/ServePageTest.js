@@ -163,7 +163,7 @@ testCase("find-a-word-of-a-note-as-it-is-typed-and-jump-to-the-box", async (edit
 
 	// Escape closes the panel; the boxes stay as they were.
 	await editor.press("Escape");
-	const texts = await editor.page.evaluate(() => Array.from(document.querySelectorAll("#frame svg text")).map((text) => text.textContent));
+	const texts = await editor.texts();
 	assert.ok(!texts.includes("Find Results"), "Escape closes the find panel");
 	assert.equal((await editor.status()).nodes, 15, "finding changed nothing in the graph");
 	await shot("closed");
@@ -236,37 +236,9 @@ testCase("paste-an-engine-export-and-copy-it-back", async (editor, shot, context
 });
 
 testCase("a-picture-changed-in-place-is-the-picture-sent", async (editor, shot) => {
-	// Keeps the last picture the server sent, to compare what the page shows with a fresh parse of it.
-	await editor.page.evaluate(() => {
-		const fetchBefore = window.fetch;
-		window.lastPictureSent = null;
-		window.fetch = async function (...args) {
-			const response = await fetchBefore(...args);
-			if (response.headers.get("X-Scrivlet-Frame") !== null && response.headers.get("Content-Length") !== "0") {
-				window.lastPictureSent = await response.clone().text();
-			}
-			return response;
-		};
-	});
-	const shownIsSent = () => editor.page.evaluate(() => {
-		const describe = (root) => {
-			const parts = [];
-			const walk = (node) => {
-				if (node.nodeType === Node.ELEMENT_NODE) {
-					parts.push("<" + node.tagName + " " + Array.from(node.attributes).map((a) => a.name + "=" + a.value).join(" ") + ">");
-					node.childNodes.forEach(walk);
-					parts.push("</" + node.tagName + ">");
-				} else if (node.nodeType === Node.TEXT_NODE && node.textContent.trim()) {
-					parts.push(node.textContent);
-				}
-			};
-			walk(root);
-			return parts.join("");
-		};
-		const fresh = document.createElement("div");
-		fresh.innerHTML = window.lastPictureSent;
-		return window.lastPictureSent === null || describe(document.querySelector("#frame svg")) === describe(fresh.firstElementChild);
-	});
+	// After each change the canvas, its changed tiles drawn again in place, shows what drawing the
+	// whole list it was sent shows.
+	const shownIsSent = () => editor.page.evaluate(() => window.scrivletFrame.matchesWholeRedraw());
 	const printString = await editor.textCentre("Print String");
 	const delay = await editor.textCentre("Delay");
 	const steps = [
@@ -283,6 +255,8 @@ testCase("a-picture-changed-in-place-is-the-picture-sent", async (editor, shot) 
 		assert.ok(await shownIsSent(), "after \"" + label + "\" the page shows the picture it was sent");
 	}
 	assert.ok(await editor.page.evaluate(() => window.scrivletStats.patched > 0), "some pictures were changed in place");
+	const draws = await editor.page.evaluate(() => window.scrivletStats.draws);
+	assert.ok(draws.some((draw) => !draw.whole && draw.tiles > 0 && draw.tiles < 20), "a hover or a selection draws a few tiles again: " + JSON.stringify(draws.slice(-8)));
 	await shot("after-changes-in-place");
 });
 

@@ -11,6 +11,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <atomic>
 
 #include <chrono>
@@ -76,7 +77,7 @@ namespace
 		const FJson Wrapped = Page.Send(Chord("c", true, true));
 		EXPECT_EQ(Wrapped["status"]["nodes"], 16);
 		EXPECT_GT(Wrapped["frame"].get<int64_t>(), Selected["frame"].get<int64_t>());
-		EXPECT_NE(Wrapped["svg"], Selected["svg"]);
+		EXPECT_GT(Wrapped["list"].get<int64_t>(), 0) << "the box's shapes are sent";
 
 		// Keys no widget takes reach the editor's undo and redo.
 		const FJson Undone = Page.Send(Concat({Chord("Escape", false, false), Chord("z", true, false)}));
@@ -91,7 +92,7 @@ namespace
 		const FDemoPositions& At = FDemoPositions::Get();
 		const FJson Shown = Page.Send(FJson::array());
 		const FJson Same = Page.Send(FJson::array());
-		EXPECT_EQ(Same["svg"], "") << "the picture did not change, so it is not sent again";
+		EXPECT_EQ(Same["picture"], false) << "the picture did not change, so it is not sent again";
 		EXPECT_EQ(Same["frame"], Shown["frame"]);
 		EXPECT_EQ(Same["status"]["nodes"], 15);
 
@@ -99,7 +100,8 @@ namespace
 		ASSERT_TRUE(Answer && Answer->status == 200);
 		const FJson Selected = ParseFrame(*Answer);
 		EXPECT_EQ(Selected["frame"].get<int64_t>(), Shown["frame"].get<int64_t>() + 1);
-		EXPECT_NE(Selected["svg"].get<std::string>().find("<svg"), std::string::npos);
+		EXPECT_GT(Selected["list"].get<int64_t>(), 0) << "the selected node's glow is sent";
+		EXPECT_EQ(Selected["svg"], "") << "the chrome did not change, so it is not sent again";
 		EXPECT_EQ(Selected["status"]["selection"].size(), 1u);
 		// The editor's stages are reported for the browser's developer tools and the latency benchmark.
 		EXPECT_NE(Answer->get_header_value("Server-Timing").find("paint;dur="), std::string::npos) << Answer->get_header_value("Server-Timing");
@@ -210,7 +212,8 @@ namespace
 			"      NodeComment=\"" + Title + "\"\n   End Object\nEnd Object\n", "noted.t3d");
 		ASSERT_TRUE(Noted);
 		ASSERT_EQ(Noted->status, 200) << Noted->body;
-		EXPECT_NE(ParseFrame(*Noted)["svg"].get<std::string>().find(">" + Title + "<"), std::string::npos);
+		const std::vector<std::string> Texts = WholeFrameTexts(*Noted);
+		EXPECT_NE(std::find(Texts.begin(), Texts.end(), Title), Texts.end());
 	}
 
 	TEST_F(ServeRoutes, RefusesRequestsNotAddressedToItsOwnAddress)

@@ -6,6 +6,7 @@
 
 #include "Containers/StringConv.h"
 #include "EditorSession.h"
+#include "Serve/FrameDrawList.h"
 #include "Serve/ServeServer.h"
 
 #include <gtest/gtest.h>
@@ -177,9 +178,21 @@ namespace ServeTestSupport
 		return All;
 	}
 
+	/** The picture of a frame answer: the body after its JSON line, if the JSON is not in the header. */
+	inline std::string PictureOf(const httplib::Response& Answer)
+	{
+		if (Answer.has_header("X-Scrivlet-Frame"))
+		{
+			return Answer.body;
+		}
+		const size_t LineEnd = Answer.body.find('\n');
+		return LineEnd == std::string::npos ? std::string() : Answer.body.substr(LineEnd + 1);
+	}
+
 	/**
 	 * A frame answer as one JSON object: its JSON (the X-Scrivlet-Frame header, or the body's first
-	 * line), and the picture as "svg" (empty when unchanged).
+	 * line), whether it holds a new picture ("picture"), the draw list's size in bytes ("list", 0
+	 * when it is the one sent before) and the chrome's SVG ("svg", empty when unchanged).
 	 */
 	inline FJson ParseFrame(const httplib::Response& Answer)
 	{
@@ -192,8 +205,42 @@ namespace ServeTestSupport
 		{
 			return FJson::object();
 		}
-		Frame["svg"] = bInHeader ? Answer.body : LineEnd == std::string::npos ? std::string() : Answer.body.substr(LineEnd + 1);
+		const std::string Picture = PictureOf(Answer);
+		Frame["picture"] = !Picture.empty();
+		Frame["list"] = 0;
+		Frame["svg"] = std::string();
+		if (Picture.size() >= 4)
+		{
+			const size_t Length = size_t(uint8_t(Picture[0])) | size_t(uint8_t(Picture[1])) << 8 | size_t(uint8_t(Picture[2])) << 16 | size_t(uint8_t(Picture[3])) << 24;
+			EXPECT_LE(4 + Length, Picture.size());
+			Frame["list"] = Length;
+			Frame["svg"] = Picture.size() >= 4 + Length ? Picture.substr(4 + Length) : std::string();
+		}
 		return Frame;
+	}
+
+	/** The texts a whole frame answer's draw list shows, as UTF-8, in paint order. */
+	inline std::vector<std::string> WholeFrameTexts(const httplib::Response& Answer)
+	{
+		const std::string Picture = PictureOf(Answer);
+		std::vector<std::string> Texts;
+		if (Picture.size() < 4)
+		{
+			ADD_FAILURE() << "no picture";
+			return Texts;
+		}
+		const size_t Length = size_t(uint8_t(Picture[0])) | size_t(uint8_t(Picture[1])) << 8 | size_t(uint8_t(Picture[2])) << 16 | size_t(uint8_t(Picture[3])) << 24;
+		FFrameDrawListDecoder Decoder;
+		FString Error;
+		EXPECT_TRUE(Decoder.Apply(Picture.substr(4, Length), Error)) << FStringToUtf8(Error);
+		for (const FDecodedDrawItem& Item : Decoder.GetItems())
+		{
+			if (!Item.Text.empty())
+			{
+				Texts.push_back(Item.Text);
+			}
+		}
+		return Texts;
 	}
 
 	/** A page's session through the routes. */

@@ -442,6 +442,11 @@ bool FEditorSession::WriteSnapshot(const FString& Path, const FString& Caption, 
 	return Impl->Pictures.WriteSnapshot(Path, Caption, OutError);
 }
 
+FString FEditorSession::RenderChromeSvg()
+{
+	return Impl->Pictures.RenderChromeSvg();
+}
+
 FString FEditorSession::RenderSvg(const FString& Caption, int32 FramesFirst)
 {
 	return Impl->Pictures.RenderSvg(Caption, FramesFirst);

@@ -93,7 +93,7 @@ namespace SvgWriterPrivate
 	};
 
 	void AppendElements(FSvgOutput& Out, const FSlateWindowElementList& Frame, const FVector2f& Offset);
-	void AppendPicture(FSvgOutput& Out, const FSvgPicture& Picture);
+	void AppendPicture(FSvgOutput& Out, const FSvgPicture& Picture, bool bChromeOnly = false);
 
 	/** Chrome colours of the editor program (menus, toolbar); the graph's colours come from the paint. */
 	const TCHAR* StripColor = TEXT("#1e1e1e");
@@ -1064,7 +1064,7 @@ FString FSvgWriter::ToHexColor(const FLinearColor& Color)
 	return Out;
 }
 
-void SvgWriterPrivate::AppendPicture(FSvgOutput& Out, const FSvgPicture& Picture)
+void SvgWriterPrivate::AppendPicture(FSvgOutput& Out, const FSvgPicture& Picture, bool bChromeOnly)
 {
 	Out += FString::Printf(TEXT("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%s\" height=\"%s\" viewBox=\"0 0 %s %s\">\n"),
 		*Number(Picture.Size.X), *Number(Picture.Size.Y), *Number(Picture.Size.X), *Number(Picture.Size.Y));
@@ -1072,9 +1072,12 @@ void SvgWriterPrivate::AppendPicture(FSvgOutput& Out, const FSvgPicture& Picture
 	{
 		Out += FString::Printf(TEXT("<title>%s</title>\n"), *FSvgWriter::EscapeXml(Picture.Caption));
 	}
-	Out += FString::Printf(TEXT("<rect x=\"0\" y=\"0\" width=\"%s\" height=\"%s\" fill=\"#101010\"/>\n"), *Number(Picture.Size.X), *Number(Picture.Size.Y));
+	if (!bChromeOnly)
+	{
+		Out += FString::Printf(TEXT("<rect x=\"0\" y=\"0\" width=\"%s\" height=\"%s\" fill=\"#101010\"/>\n"), *Number(Picture.Size.X), *Number(Picture.Size.Y));
+	}
 	const FVector2f FrameOffset(0.0f, Picture.ToolbarHeight);
-	if (Picture.Frame != nullptr)
+	if (Picture.Frame != nullptr && !bChromeOnly)
 	{
 		AppendElements(Out, *Picture.Frame, FrameOffset);
 	}
@@ -1163,6 +1166,13 @@ FString FSvgWriter::Write(const FSvgPicture& Picture)
 {
 	SvgWriterPrivate::FSvgOutput Out;
 	SvgWriterPrivate::AppendPicture(Out, Picture);
+	return MoveTemp(Out.GetText());
+}
+
+FString FSvgWriter::WriteChrome(const FSvgPicture& Picture)
+{
+	SvgWriterPrivate::FSvgOutput Out;
+	SvgWriterPrivate::AppendPicture(Out, Picture, true);
 	return MoveTemp(Out.GetText());
 }
 

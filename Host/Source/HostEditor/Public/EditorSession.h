@@ -308,6 +308,13 @@ public:
 	 */
 	FString RenderSvg(const FString& Caption, int32 FramesFirst = 2);
 
+	/**
+	 * The editor's chrome of the picture RenderSvg would draw now (toolbar strip, find panel, menus,
+	 * colour picker) as an SVG of the picture's size with nothing else: no background, no frame.
+	 * Paints no frame of its own.
+	 */
+	FString RenderChromeSvg();
+
 	/** The draw elements of the last painted frame (after RenderSvg, the frame the picture shows). */
 	const FSlateWindowElementList& GetPaintedFrame() const;
 

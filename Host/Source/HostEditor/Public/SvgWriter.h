@@ -125,6 +125,12 @@ public:
 	static FString Write(const FSvgPicture& Picture);
 
 	/**
+	 * The picture's chrome alone (toolbar strip, find panel, menus, colour picker) as an SVG
+	 * document of the picture's size: no background and no frame, to lie over a frame drawn apart.
+	 */
+	static FString WriteChrome(const FSvgPicture& Picture);
+
+	/**
 	 * Writes the document Write makes to a file as UTF-8, a piece at a time as it is made (a big
 	 * picture's document is never held whole). False when the file cannot be written; an existing
 	 * file there is then left as it was.

@@ -11,7 +11,9 @@
 #include "Harness/GraphEditorHarness.h"
 #include "InputCoreTypes.h"
 #include "Misc/Paths.h"
+#include "FramePrimitives.h"
 #include "SGraphPanel.h"
+#include "Serve/FrameDrawList.h"
 #include "SvgWriter.h"
 
 #if __has_include("HAL/PlatformApplicationMisc.h")
@@ -392,9 +394,15 @@ struct FPageEditor::FImpl
 		return bRecovered || History.Num() != SavedUndoCount || (History.Num() > 0 ? History.Last() : FString()) != SavedUndoTop || Session.GetNextRedo() != SavedRedoTop;
 	}
 
-	/** The SVG of the picture the page was sent last (numbered FrameNumber), and the buffer the next one is written into. */
-	std::string LastSvg;
-	std::string NextSvg;
+	/**
+	 * The frame's shapes, the draw list's encoder (which holds the list the page was sent last,
+	 * numbered FrameNumber), and the chrome's SVG sent last and the buffer the next is written into.
+	 */
+	FFramePrimitiveList Primitives;
+	FFrameDrawListEncoder DrawList;
+	std::string ListBytes;
+	std::string LastChrome;
+	std::string NextChrome;
 
 	FGraphEditorHarness& Harness()
 	{
@@ -700,16 +708,34 @@ struct FPageEditor::FImpl
 			Harness().RunFrames(1);
 		}
 		Times.Mark("paint");
-		std::string& Svg = NextSvg;
-		ToUtf8(Session.RenderSvg(FString(), 0), Svg);
-		Times.Mark("svg");
-		const bool bNewPicture = bWholePicture || Svg != LastSvg;
+		const float ToolbarHeight = FEditorSession::GetToolbarHeight();
+		Primitives.Build(Session.GetPaintedFrame(), FVector2f(0.0f, ToolbarHeight));
+		ListBytes.clear();
+		const bool bNewList = DrawList.Encode(Primitives, Session.GetWindowSize() + FVector2f(0.0f, ToolbarHeight), bWholePicture, ListBytes);
+		Times.Mark("list");
+		ToUtf8(Session.RenderChromeSvg(), NextChrome);
+		const bool bNewChrome = bWholePicture || NextChrome != LastChrome;
+		Times.Mark("chrome");
+		const bool bNewPicture = bNewList || bNewChrome;
+		const int64 BaseFrame = FrameNumber;
 		if (bNewPicture)
 		{
 			++FrameNumber;
 		}
 		FJson Meta;
 		Meta["frame"] = FrameNumber;
+		if (bNewPicture)
+		{
+			// A whole picture replaces what the page holds; any other changes the picture numbered base.
+			if (bWholePicture)
+			{
+				Meta["whole"] = true;
+			}
+			else
+			{
+				Meta["base"] = BaseFrame;
+			}
+		}
 		const FString Clipboard = ReadClipboard();
 		const bool bCopied = Clipboard != ClipboardSeen;
 		if (bCopied)
@@ -746,24 +772,26 @@ struct FPageEditor::FImpl
 		if (!Header.empty() && Header.size() <= MaxFrameHeaderBytes)
 		{
 			Reply.FrameHeader = std::move(Header);
-			if (bNewPicture)
-			{
-				Reply.Body = Svg;
-			}
 		}
 		else
 		{
 			// The line holds no raw line break: JSON escapes those inside strings.
 			Reply.Body = Meta.dump(-1, ' ', false, FJson::error_handler_t::replace);
 			Reply.Body.push_back('\n');
-			if (bNewPicture)
-			{
-				Reply.Body += Svg;
-			}
 		}
 		if (bNewPicture)
 		{
-			std::swap(LastSvg, NextSvg);
+			// The picture: the draw list's length (0 when the list is as it was), the list, then
+			// the chrome's SVG when it changed.
+			const uint32 ListLength = uint32(ListBytes.size());
+			const char LengthBytes[4] = {char(ListLength & 0xFF), char((ListLength >> 8) & 0xFF), char((ListLength >> 16) & 0xFF), char(ListLength >> 24)};
+			Reply.Body.append(LengthBytes, 4);
+			Reply.Body += ListBytes;
+			if (bNewChrome)
+			{
+				Reply.Body += NextChrome;
+				std::swap(LastChrome, NextChrome);
+			}
 		}
 		Times.Mark("encode");
 		Reply.Timing = Times.Take();

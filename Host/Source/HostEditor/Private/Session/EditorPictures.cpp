@@ -89,6 +89,11 @@ FString FEditorPictures::RenderSvg(const FString& Caption, int32 FramesFirst)
 	return FSvgWriter::Write(MakePicture(Caption));
 }
 
+FString FEditorPictures::RenderChromeSvg()
+{
+	return FSvgWriter::WriteChrome(MakePicture(FString()));
+}
+
 FSvgChromeHit FEditorPictures::HitTestChrome(const FVector2f& PicturePoint)
 {
 	return FSvgWriter::HitTestChrome(MakePicture(FString()), PicturePoint);

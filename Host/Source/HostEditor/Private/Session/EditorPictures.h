@@ -27,6 +27,7 @@ public:
 
 	/** Runs FramesFirst frames and returns the last painted one as SVG text. */
 	FString RenderSvg(const FString& Caption, int32 FramesFirst);
+	FString RenderChromeSvg();
 
 	/** What of the chrome (toolbar, open menu, colour picker) a picture drawn now shows at PicturePoint. */
 	FSvgChromeHit HitTestChrome(const FVector2f& PicturePoint);

@@ -45,11 +45,16 @@ struct HOSTEDITOR_API FPageReply
  * last is routed, as the pointer ends there before the frame is painted.
  *
  * Each answer is a frame: its JSON ({"frame": N, "status": {...}}, with "clipboard" text when the
- * editor copied, and a "message" from the chrome) and the SVG writer's picture of the window, raw.
+ * editor copied, and a "message" from the chrome) and the picture: the painted frame as a draw list
+ * (FFrameDrawListEncoder: only what changed since the picture sent before, whose number the JSON
+ * gives as "base", or the whole list, marked "whole": true) and the chrome (toolbar strip, menus,
+ * colour picker, find panel) as SVG when it changed. The picture is the 4-byte little-endian
+ * length of the draw list (0 when it is the one sent before), the list, then the chrome's SVG.
  * The JSON goes in the X-Scrivlet-Frame header with the picture as the whole body, unless it holds
  * clipboard text or is too large for a header: then it is the body's first line, the picture after
- * it. Pictures are numbered, so the page can drop one that a newer one overtook; an answer whose
- * picture is the one sent last leaves the SVG out (an empty body) and repeats its number.
+ * it. Pictures are numbered, so the page can drop one that a newer one overtook (and ask for the
+ * picture whole when it holds another than an answer's base); an answer whose picture is the one
+ * sent last leaves it out (an empty body) and repeats its number.
  */
 class HOSTEDITOR_API FPageEditor
 {
