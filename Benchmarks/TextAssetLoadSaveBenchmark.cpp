@@ -5,12 +5,16 @@
 // time per node of loading and of destroying a graph at 1k, 10k and 30k nodes, which stays flat
 // when both are linear; the "MB:5" and "MB:50" entries are assets of 5 MB and 50 MB. A load starts
 // from the file's bytes and a save ends with them, as a load from and a save to a file do.
+// BM_LoadNoteAsset and BM_LoadKnotGrid load assets of small blocks, note comments only and reroute
+// knots only, of 1k, 10k and 50k nodes and of 10 MB and 50 MB, where the cost per node rather than
+// per byte shows; "allocs/node" counts the heap allocations of one load per node it made.
 // BM_RenderAsset is `scrivlet render` of the 5 MB and 50 MB assets framed whole, from the editor's
 // start to the picture in its file, with its peak heap; "every_widget:1" renders as the editor did
 // before a picture held only the node widgets it needs (OpenAsset, every node's widget), beside it.
 //
 //   build/default/bin/TextAssetLoadSaveBenchmark
 //   build/default/bin/TextAssetLoadSaveBenchmark --benchmark_filter='MB:(5|50)/'   (the two sizes only)
+//   build/default/bin/TextAssetLoadSaveBenchmark --benchmark_filter='Note|Knot'   (the small blocks)
 //   build/default/bin/TextAssetLoadSaveBenchmark --benchmark_filter=Render
 
 #include "CoreMinimal.h"
@@ -33,9 +37,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <cmath>
 #include <map>
 #include <new>
 #include <string>
+#include <tuple>
 
 #include <unistd.h>
 
@@ -47,6 +53,7 @@ namespace
 	std::atomic<bool> GCountBytes { false };
 	std::atomic<long long> GLiveBytes { 0 };
 	std::atomic<long long> GPeakBytes { 0 };
+	std::atomic<long long> GAllocations { 0 };
 
 	void* CountedAllocate(std::size_t Size, std::size_t Alignment)
 	{
@@ -59,6 +66,7 @@ namespace
 		{
 			return Memory;
 		}
+		GAllocations.fetch_add(1, std::memory_order_relaxed);
 		const long long Live = GLiveBytes.fetch_add(static_cast<long long>(malloc_usable_size(Memory)), std::memory_order_relaxed) + static_cast<long long>(malloc_usable_size(Memory));
 		long long Peak = GPeakBytes.load(std::memory_order_relaxed);
 		while (Live > Peak && !GPeakBytes.compare_exchange_weak(Peak, Live, std::memory_order_relaxed))
@@ -76,15 +84,23 @@ namespace
 		std::free(Memory);
 	}
 
-	/** The most heap Operation had in use at once beyond what was in use before it (the net change, at its highest). */
+	/**
+	 * The most heap Operation had in use at once beyond what was in use before it (the net change,
+	 * at its highest), and in OutAllocations the number of allocations it made.
+	 */
 	template <typename OperationType>
-	long long MeasurePeakHeap(OperationType Operation)
+	long long MeasurePeakHeap(OperationType Operation, long long* OutAllocations = nullptr)
 	{
 		GLiveBytes = 0;
 		GPeakBytes = 0;
+		GAllocations = 0;
 		GCountBytes = true;
 		Operation();
 		GCountBytes = false;
+		if (OutAllocations)
+		{
+			*OutAllocations = GAllocations.load();
+		}
 		return GPeakBytes.load();
 	}
 }
@@ -212,11 +228,77 @@ namespace
 		return Block;
 	}
 
-	/** A graph asset of NodeCount nodes, or (when NodeCount is 0) of at least MinimumBytes bytes of UTF-8. */
-	const std::string& AssetBytes(int32 NodeCount, int64 MinimumBytes)
+	/**
+	 * One note comment as the editor writes it, on a square grid of Columns: a title, a two-line
+	 * note and a colour, as `MakeNoteAsset.py` writes them.
+	 */
+	FString NoteBlock(int32 Index, int32 Columns)
 	{
-		static std::map<std::pair<int32, int64>, std::string> Cache;
-		std::string& Bytes = Cache[{ NodeCount, MinimumBytes }];
+		return FString::Printf(TEXT("   Begin Object Class=/Script/Scrivlet.EdGraphNode_CommentNote Name=\"EdGraphNode_CommentNote_%d\"\n"
+									"      NodePosX=%d\n      NodePosY=%d\n      NodeWidth=600\n      NodeHeight=400\n"
+									"      NodeComment=\"Note %d\"\n"
+									"      NoteText=INVTEXT(\"Note %d: what this part of the graph does, and why.\\nRead the inputs first, then check the state before acting on it.\")\n"
+									"      CommentColor=(R=1.000000,G=1.000000,B=1.000000,A=1.000000)\n"
+									"      NodeGuid=%08X4E6F74654E6F74654E6F7465\n"
+									"   End Object\n"),
+			Index, (Index % Columns) * 700, (Index / Columns) * 500, Index, Index, Index);
+	}
+
+	FString KnotPinId(int32 Node, int32 Pin)
+	{
+		return FString::Printf(TEXT("%08X%08X4B6E6F744B6E6F74"), Node, Pin);
+	}
+
+	/**
+	 * One reroute knot of a grid of rows of 100 as the editor writes it (a class the host does not
+	 * have, kept as read): an exec input wired from the knot before it in its row and an exec output
+	 * wired to the knot after it.
+	 */
+	FString KnotBlock(int32 Index, int32 NodeCount)
+	{
+		constexpr int32 Columns = 100;
+		const bool bHasPrevious = Index % Columns != 0;
+		const bool bHasNext = Index % Columns != Columns - 1 && Index + 1 < NodeCount;
+		const TCHAR* const PinTail = TEXT("PersistentGuid=00000000000000000000000000000000,bHidden=False,bNotConnectable=False,bDefaultValueIsReadOnly=False,");
+		const TCHAR* const PinType = TEXT("PinType.PinCategory=\"exec\",PinType.PinSubCategory=\"\",PinType.PinSubCategoryObject=None,PinType.PinSubCategoryMemberReference=(),PinType.PinValueType=(),PinType.ContainerType=None,PinType.bIsReference=False,PinType.bIsConst=False,PinType.bIsWeakPointer=False,PinType.bIsUObjectWrapper=True,");
+		FString Block = FString::Printf(TEXT("   Begin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=\"K2Node_Knot_%d\"\n"
+											 "      NodePosX=%d\n      NodePosY=%d\n"
+											 "      NodeGuid=%08X4B6E6F744B6E6F744B6E6F74\n"),
+			Index, (Index % Columns) * 64, (Index / Columns) * 48, Index);
+		Block += FString::Printf(TEXT("      CustomProperties Pin (PinId=%s,PinName=\"InputPin\",%s%s%sbDefaultValueIsIgnored=True,bAdvancedView=False,bOrphanedPin=False,)\n"),
+			*KnotPinId(Index, 0), PinType, bHasPrevious ? *FString::Printf(TEXT("LinkedTo=(K2Node_Knot_%d %s,),"), Index - 1, *KnotPinId(Index - 1, 1)) : TEXT(""), PinTail);
+		Block += FString::Printf(TEXT("      CustomProperties Pin (PinId=%s,PinName=\"OutputPin\",Direction=\"EGPD_Output\",%s%s%sbDefaultValueIsIgnored=False,bAdvancedView=False,bOrphanedPin=False,)\n"),
+			*KnotPinId(Index, 1), PinType, bHasNext ? *FString::Printf(TEXT("LinkedTo=(K2Node_Knot_%d %s,),"), Index + 1, *KnotPinId(Index + 1, 0)) : TEXT(""), PinTail);
+		Block += TEXT("   End Object\n");
+		return Block;
+	}
+
+	/** What a graph asset is made of: Blueprint-like nodes with a note comment in ten, note comments only, or reroute knots. */
+	enum class EAssetKind : int32
+	{
+		Blueprint,
+		Notes,
+		Knots,
+	};
+
+	FString AssetNodeBlock(EAssetKind Kind, int32 Index, int32 NodeCount)
+	{
+		switch (Kind)
+		{
+			case EAssetKind::Notes:
+				return NoteBlock(Index, FMath::Max(1, static_cast<int32>(std::sqrt(static_cast<double>(NodeCount)))));
+			case EAssetKind::Knots:
+				return KnotBlock(Index, NodeCount);
+			default:
+				return NodeBlock(Index, NodeCount);
+		}
+	}
+
+	/** A graph asset of Kind of NodeCount nodes, or (when NodeCount is 0) of at least MinimumBytes bytes of UTF-8. */
+	const std::string& AssetBytes(int32 NodeCount, int64 MinimumBytes, EAssetKind Kind = EAssetKind::Blueprint)
+	{
+		static std::map<std::tuple<int32, int64, EAssetKind>, std::string> Cache;
+		std::string& Bytes = Cache[{ NodeCount, MinimumBytes, Kind }];
 		if (!Bytes.empty())
 		{
 			return Bytes;
@@ -228,14 +310,14 @@ namespace
 			int64 Sample = 0;
 			for (int32 Index = 0; Index < 100; ++Index)
 			{
-				Sample += static_cast<int64>(FStringToUtf8(NodeBlock(Index, 100)).size());
+				Sample += static_cast<int64>(FStringToUtf8(AssetNodeBlock(Kind, Index, 100)).size());
 			}
 			Count = static_cast<int32>(MinimumBytes * 100 / Sample) + 1;
 		}
 		Bytes = "Begin Object Class=/Script/Engine.EdGraph Name=\"EventGraph\"\n";
 		for (int32 Index = 0; Index < Count; ++Index)
 		{
-			Bytes += FStringToUtf8(NodeBlock(Index, Count));
+			Bytes += FStringToUtf8(AssetNodeBlock(Kind, Index, Count));
 		}
 		Bytes += "   Schema=\"/Script/CoreUObject.Class'/Script/BlueprintGraph.EdGraphSchema_K2'\"\nEnd Object\n";
 		return Bytes;
@@ -287,13 +369,13 @@ namespace
 		State.counters["nodes"] = NodeCount;
 	}
 
-	void BM_LoadAsset(benchmark::State& State)
+	void LoadAsset(benchmark::State& State, EAssetKind Kind)
 	{
 		GetSession();
 		int32 NodeCount = 0;
 		int64 MinimumBytes = 0;
 		ApplySize(State, NodeCount, MinimumBytes);
-		const std::string& Bytes = AssetBytes(NodeCount, MinimumBytes);
+		const std::string& Bytes = AssetBytes(NodeCount, MinimumBytes, Kind);
 		int32 LoadedNodes = 0;
 		for (auto _ : State)
 		{
@@ -305,14 +387,33 @@ namespace
 			State.ResumeTiming();
 		}
 		UEdGraph* Measured = nullptr;
+		long long Allocations = 0;
 		const long long PeakAboveBaseline = MeasurePeakHeap([&Measured, &Bytes]()
 			{
 				Measured = LoadBytes(Bytes);
-			});
+			}, &Allocations);
 		DestroyGraph(Measured);
 		SetRates(State, static_cast<int64>(Bytes.size()), LoadedNodes);
 		State.counters["peak MB"] = static_cast<double>(PeakAboveBaseline) / 1.0e6;
 		State.counters["peak/text"] = static_cast<double>(PeakAboveBaseline) / static_cast<double>(Bytes.size());
+		State.counters["allocs/node"] = static_cast<double>(Allocations) / static_cast<double>(FMath::Max(LoadedNodes, 1));
+	}
+
+	void BM_LoadAsset(benchmark::State& State)
+	{
+		LoadAsset(State, EAssetKind::Blueprint);
+	}
+
+	/** Note comments only: small blocks of a known class, each a handful of property lines. */
+	void BM_LoadNoteAsset(benchmark::State& State)
+	{
+		LoadAsset(State, EAssetKind::Notes);
+	}
+
+	/** Reroute knots only: the smallest blocks with pins, each two pin lines and a link. */
+	void BM_LoadKnotGrid(benchmark::State& State)
+	{
+		LoadAsset(State, EAssetKind::Knots);
 	}
 
 	void BM_SaveAsset(benchmark::State& State)
@@ -426,9 +527,23 @@ namespace
 		Benchmark->Args({ 0, 5 });
 		Benchmark->Args({ 0, 50 });
 	}
+
+	/** The small-block assets: 1k, 10k and 50k nodes for the time per node, and 10 MB and 50 MB. */
+	void SmallBlockCounts(benchmark::internal::Benchmark* Benchmark)
+	{
+		Benchmark->ArgNames({ "nodes", "MB" });
+		for (const int64 Count : { 1000, 10000, 50000 })
+		{
+			Benchmark->Args({ Count, 0 });
+		}
+		Benchmark->Args({ 0, 10 });
+		Benchmark->Args({ 0, 50 });
+	}
 } // namespace
 
 BENCHMARK(BM_LoadAsset)->Apply(NodeCounts)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_LoadNoteAsset)->Apply(SmallBlockCounts)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_LoadKnotGrid)->Apply(SmallBlockCounts)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(BM_SaveAsset)->Apply(NodeCounts)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(BM_DestroyGraph)->ArgName("nodes")->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(BM_RenderAsset)->ArgNames({ "MB", "every_widget" })->Args({ 5, 0 })->Args({ 5, 1 })->Args({ 50, 0 })->Args({ 50, 1 })->Unit(benchmark::kMillisecond)->Iterations(1);
