@@ -13,11 +13,6 @@ namespace ExportTextReaderPrivate
 {
 	using ExportTextUtf8::IsScalarValue;
 
-	bool IsBlank(TCHAR Char)
-	{
-		return Char == TEXT(' ') || Char == TEXT('\t') || Char == 0xFEFF;
-	}
-
 	/** The length in bytes of the blank (space, tab or U+FEFF) starting at Data[Index], 0 when there is none. */
 	int32 BlankLengthAt(const char* Data, int64 Index, int64 End)
 	{
@@ -151,117 +146,121 @@ namespace ExportTextReaderPrivate
 		return Result;
 	}
 
-	/** The index of the quote that closes the double-quoted value starting at Quoted[0], or INDEX_NONE. */
-	int32 ClosingQuoteIndex(const FString& Quoted)
-	{
-		for (int32 Index = 1; Index < Quoted.Len(); ++Index)
-		{
-			if (Quoted[Index] == TEXT('\\'))
-			{
-				++Index;
-			}
-			else if (Quoted[Index] == TEXT('"'))
-			{
-				return Index;
-			}
-		}
-		return INDEX_NONE;
-	}
-
 	FString Shorten(const FString& Line)
 	{
 		return Line.Len() > 60 ? Line.Left(60) + TEXT("...") : Line;
 	}
 
-	/**
-	 * Splits the header keys. Spaces separate keys only outside quotes: ExportPath values hold
-	 * spaces inside `"..."` or inside `'"..."'`.
-	 */
-	bool ParseHeaderKeys(const FString& Header, TArray<FExportTextHeaderKey>& OutKeys, FString& OutProblem)
+	/** The index of the quote that closes the double-quoted value starting at Quoted[0], or npos (UTF-8: a quote or backslash byte is always that character). */
+	size_t ClosingQuoteIndex(std::string_view Quoted)
 	{
-		int32 Index = 0;
-		const int32 Length = Header.Len();
-		while (true)
+		for (size_t Index = 1; Index < Quoted.size(); ++Index)
 		{
-			while (Index < Length && IsBlank(Header[Index]))
+			if (Quoted[Index] == '\\')
 			{
 				++Index;
+			}
+			else if (Quoted[Index] == '"')
+			{
+				return Index;
+			}
+		}
+		return std::string_view::npos;
+	}
+
+	/**
+	 * Splits the header keys. Spaces separate keys only outside quotes: ExportPath values hold
+	 * spaces inside `"..."` or inside `'"..."'`. Header is the UTF-8 text after `Begin Object`.
+	 */
+	bool ParseHeaderKeys(std::string_view Header, TArray<FExportTextHeaderKey>& OutKeys, FString& OutProblem)
+	{
+		const int64 Length = static_cast<int64>(Header.size());
+		const char* const Data = Header.data();
+		int64 Index = 0;
+		while (true)
+		{
+			while (Index < Length)
+			{
+				const int32 Blank = BlankLengthAt(Data, Index, Length);
+				if (Blank == 0)
+				{
+					break;
+				}
+				Index += Blank;
 			}
 			if (Index >= Length)
 			{
 				return true;
 			}
-			const int32 TokenStart = Index;
+			const int64 TokenStart = Index;
 			bool bInDouble = false;
 			bool bInSingle = false;
 			while (Index < Length)
 			{
-				const TCHAR Char = Header[Index];
+				const char Char = Data[Index];
 				if (bInDouble)
 				{
-					if (Char == TEXT('\\'))
+					if (Char == '\\')
 					{
 						++Index;
 					}
-					else if (Char == TEXT('"'))
+					else if (Char == '"')
 					{
 						bInDouble = false;
 					}
 				}
-				else if (Char == TEXT('"'))
+				else if (Char == '"')
 				{
 					bInDouble = true;
 				}
-				else if (Char == TEXT('\''))
+				else if (Char == '\'')
 				{
 					bInSingle = !bInSingle;
 				}
-				else if (!bInSingle && IsBlank(Char))
+				else if (!bInSingle && BlankLengthAt(Data, Index, Length) > 0)
 				{
 					break;
 				}
 				++Index;
 			}
-			const FString Token = Header.Mid(TokenStart, FMath::Min(Index, Length) - TokenStart);
+			const std::string_view Token = Header.substr(static_cast<size_t>(TokenStart), static_cast<size_t>(FMath::Min(Index, Length) - TokenStart));
 			if (bInDouble || bInSingle)
 			{
-				OutProblem = FString::Printf(TEXT("unterminated quote in header key '%s'"), *Shorten(Token));
+				OutProblem = FString::Printf(TEXT("unterminated quote in header key '%s'"), *Shorten(ToFString(Token)));
 				return false;
 			}
-			const int32 Equals = Token.Find(TEXT("="));
-			if (Equals <= 0)
+			const size_t Equals = Token.find('=');
+			if (Equals == std::string_view::npos || Equals == 0)
 			{
-				OutProblem = FString::Printf(TEXT("header key '%s' is not of the form Key=Value"), *Shorten(Token));
+				OutProblem = FString::Printf(TEXT("header key '%s' is not of the form Key=Value"), *Shorten(ToFString(Token)));
 				return false;
 			}
-			FExportTextHeaderKey Key;
-			Key.Key = Token.Left(Equals);
-			FString Value = Token.Mid(Equals + 1);
-			if (Value.Len() > 0 && Value[0] == TEXT('"') && ClosingQuoteIndex(Value) != Value.Len() - 1)
+			const std::string_view KeyText = Token.substr(0, Equals);
+			const std::string_view Value = Token.substr(Equals + 1);
+			if (!Value.empty() && Value[0] == '"' && ClosingQuoteIndex(Value) != Value.size() - 1)
 			{
 				// `Name="a b"c` is neither a quoted nor a plain value; reading it either way would
 				// give an object a name that is written back differently.
-				OutProblem = FString::Printf(TEXT("header value %s is only partly quoted: text follows its closing quote"), *Shorten(Token));
+				OutProblem = FString::Printf(TEXT("header value %s is only partly quoted: text follows its closing quote"), *Shorten(ToFString(Token)));
 				return false;
 			}
-			if (Value.Len() >= 2 && Value[0] == TEXT('"') && Value[Value.Len() - 1] == TEXT('"'))
+			if (KeyText.find_first_of("\"'") != std::string_view::npos)
 			{
-				Key.Value = Unescape(Value.Mid(1, Value.Len() - 2));
+				OutProblem = FString::Printf(TEXT("header key '%s' has a quoted key"), *Shorten(ToFString(Token)));
+				return false;
+			}
+			FExportTextHeaderKey& Key = OutKeys.AddDefaulted_GetRef();
+			Key.Key = ToFString(KeyText);
+			if (Value.size() >= 2 && Value[0] == '"' && Value[Value.size() - 1] == '"')
+			{
+				const std::string_view Inner = Value.substr(1, Value.size() - 2);
+				Key.Value = Inner.find('\\') == std::string_view::npos ? ToFString(Inner) : Unescape(ToFString(Inner));
 				Key.bQuoted = true;
 			}
 			else
 			{
-				Key.Value = Value;
+				Key.Value = ToFString(Value);
 			}
-			for (int32 Char = 0; Char < Key.Key.Len(); ++Char)
-			{
-				if (Key.Key[Char] == TEXT('"') || Key.Key[Char] == TEXT('\''))
-				{
-					OutProblem = FString::Printf(TEXT("header key '%s' has a quoted key"), *Shorten(Token));
-					return false;
-				}
-			}
-			OutKeys.Add(MoveTemp(Key));
 		}
 	}
 
@@ -538,7 +537,7 @@ bool FExportTextReader::ParseSource(TSharedPtr<FExportTextSource> MutableSource,
 			Object->BeginLineNumber = LineNumber;
 			Object->BeginLine = MoveTemp(Line);
 			FString Problem;
-			if (!ParseHeaderKeys(ToFString(Trimmed.substr(static_cast<size_t>(HeaderStart))), Object->HeaderKeys, Problem))
+			if (!ParseHeaderKeys(Trimmed.substr(static_cast<size_t>(HeaderStart)), Object->HeaderKeys, Problem))
 			{
 				return Fail(LineNumber, FString::Printf(TEXT("garbled 'Begin Object' header: %s"), *Problem));
 			}

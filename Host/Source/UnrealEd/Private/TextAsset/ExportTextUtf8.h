@@ -126,4 +126,57 @@ namespace ExportTextUtf8
 		Wide.resize(static_cast<size_t>(Out - Wide.data()));
 		return FString(std::move(Wide));
 	}
+
+	/**
+	 * ToWide into Out, in the room Out already has: for the lines a reader widens one after another
+	 * into the same string, which then makes its room once.
+	 */
+	inline void AssignWide(FString& Out, std::string_view Utf8)
+	{
+		Out.Reset();
+		Out.Reserve(static_cast<int32>(Utf8.size()));
+		// Characters are widened into a small buffer and appended a buffer at a time.
+		constexpr int32 BufferSize = 256;
+		TCHAR Buffer[BufferSize];
+		int32 Buffered = 0;
+		const uint8* Bytes = reinterpret_cast<const uint8*>(Utf8.data());
+		const size_t Count = Utf8.size();
+		size_t Index = 0;
+		while (Index < Count)
+		{
+			if (Buffered == BufferSize)
+			{
+				Out.Append(Buffer, Buffered);
+				Buffered = 0;
+			}
+			const uint8 Lead = Bytes[Index];
+			if (Lead < 0x80)
+			{
+				Buffer[Buffered++] = static_cast<TCHAR>(Lead);
+				++Index;
+				continue;
+			}
+			const int32 Extra = (Lead & 0xE0) == 0xC0 ? 1 : (Lead & 0xF0) == 0xE0 ? 2 : (Lead & 0xF8) == 0xF0 ? 3 : -1;
+			bool bValid = Extra > 0 && Index + static_cast<size_t>(Extra) < Count;
+			uint32 CodePoint = Lead & (0x3F >> (Extra > 0 ? Extra : 1));
+			for (int32 Follow = 1; bValid && Follow <= Extra; ++Follow)
+			{
+				const uint8 Byte = Bytes[Index + static_cast<size_t>(Follow)];
+				bValid = (Byte & 0xC0) == 0x80;
+				CodePoint = (CodePoint << 6) | (Byte & 0x3F);
+			}
+			static constexpr uint32 SmallestOfLength[] = { 0, 0x80, 0x800, 0x10000 };
+			if (bValid && CodePoint >= SmallestOfLength[Extra] && IsScalarValue(CodePoint))
+			{
+				Buffer[Buffered++] = static_cast<TCHAR>(CodePoint);
+				Index += static_cast<size_t>(Extra) + 1;
+			}
+			else
+			{
+				Buffer[Buffered++] = static_cast<TCHAR>(0xFFFD);
+				++Index;
+			}
+		}
+		Out.Append(Buffer, Buffered);
+	}
 } // namespace ExportTextUtf8

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <cwchar>
 #include <fstream>
 #include <iterator>
@@ -183,16 +184,71 @@ namespace GraphTextAssetPrivate
 	struct FPendingLink
 	{
 		UEdGraphPin* Pin = nullptr;
-		FString NodeName;
+		/** Object names compare ignoring case, so a link finds its node by name as the engine's would. */
+		FName NodeName;
 		FGuid PinId;
 		int32 LineNumber = 0;
 	};
 
-	/** The pins read so far for one node: their lines by PinId, to refuse a PinId given twice. */
+	/**
+	 * The pins read so far for one node: their lines by PinId, to refuse a PinId given twice. A node
+	 * has a handful of pins, so they are looked through in a list; a node with many gets a map.
+	 */
 	struct FNodePins
 	{
+		static constexpr int32 MaxListed = 32;
+
+		TArray<TPair<FGuid, int32>, TInlineAllocator<8>> Listed;
 		TMap<FGuid, int32> LinesById;
 		int32 NumRead = 0;
+
+		const int32* Find(const FGuid& Id) const
+		{
+			if (LinesById.Num() > 0)
+			{
+				return LinesById.Find(Id);
+			}
+			for (const TPair<FGuid, int32>& Pair : Listed)
+			{
+				if (Pair.Key == Id)
+				{
+					return &Pair.Value;
+				}
+			}
+			return nullptr;
+		}
+
+		void Add(const FGuid& Id, int32 LineNumber)
+		{
+			if (LinesById.Num() == 0 && Listed.Num() < MaxListed)
+			{
+				Listed.Add(TPair<FGuid, int32>(Id, LineNumber));
+				return;
+			}
+			if (LinesById.Num() == 0)
+			{
+				for (const TPair<FGuid, int32>& Pair : Listed)
+				{
+					LinesById.Add(Pair.Key, Pair.Value);
+				}
+			}
+			LinesById.Add(Id, LineNumber);
+		}
+	};
+
+	/**
+	 * A property a block's line named, found once per load for each class and spelling: a graph
+	 * repeats the same few names on every node, and each lookup by name would make and look up an
+	 * FName and walk the class's properties.
+	 */
+	struct FKnownPropertyName
+	{
+		static constexpr size_t MaxLength = 47;
+
+		const UStruct* Struct = nullptr;
+		uint8 Length = 0;
+		char Spelling[MaxLength] = {};
+		FProperty* Property = nullptr;
 	};
 
 	/** Everything one load makes, so a refusal can take all of it back. */
@@ -202,13 +258,32 @@ namespace GraphTextAssetPrivate
 		TArray<UObject*> Created;
 		/** The nodes read, in order; they join the graph's node list together once all are read. */
 		TArray<UEdGraphNode*> Nodes;
-		TMap<FString, UEdGraphNode*> NodesByName;
+		TMap<FName, UEdGraphNode*> NodesByName;
 		/** Object names compare as names do (ignoring case), so the claims are kept by name. */
 		TMap<FName, int32> NameLines;
 		TArray<FPendingLink> Links;
 		/** The fields of the pin line being read; kept from pin to pin, so their room is made once. */
 		TArray<FExportTextFieldView> PinFields;
+		/** The pin line being read, and the property value being imported, as wide text: their room is made once. */
+		FString PinPayload;
+		FString PropertyValue;
+		/** The classes the blocks named, by class path as written. */
+		TMap<FString, UClass*> ClassesByPath;
+		/** The properties lines named (see FKnownPropertyName), the last one found first. */
+		TArray<FKnownPropertyName> KnownPropertyNames;
 		FTextAssetError Error;
+
+		/** FindObject<UClass> of a block's class path, looked up once per path in a load. */
+		UClass* FindClass(const FString& ClassPath)
+		{
+			if (UClass* const* Found = ClassesByPath.Find(ClassPath))
+			{
+				return *Found;
+			}
+			UClass* Class = FindObject<UClass>(nullptr, *ClassPath);
+			ClassesByPath.Add(ClassPath, Class);
+			return Class;
+		}
 
 		bool Fail(int32 LineNumber, const FString& Message)
 		{
@@ -349,10 +424,83 @@ namespace GraphTextAssetPrivate
 		return FGuid::Parse(FExportTextValue::UnquoteView(Text), OutGuid);
 	}
 
+	/** The value of a hexadecimal digit, or -1. */
+	int32 HexDigitValue(TCHAR Char)
+	{
+		return (Char >= TEXT('0') && Char <= TEXT('9')) ? Char - TEXT('0') : (Char >= TEXT('A') && Char <= TEXT('F')) ? Char - TEXT('A') + 10 : (Char >= TEXT('a') && Char <= TEXT('f')) ? Char - TEXT('a') + 10 : -1;
+	}
+
+	/**
+	 * Reads a LinkedTo list in the form the editor writes, `(NodeName PinId,NodeName PinId,)` with
+	 * plain names and 32-digit ids and nothing else, into pending links of Pin, without the strings
+	 * the general reading makes. False, with nothing added, for any other form: the general reading
+	 * then takes it (and refuses what it must).
+	 */
+	bool ReadPlainLinks(FLoadContext& Context, UEdGraphPin* Pin, std::wstring_view Text, int32 LineNumber)
+	{
+		if (Text.size() < 2 || Text.front() != TEXT('(') || Text.back() != TEXT(')'))
+		{
+			return false;
+		}
+		const int32 FirstLink = Context.Links.Num();
+		auto GiveUp = [&Context, FirstLink]()
+		{
+			Context.Links.SetNum(FirstLink);
+			return false;
+		};
+		size_t Index = 1;
+		const size_t End = Text.size() - 1;
+		TCHAR NameBuffer[NAME_SIZE];
+		while (Index < End)
+		{
+			const size_t NameStart = Index;
+			while (Index < End)
+			{
+				const TCHAR Char = Text[Index];
+				if (Char == TEXT(' ') || Char == TEXT(',') || Char == TEXT('(') || Char == TEXT(')') || Char == TEXT('"') || Char == TEXT('\'') || Char == TEXT('\\') || Char == TEXT('\t'))
+				{
+					break;
+				}
+				++Index;
+			}
+			const size_t NameLength = Index - NameStart;
+			if (NameLength == 0 || NameLength >= NAME_SIZE || Index + 34 > End + 1 || Text[Index] != TEXT(' '))
+			{
+				return GiveUp();
+			}
+			++Index;
+			uint32 Parts[4] = { 0, 0, 0, 0 };
+			for (size_t Digit = 0; Digit < 32; ++Digit)
+			{
+				const int32 Value = HexDigitValue(Text[Index + Digit]);
+				if (Value < 0)
+				{
+					return GiveUp();
+				}
+				Parts[Digit / 8] = (Parts[Digit / 8] << 4) | static_cast<uint32>(Value);
+			}
+			Index += 32;
+			if (Index >= End + 1 || Text[Index] != TEXT(','))
+			{
+				return GiveUp();
+			}
+			++Index;
+			std::copy(Text.data() + NameStart, Text.data() + NameStart + NameLength, NameBuffer);
+			NameBuffer[NameLength] = 0;
+			FPendingLink& Link = Context.Links.AddDefaulted_GetRef();
+			Link.Pin = Pin;
+			Link.NodeName = FName(NameBuffer);
+			Link.PinId = FGuid(Parts[0], Parts[1], Parts[2], Parts[3]);
+			Link.LineNumber = LineNumber;
+		}
+		return true;
+	}
+
 	/** Creates a pin on Node from a Pin payload. Unknown nodes tolerate fields they cannot read. */
 	bool ReadPin(FLoadContext& Context, UEdGraphNode* Node, const FExportTextEntry& Entry, bool bStrict, FNodePins& NodePins)
 	{
-		const FString Payload = Entry.GetValueString();
+		FString& Payload = Context.PinPayload;
+		ExportTextUtf8::AssignWide(Payload, Entry.GetValue());
 		TArray<FExportTextFieldView>& Fields = Context.PinFields;
 		if (!FExportTextValue::SplitStructViews(Payload, Fields))
 		{
@@ -430,11 +578,11 @@ namespace GraphTextAssetPrivate
 		++NodePins.NumRead;
 		// Links name a pin by node and PinId: a second pin with the same id would take the first
 		// one's links on every load, and the file would grow with each save.
-		if (const int32* FirstLine = NodePins.LinesById.Find(PinId))
+		if (const int32* FirstLine = NodePins.Find(PinId))
 		{
 			return Context.Fail(Entry.LineNumber, FString::Printf(TEXT("a second pin with PinId %s on \"%s\" (the first is on line %d)"), *PinId.ToString(EGuidFormats::Digits), *Node->GetName(), *FirstLine));
 		}
-		NodePins.LinesById.Add(PinId, Entry.LineNumber);
+		NodePins.Add(PinId, Entry.LineNumber);
 		const std::wstring_view* NameText = Field(PinNameKey);
 		if (!NameText)
 		{
@@ -514,10 +662,11 @@ namespace GraphTextAssetPrivate
 		if (const std::wstring_view* ObjectText = Field(SubCategoryObjectKey))
 		{
 			// ScriptStruct'"/Script/CoreUObject.Vector"' keeps "/Script/CoreUObject.Vector"; None keeps nothing.
-			FString Reference(static_cast<int32>(ObjectText->size()), ObjectText->data());
-			int32 Quote = INDEX_NONE;
-			if (Reference.FindChar(TEXT('\''), Quote))
+			const size_t QuoteAt = ObjectText->find(TEXT('\''));
+			if (QuoteAt != std::wstring_view::npos)
 			{
+				FString Reference(static_cast<int32>(ObjectText->size()), ObjectText->data());
+				const int32 Quote = static_cast<int32>(QuoteAt);
 				Reference = Reference.Mid(Quote + 1);
 				Reference.RemoveFromEnd(TEXT("'"), ESearchCase::CaseSensitive);
 				Pin->PinType.PinSubCategoryObjectPath = FExportTextValue::Unquote(Reference);
@@ -550,6 +699,10 @@ namespace GraphTextAssetPrivate
 		Pin->bAdvancedView = bAdvancedView ? 1 : 0;
 		if (const std::wstring_view* LinkedText = Field(LinkedToKey))
 		{
+			if (ReadPlainLinks(Context, Pin, *LinkedText, Entry.LineNumber))
+			{
+				return true;
+			}
 			TArray<FString> Items;
 			if (!FExportTextValue::SplitList(FString(static_cast<int32>(LinkedText->size()), LinkedText->data()), Items))
 			{
@@ -565,9 +718,9 @@ namespace GraphTextAssetPrivate
 					return Context.Fail(Entry.LineNumber, FString::Printf(TEXT("malformed LinkedTo entry '%s': expected 'NodeName PinId'"), *ShortForMessage(Item)));
 				}
 				Link.Pin = Pin;
-				Link.NodeName = LinkedNode.TrimStartAndEnd();
+				Link.NodeName = FName(*LinkedNode.TrimStartAndEnd());
 				Link.LineNumber = Entry.LineNumber;
-				Context.Links.Add(Link);
+				Context.Links.Add(MoveTemp(Link));
 			}
 		}
 		return true;
@@ -707,12 +860,14 @@ namespace GraphTextAssetPrivate
 		bool bHasRange = false;
 		OutMin = -std::numeric_limits<double>::infinity();
 		OutMax = std::numeric_limits<double>::infinity();
-		if (const FString* ClampMin = Property->FindMetaData(TEXT("ClampMin")))
+		static const FName ClampMinName(TEXT("ClampMin"));
+		static const FName ClampMaxName(TEXT("ClampMax"));
+		if (const FString* ClampMin = Property->FindMetaData(ClampMinName))
 		{
 			OutMin = FCString::Atod(**ClampMin);
 			bHasRange = true;
 		}
-		if (const FString* ClampMax = Property->FindMetaData(TEXT("ClampMax")))
+		if (const FString* ClampMax = Property->FindMetaData(ClampMaxName))
 		{
 			OutMax = FCString::Atod(**ClampMax);
 			bHasRange = true;
@@ -788,7 +943,8 @@ namespace GraphTextAssetPrivate
 
 	bool ImportPropertyLine(FLoadContext& Context, UObject* Object, FProperty* Property, const FExportTextEntry& Entry)
 	{
-		return ImportPropertyLine(Context, Object, Property, Entry, Entry.GetValueString());
+		ExportTextUtf8::AssignWide(Context.PropertyValue, Entry.GetValue());
+		return ImportPropertyLine(Context, Object, Property, Entry, Context.PropertyValue);
 	}
 
 	/** The name of an entry's property, without a string made for it when the name is short ASCII (nearly every line). */
@@ -811,6 +967,32 @@ namespace GraphTextAssetPrivate
 			}
 		}
 		return FName(*Entry.GetNameString());
+	}
+
+	/** Struct->FindPropertyByName of an entry's property name, each class and spelling looked up once per load. */
+	FProperty* FindEntryProperty(FLoadContext& Context, const UStruct* Struct, const FExportTextEntry& Entry)
+	{
+		const std::string_view Name = Entry.GetName();
+		TArray<FKnownPropertyName>& Known = Context.KnownPropertyNames;
+		for (int32 Index = Known.Num() - 1; Index >= 0; --Index)
+		{
+			const FKnownPropertyName& Candidate = Known[Index];
+			if (Candidate.Struct == Struct && Candidate.Length == Name.size() && std::memcmp(Candidate.Spelling, Name.data(), Name.size()) == 0)
+			{
+				return Candidate.Property;
+			}
+		}
+		FProperty* Property = Struct->FindPropertyByName(EntryPropertyName(Entry));
+		// A few dozen spellings cover the lines of ordinary graphs; names beyond them are looked up each time.
+		if (Name.size() <= FKnownPropertyName::MaxLength && Known.Num() < 256)
+		{
+			FKnownPropertyName& Added = Known.AddDefaulted_GetRef();
+			Added.Struct = Struct;
+			Added.Length = static_cast<uint8>(Name.size());
+			std::memcpy(Added.Spelling, Name.data(), Name.size());
+			Added.Property = Property;
+		}
+		return Property;
 	}
 
 	/** The export text of Property's value in Object. */
@@ -870,15 +1052,16 @@ namespace GraphTextAssetPrivate
 		return true;
 	}
 
-	/** Claims Name for a node, refusing a second object of the same name in one text. */
-	bool ClaimNodeName(FLoadContext& Context, const FExportTextObject& Block)
+	/** Claims the block's name (Name) for a node, refusing a second object of the same name in one text. */
+	bool ClaimNodeName(FLoadContext& Context, const FExportTextObject& Block, const FString& Name, FName& OutObjectName)
 	{
-		if (!CheckObjectName(Context, Block))
+		const FString Problem = ObjectNameProblem(Name);
+		if (!Problem.IsEmpty())
 		{
-			return false;
+			return Context.Fail(Block.BeginLineNumber, FString::Printf(TEXT("\"%s\" cannot name an object: %s"), *ShortForMessage(Name), *Problem));
 		}
-		const FString Name = Block.GetObjectName();
 		const FName ObjectName(*Name);
+		OutObjectName = ObjectName;
 		const int32* FirstLine = Context.NameLines.Find(ObjectName);
 		if (FirstLine || StaticFindObjectFast(nullptr, Context.Graph, ObjectName))
 		{
@@ -889,11 +1072,11 @@ namespace GraphTextAssetPrivate
 	}
 
 	/** Reads a node of a registered class: properties by name, pins, and keeps what it does not know. */
-	bool ReadKnownNode(FLoadContext& Context, UClass* Class, const TSharedPtr<FExportTextObject>& Block)
+	bool ReadKnownNode(FLoadContext& Context, UClass* Class, const TSharedPtr<FExportTextObject>& Block, FName ObjectName)
 	{
-		UEdGraphNode* Node = NewObject<UEdGraphNode>(Context.Graph, Class, FName(*Block->GetObjectName()), RF_Transactional);
+		UEdGraphNode* Node = NewObject<UEdGraphNode>(Context.Graph, Class, ObjectName, RF_Transactional);
 		Context.Created.Add(Node);
-		Context.NodesByName.Add(Block->GetObjectName(), Node);
+		Context.NodesByName.Add(ObjectName, Node);
 		FNodePins NodePins;
 		FTextAssetPreservedEntries Preserved;
 		for (const FExportTextEntry& Entry : Block->Entries)
@@ -902,7 +1085,7 @@ namespace GraphTextAssetPrivate
 			{
 				case EExportTextEntryKind::Property:
 				{
-					FProperty* Property = Class->FindPropertyByName(EntryPropertyName(Entry));
+					FProperty* Property = FindEntryProperty(Context, Class, Entry);
 					if (!Property)
 					{
 						UE_LOG(LogGraphTextAsset, Warning, TEXT("line %d: %s has no property %s; the line is kept as read"), Entry.LineNumber, *Class->GetName(), *Entry.GetNameString());
@@ -942,11 +1125,11 @@ namespace GraphTextAssetPrivate
 	}
 
 	/** Reads a node of a class the host does not have into the generic node. */
-	bool ReadUnknownNode(FLoadContext& Context, const TSharedPtr<FExportTextObject>& Block)
+	bool ReadUnknownNode(FLoadContext& Context, const TSharedPtr<FExportTextObject>& Block, FName ObjectName)
 	{
-		UEdGraphNode_Unknown* Node = NewObject<UEdGraphNode_Unknown>(Context.Graph, UEdGraphNode_Unknown::StaticClass(), FName(*Block->GetObjectName()), RF_Transactional);
+		UEdGraphNode_Unknown* Node = NewObject<UEdGraphNode_Unknown>(Context.Graph, UEdGraphNode_Unknown::StaticClass(), ObjectName, RF_Transactional);
 		Context.Created.Add(Node);
-		Context.NodesByName.Add(Block->GetObjectName(), Node);
+		Context.NodesByName.Add(ObjectName, Node);
 		UClass* Class = Node->GetClass();
 		FNodePins NodePins;
 		TArray<FProperty*> Imported;
@@ -955,7 +1138,7 @@ namespace GraphTextAssetPrivate
 			if (Entry.Kind == EExportTextEntryKind::Property && Entry.ArrayIndex == INDEX_NONE)
 			{
 				// The base node's own fields mean the same on every node class, so the editor can show them.
-				FProperty* Property = Class->FindPropertyByName(EntryPropertyName(Entry));
+				FProperty* Property = FindEntryProperty(Context, Class, Entry);
 				if (Property && IsSavedProperty(Property))
 				{
 					if (!ImportPropertyLine(Context, Node, Property, Entry))
@@ -985,24 +1168,29 @@ namespace GraphTextAssetPrivate
 
 	bool ReadNode(FLoadContext& Context, const TSharedPtr<FExportTextObject>& Block)
 	{
-		if (Block->GetClassPath().IsEmpty())
+		static const FString NoName;
+		const FString* const ClassPath = Block->FindHeaderValue(TEXT("Class"));
+		const FString* const NameValue = Block->FindHeaderValue(TEXT("Name"));
+		const FString& Name = NameValue ? *NameValue : NoName;
+		if (!ClassPath || ClassPath->IsEmpty())
 		{
-			return Context.Fail(Block->BeginLineNumber, FString::Printf(TEXT("node \"%s\" has no Class"), *Block->GetObjectName()));
+			return Context.Fail(Block->BeginLineNumber, FString::Printf(TEXT("node \"%s\" has no Class"), *Name));
 		}
-		if (!ClaimNodeName(Context, *Block))
+		FName ObjectName;
+		if (!ClaimNodeName(Context, *Block, Name, ObjectName))
 		{
 			return false;
 		}
-		UClass* Class = FindObject<UClass>(nullptr, *Block->GetClassPath());
+		UClass* Class = Context.FindClass(*ClassPath);
 		if (Class && Class->IsChildOf(UEdGraph::StaticClass()))
 		{
-			return Context.Fail(Block->BeginLineNumber, FString::Printf(TEXT("a graph (\"%s\") cannot be a node of another graph"), *Block->GetObjectName()));
+			return Context.Fail(Block->BeginLineNumber, FString::Printf(TEXT("a graph (\"%s\") cannot be a node of another graph"), *Name));
 		}
 		if (Class && Class->IsChildOf(UEdGraphNode::StaticClass()) && !Class->HasAnyClassFlags(CLASS_Abstract) && Class != UEdGraphNode_Unknown::StaticClass())
 		{
-			return ReadKnownNode(Context, Class, Block);
+			return ReadKnownNode(Context, Class, Block, ObjectName);
 		}
-		return ReadUnknownNode(Context, Block);
+		return ReadUnknownNode(Context, Block, ObjectName);
 	}
 
 	/** Wires the links the pin lines named; links to nodes or pins not in the text are dropped. */
@@ -1014,7 +1202,7 @@ namespace GraphTextAssetPrivate
 			UEdGraphPin* TargetPin = Target ? (*Target)->FindPinById(Link.PinId) : nullptr;
 			if (!TargetPin)
 			{
-				UE_LOG(LogGraphTextAsset, Warning, TEXT("line %d: link to %s %s is not in the text; dropped"), Link.LineNumber, *Link.NodeName, *Link.PinId.ToString(EGuidFormats::Digits));
+				UE_LOG(LogGraphTextAsset, Warning, TEXT("line %d: link to %s %s is not in the text; dropped"), Link.LineNumber, *Link.NodeName.ToString(), *Link.PinId.ToString(EGuidFormats::Digits));
 				continue;
 			}
 			if (TargetPin != Link.Pin && !Link.Pin->LinkedTo.Contains(TargetPin))
@@ -1134,7 +1322,7 @@ namespace GraphTextAssetPrivate
 			Context.Graph->Schema = UEdGraphSchema_K2::StaticClass();
 			for (TSharedPtr<FExportTextObject>& Block : Document.Objects)
 			{
-				UClass* Class = FindObject<UClass>(nullptr, *Block->GetClassPath());
+				UClass* Class = Context.FindClass(Block->GetClassPath());
 				if (Class && Class->IsChildOf(UEdGraph::StaticClass()))
 				{
 					return Context.Fail(Block->BeginLineNumber, TEXT("a graph block must be the only top-level object"));
