@@ -11,69 +11,95 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace
 {
-	// Looking a name up must not allocate (widgets look names up every frame), so the table hashes
-	// and compares spellings in place, ignoring case.
-	struct FCaseInsensitiveHash
+	/** Folds ASCII capitals to small letters, as names compare. */
+	inline wchar_t FoldCase(wchar_t Char)
 	{
-		using is_transparent = void;
-		size_t operator()(std::wstring_view Name) const
-		{
-			uint64 Hash = 14695981039346656037ull;
-			for (const wchar_t Char : Name)
-			{
-				Hash = (Hash ^ static_cast<uint64>(FChar::ToLower(Char))) * 1099511628211ull;
-			}
-			return static_cast<size_t>(Hash);
-		}
-	};
+		return (Char >= L'A' && Char <= L'Z') ? static_cast<wchar_t>(Char - L'A' + L'a') : Char;
+	}
 
-	struct FCaseInsensitiveEqual
+	/** A hash of a spelling that ignores case, computed over the spelling in place. */
+	inline uint32 HashIgnoringCase(std::wstring_view Name)
 	{
-		using is_transparent = void;
-		bool operator()(std::wstring_view A, std::wstring_view B) const
+		uint64 Hash = 14695981039346656037ull;
+		for (const wchar_t Char : Name)
 		{
-			if (A.size() != B.size())
+			Hash = (Hash ^ static_cast<uint64>(FoldCase(Char))) * 1099511628211ull;
+		}
+		return static_cast<uint32>(Hash ^ (Hash >> 32));
+	}
+
+	inline bool EqualsIgnoringCase(std::wstring_view A, std::wstring_view B)
+	{
+		if (A.size() != B.size())
+		{
+			return false;
+		}
+		for (size_t Index = 0; Index < A.size(); ++Index)
+		{
+			if (A[Index] != B[Index] && FoldCase(A[Index]) != FoldCase(B[Index]))
 			{
 				return false;
 			}
-			for (size_t Index = 0; Index < A.size(); ++Index)
-			{
-				if (FChar::ToLower(A[Index]) != FChar::ToLower(B[Index]))
-				{
-					return false;
-				}
-			}
-			return true;
 		}
-	};
+		return true;
+	}
 
 	struct FNameTable
 	{
 		std::mutex Mutex;
-		// Spellings by index, each null-terminated in storage that never moves or shrinks; the index
-		// map's keys view the same characters, so a spelling is stored once. Names last as long as the
-		// program (a graph's objects and widgets make one or two each), so they are packed in blocks
-		// rather than allocated one by one.
+		// Spellings by index, each null-terminated in storage that never moves or shrinks. Names
+		// last as long as the program (a graph's objects and widgets make one or two each), so they
+		// are packed in blocks rather than allocated one by one.
 		std::deque<std::wstring_view> Spellings;
-		std::unordered_map<std::wstring_view, uint32, FCaseInsensitiveHash, FCaseInsensitiveEqual> IndexBySpelling;
 		std::deque<std::unique_ptr<wchar_t[]>> Blocks;
 		wchar_t* BlockCursor = nullptr;
 		size_t BlockRoom = 0;
+
+		// Looking a name up must not allocate (widgets look names up every frame), so the index is
+		// open addressing over one array: each slot holds a spelling's hash beside its index (0 for
+		// a free slot, else index + 1), so a lookup compares spellings only where the hashes agree
+		// and, in a table of a hundred thousand names, touches one or two slots rather than a chain.
+		std::vector<uint64> Slots;
+		size_t NumUsed = 0;
 
 		/** The characters of a block; a spelling longer than that gets a block of its own. */
 		static constexpr size_t BlockSize = 16384;
 
 		FNameTable()
 		{
-			Add(L"None");
+			Slots.assign(1024, 0);
+			const std::wstring_view NoneSpelling(L"None");
+			Add(NoneSpelling, HashIgnoringCase(NoneSpelling));
+		}
+
+		/** The index of Spelling (any case), or -1. */
+		int64 Find(std::wstring_view Spelling, uint32 Hash) const
+		{
+			const size_t Mask = Slots.size() - 1;
+			for (size_t Slot = Hash & Mask;; Slot = (Slot + 1) & Mask)
+			{
+				const uint64 Entry = Slots[Slot];
+				if (Entry == 0)
+				{
+					return -1;
+				}
+				if (static_cast<uint32>(Entry >> 32) == Hash)
+				{
+					const uint32 Index = static_cast<uint32>(Entry) - 1;
+					if (EqualsIgnoringCase(Spellings[Index], Spelling))
+					{
+						return Index;
+					}
+				}
+			}
 		}
 
 		/** Stores Spelling and gives it the next index. */
-		uint32 Add(std::wstring_view Spelling)
+		uint32 Add(std::wstring_view Spelling, uint32 Hash)
 		{
 			const size_t Needed = Spelling.size() + 1;
 			if (Needed > BlockRoom)
@@ -90,8 +116,39 @@ namespace
 			BlockRoom -= Needed;
 			const uint32 NewIndex = static_cast<uint32>(Spellings.size());
 			Spellings.emplace_back(Stored, Spelling.size());
-			IndexBySpelling.emplace(Spellings.back(), NewIndex);
+			if ((NumUsed + 1) * 2 > Slots.size())
+			{
+				Grow();
+			}
+			Insert(Hash, NewIndex);
 			return NewIndex;
+		}
+
+	private:
+		void Insert(uint32 Hash, uint32 Index)
+		{
+			const size_t Mask = Slots.size() - 1;
+			size_t Slot = Hash & Mask;
+			while (Slots[Slot] != 0)
+			{
+				Slot = (Slot + 1) & Mask;
+			}
+			Slots[Slot] = (static_cast<uint64>(Hash) << 32) | (static_cast<uint64>(Index) + 1);
+			++NumUsed;
+		}
+
+		void Grow()
+		{
+			std::vector<uint64> Old(Slots.size() * 2, 0);
+			Old.swap(Slots);
+			NumUsed = 0;
+			for (const uint64 Entry : Old)
+			{
+				if (Entry != 0)
+				{
+					Insert(static_cast<uint32>(Entry >> 32), static_cast<uint32>(Entry) - 1);
+				}
+			}
 		}
 	};
 
@@ -132,20 +189,22 @@ void FName::Init(const TCHAR* Name, SIZE_T Length, EFindName FindType)
 	{
 		return;
 	}
+	const std::wstring_view Spelling(Name, Length);
+	// The hash is made before the table is locked: only the probe needs the lock.
+	const uint32 Hash = HashIgnoringCase(Spelling);
 	FNameTable& Table = GetNameTable();
 	std::lock_guard<std::mutex> Lock(Table.Mutex);
-	const std::wstring_view Spelling(Name, Length);
-	const auto Found = Table.IndexBySpelling.find(Spelling);
-	if (Found != Table.IndexBySpelling.end())
+	const int64 Found = Table.Find(Spelling, Hash);
+	if (Found >= 0)
 	{
-		Index = Found->second;
+		Index = static_cast<uint32>(Found);
 		return;
 	}
 	if (FindType == FNAME_Find)
 	{
 		return;
 	}
-	Index = Table.Add(Spelling);
+	Index = Table.Add(Spelling, Hash);
 }
 
 const TCHAR* FName::GetPlainNameString() const

@@ -474,6 +474,14 @@ bool FExportTextReader::ParseSource(TSharedPtr<FExportTextSource> MutableSource,
 	const int64 Length = static_cast<int64>(Source->Utf8.size());
 
 	TArray<FExportTextObject*> Open;
+	// The entries of each open block gather here, one list per depth kept from block to block, and
+	// move into their block at its `End Object`: a block's list is then made once, at its size.
+	TArray<TArray<FExportTextEntry>> OpenEntries;
+	TArray<FExportTextHeaderKey> HeaderKeys;
+	auto OpenBlockEntries = [&Open, &OpenEntries]() -> TArray<FExportTextEntry>&
+	{
+		return OpenEntries[Open.Num() - 1];
+	};
 	TArray<TSharedPtr<FExportTextObject>> Result;
 
 	auto Fail = [&OutError, &OutDocument](int32 LineNumber, const FString& Message)
@@ -537,9 +545,15 @@ bool FExportTextReader::ParseSource(TSharedPtr<FExportTextSource> MutableSource,
 			Object->BeginLineNumber = LineNumber;
 			Object->BeginLine = MoveTemp(Line);
 			FString Problem;
-			if (!ParseHeaderKeys(Trimmed.substr(static_cast<size_t>(HeaderStart)), Object->HeaderKeys, Problem))
+			HeaderKeys.Reset();
+			if (!ParseHeaderKeys(Trimmed.substr(static_cast<size_t>(HeaderStart)), HeaderKeys, Problem))
 			{
 				return Fail(LineNumber, FString::Printf(TEXT("garbled 'Begin Object' header: %s"), *Problem));
+			}
+			Object->HeaderKeys.Reserve(HeaderKeys.Num());
+			for (FExportTextHeaderKey& Key : HeaderKeys)
+			{
+				Object->HeaderKeys.Add(MoveTemp(Key));
 			}
 			const FString* ObjectName = Object->FindHeaderValue(TEXT("Name"));
 			if (!ObjectName || ObjectName->IsEmpty())
@@ -562,9 +576,13 @@ bool FExportTextReader::ParseSource(TSharedPtr<FExportTextSource> MutableSource,
 				Entry.Kind = EExportTextEntryKind::Object;
 				Entry.LineNumber = LineNumber;
 				Entry.Object = MoveTemp(Object);
-				Open.Last()->Entries.Add(MoveTemp(Entry));
+				OpenBlockEntries().Add(MoveTemp(Entry));
 			}
 			Open.Add(OpenObject);
+			if (OpenEntries.Num() < Open.Num())
+			{
+				OpenEntries.AddDefaulted();
+			}
 			continue;
 		}
 		if (IsEndObject(Trimmed))
@@ -573,8 +591,16 @@ bool FExportTextReader::ParseSource(TSharedPtr<FExportTextSource> MutableSource,
 			{
 				return Fail(LineNumber, TEXT("'End Object' without a matching 'Begin Object'"));
 			}
-			Open.Last()->EndLineNumber = LineNumber;
-			Open.Last()->EndLine = MoveTemp(Line);
+			FExportTextObject* Closed = Open.Last();
+			Closed->EndLineNumber = LineNumber;
+			Closed->EndLine = MoveTemp(Line);
+			TArray<FExportTextEntry>& Entries = OpenBlockEntries();
+			Closed->Entries.Reserve(Entries.Num());
+			for (FExportTextEntry& Entry : Entries)
+			{
+				Closed->Entries.Add(MoveTemp(Entry));
+			}
+			Entries.Reset();
 			Open.Pop(false);
 			continue;
 		}
@@ -614,7 +640,7 @@ bool FExportTextReader::ParseSource(TSharedPtr<FExportTextSource> MutableSource,
 			return Fail(LineNumber, FString::Printf(TEXT("expected Name=Value, found '%s'"), *Shorten(ToFString(Trimmed))));
 		}
 		Entry.Line = MoveTemp(Line);
-		Open.Last()->Entries.Add(MoveTemp(Entry));
+		OpenBlockEntries().Add(MoveTemp(Entry));
 	}
 
 	if (!Open.IsEmpty())

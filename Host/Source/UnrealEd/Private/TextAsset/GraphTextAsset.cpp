@@ -251,6 +251,108 @@ namespace GraphTextAssetPrivate
 		FProperty* Property = nullptr;
 	};
 
+	/**
+	 * The node names a load claimed, with the line that claimed each and the node made for it:
+	 * open addressing on the names' indices in one array, made for the number of blocks the text
+	 * holds, so a claim or a link's lookup makes no allocation and, at tens of thousands of nodes,
+	 * touches one slot rather than a chain of them. None (the empty name) marks a free slot: no
+	 * block may claim it.
+	 */
+	struct FClaimedNames
+	{
+		struct FSlot
+		{
+			FName Name;
+			int32 LineNumber = 0;
+			UEdGraphNode* Node = nullptr;
+		};
+
+		/** Makes room for Count names without growing. */
+		void Reserve(int32 Count)
+		{
+			int32 Wanted = 16;
+			while (Wanted < Count * 2)
+			{
+				Wanted *= 2;
+			}
+			if (Wanted > Slots.Num())
+			{
+				Rehash(Wanted);
+			}
+		}
+
+		FSlot* Find(FName Name)
+		{
+			if (Slots.IsEmpty() || Name.IsNone())
+			{
+				return nullptr;
+			}
+			for (int32 Index = SlotOf(Name);; Index = (Index + 1) & (Slots.Num() - 1))
+			{
+				FSlot& Slot = Slots[Index];
+				if (Slot.Name == Name)
+				{
+					return &Slot;
+				}
+				if (Slot.Name.IsNone())
+				{
+					return nullptr;
+				}
+			}
+		}
+
+		/** Adds Name, which is not None and not claimed yet. */
+		FSlot& Add(FName Name, int32 LineNumber)
+		{
+			check(!Name.IsNone());
+			if ((Used + 1) * 2 > Slots.Num())
+			{
+				Rehash(FMath::Max(16, Slots.Num() * 2));
+			}
+			++Used;
+			int32 Index = SlotOf(Name);
+			while (!Slots[Index].Name.IsNone())
+			{
+				Index = (Index + 1) & (Slots.Num() - 1);
+			}
+			Slots[Index].Name = Name;
+			Slots[Index].LineNumber = LineNumber;
+			return Slots[Index];
+		}
+
+	private:
+		int32 SlotOf(FName Name) const
+		{
+			// Fibonacci hashing spreads the names' consecutive indices over the table.
+			const uint32 Mixed = Name.GetComparisonIndex() * 2654435769u;
+			return static_cast<int32>(Mixed >> (32 - Shift));
+		}
+
+		void Rehash(int32 NumSlots)
+		{
+			TArray<FSlot> Old = MoveTemp(Slots);
+			Slots.Reset();
+			Slots.SetNum(NumSlots);
+			Shift = 0;
+			while ((1 << Shift) < NumSlots)
+			{
+				++Shift;
+			}
+			Used = 0;
+			for (const FSlot& Slot : Old)
+			{
+				if (!Slot.Name.IsNone())
+				{
+					Add(Slot.Name, Slot.LineNumber).Node = Slot.Node;
+				}
+			}
+		}
+
+		TArray<FSlot> Slots;
+		int32 Used = 0;
+		int32 Shift = 0;
+	};
+
 	/** Everything one load makes, so a refusal can take all of it back. */
 	struct FLoadContext
 	{
@@ -258,9 +360,8 @@ namespace GraphTextAssetPrivate
 		TArray<UObject*> Created;
 		/** The nodes read, in order; they join the graph's node list together once all are read. */
 		TArray<UEdGraphNode*> Nodes;
-		TMap<FName, UEdGraphNode*> NodesByName;
-		/** Object names compare as names do (ignoring case), so the claims are kept by name. */
-		TMap<FName, int32> NameLines;
+		/** Object names compare as names do (ignoring case), so the claims and their nodes are kept by name. */
+		FClaimedNames NodesByName;
 		TArray<FPendingLink> Links;
 		/** The fields of the pin line being read; kept from pin to pin, so their room is made once. */
 		TArray<FExportTextFieldView> PinFields;
@@ -272,6 +373,14 @@ namespace GraphTextAssetPrivate
 		/** The properties lines named (see FKnownPropertyName), the last one found first. */
 		TArray<FKnownPropertyName> KnownPropertyNames;
 		FTextAssetError Error;
+
+		/** Makes room for up to NumBlocks nodes. */
+		void Reserve(int32 NumBlocks)
+		{
+			Created.Reserve(Created.Num() + NumBlocks);
+			Nodes.Reserve(NumBlocks);
+			NodesByName.Reserve(NumBlocks);
+		}
 
 		/** FindObject<UClass> of a block's class path, looked up once per path in a load. */
 		UClass* FindClass(const FString& ClassPath)
@@ -1062,12 +1171,12 @@ namespace GraphTextAssetPrivate
 		}
 		const FName ObjectName(*Name);
 		OutObjectName = ObjectName;
-		const int32* FirstLine = Context.NameLines.Find(ObjectName);
-		if (FirstLine || StaticFindObjectFast(nullptr, Context.Graph, ObjectName))
+		const FClaimedNames::FSlot* First = Context.NodesByName.Find(ObjectName);
+		if (First || StaticFindObjectFast(nullptr, Context.Graph, ObjectName))
 		{
-			return Context.Fail(Block.BeginLineNumber, FString::Printf(TEXT("a second object named \"%s\" (the first is on line %d)"), *Name, FirstLine ? *FirstLine : 0));
+			return Context.Fail(Block.BeginLineNumber, FString::Printf(TEXT("a second object named \"%s\" (the first is on line %d)"), *Name, First ? First->LineNumber : 0));
 		}
-		Context.NameLines.Add(ObjectName, Block.BeginLineNumber);
+		Context.NodesByName.Add(ObjectName, Block.BeginLineNumber);
 		return true;
 	}
 
@@ -1076,7 +1185,7 @@ namespace GraphTextAssetPrivate
 	{
 		UEdGraphNode* Node = NewObject<UEdGraphNode>(Context.Graph, Class, ObjectName, RF_Transactional);
 		Context.Created.Add(Node);
-		Context.NodesByName.Add(ObjectName, Node);
+		Context.NodesByName.Find(ObjectName)->Node = Node;
 		FNodePins NodePins;
 		FTextAssetPreservedEntries Preserved;
 		for (const FExportTextEntry& Entry : Block->Entries)
@@ -1129,7 +1238,7 @@ namespace GraphTextAssetPrivate
 	{
 		UEdGraphNode_Unknown* Node = NewObject<UEdGraphNode_Unknown>(Context.Graph, UEdGraphNode_Unknown::StaticClass(), ObjectName, RF_Transactional);
 		Context.Created.Add(Node);
-		Context.NodesByName.Add(ObjectName, Node);
+		Context.NodesByName.Find(ObjectName)->Node = Node;
 		UClass* Class = Node->GetClass();
 		FNodePins NodePins;
 		TArray<FProperty*> Imported;
@@ -1198,8 +1307,8 @@ namespace GraphTextAssetPrivate
 	{
 		for (const FPendingLink& Link : Context.Links)
 		{
-			UEdGraphNode* const* Target = Context.NodesByName.Find(Link.NodeName);
-			UEdGraphPin* TargetPin = Target ? (*Target)->FindPinById(Link.PinId) : nullptr;
+			const FClaimedNames::FSlot* Target = Context.NodesByName.Find(Link.NodeName);
+			UEdGraphPin* TargetPin = Target && Target->Node ? Target->Node->FindPinById(Link.PinId) : nullptr;
 			if (!TargetPin)
 			{
 				UE_LOG(LogGraphTextAsset, Warning, TEXT("line %d: link to %s %s is not in the text; dropped"), Link.LineNumber, *Link.NodeName.ToString(), *Link.PinId.ToString(EGuidFormats::Digits));
@@ -1270,6 +1379,7 @@ namespace GraphTextAssetPrivate
 			}
 			Context.Graph = NewObject<UEdGraph>(Outer, FirstClass, UniqueName(Outer, FirstClass, FName(*First->GetObjectName())), RF_Transactional);
 			Context.Created.Add(Context.Graph);
+			Context.Reserve(First->Entries.Num());
 			FTextAssetPreservedEntries Preserved;
 			for (FExportTextEntry& Entry : First->Entries)
 			{
@@ -1319,6 +1429,7 @@ namespace GraphTextAssetPrivate
 			const FName GraphName = DefaultGraphName;
 			Context.Graph = NewObject<UEdGraph>(Outer, UEdGraph::StaticClass(), UniqueName(Outer, UEdGraph::StaticClass(), GraphName), RF_Transactional);
 			Context.Created.Add(Context.Graph);
+			Context.Reserve(Document.Objects.Num());
 			Context.Graph->Schema = UEdGraphSchema_K2::StaticClass();
 			for (TSharedPtr<FExportTextObject>& Block : Document.Objects)
 			{
