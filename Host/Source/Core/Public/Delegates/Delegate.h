@@ -17,51 +17,46 @@
 
 namespace UE::Delegates::Private
 {
+	/**
+	 * One binding, shared by the copies of the delegate that holds it. Widgets bind a getter per
+	 * attribute, so each kind of binding keeps only what it needs: a method of a shared object its
+	 * object, method and weak owner; a lambda its functor; an object-system binding its liveness test.
+	 */
 	template <typename RetType, typename... ParamTypes>
 	class IDelegateInstance
 	{
 	public:
+		IDelegateInstance()
+			: Handle(FDelegateHandle::GenerateNewHandle)
+		{
+		}
 		virtual ~IDelegateInstance() = default;
 		virtual RetType Execute(ParamTypes... Params) const = 0;
 		virtual bool IsSafeToExecute() const = 0;
 		/** The object the binding belongs to, for RemoveAll; null for free functions and lambdas. */
 		virtual const void* GetObjectPtr() const = 0;
+
+		/** Made with the binding, one per binding: the copies of a delegate share it. */
+		const FDelegateHandle Handle;
 	};
 
+	/** A functor that is always safe to call: lambdas, free functions and raw methods. */
 	template <typename FunctorType, typename RetType, typename... ParamTypes>
 	class TFunctorInstance final : public IDelegateInstance<RetType, ParamTypes...>
 	{
 	public:
-		TFunctorInstance(FunctorType&& InFunctor, std::weak_ptr<const void> InOwner, bool bInHasOwner, FDelegateWeakObjectHook::FIsAlive InIsAlive, const void* InObject)
+		TFunctorInstance(FunctorType&& InFunctor, const void* InObject)
 			: Functor(MoveTemp(InFunctor))
-			, Owner(MoveTemp(InOwner))
-			, bHasOwner(bInHasOwner)
-			, IsAlive(MoveTemp(InIsAlive))
 			, Object(InObject)
 		{
 		}
 
 		virtual RetType Execute(ParamTypes... Params) const override
 		{
-			checkf(IsSafeToExecute(), TEXT("A delegate was executed after the object it is bound to was destroyed"));
-			if (bHasOwner)
-			{
-				// Keep the owner alive for the duration of the call.
-				const std::shared_ptr<const void> Pinned = Owner.lock();
-				return Functor(Forward<ParamTypes>(Params)...);
-			}
 			return Functor(Forward<ParamTypes>(Params)...);
 		}
 		virtual bool IsSafeToExecute() const override
 		{
-			if (bHasOwner && Owner.expired())
-			{
-				return false;
-			}
-			if (IsAlive && !IsAlive())
-			{
-				return false;
-			}
 			return true;
 		}
 		virtual const void* GetObjectPtr() const override
@@ -71,8 +66,104 @@ namespace UE::Delegates::Private
 
 	private:
 		mutable FunctorType Functor;
+		const void* Object;
+	};
+
+	/** A functor that lives only as long as a shared-pointer-owned object (CreateSPLambda). */
+	template <typename FunctorType, typename RetType, typename... ParamTypes>
+	class TSharedOwnerFunctorInstance final : public IDelegateInstance<RetType, ParamTypes...>
+	{
+	public:
+		TSharedOwnerFunctorInstance(FunctorType&& InFunctor, std::weak_ptr<const void> InOwner, const void* InObject)
+			: Functor(MoveTemp(InFunctor))
+			, Owner(MoveTemp(InOwner))
+			, Object(InObject)
+		{
+		}
+
+		virtual RetType Execute(ParamTypes... Params) const override
+		{
+			checkf(IsSafeToExecute(), TEXT("A delegate was executed after the object it is bound to was destroyed"));
+			// Keep the owner alive for the duration of the call.
+			const std::shared_ptr<const void> Pinned = Owner.lock();
+			return Functor(Forward<ParamTypes>(Params)...);
+		}
+		virtual bool IsSafeToExecute() const override
+		{
+			return !Owner.expired();
+		}
+		virtual const void* GetObjectPtr() const override
+		{
+			return Object;
+		}
+
+	private:
+		mutable FunctorType Functor;
 		std::weak_ptr<const void> Owner;
-		bool bHasOwner;
+		const void* Object;
+	};
+
+	/** A method of a shared-pointer-owned object without payload, the binding widgets make for their attributes. */
+	template <typename UserClass, typename MethodType, typename RetType, typename... ParamTypes>
+	class TSharedMethodInstance final : public IDelegateInstance<RetType, ParamTypes...>
+	{
+	public:
+		TSharedMethodInstance(UserClass* InObject, MethodType InMethod, std::weak_ptr<const void> InOwner)
+			: Object(InObject)
+			, Method(InMethod)
+			, Owner(MoveTemp(InOwner))
+		{
+		}
+
+		virtual RetType Execute(ParamTypes... Params) const override
+		{
+			checkf(IsSafeToExecute(), TEXT("A delegate was executed after the object it is bound to was destroyed"));
+			const std::shared_ptr<const void> Pinned = Owner.lock();
+			return static_cast<RetType>(std::invoke(Method, Object, Forward<ParamTypes>(Params)...));
+		}
+		virtual bool IsSafeToExecute() const override
+		{
+			return !Owner.expired();
+		}
+		virtual const void* GetObjectPtr() const override
+		{
+			return Object;
+		}
+
+	private:
+		UserClass* Object;
+		MethodType Method;
+		std::weak_ptr<const void> Owner;
+	};
+
+	/** A functor that lives only as long as an object of the object system (CreateUObject, CreateWeakLambda). */
+	template <typename FunctorType, typename RetType, typename... ParamTypes>
+	class TWeakObjectFunctorInstance final : public IDelegateInstance<RetType, ParamTypes...>
+	{
+	public:
+		TWeakObjectFunctorInstance(FunctorType&& InFunctor, FDelegateWeakObjectHook::FIsAlive InIsAlive, const void* InObject)
+			: Functor(MoveTemp(InFunctor))
+			, IsAlive(MoveTemp(InIsAlive))
+			, Object(InObject)
+		{
+		}
+
+		virtual RetType Execute(ParamTypes... Params) const override
+		{
+			checkf(IsSafeToExecute(), TEXT("A delegate was executed after the object it is bound to was destroyed"));
+			return Functor(Forward<ParamTypes>(Params)...);
+		}
+		virtual bool IsSafeToExecute() const override
+		{
+			return !IsAlive || IsAlive();
+		}
+		virtual const void* GetObjectPtr() const override
+		{
+			return Object;
+		}
+
+	private:
+		mutable FunctorType Functor;
 		FDelegateWeakObjectHook::FIsAlive IsAlive;
 		const void* Object;
 	};
@@ -101,14 +192,50 @@ class TDelegate<RetType(ParamTypes...)>
 	typedef UE::Delegates::Private::IDelegateInstance<RetType, ParamTypes...> FInstance;
 
 	template <typename FunctorType>
-	static TDelegate MakeFromFunctor(FunctorType&& Functor, std::weak_ptr<const void> Owner = {}, bool bHasOwner = false, FDelegateWeakObjectHook::FIsAlive IsAlive = nullptr, const void* Object = nullptr)
+	static TDelegate MakeFromFunctor(FunctorType&& Functor, const void* Object = nullptr)
 	{
 		typedef UE::Delegates::Private::TFunctorInstance<std::decay_t<FunctorType>, RetType, ParamTypes...> FFunctorInstance;
 		TDelegate Result;
 		std::decay_t<FunctorType> Copy(Forward<FunctorType>(Functor));
-		Result.Instance = std::make_shared<FFunctorInstance>(MoveTemp(Copy), MoveTemp(Owner), bHasOwner, MoveTemp(IsAlive), Object);
-		Result.Handle = FDelegateHandle(FDelegateHandle::GenerateNewHandle);
+		Result.Instance = std::make_shared<FFunctorInstance>(MoveTemp(Copy), Object);
 		return Result;
+	}
+
+	template <typename FunctorType>
+	static TDelegate MakeFromSharedOwnerFunctor(FunctorType&& Functor, std::weak_ptr<const void> Owner, const void* Object)
+	{
+		typedef UE::Delegates::Private::TSharedOwnerFunctorInstance<std::decay_t<FunctorType>, RetType, ParamTypes...> FFunctorInstance;
+		TDelegate Result;
+		std::decay_t<FunctorType> Copy(Forward<FunctorType>(Functor));
+		Result.Instance = std::make_shared<FFunctorInstance>(MoveTemp(Copy), MoveTemp(Owner), Object);
+		return Result;
+	}
+
+	template <typename FunctorType>
+	static TDelegate MakeFromWeakObjectFunctor(FunctorType&& Functor, FDelegateWeakObjectHook::FIsAlive IsAlive, const void* Object)
+	{
+		typedef UE::Delegates::Private::TWeakObjectFunctorInstance<std::decay_t<FunctorType>, RetType, ParamTypes...> FFunctorInstance;
+		TDelegate Result;
+		std::decay_t<FunctorType> Copy(Forward<FunctorType>(Functor));
+		Result.Instance = std::make_shared<FFunctorInstance>(MoveTemp(Copy), MoveTemp(IsAlive), Object);
+		return Result;
+	}
+
+	/** A shared object's method, with its payload if any. */
+	template <typename UserClass, typename MethodType, typename... VarTypes>
+	static TDelegate MakeSharedMethod(UserClass* Object, MethodType Method, std::weak_ptr<const void> Owner, VarTypes... Vars)
+	{
+		if constexpr (sizeof...(VarTypes) == 0)
+		{
+			typedef UE::Delegates::Private::TSharedMethodInstance<UserClass, MethodType, RetType, ParamTypes...> FMethodInstance;
+			TDelegate Result;
+			Result.Instance = std::make_shared<FMethodInstance>(Object, Method, MoveTemp(Owner));
+			return Result;
+		}
+		else
+		{
+			return MakeFromSharedOwnerFunctor(BindMethod(Object, Method, Vars...), MoveTemp(Owner), Object);
+		}
 	}
 
 	template <typename ObjectType, typename MethodType, typename... VarTypes>
@@ -172,20 +299,20 @@ public:
 	template <typename UserClass, typename MethodType, typename... VarTypes>
 	static TDelegate CreateRaw(UserClass* Object, MethodType Method, VarTypes... Vars)
 	{
-		return MakeFromFunctor(BindMethod(Object, Method, Vars...), {}, false, nullptr, Object);
+		return MakeFromFunctor(BindMethod(Object, Method, Vars...), Object);
 	}
 
 	/** Binds a method of an object owned by shared pointers; the binding expires with the object. */
 	template <typename UserClass, typename MethodType, typename... VarTypes>
 	static TDelegate CreateSP(UserClass* Object, MethodType Method, VarTypes... Vars)
 	{
-		return MakeFromFunctor(BindMethod(Object, Method, Vars...), UE::Delegates::Private::GetWeakOwner(Object), true, nullptr, Object);
+		return MakeSharedMethod(Object, Method, UE::Delegates::Private::GetWeakOwner(Object), Vars...);
 	}
 	template <typename UserClass, ESPMode Mode, typename MethodType, typename... VarTypes>
 	static TDelegate CreateSP(const TSharedRef<UserClass, Mode>& Object, MethodType Method, VarTypes... Vars)
 	{
 		UserClass* Raw = &Object.Get();
-		return MakeFromFunctor(BindMethod(Raw, Method, Vars...), std::weak_ptr<const void>(Object.GetStdPointer()), true, nullptr, Raw);
+		return MakeSharedMethod(Raw, Method, std::weak_ptr<const void>(Object.GetStdPointer()), Vars...);
 	}
 	template <typename UserClass, ESPMode Mode, typename MethodType, typename... VarTypes>
 	static TDelegate CreateSP(const TSharedPtr<UserClass, Mode>& Object, MethodType Method, VarTypes... Vars)
@@ -196,11 +323,11 @@ public:
 	static TDelegate CreateSPLambda(UserClass* Object, FunctorType&& Functor, VarTypes... Vars)
 	{
 		TDelegate Inner = CreateLambda(Forward<FunctorType>(Functor), Vars...);
-		return MakeFromFunctor([Inner](ParamTypes... Params) -> RetType
+		return MakeFromSharedOwnerFunctor([Inner](ParamTypes... Params) -> RetType
 			{
 				return Inner.Execute(Forward<ParamTypes>(Params)...);
 			},
-			UE::Delegates::Private::GetWeakOwner(Object), true, nullptr, Object);
+			UE::Delegates::Private::GetWeakOwner(Object), Object);
 	}
 	template <typename UserClass, ESPMode Mode, typename FunctorType, typename... VarTypes>
 	static TDelegate CreateSPLambda(const TSharedRef<UserClass, Mode>& Object, FunctorType&& Functor, VarTypes... Vars)
@@ -212,17 +339,17 @@ public:
 	template <typename UserClass, typename MethodType, typename... VarTypes>
 	static TDelegate CreateUObject(UserClass* Object, MethodType Method, VarTypes... Vars)
 	{
-		return MakeFromFunctor(BindMethod(Object, Method, Vars...), {}, false, UE::Delegates::Private::MakeIsAlive(Object), Object);
+		return MakeFromWeakObjectFunctor(BindMethod(Object, Method, Vars...), UE::Delegates::Private::MakeIsAlive(Object), Object);
 	}
 	template <typename UserClass, typename FunctorType, typename... VarTypes>
 	static TDelegate CreateWeakLambda(UserClass* Object, FunctorType&& Functor, VarTypes... Vars)
 	{
 		TDelegate Inner = CreateLambda(Forward<FunctorType>(Functor), Vars...);
-		return MakeFromFunctor([Inner](ParamTypes... Params) -> RetType
+		return MakeFromWeakObjectFunctor([Inner](ParamTypes... Params) -> RetType
 			{
 				return Inner.Execute(Forward<ParamTypes>(Params)...);
 			},
-			{}, false, UE::Delegates::Private::MakeIsAlive(Object), Object);
+			UE::Delegates::Private::MakeIsAlive(Object), Object);
 	}
 
 	template <typename... ArgTypes>
@@ -273,7 +400,6 @@ public:
 	void Unbind()
 	{
 		Instance.reset();
-		Handle.Reset();
 	}
 	void Clear()
 	{
@@ -299,7 +425,7 @@ public:
 
 	FDelegateHandle GetHandle() const
 	{
-		return Handle;
+		return Instance ? Instance->Handle : FDelegateHandle();
 	}
 	const void* GetObjectPtr() const
 	{
@@ -308,7 +434,6 @@ public:
 
 private:
 	std::shared_ptr<const FInstance> Instance;
-	FDelegateHandle Handle;
 };
 
 template <typename FuncType>

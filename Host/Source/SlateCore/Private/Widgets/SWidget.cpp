@@ -11,7 +11,6 @@ uint64 SWidget::LayoutChangeCount = 0;
 
 SWidget::SWidget()
 	: Visibility(EVisibility::Visible)
-	, EnabledState(true)
 	, TypeOfWidget(TEXT("SWidget"))
 	, DesiredSize(0.0f, 0.0f)
 {
@@ -20,17 +19,52 @@ SWidget::SWidget()
 
 SWidget::~SWidget() = default;
 
+SWidget::FRareState& SWidget::GetOrMakeRareState()
+{
+	if (!RareState)
+	{
+		RareState = std::make_unique<FRareState>();
+	}
+	return *RareState;
+}
+
+void SWidget::SetEnabled(const TAttribute<bool>& InEnabledState)
+{
+	// Enabled for good is what a widget without the rare state answers.
+	const bool bAlwaysEnabled = InEnabledState.IsSet() && !InEnabledState.IsBound() && InEnabledState.Get();
+	if (RareState || !bAlwaysEnabled)
+	{
+		GetOrMakeRareState().EnabledState = InEnabledState;
+	}
+}
+
+void SWidget::SetToolTipText(const TAttribute<FText>& InToolTipText)
+{
+	GetOrMakeRareState().ToolTipText = InToolTipText;
+}
+
+void SWidget::SetCursor(const TAttribute<TOptional<EMouseCursor::Type>>& InCursor)
+{
+	GetOrMakeRareState().Cursor = InCursor;
+}
+
 void SWidget::SWidgetConstruct(const FSlateBaseNamedArgs& Args)
 {
 	Visibility = Args._Visibility;
-	EnabledState = Args._IsEnabled;
-	ToolTipText = Args._ToolTipText;
-	Cursor = Args._Cursor;
+	SetEnabled(Args._IsEnabled);
+	if (Args._ToolTipText.IsSet())
+	{
+		SetToolTipText(Args._ToolTipText);
+	}
+	if (Args._Cursor.IsSet())
+	{
+		SetCursor(Args._Cursor);
+	}
 	Tag = Args._Tag;
 	Clipping = Args._Clipping;
 	for (const TSharedRef<ISlateMetaData>& Entry : Args.MetaData)
 	{
-		MetaData.Add(Entry);
+		GetOrMakeRareState().MetaData.Add(Entry);
 	}
 	// Children attached while the widget was still in its C++ constructor get their parent now.
 	if (FChildren* Children = GetAllChildren())
@@ -304,6 +338,6 @@ void SWidget::OnMouseCaptureLost()
 
 FCursorReply SWidget::OnCursorQuery(const FGeometry& MyGeometry, const FPointerEvent& CursorEvent) const
 {
-	const TOptional<EMouseCursor::Type> Shape = Cursor.Get();
+	const TOptional<EMouseCursor::Type> Shape = GetCursor();
 	return Shape.IsSet() ? FCursorReply::Cursor(Shape.GetValue()) : FCursorReply::Unhandled();
 }

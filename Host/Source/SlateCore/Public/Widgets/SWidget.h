@@ -20,6 +20,8 @@
 #include "Types/SlateEnums.h"
 #include "Widgets/InvalidateWidgetReason.h"
 
+#include <memory>
+
 class FSlateAttributeInitializer;
 struct FSlateBaseNamedArgs;
 
@@ -154,19 +156,19 @@ public:
 	/** Sets the visibility; read by parents every time they arrange. */
 	virtual void SetVisibility(TAttribute<EVisibility> InVisibility);
 	/** True unless disabled by its own enabled state. */
-	bool IsEnabled() const { return EnabledState.Get(); }
-	void SetEnabled(const TAttribute<bool>& InEnabledState) { EnabledState = InEnabledState; }
+	bool IsEnabled() const { return !RareState || RareState->EnabledState.Get(); }
+	void SetEnabled(const TAttribute<bool>& InEnabledState);
 	/** True when this and every ancestor are enabled. */
 	bool IsInteractable() const;
 
 	EWidgetClipping GetClipping() const { return Clipping; }
 	void SetClipping(EWidgetClipping InClipping) { Clipping = InClipping; }
 
-	void SetToolTipText(const TAttribute<FText>& InToolTipText) { ToolTipText = InToolTipText; }
-	FText GetToolTipText() const { return ToolTipText.Get(); }
+	void SetToolTipText(const TAttribute<FText>& InToolTipText);
+	FText GetToolTipText() const { return RareState ? RareState->ToolTipText.Get() : FText(); }
 
-	void SetCursor(const TAttribute<TOptional<EMouseCursor::Type>>& InCursor) { Cursor = InCursor; }
-	TOptional<EMouseCursor::Type> GetCursor() const { return Cursor.Get(); }
+	void SetCursor(const TAttribute<TOptional<EMouseCursor::Type>>& InCursor);
+	TOptional<EMouseCursor::Type> GetCursor() const { return RareState ? RareState->Cursor.Get() : TOptional<EMouseCursor::Type>(); }
 
 	// Focus, capture, hover
 
@@ -227,11 +229,14 @@ public:
 	template <typename MetaDataType>
 	TSharedPtr<MetaDataType> GetMetaData() const
 	{
-		for (const TSharedRef<ISlateMetaData>& MetaDataEntry : MetaData)
+		if (RareState)
 		{
-			if (MetaDataEntry->IsOfType<MetaDataType>())
+			for (const TSharedRef<ISlateMetaData>& MetaDataEntry : RareState->MetaData)
 			{
-				return StaticCastSharedRef<MetaDataType>(MetaDataEntry);
+				if (MetaDataEntry->IsOfType<MetaDataType>())
+				{
+					return StaticCastSharedRef<MetaDataType>(MetaDataEntry);
+				}
 			}
 		}
 		return TSharedPtr<MetaDataType>();
@@ -242,11 +247,14 @@ public:
 	TArray<TSharedRef<MetaDataType>> GetAllMetaData() const
 	{
 		TArray<TSharedRef<MetaDataType>> FoundMetaData;
-		for (const TSharedRef<ISlateMetaData>& MetaDataEntry : MetaData)
+		if (RareState)
 		{
-			if (MetaDataEntry->IsOfType<MetaDataType>())
+			for (const TSharedRef<ISlateMetaData>& MetaDataEntry : RareState->MetaData)
 			{
-				FoundMetaData.Add(StaticCastSharedRef<MetaDataType>(MetaDataEntry));
+				if (MetaDataEntry->IsOfType<MetaDataType>())
+				{
+					FoundMetaData.Add(StaticCastSharedRef<MetaDataType>(MetaDataEntry));
+				}
 			}
 		}
 		return FoundMetaData;
@@ -255,13 +263,16 @@ public:
 	template <typename MetaDataType>
 	void AddMetadata(const TSharedRef<MetaDataType>& AddMe)
 	{
-		MetaData.Add(AddMe);
+		GetOrMakeRareState().MetaData.Add(AddMe);
 	}
 
 	template <typename MetaDataType>
 	void RemoveMetaData(const TSharedRef<MetaDataType>& RemoveMe)
 	{
-		MetaData.Remove(RemoveMe);
+		if (RareState)
+		{
+			RareState->MetaData.Remove(RemoveMe);
+		}
 	}
 
 protected:
@@ -293,13 +304,25 @@ protected:
 	friend class FSlateApplication;
 
 private:
+	/**
+	 * What few widgets set: an enabled state other than always, a tool tip, a cursor, metadata. It
+	 * is made when first set, so the many widgets of a large graph that set none of it do not each
+	 * carry it.
+	 */
+	struct FRareState
+	{
+		TAttribute<bool> EnabledState = true;
+		TAttribute<FText> ToolTipText;
+		TAttribute<TOptional<EMouseCursor::Type>> Cursor;
+		TArray<TSharedRef<ISlateMetaData>> MetaData;
+	};
+
+	FRareState& GetOrMakeRareState();
+
 	TWeakPtr<SWidget> ParentWidgetPtr;
 	const SWidget* ParentWidgetRaw = nullptr;
 	TAttribute<EVisibility> Visibility;
-	TAttribute<bool> EnabledState;
-	TAttribute<FText> ToolTipText;
-	TAttribute<TOptional<EMouseCursor::Type>> Cursor;
-	TArray<TSharedRef<ISlateMetaData>> MetaData;
+	std::unique_ptr<FRareState> RareState;
 	FName TypeOfWidget;
 	FName Tag;
 	const ANSICHAR* CreatedInLocation = nullptr;
