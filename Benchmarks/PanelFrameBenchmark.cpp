@@ -4,17 +4,21 @@
 // right after one input, at zoom 0.1 and at 1:1 (a few dozen nodes in view).
 //
 // Two kinds of graph (graph:boxes, graph:blueprint):
-// - boxes: 1k, 10k and 30k ordinary pinless nodes with a comment box around every ten of them, the
-//   boxes saved after or before the nodes, zoomed out to 0.1 (the whole 10k graph in view), with
-//   note comments, with the engine's stock comments and with no boxes at all;
-// - blueprint: 1k, 10k and 30k function call nodes (exec in and out, two data pins), an exec wire
-//   from each node to the next, a note comment with a two-line note around every ten nodes and an
-//   outer one around every ten inner boxes, saved nodes first, then the inner, then the outer boxes.
-//   100k nodes with --panel_blueprint_100k=1.
+// - boxes: 1k, 10k, 30k and 100k ordinary pinless nodes with a comment box around every ten of them,
+//   the boxes saved after or before the nodes, zoomed out to 0.1 (the whole 10k graph in view, the
+//   view full of nodes from 30k up), with note comments, with the engine's stock comments and with
+//   no boxes at all;
+// - blueprint: 1k, 10k, 30k and 100k function call nodes (exec in and out, two data pins) packed as
+//   in a dense Blueprint, an exec wire from each node to the next, a note comment with a two-line
+//   note around every ten nodes and an outer one around every ten inner boxes, saved nodes first,
+//   then the inner, then the outer boxes; at zoom 0.1 nodes cover the whole view from 10k up.
 //
 // A frame is timed steady (input:none) or together with the one input before it (input:wheel, char,
 // drag, pan, move), the input given to FSlateApplication as the platform would give it. The inputs
-// are measured on the note comment graphs of both kinds, boxes saved after the nodes.
+// are measured on the note comment graphs of both kinds, boxes saved after the nodes. The drag takes
+// a node near the middle of the view where no comment's title bubble covers it (a press on a bubble
+// drags nothing); on the boxes graph zoomed out those are in the graph's last rows only, so that
+// drag looks at the graph's bottom edge.
 //
 // A frame of these graphs waits mostly on cache misses, so its time depends on where one build of the
 // graph put its widgets in memory: the same graph built again can take half as long again. Every graph
@@ -29,9 +33,11 @@
 
 #include "EdGraph/EdGraph.h"
 #include "EdGraphNode_Comment.h"
+#include "EdGraphNode_CommentNote.h"
 #include "Framework/Application/SlateApplication.h"
 #include "GraphEditor.h"
 #include "Input/Events.h"
+#include "Input/HittestGrid.h"
 #include "InputCoreTypes.h"
 #include "SGraphNode.h"
 #include "SGraphPanel.h"
@@ -164,30 +170,31 @@ namespace
 	}
 
 	/**
-	 * The Blueprint-like layout: rows of five function call nodes, two rows to an inner box with room
-	 * for its title bar and two-line note; inner boxes five by two inside an outer box with the same
-	 * room; outer boxes on a grid two wide, so that at zoom 0.1 the window shows about 18 outer boxes
-	 * (1,800 nodes) and at 1:1 a few nodes.
+	 * The Blueprint-like layout, packed as a dense Blueprint is: rows of five function call nodes a
+	 * short wire apart, two rows to an inner box with room for its title bar and two-line note; inner
+	 * boxes five by two inside an outer box with the same room; outer boxes on a grid four wide, so
+	 * that at zoom 0.1 the 1920x1080 window is covered by nodes at every size (about 4,800 in view)
+	 * and at 1:1 shows a few dozen.
 	 */
 	namespace Blueprint
 	{
 		constexpr int32 NodesPerRow = 5;
-		constexpr int32 NodeCellX = 320;
-		constexpr int32 NodeCellY = 160;
-		constexpr int32 NodeExtentX = 260;
-		constexpr int32 NodeExtentY = 120;
-		constexpr int32 Margin = 30;
-		constexpr int32 HeaderSpace = 110;
+		constexpr int32 NodeCellX = 220;
+		constexpr int32 NodeCellY = 115;
+		constexpr int32 NodeExtentX = 170;
+		constexpr int32 NodeExtentY = 85;
+		constexpr int32 Margin = 15;
+		constexpr int32 HeaderSpace = 80;
 		constexpr int32 InnerWidth = (NodesPerRow - 1) * NodeCellX + NodeExtentX + 2 * Margin;
 		constexpr int32 InnerHeight = HeaderSpace + NodeCellY + NodeExtentY + Margin;
 		constexpr int32 InnerCellX = InnerWidth + 40;
-		constexpr int32 InnerCellY = InnerHeight + 40;
+		constexpr int32 InnerCellY = InnerHeight + 30;
 		constexpr int32 InnerPerRow = 5;
 		constexpr int32 OuterWidth = (InnerPerRow - 1) * InnerCellX + InnerWidth + 2 * Margin;
 		constexpr int32 OuterHeight = HeaderSpace + InnerCellY + InnerHeight + Margin;
-		constexpr int32 OuterCellX = OuterWidth + 100;
-		constexpr int32 OuterCellY = OuterHeight + 100;
-		constexpr int32 OuterColumns = 2;
+		constexpr int32 OuterCellX = OuterWidth + 60;
+		constexpr int32 OuterCellY = OuterHeight + 50;
+		constexpr int32 OuterColumns = 4;
 		constexpr const TCHAR* InnerNote = TEXT("Checks the player's input before the jump.\\nSecond line of the note.");
 		constexpr const TCHAR* OuterNote = TEXT("Movement: walking, jumping and landing.\\nSee the design notes for the timings.");
 
@@ -412,13 +419,13 @@ namespace
 		int32 Build = 0;
 	};
 
-	/** The ordinary nodes, or the comment boxes, nearest to graph point Point first. */
-	std::vector<UEdGraphNode*> NodesByDistance(const UEdGraph& Graph, const FVector2f& Point, bool bCommentBoxes)
+	/** The ordinary nodes (not comment boxes of either kind), nearest to graph point Point first. */
+	std::vector<UEdGraphNode*> OrdinaryNodesByDistance(const UEdGraph& Graph, const FVector2f& Point)
 	{
 		std::vector<std::pair<float, UEdGraphNode*>> Found;
 		for (UEdGraphNode* Node : Graph.Nodes)
 		{
-			if (Node != nullptr && Node->IsA<UEdGraphNode_Comment>() == bCommentBoxes)
+			if (Node != nullptr && !Node->IsA<UEdGraphNode_Comment>() && !Node->IsA<UEdGraphNode_CommentNote>())
 			{
 				const FVector2f Offset = FVector2f((float)Node->NodePosX, (float)Node->NodePosY) - Point;
 				Found.emplace_back(Offset.X * Offset.X + Offset.Y * Offset.Y, Node);
@@ -431,6 +438,19 @@ namespace
 			Nodes.push_back(Entry.second);
 		}
 		return Nodes;
+	}
+
+	/** Whether what the last paint drew on top at Point is Widget or inside it. */
+	bool Shows(const FHittestGrid& Grid, const FVector2f& Point, const SWidget& Widget)
+	{
+		for (TSharedPtr<SWidget> Hit = Grid.FindWidgetAt(Point); Hit.IsValid(); Hit = Hit->GetParentWidget())
+		{
+			if (Hit.Get() == &Widget)
+			{
+				return true;
+			}
+		}
+		return false;
 	}
 
 	void Fail(const char* What)
@@ -463,19 +483,24 @@ namespace
 			At = Centre;
 			if (Input == EInput::Drag)
 			{
-				// A node near the middle of the view, grabbed just inside its top-left corner (a knot is
-				// small), else a comment box near the middle, its nodes with it. Zoomed out the comments'
-				// title bubbles of a dense graph can cover them all and take the press: then there is no
-				// drag to time.
+				// What a person grabs there: a node nearest the middle of the view, pressed just inside
+				// its top-left corner (a knot is small) where the node itself is on screen. Zoomed out,
+				// the comments' title bubbles float over many nodes and take a press on them without
+				// dragging anything, so the nodes they cover are passed over, found from what the last
+				// paint drew at the point.
 				const FVector2f Middle = Panel->AbsolutePositionToGraphPosition(Centre);
-				std::vector<UEdGraphNode*> Candidates = NodesByDistance(*Session.GetGraph(), Middle, false);
-				const std::vector<UEdGraphNode*> Boxes = NodesByDistance(*Session.GetGraph(), Middle, true);
-				Candidates.resize(std::min<size_t>(Candidates.size(), 10));
-				Candidates.insert(Candidates.end(), Boxes.begin(), Boxes.begin() + std::min<size_t>(Boxes.size(), 10));
-				for (size_t Index = 0; Index < Candidates.size() && Dragged == nullptr; ++Index)
+				const FSlateRect View(Session.GraphToAbsolute(Panel->GetViewOffset()), Session.GraphToAbsolute(Panel->GetViewOffset()) + Panel->GetPanelSize());
+				const FHittestGrid& Grid = App.GetTopLevelWindows()[0]->GetHittestGrid();
+				int32 Tries = 0;
+				for (UEdGraphNode* Node : OrdinaryNodesByDistance(*Session.GetGraph(), Middle))
 				{
-					UEdGraphNode* Node = Candidates[Index];
-					At = Session.GraphToAbsolute(FVector2f((float)Node->NodePosX + 3.0f, (float)Node->NodePosY + 3.0f));
+					const FVector2f Point = Session.GraphToAbsolute(FVector2f((float)Node->NodePosX + 3.0f, (float)Node->NodePosY + 3.0f));
+					const TSharedPtr<SGraphNode> NodeWidget = Panel->GetNodeWidgetFromNode(Node);
+					if (!View.ContainsPoint(Point) || !NodeWidget.IsValid() || !Shows(Grid, Point, *NodeWidget))
+					{
+						continue;
+					}
+					At = Point;
 					App.ProcessMouseMoveEvent(App.MakePointerEvent(At));
 					App.ProcessMouseButtonDownEvent(nullptr, App.MakePointerEvent(At, EKeys::LeftMouseButton));
 					Session.RunFrames(1);
@@ -483,11 +508,13 @@ namespace
 					if (Selected.Num() == 1 && Selected[0] == FEditorSession::GetNodeTitleForScript(Node))
 					{
 						Dragged = Node;
+						break;
 					}
-					else
+					App.ProcessMouseButtonUpEvent(App.MakePointerEvent(At, EKeys::LeftMouseButton));
+					Session.RunFrames(1);
+					if (++Tries == 10)
 					{
-						App.ProcessMouseButtonUpEvent(App.MakePointerEvent(At, EKeys::LeftMouseButton));
-						Session.RunFrames(1);
+						break;
 					}
 				}
 				if (Dragged == nullptr)
@@ -585,12 +612,20 @@ namespace
 
 		const float Zoom = (float)Case.ZoomPercent / 100.0f;
 		FVector2f Origin(-100.0f, -100.0f);
+		const int32 GroupRows = (Case.NumNodes / NodesPerBox + GroupColumns - 1) / GroupColumns;
 		if (Case.ZoomPercent >= 100)
 		{
 			// Zoomed out the view starts at the graph's corner; at 1:1 it looks at the middle of the graph.
-			const int32 GroupRows = (Case.NumNodes / NodesPerBox + GroupColumns - 1) / GroupColumns;
 			Origin = Case.Graph == EGraphKind::Blueprint ? Blueprint::Middle(Case.NumNodes)
 				: FVector2f((float)(GroupColumns / 2 * GroupCellX), (float)(GroupRows / 2 * GroupCellY));
+		}
+		else if (Case.Graph == EGraphKind::Boxes && Case.Input == EInput::Drag)
+		{
+			// Zoomed out, each box's title bubble floats over the box above it, so only the nodes of
+			// the graph's last rows lie where no bubble covers them: the drag looks at the graph's
+			// bottom edge, the view still full of nodes when the graph is taller than the view.
+			const float ViewHeight = WindowSize.Y / Zoom;
+			Origin.Y = FMath::Max(Origin.Y, (float)(GroupRows * GroupCellY) + 100.0f - ViewHeight);
 		}
 		Graph.Session.SetView(Origin, Zoom);
 		// Settle: whatever is built lazily (bubbles, text layouts, enclosures) exists before measuring.
@@ -876,7 +911,6 @@ int main(int ArgC, char** ArgV)
 		return 1;
 	}
 	GNumGraphBuilds = NumBuilds;
-	const bool bBlueprint100k = TakeIntArgument(ArgC, ArgV, "panel_blueprint_100k", 0) != 0;
 
 	// Google Benchmark's own flag for the time of a repetition, unless the command line has one.
 	std::vector<char*> Arguments(ArgV, ArgV + ArgC);
@@ -888,16 +922,13 @@ int main(int ArgC, char** ArgV)
 	Arguments.push_back(nullptr);
 	int NumArguments = (int)Arguments.size() - 1;
 
-	for (const int32 NumNodes : {1000, 10000, 30000})
+	for (const int32 NumNodes : {1000, 10000, 30000, 100000})
 	{
 		RegisterPanelFrames(NumNodes);
 	}
 	for (const int32 NumNodes : {1000, 10000, 30000, 100000})
 	{
-		if (NumNodes < 100000 || bBlueprint100k)
-		{
-			RegisterBlueprintFrames(NumNodes);
-		}
+		RegisterBlueprintFrames(NumNodes);
 	}
 	return ScrivletBenchmark::RunBenchmarksThenCloseEditor(NumArguments, Arguments.data(), []()
 	{
