@@ -670,6 +670,11 @@ void SGraphPanel::PaintWires(const FGeometry& AllottedGeometry, const FArrangedC
 	{
 		const FArrangedWidget& Arranged = ArrangedNodes[Index];
 		const SGraphNode& NodeWidget = static_cast<const SGraphNode&>(Arranged.Widget.Get());
+		if (NodeWidget.GetOutputPins().Num() == 0 && NodeWidget.GetInputPins().Num() == 0)
+		{
+			// No wire starts or ends here (a comment box, a node without pins): no links to keep.
+			continue;
+		}
 		FNodeWireLinks& NodeLinks = WireLinks.FindOrAdd(&NodeWidget);
 		if (NodeLinks.Generation != NodeWidgetsGeneration)
 		{

@@ -374,8 +374,18 @@ FVector2D SNodePanel::SNode::ComputeDesiredSize(float LayoutScaleMultiplier) con
 void SNodePanel::SNode::OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const
 {
 	const FVector2f NodeSize = FVector2f(AllottedGeometry.GetLocalSize());
-	const TSharedPtr<SNodePanel> Panel = ParentPanelPtr.Pin();
-	const float Zoom = Panel.IsValid() ? Panel->GetZoomAmount() : 1.0f;
+	// The zoom matters only to content that does not scale (a bubble); the panel is asked once, when
+	// the first such slot needs it.
+	float Zoom = 0.0f;
+	auto GetZoom = [this, &Zoom]()
+	{
+		if (Zoom == 0.0f)
+		{
+			const TSharedPtr<SNodePanel> Panel = ParentPanelPtr.Pin();
+			Zoom = Panel.IsValid() ? Panel->GetZoomAmount() : 1.0f;
+		}
+		return Zoom;
+	};
 
 	for (const TSharedRef<FNodeSlot>& Slot : Children.Slots)
 	{
@@ -385,7 +395,7 @@ void SNodePanel::SNode::OnArrangeChildren(const FGeometry& AllottedGeometry, FAr
 		}
 		// Content that does not scale keeps its on-screen size: it is laid out in on-screen units and
 		// drawn at 1 / zoom of the node's scale. Offset and size attributes are in the content's units.
-		const float ContentScale = Slot->bAllowScale.Get(true) ? 1.0f : 1.0f / Zoom;
+		const float ContentScale = Slot->bAllowScale.Get(true) ? 1.0f : 1.0f / GetZoom();
 		const FVector2f Desired = FVector2f(Slot->Content->GetDesiredSize());
 		const FVector2f ContentSize = Slot->Size.IsSet() ? Slot->Size.Get() : Desired;
 		const FVector2f Offset = Slot->Offset.IsSet() ? Slot->Offset.Get() : FVector2f::ZeroVector;

@@ -764,9 +764,23 @@ void SNodePanel::OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedC
 		CullViewOffset = ViewOffset;
 	}
 
-	for (const TSharedRef<SNode>& Node : VisibleChildren.Nodes)
+	// A cull that just read the nodes in view has their rectangles as they are now: the geometry is
+	// made from those rather than asking every node for its position and size again. A later arrange
+	// of the same frame asks the nodes, as what a tick changed has not been read.
+	const bool bBoundsJustRead = !bSameView;
+	const float Zoom = GetZoomAmount();
+	for (int32 Index = 0; Index < VisibleChildren.Nodes.Num(); ++Index)
 	{
-		ArrangedChildren.AddWidget(FArrangedWidget(Node, MakeNodeGeometry(AllottedGeometry, *Node)));
+		const TSharedRef<SNode>& Node = VisibleChildren.Nodes[Index];
+		if (bBoundsJustRead)
+		{
+			const FNodeBounds& Bounds = NodeBounds[VisibleDrawIndices[Index]];
+			ArrangedChildren.AddWidget(FArrangedWidget(Node, AllottedGeometry.MakeChild(Bounds.Size, FSlateLayoutTransform(Zoom, GraphPositionToPanelPosition(Bounds.Position)))));
+		}
+		else
+		{
+			ArrangedChildren.AddWidget(FArrangedWidget(Node, MakeNodeGeometry(AllottedGeometry, *Node)));
+		}
 	}
 }
 

@@ -28,7 +28,7 @@ public:
 	/** The painted geometry of a widget in this grid; false when it was not painted. */
 	bool FindGeometry(const SWidget* InWidget, FGeometry& OutGeometry) const;
 
-	int32 Num() const { return Entries.Num(); }
+	int32 Num() const { return NumEntries; }
 
 private:
 	struct FEntry
@@ -39,5 +39,7 @@ private:
 		FSlateRect Clip;
 		bool bClipped = false;
 	};
+	/** The entries of the last paint are the first NumEntries; the rest are kept from an earlier paint for reuse. */
 	TArray<FEntry> Entries;
+	int32 NumEntries = 0;
 };
