@@ -1,18 +1,26 @@
 // Copyright 2026 Scrivlet. All Rights Reserved.
 
 // Costs that must grow linearly with the input: the notes outline of a graph with many comment
-// boxes (ns_per_box stays flat from 6,250 to 25,000 boxes) and typing into a note, one character
-// per frame as a person types: us_per_char (the whole text) and us_per_char_last_1k (its last
-// thousand characters) stay flat from 1,000 to 64,000 characters.
+// boxes (ns_per_box stays flat from 6,250 to 25,000 boxes) and typing into a note or a title, one
+// character per frame as a person types or in one burst: us_per_char (the whole text) and
+// us_per_char_last_1k (its last thousand characters) stay flat from 1,000 characters to a million.
+// The million-character rows run with --typing_1m=1.
 
 #include "BenchmarkGraph.h"
 #include "EdGraph/EdGraph.h"
 #include "EdGraph/EdGraphNode.h"
+#include "Framework/Application/SlateApplication.h"
+#include "Harness/GraphEditorHarness.h"
 #include "NotesOutline.h"
+#include "Widgets/Text/SMultiLineEditableText.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -68,19 +76,22 @@ namespace
 	BENCHMARK(BM_NotesOutline)->Arg(6250)->Arg(12500)->Arg(25000)->Unit(benchmark::kMillisecond);
 
 	// Into a note or a title, as a person types (every character its own event followed by its own
-	// frame, so the cost of a frame over a long text shows) or as one paste-like burst of characters
-	// followed by one frame.
+	// frame, so the cost of a frame over a long text shows) or as one burst of characters given to
+	// the application together and followed by one frame (an input method's text, or a page's
+	// request holding many keys). us_per_char is over the whole text, us_per_char_last_1k over its
+	// last thousand characters.
 	void BM_TypeIntoText(benchmark::State& State)
 	{
 		const int32 Characters = static_cast<int32>(State.range(0));
 		const bool bIntoTitle = State.range(1) != 0;
 		const bool bFramePerCharacter = State.range(2) != 0;
 		FString Burst;
+		Burst.Reserve(Characters);
 		for (int32 Index = 0; Index < Characters; ++Index)
 		{
 			Burst.AppendChar(Index % 61 == 60 ? TEXT(' ') : TCHAR('a' + Index % 26));
 		}
-		const int32 LastCount = FMath::Min(Characters, 200);
+		const int32 LastCount = FMath::Min(Characters, 1000);
 		double Microseconds = 0.0;
 		double LastMicroseconds = 0.0;
 		for (auto _ : State)
@@ -103,6 +114,15 @@ namespace
 				Session.Click(Position, false, FScriptModifiers());
 			}
 
+			FSlateApplication& App = FSlateApplication::Get();
+			const auto TypeBurst = [&](int32 From, int32 Count)
+			{
+				for (int32 Index = From; Index < From + Count; ++Index)
+				{
+					App.ProcessKeyCharEvent(FCharacterEvent(Burst[Index], App.GetModifierKeys(), 0, false));
+				}
+				Session.GetHarness().RunFrames(1);
+			};
 			const auto Start = std::chrono::steady_clock::now();
 			auto LastStart = Start;
 			if (bFramePerCharacter)
@@ -113,24 +133,32 @@ namespace
 					{
 						LastStart = std::chrono::steady_clock::now();
 					}
-					Session.TypeText(Burst.Mid(Index, 1));
+					TypeBurst(Index, 1);
 				}
 			}
 			else
 			{
-				Session.TypeText(Burst.Left(Characters - LastCount));
+				TypeBurst(0, Characters - LastCount);
 				LastStart = std::chrono::steady_clock::now();
-				Session.TypeText(Burst.Right(LastCount));
+				TypeBurst(Characters - LastCount, LastCount);
 			}
 			const auto End = std::chrono::steady_clock::now();
 			Microseconds += std::chrono::duration<double, std::micro>(End - Start).count();
 			LastMicroseconds += std::chrono::duration<double, std::micro>(End - LastStart).count();
+
+			// Every character typed must have reached the text being edited.
+			const TSharedPtr<SWidget> Focused = App.GetKeyboardFocusedWidget();
+			if (!Focused.IsValid() || Focused->GetType() != FName(TEXT("SMultiLineEditableText")) || StaticCastSharedPtr<SMultiLineEditableText>(Focused)->GetCaretIndex() != Characters)
+			{
+				State.SkipWithError("the typed characters did not reach the text being edited");
+				return;
+			}
 			if (bIntoTitle)
 			{
-				// Enter commits the title: every character typed must have reached it.
+				// Enter commits the title: all of it must reach the node.
 				Session.TypeText(TEXT("\n"));
 				const UEdGraphNode* Node = Session.GetGraph()->Nodes.Num() == 1 ? Session.GetGraph()->Nodes[0].Get() : nullptr;
-				if (Node == nullptr || Node->NodeComment.Len() < Characters)
+				if (Node == nullptr || Node->NodeComment.Len() != Characters)
 				{
 					State.SkipWithError("the typed title did not reach the node");
 					return;
@@ -138,14 +166,45 @@ namespace
 			}
 		}
 		State.counters["us_per_char"] = Microseconds / (static_cast<double>(State.iterations()) * Characters);
-		State.counters["us_per_char_last"] = LastMicroseconds / (static_cast<double>(State.iterations()) * LastCount);
+		State.counters["us_per_char_last_1k"] = LastMicroseconds / (static_cast<double>(State.iterations()) * LastCount);
 	}
-	BENCHMARK(BM_TypeIntoText)->ArgNames({"chars", "title", "frame_per_char"})->ArgsProduct({{1000, 16000}, {0, 1}, {1}})->Unit(benchmark::kMillisecond)->Iterations(1);
-	BENCHMARK(BM_TypeIntoText)->ArgNames({"chars", "title", "frame_per_char"})->ArgsProduct({{1000, 16000, 100000}, {0, 1}, {0}})->Unit(benchmark::kMillisecond)->Iterations(1);
+
+	/** Removes a "--Name=N" argument from the command line (Google Benchmark refuses those it does not know); Default without one. */
+	int32 TakeIntArgument(int& ArgC, char** ArgV, const char* Name, int32 Default)
+	{
+		const std::string Prefix = std::string("--") + Name + "=";
+		int32 Value = Default;
+		int Kept = 1;
+		for (int Index = 1; Index < ArgC; ++Index)
+		{
+			if (std::strncmp(ArgV[Index], Prefix.c_str(), Prefix.size()) == 0)
+			{
+				Value = std::atoi(ArgV[Index] + Prefix.size());
+			}
+			else
+			{
+				ArgV[Kept++] = ArgV[Index];
+			}
+		}
+		ArgC = Kept;
+		ArgV[ArgC] = nullptr;
+		return Value;
+	}
 }
 
 int main(int ArgC, char** ArgV)
 {
+	// A million characters typed a frame each takes seconds per row: those rows run when asked for.
+	const bool bMillion = TakeIntArgument(ArgC, ArgV, "typing_1m", 0) != 0;
+	std::vector<int64_t> PerFrame = {1000, 16000, 64000};
+	std::vector<int64_t> Bursts = {16000, 100000};
+	if (bMillion)
+	{
+		PerFrame.push_back(1000000);
+		Bursts.push_back(1000000);
+	}
+	benchmark::RegisterBenchmark("BM_TypeIntoText", BM_TypeIntoText)->ArgNames({"chars", "title", "frame_per_char"})->ArgsProduct({PerFrame, {0, 1}, {1}})->Unit(benchmark::kMillisecond)->Iterations(1);
+	benchmark::RegisterBenchmark("BM_TypeIntoText", BM_TypeIntoText)->ArgNames({"chars", "title", "frame_per_char"})->ArgsProduct({Bursts, {0, 1}, {0}})->Unit(benchmark::kMillisecond)->Iterations(1);
 	return RunBenchmarksThenCloseEditor(ArgC, ArgV, []()
 	{
 	});

@@ -71,6 +71,34 @@ TEST(StringsAndText, LocalisedTextKeepsItsIdentity)
 	EXPECT_TRUE(FText().IsEmpty());
 }
 
+TEST(StringsAndText, TextsOfAnEditedStringKeepWhatTheySaidAndReadAsFromString)
+{
+	FTextEditString Edited;
+	Edited.Set(TEXT("note"));
+	const FText Given = Edited.ToText();
+	const FText FromString = FText::FromString(TEXT("note"));
+	EXPECT_TRUE(Given.EqualTo(FromString));
+	EXPECT_EQ(FTextInspector::GetSourceString(Given), FTextInspector::GetSourceString(FromString));
+	EXPECT_EQ(FTextInspector::GetFlags(Given), FTextInspector::GetFlags(FromString));
+	EXPECT_FALSE(FTextInspector::IsLocalized(Given));
+
+	// Changes after a text was given leave that text as it was, through GetStringToEdit and through Set.
+	Edited.GetStringToEdit().Append(TEXT("s"));
+	const FText Longer = Edited.ToText();
+	Edited.Set(TEXT("other"));
+	EXPECT_EQ(FString(TEXT("note")), Given.ToString());
+	EXPECT_EQ(FString(TEXT("notes")), Longer.ToString());
+	EXPECT_EQ(FString(TEXT("other")), Edited.Get());
+
+	// With no text of it held, a change edits the string where it is, however long it is.
+	FTextEditString Alone;
+	Alone.Set(FString::ChrN(4096, TEXT('a')));
+	Alone.ToText();
+	const TCHAR* Before = *Alone.Get();
+	Alone.GetStringToEdit().RemoveAt(0, 1);
+	EXPECT_EQ(Before, *Alone.Get());
+}
+
 TEST(StringsAndText, FormatInsertsOrderedArguments)
 {
 	const FText Formatted = FText::Format(LOCTEXT("Fmt", "Comment:\n{0}\n\nNote:\n{1}"), FText::FromString(TEXT("Loop")), FText::FromString(TEXT("check bounds")));

@@ -275,6 +275,36 @@ TEST_F(SlateTextEditing, MovingFocusAwayCommitsOnceAndEscapeRestoresWithoutCommi
 	EXPECT_EQ(1, Commits.Num()) << "a cancelled edit commits nothing, not even on focus loss";
 }
 
+TEST_F(SlateTextEditing, TextsGivenToListenersKeepTheirLettersAsTypingGoesOn)
+{
+	// Each keystroke's text, the commit's and the shown text are taken while the edit goes on:
+	// none of them may change with the keys typed after it.
+	TArray<FText> Changes;
+	FText Committed;
+	ShowInWindow(SAssignNew(Editor, SMultiLineEditableText)
+		.Text_Lambda([this]() { return Value; })
+		.OnTextChanged_Lambda([&Changes](const FText& InText) { Changes.Add(InText); })
+		.OnTextCommitted_Lambda([this, &Committed](const FText& InText, ETextCommit::Type) { Committed = InText; Value = InText; }));
+	App().SetKeyboardFocus(Editor, EFocusCause::Mouse);
+	TypeText(TEXT("ab"));
+	const FText Shown = Editor->GetText();
+	PressKey(EKeys::BackSpace);
+	TypeText(TEXT("c"));
+	App().ClearKeyboardFocus(EFocusCause::Cleared);
+	App().SetKeyboardFocus(Editor, EFocusCause::Mouse);
+	TypeText(TEXT("d"));
+
+	TArray<FString> Letters;
+	for (const FText& Change : Changes)
+	{
+		Letters.Add(Change.ToString());
+	}
+	EXPECT_EQ((TArray<FString>{TEXT("a"), TEXT("ab"), TEXT("a"), TEXT("ac"), TEXT("acd")}), Letters);
+	EXPECT_EQ(FString(TEXT("ab")), Shown.ToString());
+	EXPECT_EQ(FString(TEXT("ac")), Committed.ToString());
+	EXPECT_EQ(FString(TEXT("ac")), Value.ToString()) << "the bound text holds the commit until the next one";
+}
+
 TEST_F(SlateTextEditing, HintIsPaintedWhileTheTextIsEmpty)
 {
 	ShowEditor(EModifierKey::None, TEXT(""));

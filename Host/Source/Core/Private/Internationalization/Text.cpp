@@ -207,6 +207,38 @@ uint32 FTextInspector::GetFlags(const FText& Text)
 	return ToBits(Text.Data->Flags);
 }
 
+FTextEditString::FTextEditString()
+	: Data(MakeData(FString()))
+{
+}
+
+TSharedRef<FText::FTextData> FTextEditString::MakeData(const FString& InString)
+{
+	return MakeShared<FText::FTextData>(FText::FTextData { FString(), FString(), InString, static_cast<ETextFlag>(ToBits(ETextFlag::InitializedFromString) | ToBits(ETextFlag::CultureInvariant)), false });
+}
+
+void FTextEditString::Set(const FString& InString)
+{
+	if (Data.IsUnique())
+	{
+		Data->Source = InString;
+	}
+	else
+	{
+		Data = MakeData(InString);
+	}
+}
+
+FString& FTextEditString::GetStringToEdit()
+{
+	if (!Data.IsUnique())
+	{
+		// A text given is still held: it keeps this string, and the edit goes on in a copy.
+		Data = MakeData(Data->Source);
+	}
+	return Data->Source;
+}
+
 FText FInternationalization::ForUseOnlyByLocMacroAndGraphNodeTextLiterals_CreateText(const TCHAR* InTextLiteral, const TCHAR* InNamespace, const TCHAR* InKey)
 {
 	return FText::MakeLocalized(InNamespace, InKey, InTextLiteral);

@@ -43,6 +43,7 @@ enum class ETextFlag : uint32
 };
 
 class FFormatArgumentValue;
+class FTextEditString;
 class FTextFormat;
 typedef TArray<FFormatArgumentValue> FFormatOrderedArguments;
 
@@ -99,6 +100,7 @@ public:
 private:
 	friend class FTextInspector;
 	friend class FInternationalization;
+	friend class FTextEditString;
 
 	/**
 	 * What a text holds. The host has one language, in which every text displays its source string,
@@ -121,6 +123,41 @@ private:
 	static FText MakeLocalized(const TCHAR* Namespace, const TCHAR* Key, const TCHAR* Source);
 
 	TSharedRef<const FTextData> Data;
+};
+
+/**
+ * Host helper: a string being changed a little at a time (the text of a field while a user types
+ * into it) that gives texts of itself without copying it. A text it gives shares its string, and
+ * is the text FText::FromString would make of it. A change while such a text is still held
+ * somewhere copies the string first, so that a text never changes once given; while none is held,
+ * a change edits the string in place whatever its length.
+ */
+class CORE_API FTextEditString
+{
+public:
+	FTextEditString();
+
+	const FString& Get() const
+	{
+		return Data->Source;
+	}
+
+	/** Replaces the string. */
+	void Set(const FString& InString);
+
+	/** The string, to change: copied first while a text given is still held, so that text keeps what it said. */
+	FString& GetStringToEdit();
+
+	/** A text of the string as it is now, sharing it. */
+	FText ToText() const
+	{
+		return FText(Data);
+	}
+
+private:
+	static TSharedRef<FText::FTextData> MakeData(const FString& InString);
+
+	TSharedRef<FText::FTextData> Data;
 };
 
 /** What a text is made of, for code that writes texts out (exporters, tests). */

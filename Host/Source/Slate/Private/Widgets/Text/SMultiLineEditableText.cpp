@@ -33,7 +33,7 @@ void SMultiLineEditableText::Construct(const FArguments& InArgs)
 
 FText SMultiLineEditableText::GetText() const
 {
-	return EditBuffer.IsEditing() ? FText::FromString(EditBuffer.GetText()) : BoundText.Get();
+	return EditBuffer.IsEditing() ? EditBuffer.GetTextAsText() : BoundText.Get();
 }
 
 void SMultiLineEditableText::SetText(const TAttribute<FText>& InNewText)
@@ -112,11 +112,11 @@ void SMultiLineEditableText::NotifyTextChanged()
 {
 	const FTextEditBuffer::FChange& Change = EditBuffer.GetLastChange();
 	TextLayout.ApplyEdit(EditBuffer.GetText(), Change.PreviousRevision, EditBuffer.GetRevision(), Change.Start, Change.RemovedCount, Change.InsertedCount);
-	// A text is a copy of the whole buffer: made only when someone listens, so typing into a long
-	// note costs the same per character whatever the note's length.
+	// The text shares the buffer's string: a listener at every keystroke (an inline block's
+	// verification) costs the same per character whatever the text's length.
 	if (OnTextChanged.IsBound())
 	{
-		OnTextChanged.Execute(FText::FromString(EditBuffer.GetText()));
+		OnTextChanged.Execute(EditBuffer.GetTextAsText());
 	}
 }
 
@@ -126,7 +126,7 @@ void SMultiLineEditableText::CommitEdit(ETextCommit::Type CommitType)
 	{
 		return;
 	}
-	const FText Committed = FText::FromString(EditBuffer.GetText());
+	const FText Committed = EditBuffer.GetTextAsText();
 	const uint64 EditRevision = EditBuffer.GetRevision();
 	EditBuffer.End();
 	// The committed text is the one laid out: its layout serves the bound text that now shows it.

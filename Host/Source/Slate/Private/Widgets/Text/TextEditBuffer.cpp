@@ -15,11 +15,11 @@ namespace
 
 void FTextEditBuffer::Begin(const FString& InText, bool bSelectAll)
 {
-	LastChange = FChange{Revision, 0, Text.Len(), InText.Len()};
+	LastChange = FChange{Revision, 0, Text.Get().Len(), InText.Len()};
 	Revision = FIncrementalTextLayout::MakeVersion();
-	Text = InText;
+	Text.Set(InText);
 	OriginalText = InText;
-	CaretIndex = Text.Len();
+	CaretIndex = Text.Get().Len();
 	SelectionAnchor = bSelectAll ? 0 : INDEX_NONE;
 	bIsEditing = true;
 }
@@ -30,17 +30,18 @@ void FTextEditBuffer::Replace(int32 Start, int32 Count, const TCHAR* Inserted, i
 	{
 		return;
 	}
+	FString& Edited = Text.GetStringToEdit();
 	if (Count > 0)
 	{
-		Text.RemoveAt(Start, Count);
+		Edited.RemoveAt(Start, Count);
 	}
 	if (InsertedCount == 1)
 	{
-		Text.InsertAt(Start, Inserted[0]);
+		Edited.InsertAt(Start, Inserted[0]);
 	}
 	else if (InsertedCount > 1)
 	{
-		Text.InsertAt(Start, FString(InsertedCount, Inserted));
+		Edited.InsertAt(Start, FString(InsertedCount, Inserted));
 	}
 	LastChange = FChange{Revision, Start, Count, InsertedCount};
 	Revision = FIncrementalTextLayout::MakeVersion();
@@ -99,7 +100,7 @@ void FTextEditBuffer::Delete()
 		return;
 	}
 	SelectionAnchor = INDEX_NONE;
-	if (CaretIndex < Text.Len())
+	if (CaretIndex < Text.Get().Len())
 	{
 		Replace(CaretIndex, 1, nullptr, 0);
 	}
@@ -139,13 +140,13 @@ void FTextEditBuffer::MoveRight(bool bExtend)
 		return;
 	}
 	PrepareMove(bExtend);
-	CaretIndex = FMath::Min(Text.Len(), CaretIndex + 1);
+	CaretIndex = FMath::Min(Text.Get().Len(), CaretIndex + 1);
 }
 
 int32 FTextEditBuffer::FindLineStart(int32 Index) const
 {
-	int32 Start = FMath::Clamp(Index, 0, Text.Len());
-	while (Start > 0 && Text[Start - 1] != TEXT('\n'))
+	int32 Start = FMath::Clamp(Index, 0, Text.Get().Len());
+	while (Start > 0 && Text.Get()[Start - 1] != TEXT('\n'))
 	{
 		--Start;
 	}
@@ -154,8 +155,8 @@ int32 FTextEditBuffer::FindLineStart(int32 Index) const
 
 int32 FTextEditBuffer::FindLineEnd(int32 Index) const
 {
-	int32 End = FMath::Clamp(Index, 0, Text.Len());
-	while (End < Text.Len() && Text[End] != TEXT('\n'))
+	int32 End = FMath::Clamp(Index, 0, Text.Get().Len());
+	while (End < Text.Get().Len() && Text.Get()[End] != TEXT('\n'))
 	{
 		++End;
 	}
@@ -177,37 +178,37 @@ void FTextEditBuffer::MoveToLineEnd(bool bExtend)
 void FTextEditBuffer::SetCaretIndex(int32 InIndex, bool bExtend)
 {
 	PrepareMove(bExtend);
-	CaretIndex = FMath::Clamp(InIndex, 0, Text.Len());
+	CaretIndex = FMath::Clamp(InIndex, 0, Text.Get().Len());
 }
 
 void FTextEditBuffer::SelectAll()
 {
 	SelectionAnchor = 0;
-	CaretIndex = Text.Len();
+	CaretIndex = Text.Get().Len();
 }
 
 void FTextEditBuffer::SelectWordAt(int32 Index)
 {
-	if (Text.IsEmpty())
+	if (Text.Get().IsEmpty())
 	{
 		SelectionAnchor = INDEX_NONE;
 		CaretIndex = 0;
 		return;
 	}
 	// The character under the click; a click past the end of a line counts for its last character.
-	int32 At = FMath::Clamp(Index, 0, Text.Len() - 1);
-	if (At > 0 && (Text[At] == TEXT('\n') || At == Text.Len()) )
+	int32 At = FMath::Clamp(Index, 0, Text.Get().Len() - 1);
+	if (At > 0 && (Text.Get()[At] == TEXT('\n') || At == Text.Get().Len()) )
 	{
 		--At;
 	}
-	const bool bWord = IsWordCharacter(Text[At]);
+	const bool bWord = IsWordCharacter(Text.Get()[At]);
 	int32 Start = At;
 	int32 End = At + 1;
-	while (Start > 0 && Text[Start - 1] != TEXT('\n') && IsWordCharacter(Text[Start - 1]) == bWord)
+	while (Start > 0 && Text.Get()[Start - 1] != TEXT('\n') && IsWordCharacter(Text.Get()[Start - 1]) == bWord)
 	{
 		--Start;
 	}
-	while (End < Text.Len() && Text[End] != TEXT('\n') && IsWordCharacter(Text[End]) == bWord)
+	while (End < Text.Get().Len() && Text.Get()[End] != TEXT('\n') && IsWordCharacter(Text.Get()[End]) == bWord)
 	{
 		++End;
 	}

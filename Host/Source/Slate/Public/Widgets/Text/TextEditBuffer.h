@@ -10,7 +10,9 @@
  * selection: the text between an anchor and the caret. Typing, pasting, Backspace and Delete
  * replace a selection; moves collapse it, or extend it from the anchor when asked to (Shift).
  * Every change of the text gets a new revision number and is kept as the last change, so that a
- * layout of the text can follow it without looking at the whole text.
+ * layout of the text can follow it without looking at the whole text. The text is given as an
+ * FText without a copy (GetTextAsText), so telling listeners of every keystroke costs the same
+ * whatever the text's length.
  */
 class FTextEditBuffer
 {
@@ -30,10 +32,12 @@ public:
 	void End() { bIsEditing = false; }
 	bool IsEditing() const { return bIsEditing; }
 
-	const FString& GetText() const { return Text; }
+	const FString& GetText() const { return Text.Get(); }
+	/** The text as a text, sharing the buffer's string: no copy of it is made until the next change while the text is still held. */
+	FText GetTextAsText() const { return Text.ToText(); }
 	const FString& GetOriginalText() const { return OriginalText; }
 	int32 GetCaretIndex() const { return CaretIndex; }
-	bool HasChanged() const { return !Text.Equals(OriginalText, ESearchCase::CaseSensitive); }
+	bool HasChanged() const { return !Text.Get().Equals(OriginalText, ESearchCase::CaseSensitive); }
 	/** A number that changes with every change of the text (no two texts of any buffer, nor any FIncrementalTextLayout version, share one). */
 	uint64 GetRevision() const { return Revision; }
 	/** The last change of the text, the one that made the current revision (after Begin, the whole text replaced). */
@@ -42,7 +46,7 @@ public:
 	/** Whether some text is selected. */
 	bool HasSelection() const { return SelectionAnchor != INDEX_NONE && SelectionAnchor != CaretIndex; }
 	/** Whether the whole (non-empty) text is selected. */
-	bool IsAllSelected() const { return HasSelection() && GetSelectionStart() == 0 && GetSelectionEnd() == Text.Len(); }
+	bool IsAllSelected() const { return HasSelection() && GetSelectionStart() == 0 && GetSelectionEnd() == Text.Get().Len(); }
 	/** First selected index (the caret when nothing is selected). */
 	int32 GetSelectionStart() const { return HasSelection() ? FMath::Min(SelectionAnchor, CaretIndex) : CaretIndex; }
 	/** One past the last selected index (the caret when nothing is selected). */
@@ -55,7 +59,7 @@ public:
 		return HasSelection();
 	}
 	/** The selected text, empty when nothing is selected. */
-	FString GetSelectedText() const { return Text.Mid(GetSelectionStart(), GetSelectionEnd() - GetSelectionStart()); }
+	FString GetSelectedText() const { return Text.Get().Mid(GetSelectionStart(), GetSelectionEnd() - GetSelectionStart()); }
 
 	/** Inserts a character at the caret, replacing the selection. */
 	void InsertCharacter(TCHAR Character);
@@ -90,7 +94,7 @@ private:
 	/** Before a move: starts a selection at the caret (bExtend) or drops the selection. */
 	void PrepareMove(bool bExtend);
 
-	FString Text;
+	FTextEditString Text;
 	FString OriginalText;
 	int32 CaretIndex = 0;
 	int32 SelectionAnchor = INDEX_NONE;
