@@ -10,7 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -246,5 +250,88 @@ namespace
 		EXPECT_FALSE(Fresh.Apply(Change, Error)) << "a change to a list the page does not hold";
 		EXPECT_FALSE(Fresh.Apply(Whole.substr(0, Whole.size() - 3), Error)) << "a cut answer";
 		EXPECT_FALSE(Fresh.Apply("<svg", Error));
+	}
+
+	/** A decoded shape as DecodeDrawList.js prints the page's. */
+	std::string Describe(const FDecodedDrawItem& Item)
+	{
+		const auto Join = [](const std::vector<int32>& Values)
+		{
+			std::string Text;
+			for (size_t Index = 0; Index < Values.size(); ++Index)
+			{
+				Text += (Index > 0 ? "," : "") + std::to_string(Values[Index]);
+			}
+			return Text;
+		};
+		std::string Quoted = "\"";
+		for (const char Char : Item.Text)
+		{
+			if (Char == '"' || Char == '\\')
+			{
+				Quoted.push_back('\\');
+			}
+			Quoted.push_back(Char);
+		}
+		Quoted.push_back('"');
+		return std::to_string(Item.Kind) + " " + std::to_string(Item.Flags) + " " + Join({Item.Color[0], Item.Color[1], Item.Color[2], Item.Color[3]}) + " "
+			+ (Item.bClipped ? Join({Item.Clip[0], Item.Clip[1], Item.Clip[2], Item.Clip[3]}) : std::string("-")) + " " + Item.Brush + " "
+			+ Join(Item.Numbers) + " " + Join(Item.Points) + " " + Quoted;
+	}
+
+	TEST(FrameDrawList, ThePagesDecoderRebuildsTheListsTheEditorSent)
+	{
+		if (std::system("command -v node >/dev/null 2>&1") != 0)
+		{
+			GTEST_SKIP() << "node is not installed: the page's decoder cannot run";
+		}
+		// A run of frames, each one change from the one before, as a page sees them.
+		std::vector<FTestFrame> Frames;
+		Frames.push_back(MakeFrame(12));
+		const auto Next = [&Frames](void (*Change)(FTestFrame&))
+		{
+			FTestFrame Frame = Frames.back();
+			Change(Frame);
+			Frames.push_back(Frame);
+		};
+		Next([](FTestFrame& Frame) { Frame.Nodes[1].Position += FVector2f(13.0f, 7.0f); });
+		Next([](FTestFrame& Frame) { FTestNode Node = Frame.Nodes[2]; Frame.Nodes.erase(Frame.Nodes.begin() + 2); Frame.Nodes.push_back(Node); });
+		Next([](FTestFrame& Frame) { Frame.Note = TEXT("First line of the note\nSecond line, \"quoted\" \\ and \xE9t\xE9\nThird line"); });
+		Next([](FTestFrame& Frame) { Frame.Nodes.erase(Frame.Nodes.begin() + 6); });
+		Next([](FTestFrame& Frame) { Frame.PanelClip = FSlateRect(-10.5f, 0.0f, 700.25f, 600.0f); });
+		Next([](FTestFrame& Frame) { Frame.Nodes[0].Position = FVector2f(-4000.0f, 25000.0f); Frame.BodyTint = FLinearColor(0.5f, 0.2f, 0.9f, 0.4f); });
+
+		const std::filesystem::path Folder = std::filesystem::temp_directory_path() / ("scrivlet-drawlist-" + std::to_string(getpid()));
+		std::filesystem::create_directories(Folder);
+		FTestServer Server;
+		FFrameDrawListDecoder Decoder;
+		std::string Expected;
+		std::string Command = "node \"" SCRIVLET_SOURCE_DIR "/Tests/Serve/DecodeDrawList.js\"";
+		for (size_t Index = 0; Index < Frames.size(); ++Index)
+		{
+			const std::string Answer = Server.Answer(Frames[Index]);
+			const std::string Name = "answer-" + std::to_string(Index);
+			std::ofstream(Folder / Name, std::ios::binary) << Answer;
+			Command += " \"" + (Folder / Name).string() + "\"";
+			FString Error;
+			ASSERT_TRUE(Decoder.Apply(Answer, Error)) << FStringToUtf8(Error);
+			Expected += "answer " + Name + "\n";
+			for (const FDecodedDrawItem& Item : Decoder.GetItems())
+			{
+				Expected += Describe(Item) + "\n";
+			}
+		}
+		std::string Printed;
+		if (FILE* Pipe = popen(Command.c_str(), "r"))
+		{
+			char Buffer[4096];
+			for (size_t Read; (Read = std::fread(Buffer, 1, sizeof(Buffer), Pipe)) > 0;)
+			{
+				Printed.append(Buffer, Read);
+			}
+			EXPECT_EQ(pclose(Pipe), 0);
+		}
+		std::filesystem::remove_all(Folder);
+		EXPECT_EQ(Printed, Expected);
 	}
 }
