@@ -86,6 +86,48 @@ namespace
 		EXPECT_EQ(Redone["status"]["nodes"], 16) << Redone["status"].dump();
 	}
 
+	TEST_F(ServeRoutes, ACharacterTypedIntoALongNoteSendsTheLineItWentInto)
+	{
+		FPageClient Page(*Server);
+		std::string Note;
+		for (int32 Line = 1; Line <= 30; ++Line)
+		{
+			Note += (Line > 1 ? "\\n" : "") + std::string("Line ") + std::to_string(Line) + " of the note";
+		}
+		const httplib::Result Opened = Page.Upload("Begin Object Class=/Script/Engine.EdGraph Name=\"G\"\n"
+			"   Begin Object Class=/Script/Scrivlet.EdGraphNode_CommentNote Name=\"EdGraphNode_CommentNote_0\"\n"
+			"      NoteText=NSLOCTEXT(\"\", \"Long\", \"" + Note + "\")\n"
+			"      NodePosX=0\n      NodePosY=0\n      NodeWidth=520\n      NodeHeight=640\n"
+			"      NodeComment=\"Long note\"\n   End Object\nEnd Object\n", "long.t3d");
+		ASSERT_TRUE(Opened);
+		ASSERT_EQ(Opened->status, 200) << Opened->body;
+		const size_t WholeBytes = ParseFrame(*Opened)["list"].get<size_t>();
+		FJson At;
+		for (const FDecodedDrawItem& Item : WholeFrameItems(*Opened))
+		{
+			if (Item.Text == "Line 12 of the note")
+			{
+				// Numbers: x and y in tenths of a pixel, the width, the font size in hundredths, the line.
+				const float FontSize = float(Item.Numbers[3]) / 100.0f;
+				At = {{"x", float(Item.Numbers[0]) / 10.0f + FontSize * 12.0f}, {"y", float(Item.Numbers[1]) / 10.0f + (float(Item.Numbers[4]) + 0.5f) * FontSize * 1.2f}};
+			}
+		}
+		ASSERT_TRUE(At.is_object()) << "the note's lines are drawn, each a shape of its own";
+		// Each part of the click in a request of its own, as a page sends them.
+		for (const FJson& Event : Click(At))
+		{
+			Page.Send(FJson::array({Event}));
+		}
+		const FJson Typed = Page.Send(FJson::array({{{"type", "text"}, {"text", "!"}}}));
+		ASSERT_EQ(Typed["picture"], true);
+		EXPECT_LT(Typed["list"].get<size_t>(), WholeBytes / 8) << "one line and the caret, not the whole note";
+		const httplib::Result Whole = Page.Client.Post(("/api/sessions/" + Page.Id + "/frame").c_str(), Page.Headers, std::string(), "text/plain");
+		ASSERT_TRUE(Whole && Whole->status == 200);
+		const std::vector<std::string> Texts = WholeFrameTexts(*Whole);
+		EXPECT_NE(std::find(Texts.begin(), Texts.end(), "Line 12 of the note!"), Texts.end()) << "the character went into the line clicked";
+		EXPECT_NE(std::find(Texts.begin(), Texts.end(), "Line 13 of the note"), Texts.end());
+	}
+
 	TEST_F(ServeRoutes, AnUnchangedPictureIsLeftOutAndKeepsItsNumber)
 	{
 		FPageClient Page(*Server);

@@ -219,21 +219,27 @@ namespace ServeTestSupport
 		return Frame;
 	}
 
-	/** The texts a whole frame answer's draw list shows, as UTF-8, in paint order. */
-	inline std::vector<std::string> WholeFrameTexts(const httplib::Response& Answer)
+	/** The shapes of a whole frame answer's draw list, in paint order. */
+	inline std::vector<FDecodedDrawItem> WholeFrameItems(const httplib::Response& Answer)
 	{
 		const std::string Picture = PictureOf(Answer);
-		std::vector<std::string> Texts;
 		if (Picture.size() < 4)
 		{
 			ADD_FAILURE() << "no picture";
-			return Texts;
+			return {};
 		}
 		const size_t Length = size_t(uint8_t(Picture[0])) | size_t(uint8_t(Picture[1])) << 8 | size_t(uint8_t(Picture[2])) << 16 | size_t(uint8_t(Picture[3])) << 24;
 		FFrameDrawListDecoder Decoder;
 		FString Error;
 		EXPECT_TRUE(Decoder.Apply(Picture.substr(4, Length), Error)) << FStringToUtf8(Error);
-		for (const FDecodedDrawItem& Item : Decoder.GetItems())
+		return Decoder.GetItems();
+	}
+
+	/** The texts a whole frame answer's draw list shows, as UTF-8, in paint order. */
+	inline std::vector<std::string> WholeFrameTexts(const httplib::Response& Answer)
+	{
+		std::vector<std::string> Texts;
+		for (const FDecodedDrawItem& Item : WholeFrameItems(Answer))
 		{
 			if (!Item.Text.empty())
 			{
