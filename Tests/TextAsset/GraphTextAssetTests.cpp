@@ -618,6 +618,13 @@ TEST_F(TextAssetFormat, UnknownNodeWritesUserChangesIntoItsKeptLines)
 
 TEST_F(TextAssetFormat, RefusesBadInputNamingTheLineAndLoadsNothing)
 {
+	// A node with more pins than are checked in a short list: the repeated id comes after forty others.
+	FString ManyPins = TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=\"K\"\n");
+	for (int32 Pin = 0; Pin < 40; ++Pin)
+	{
+		ManyPins += FString::Printf(TEXT("   CustomProperties Pin (PinId=%032X,PinName=\"p%d\",)\n"), Pin + 1, Pin);
+	}
+	ManyPins += TEXT("   CustomProperties Pin (PinId=00000000000000000000000000000004,PinName=\"again\",)\nEnd Object\n");
 	struct FCase
 	{
 		const char* Label;
@@ -648,6 +655,8 @@ TEST_F(TextAssetFormat, RefusesBadInputNamingTheLineAndLoadsNothing)
 		{ "a comma in a graph name", TEXT("Begin Object Class=/Script/Engine.EdGraph Name=\"G,1\"\nEnd Object\n"), 1, "cannot name an object: it holds ','" },
 		{ "None as a node name", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=\"None\"\nEnd Object\nBegin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=\"EdGraphNode_Unknown_0\"\nEnd Object\n"), 1, "None is the empty name" },
 		{ "names differing only in case", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"Box\"\nEnd Object\nBegin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"BOX\"\nEnd Object\n"), 3, "second object named \"BOX\" (the first is on line 1)" },
+		{ "two pins with one PinId among many", *ManyPins, 42, "second pin with PinId 00000000000000000000000000000004 on \"K\" (the first is on line 5)" },
+		{ "a LinkedTo list cut short", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=\"K\"\n   CustomProperties Pin (PinName=\"x\",LinkedTo=(K2Node_Knot_1 0123456789ABCDEF0123456789ABCDEF,K2Node_Knot_2),)\nEnd Object\n"), 2, "malformed LinkedTo entry 'K2Node_Knot_2'" },
 		{ "two pins with one PinId", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=\"K\"\n   CustomProperties Pin (PinId=0123456789ABCDEF0123456789ABCDEF,PinName=\"a\",)\n   CustomProperties Pin (PinId=0123456789ABCDEF0123456789ABCDEF,PinName=\"b\",)\nEnd Object\n"), 3, "second pin with PinId 0123456789ABCDEF0123456789ABCDEF on \"K\" (the first is on line 2)" },
 		{ "integer above its range", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   NodePosX=99999999999\nEnd Object\n"), 2, "NodePosX=99999999999 is out of range: NodePosX takes whole numbers from -2147483648 to 2147483647" },
 		{ "integer one past its range", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   NodeHeight=4294967296\nEnd Object\n"), 2, "NodeHeight=4294967296 is out of range" },
@@ -895,6 +904,35 @@ TEST_F(TextAssetFormat, NulCharactersAreRefusedOnLoadAndNeverCutASave)
 	EXPECT_NE(Utf8(Error.Message).find("NUL"), std::string::npos);
 	EXPECT_EQ(TextAssetTestData::ReadBytes(File.string()), "old contents");
 	std::filesystem::remove(File);
+}
+
+TEST_F(TextAssetFormat, LinksFindTheirPinsInEveryFormTheListTakes)
+{
+	// Each input of "To" is wired from the output of "From", its link written in another form: as
+	// the editor writes it, with blanks, with lower-case digits, to the node's name in other
+	// letter case (object names ignore case), and to a node the text does not hold (dropped).
+	const FString Text = TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=\"From\"\n"
+							  "   CustomProperties Pin (PinId=000000000000000000000000000000F1,PinName=\"Out\",Direction=\"EGPD_Output\",)\n"
+							  "End Object\n"
+							  "Begin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=\"To\"\n"
+							  "   CustomProperties Pin (PinId=000000000000000000000000000000A1,PinName=\"Plain\",LinkedTo=(From 000000000000000000000000000000F1,),)\n"
+							  "   CustomProperties Pin (PinId=000000000000000000000000000000A2,PinName=\"Spaced\",LinkedTo=( From   000000000000000000000000000000F1 , ),)\n"
+							  "   CustomProperties Pin (PinId=000000000000000000000000000000A3,PinName=\"Lower\",LinkedTo=(From 000000000000000000000000000000f1,),)\n"
+							  "   CustomProperties Pin (PinId=000000000000000000000000000000A4,PinName=\"Case\",LinkedTo=(FROM 000000000000000000000000000000F1,),)\n"
+							  "   CustomProperties Pin (PinId=000000000000000000000000000000A5,PinName=\"Missing\",LinkedTo=(Elsewhere 000000000000000000000000000000F1,From 000000000000000000000000000000F1,),)\n"
+							  "End Object\n");
+	UEdGraph* Graph = LoadOrFail(Text);
+	ASSERT_NE(Graph, nullptr);
+	const UEdGraphPin* Out = FindNode(Graph, TEXT("From"))->Pins[0];
+	const UEdGraphNode* To = FindNode(Graph, TEXT("To"));
+	ASSERT_EQ(To->Pins.Num(), 5);
+	for (const UEdGraphPin* Pin : To->Pins)
+	{
+		SCOPED_TRACE(Utf8(Pin->PinName.ToString()));
+		ASSERT_EQ(Pin->LinkedTo.Num(), 1);
+		EXPECT_EQ(Pin->LinkedTo[0], Out);
+	}
+	EXPECT_EQ(Out->LinkedTo.Num(), 5);
 }
 
 TEST_F(TextAssetFormat, PinsWithoutPinIdGetTheSameIdOnEveryLoad)
