@@ -19,7 +19,19 @@ namespace
 FString FString::Printf(const TCHAR* Format, ...)
 {
 	const std::wstring WideFormat = UE::Core::Private::ConvertEngineFormat(Format);
-	std::vector<wchar_t> Buffer(256);
+	// Most texts fit the buffer on the stack; longer ones are written again into a growing one.
+	{
+		wchar_t Local[512];
+		va_list Args;
+		va_start(Args, Format);
+		const int Written = std::vswprintf(Local, UE_ARRAY_COUNT(Local), WideFormat.c_str(), Args);
+		va_end(Args);
+		if (Written >= 0 && static_cast<size_t>(Written) < UE_ARRAY_COUNT(Local))
+		{
+			return FString(Written, Local);
+		}
+	}
+	std::vector<wchar_t> Buffer(2048);
 	for (;;)
 	{
 		va_list Args;

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <cwchar>
 #include <string>
 
 namespace UE::Core::Private
@@ -13,6 +14,7 @@ namespace UE::Core::Private
 	inline std::wstring ConvertEngineFormat(const wchar_t* Format)
 	{
 		std::wstring Result;
+		Result.reserve(std::wcslen(Format) + 8);
 		for (const wchar_t* Char = Format; *Char; ++Char)
 		{
 			Result.push_back(*Char);
@@ -22,7 +24,7 @@ namespace UE::Core::Private
 			}
 			++Char;
 			// Copy flags, width, precision and length modifiers as they are.
-			while (*Char && std::wstring(L"-+ #0123456789.*hlLqjzt").find(*Char) != std::wstring::npos)
+			while (*Char && std::wcschr(L"-+ #0123456789.*hlLqjzt", *Char) != nullptr)
 			{
 				Result.push_back(*Char);
 				++Char;

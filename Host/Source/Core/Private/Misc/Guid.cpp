@@ -106,7 +106,20 @@ FString FGuid::ToString(EGuidFormats Format) const
 			return FString::Printf(TEXT("%08X-%08X-%08X-%08X"), A, B, C, D);
 		case EGuidFormats::Digits:
 		default:
-			return FString::Printf(TEXT("%08X%08X%08X%08X"), A, B, C, D);
+		{
+			// The form every saved id takes: written digit by digit rather than through the formatter.
+			static constexpr TCHAR HexDigits[] = TEXT("0123456789ABCDEF");
+			TCHAR Digits[32];
+			const uint32 Parts[4] = { A, B, C, D };
+			for (int32 Part = 0; Part < 4; ++Part)
+			{
+				for (int32 Digit = 0; Digit < 8; ++Digit)
+				{
+					Digits[Part * 8 + Digit] = HexDigits[(Parts[Part] >> (28 - 4 * Digit)) & 0xF];
+				}
+			}
+			return FString(32, Digits);
+		}
 	}
 }
 

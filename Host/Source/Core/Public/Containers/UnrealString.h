@@ -234,6 +234,10 @@ public:
 	{
 		return Data;
 	}
+	std::wstring& GetCharArray()
+	{
+		return Data;
+	}
 
 	bool operator==(const FString& Other) const
 	{

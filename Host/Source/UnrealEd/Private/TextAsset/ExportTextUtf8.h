@@ -4,6 +4,7 @@
 
 #include "CoreMinimal.h"
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -133,26 +134,39 @@ namespace ExportTextUtf8
 	 */
 	inline void AssignWide(FString& Out, std::string_view Utf8)
 	{
-		Out.Reset();
-		Out.Reserve(static_cast<int32>(Utf8.size()));
-		// Characters are widened into a small buffer and appended a buffer at a time.
-		constexpr int32 BufferSize = 256;
-		TCHAR Buffer[BufferSize];
-		int32 Buffered = 0;
+		std::wstring& Wide = Out.GetCharArray();
+		// Never more characters than bytes: the string is sized once, then cut to what was written.
+		Wide.resize(Utf8.size());
+		wchar_t* Write = Wide.data();
 		const uint8* Bytes = reinterpret_cast<const uint8*>(Utf8.data());
 		const size_t Count = Utf8.size();
 		size_t Index = 0;
 		while (Index < Count)
 		{
-			if (Buffered == BufferSize)
+			// Most of a line is ASCII: it is widened eight bytes at a time while none has its high bit set.
+			while (Index + 8 <= Count)
 			{
-				Out.Append(Buffer, Buffered);
-				Buffered = 0;
+				uint64 Word;
+				std::memcpy(&Word, Bytes + Index, sizeof(Word));
+				if ((Word & 0x8080808080808080ull) != 0)
+				{
+					break;
+				}
+				for (int32 Byte = 0; Byte < 8; ++Byte)
+				{
+					Write[Byte] = static_cast<wchar_t>(Bytes[Index + Byte]);
+				}
+				Write += 8;
+				Index += 8;
+			}
+			if (Index >= Count)
+			{
+				break;
 			}
 			const uint8 Lead = Bytes[Index];
 			if (Lead < 0x80)
 			{
-				Buffer[Buffered++] = static_cast<TCHAR>(Lead);
+				*Write++ = static_cast<wchar_t>(Lead);
 				++Index;
 				continue;
 			}
@@ -168,15 +182,15 @@ namespace ExportTextUtf8
 			static constexpr uint32 SmallestOfLength[] = { 0, 0x80, 0x800, 0x10000 };
 			if (bValid && CodePoint >= SmallestOfLength[Extra] && IsScalarValue(CodePoint))
 			{
-				Buffer[Buffered++] = static_cast<TCHAR>(CodePoint);
+				*Write++ = static_cast<wchar_t>(CodePoint);
 				Index += static_cast<size_t>(Extra) + 1;
 			}
 			else
 			{
-				Buffer[Buffered++] = static_cast<TCHAR>(0xFFFD);
+				*Write++ = static_cast<wchar_t>(0xFFFD);
 				++Index;
 			}
 		}
-		Out.Append(Buffer, Buffered);
+		Wide.resize(static_cast<size_t>(Write - Wide.data()));
 	}
 } // namespace ExportTextUtf8

@@ -633,9 +633,13 @@ namespace GraphTextAssetPrivate
 		const FExportTextFieldView* PinValues[NumPinKeys] = {};
 		for (const FExportTextFieldView& Pair : Fields)
 		{
+			const size_t KeyLength = Pair.Key.size();
+			const TCHAR LastChar = KeyLength > 0 ? FChar::ToLower(Pair.Key[KeyLength - 1]) : 0;
 			for (int32 Slot = 0; Slot < NumPinKeys; ++Slot)
 			{
-				if (FExportTextValue::KeysEqual(Pair.Key, PinKeyViews[Slot]))
+				// The length and the last character (the keys share their starts) rule out nearly every other key.
+				const std::wstring_view Key = PinKeyViews[Slot];
+				if (Key.size() == KeyLength && FChar::ToLower(Key[KeyLength - 1]) == LastChar && FExportTextValue::KeysEqual(Pair.Key, Key))
 				{
 					if (!PinValues[Slot])
 					{
