@@ -17,14 +17,14 @@ public:
 	virtual FChildren* GetChildren() override { return &ChildSlot; }
 
 	/** The content colour multiplier. */
-	void SetColorAndOpacity(const TAttribute<FLinearColor>& InColorAndOpacity) { ColorAndOpacity = InColorAndOpacity; }
+	void SetColorAndOpacity(const TAttribute<FLinearColor>& InColorAndOpacity);
 	/** The foreground colour handed to the content (text uses it unless it has its own). */
-	void SetForegroundColor(const TAttribute<FSlateColor>& InForegroundColor) { ForegroundColor = InForegroundColor; }
-	FLinearColor GetColorAndOpacity() const { return ColorAndOpacity.Get(); }
-	FSlateColor GetForegroundColor() const { return ForegroundColor.Get(); }
+	void SetForegroundColor(const TAttribute<FSlateColor>& InForegroundColor);
+	FLinearColor GetColorAndOpacity() const { return ContentStyle ? ContentStyle->ColorAndOpacity.Get() : FLinearColor::White; }
+	FSlateColor GetForegroundColor() const { return ContentStyle ? ContentStyle->ForegroundColor.Get() : FSlateColor::UseForeground(); }
 
 	/** The content scale (the child's layout scale). */
-	void SetContentScale(const TAttribute<FVector2D>& InContentScale) { ContentScale = InContentScale; }
+	void SetContentScale(const TAttribute<FVector2D>& InContentScale);
 
 protected:
 	SCompoundWidget();
@@ -35,7 +35,20 @@ protected:
 
 	/** The one child. */
 	FSimpleSlot ChildSlot;
-	TAttribute<FLinearColor> ColorAndOpacity;
-	TAttribute<FSlateColor> ForegroundColor;
-	TAttribute<FVector2D> ContentScale;
+
+private:
+	/**
+	 * The content's colour, foreground colour and scale, made when one is first set to anything but
+	 * white, the foreground and 1: most compound widgets keep all three as they are.
+	 */
+	struct FContentStyle
+	{
+		TAttribute<FLinearColor> ColorAndOpacity = FLinearColor::White;
+		TAttribute<FSlateColor> ForegroundColor = FSlateColor::UseForeground();
+		TAttribute<FVector2D> ContentScale = FVector2D(1.0, 1.0);
+	};
+
+	FContentStyle& GetOrMakeContentStyle();
+
+	std::unique_ptr<FContentStyle> ContentStyle;
 };

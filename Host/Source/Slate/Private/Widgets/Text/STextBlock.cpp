@@ -12,13 +12,33 @@ void STextBlock::Construct(const FArguments& InArgs)
 {
 	BoundText = InArgs._Text;
 	SetTextStyle(InArgs._TextStyle);
-	Font = InArgs._Font;
-	ColorAndOpacity = InArgs._ColorAndOpacity;
-	WrapTextAt = InArgs._WrapTextAt;
-	AutoWrapText = InArgs._AutoWrapText;
-	Margin = InArgs._Margin.IsSet() ? InArgs._Margin : TAttribute<FMargin>(FMargin(0.0f));
-	Justification = InArgs._Justification;
-	MinDesiredWidth = InArgs._MinDesiredWidth;
+	// An argument left unset or at its default reads the same as no options at all.
+	const bool bAnyOption = InArgs._Font.IsSet() || InArgs._ColorAndOpacity.IsSet()
+		|| InArgs._WrapTextAt.IsBound() || InArgs._WrapTextAt.Get() != 0.0f
+		|| InArgs._AutoWrapText.IsBound() || InArgs._AutoWrapText.Get()
+		|| (InArgs._Margin.IsSet() && (InArgs._Margin.IsBound() || InArgs._Margin.Get() != FMargin(0.0f)))
+		|| InArgs._Justification.IsBound() || InArgs._Justification.Get() != ETextJustify::Left
+		|| InArgs._MinDesiredWidth.IsBound() || InArgs._MinDesiredWidth.Get() != 0.0f;
+	if (bAnyOption)
+	{
+		FOptions& Made = GetOrMakeOptions();
+		Made.Font = InArgs._Font;
+		Made.ColorAndOpacity = InArgs._ColorAndOpacity;
+		Made.WrapTextAt = InArgs._WrapTextAt;
+		Made.AutoWrapText = InArgs._AutoWrapText;
+		Made.Margin = InArgs._Margin.IsSet() ? InArgs._Margin : TAttribute<FMargin>(FMargin(0.0f));
+		Made.Justification = InArgs._Justification;
+		Made.MinDesiredWidth = InArgs._MinDesiredWidth;
+	}
+}
+
+STextBlock::FOptions& STextBlock::GetOrMakeOptions()
+{
+	if (!Options)
+	{
+		Options = std::make_unique<FOptions>();
+	}
+	return *Options;
 }
 
 void STextBlock::SetTextStyle(const FTextBlockStyle* InTextStyle)
@@ -30,24 +50,24 @@ void STextBlock::SetTextStyle(const FTextBlockStyle* InTextStyle)
 
 FSlateFontInfo STextBlock::GetFont() const
 {
-	return Font.IsSet() ? Font.Get() : StyleFont;
+	return Options && Options->Font.IsSet() ? Options->Font.Get() : StyleFont;
 }
 
 FSlateColor STextBlock::GetColorAndOpacity() const
 {
-	return ColorAndOpacity.IsSet() ? ColorAndOpacity.Get() : StyleColorAndOpacity;
+	return Options && Options->ColorAndOpacity.IsSet() ? Options->ColorAndOpacity.Get() : StyleColorAndOpacity;
 }
 
 float STextBlock::GetEffectiveWrapWidth() const
 {
-	const float Explicit = WrapTextAt.Get();
+	const float Explicit = GetWrapTextAt();
 	if (Explicit > 0.0f)
 	{
 		return Explicit;
 	}
-	if (AutoWrapText.Get() && CachedAllottedWidth > 0.0f)
+	if (GetAutoWrapText() && CachedAllottedWidth > 0.0f)
 	{
-		const FMargin& TextMargin = Margin.Get();
+		const FMargin TextMargin = GetMargin();
 		return FMath::Max(1.0f, CachedAllottedWidth - TextMargin.Left - TextMargin.Right);
 	}
 	return 0.0f;
@@ -63,7 +83,7 @@ void STextBlock::Tick(const FGeometry& AllottedGeometry, const double InCurrentT
 	if (AllottedWidth != CachedAllottedWidth)
 	{
 		CachedAllottedWidth = AllottedWidth;
-		if (WrapTextAt.Get() <= 0.0f && AutoWrapText.Get())
+		if (GetWrapTextAt() <= 0.0f && GetAutoWrapText())
 		{
 			Invalidate(EInvalidateWidgetReason::Layout);
 		}
@@ -89,8 +109,8 @@ FVector2D STextBlock::ComputeDesiredSize(float LayoutScaleMultiplier) const
 {
 	UpdateTextLayout(GetFont());
 	const FVector2f TextSize = TextLayout.GetSize();
-	const FMargin& TextMargin = Margin.Get();
-	return FVector2D(FMath::Max(TextSize.X + TextMargin.Left + TextMargin.Right, MinDesiredWidth.Get()), TextSize.Y + TextMargin.Top + TextMargin.Bottom);
+	const FMargin TextMargin = GetMargin();
+	return FVector2D(FMath::Max(TextSize.X + TextMargin.Left + TextMargin.Right, GetMinDesiredWidth()), TextSize.Y + TextMargin.Top + TextMargin.Bottom);
 }
 
 int32 STextBlock::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const
@@ -98,9 +118,9 @@ int32 STextBlock::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeome
 	CachedAllottedWidth = FVector2f(AllottedGeometry.GetLocalSize()).X;
 	const FSlateFontInfo FontInfo = GetFont();
 	UpdateTextLayout(FontInfo);
-	const FMargin& TextMargin = Margin.Get();
+	const FMargin TextMargin = GetMargin();
 	const FLinearColor Color = GetColorAndOpacity().GetColor(InWidgetStyle) * InWidgetStyle.GetColorAndOpacityTint();
 	const float Width = CachedAllottedWidth - TextMargin.Left - TextMargin.Right;
-	return FTextLayoutPainter::PaintLines(OutDrawElements, LayerId, AllottedGeometry, MyCullingRect, FVector2f(TextMargin.Left, TextMargin.Top), Width, LayoutSource.ToString(), TextLayout.GetLines(), FontInfo, Justification.Get(),
+	return FTextLayoutPainter::PaintLines(OutDrawElements, LayerId, AllottedGeometry, MyCullingRect, FVector2f(TextMargin.Left, TextMargin.Top), Width, LayoutSource.ToString(), TextLayout.GetLines(), FontInfo, GetJustification(),
 		Color, ShouldBeEnabled(bParentEnabled) ? ESlateDrawEffect::None : ESlateDrawEffect::DisabledEffect);
 }

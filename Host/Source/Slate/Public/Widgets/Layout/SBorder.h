@@ -63,7 +63,7 @@ public:
 
 	void SetBorderImage(TAttribute<const FSlateBrush*> InBorderImage) { BorderImage = InBorderImage; }
 	void SetBorderBackgroundColor(TAttribute<FSlateColor> InColorAndOpacity) { BorderBackgroundColor = InColorAndOpacity; }
-	void SetDesiredSizeScale(TAttribute<FVector2D> InDesiredSizeScale) { DesiredSizeScale = InDesiredSizeScale; }
+	void SetDesiredSizeScale(TAttribute<FVector2D> InDesiredSizeScale);
 	void SetHAlign(EHorizontalAlignment HAlign) { ChildSlot.SetHorizontalAlignment(HAlign); }
 	void SetVAlign(EVerticalAlignment VAlign) { ChildSlot.SetVerticalAlignment(VAlign); }
 	void SetPadding(TAttribute<FMargin> InPadding) { ChildSlot.SetPadding(InPadding); }
@@ -83,10 +83,20 @@ protected:
 
 	TAttribute<const FSlateBrush*> BorderImage;
 	TAttribute<FSlateColor> BorderBackgroundColor;
-	TAttribute<FVector2D> DesiredSizeScale;
-	FPointerEventHandler MouseButtonDownHandler;
-	FPointerEventHandler MouseButtonUpHandler;
-	FPointerEventHandler MouseMoveHandler;
-	FPointerEventHandler MouseDoubleClickHandler;
 	bool bShowEffectWhenDisabled = true;
+
+private:
+	/** A desired size scale other than 1 and the pointer handlers, which few borders have: made when one is given. */
+	struct FExtras
+	{
+		TAttribute<FVector2D> DesiredSizeScale = FVector2D(1.0, 1.0);
+		FPointerEventHandler MouseButtonDownHandler;
+		FPointerEventHandler MouseButtonUpHandler;
+		FPointerEventHandler MouseMoveHandler;
+		FPointerEventHandler MouseDoubleClickHandler;
+	};
+
+	FExtras& GetOrMakeExtras();
+
+	std::unique_ptr<FExtras> Extras;
 };

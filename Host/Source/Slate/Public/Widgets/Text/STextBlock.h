@@ -51,11 +51,11 @@ public:
 
 	const FText& GetText() const { return BoundText.Get(); }
 	void SetText(TAttribute<FText> InText) { BoundText = InText; }
-	void SetFont(const TAttribute<FSlateFontInfo>& InFont) { Font = InFont; }
-	void SetColorAndOpacity(const TAttribute<FSlateColor>& InColorAndOpacity) { ColorAndOpacity = InColorAndOpacity; }
-	void SetWrapTextAt(const TAttribute<float>& InWrapTextAt) { WrapTextAt = InWrapTextAt; }
-	void SetAutoWrapText(const TAttribute<bool>& InAutoWrapText) { AutoWrapText = InAutoWrapText; }
-	void SetJustification(const TAttribute<ETextJustify::Type>& InJustification) { Justification = InJustification; }
+	void SetFont(const TAttribute<FSlateFontInfo>& InFont) { GetOrMakeOptions().Font = InFont; }
+	void SetColorAndOpacity(const TAttribute<FSlateColor>& InColorAndOpacity) { GetOrMakeOptions().ColorAndOpacity = InColorAndOpacity; }
+	void SetWrapTextAt(const TAttribute<float>& InWrapTextAt) { GetOrMakeOptions().WrapTextAt = InWrapTextAt; }
+	void SetAutoWrapText(const TAttribute<bool>& InAutoWrapText) { GetOrMakeOptions().AutoWrapText = InAutoWrapText; }
+	void SetJustification(const TAttribute<ETextJustify::Type>& InJustification) { GetOrMakeOptions().Justification = InJustification; }
 	void SetTextStyle(const FTextBlockStyle* InTextStyle);
 
 	/** The font in force: the Font argument when set, else the style's. */
@@ -75,13 +75,29 @@ protected:
 	/** What the block uses of its text style (the host draws no shadows or highlights): a block is made per node title. */
 	FSlateFontInfo StyleFont;
 	FSlateColor StyleColorAndOpacity;
-	TAttribute<FSlateFontInfo> Font;
-	TAttribute<FSlateColor> ColorAndOpacity;
-	TAttribute<float> WrapTextAt;
-	TAttribute<bool> AutoWrapText;
-	TAttribute<FMargin> Margin;
-	TAttribute<ETextJustify::Type> Justification;
-	TAttribute<float> MinDesiredWidth;
+
+	/**
+	 * The arguments most blocks leave as they are (a pin's or a title's label sets none of them):
+	 * made when one is given, so a label carries only its text and style.
+	 */
+	struct FOptions
+	{
+		TAttribute<FSlateFontInfo> Font;
+		TAttribute<FSlateColor> ColorAndOpacity;
+		TAttribute<float> WrapTextAt = 0.0f;
+		TAttribute<bool> AutoWrapText = false;
+		TAttribute<FMargin> Margin = FMargin(0.0f);
+		TAttribute<ETextJustify::Type> Justification = ETextJustify::Left;
+		TAttribute<float> MinDesiredWidth = 0.0f;
+	};
+	FOptions& GetOrMakeOptions();
+	float GetWrapTextAt() const { return Options ? Options->WrapTextAt.Get() : 0.0f; }
+	bool GetAutoWrapText() const { return Options && Options->AutoWrapText.Get(); }
+	FMargin GetMargin() const { return Options ? Options->Margin.Get() : FMargin(0.0f); }
+	ETextJustify::Type GetJustification() const { return Options ? Options->Justification.Get() : ETextJustify::Left; }
+	float GetMinDesiredWidth() const { return Options ? Options->MinDesiredWidth.Get() : 0.0f; }
+
+	std::unique_ptr<FOptions> Options;
 	mutable float CachedAllottedWidth = 0.0f;
 #if WITH_HOST_EXTENSIONS
 	/** Brings the layout up to date for the bound text. */
