@@ -7,7 +7,7 @@
 "use strict";
 
 (function (root) {
-	const Kind = { Fill: 0, Outline: 1, Shadow: 2, SelectionGlow: 3, ExecPin: 4, DataPin: 5, ResizeHandle: 6, Text: 7, Polyline: 8 };
+	const Kind = { Fill: 0, Outline: 1, Shadow: 2, SelectionGlow: 3, ExecPin: 4, DataPin: 5, ResizeHandle: 6, Text: 7, Polyline: 8, Boxes: 9 };
 	const KindNames = ["fill", "outline", "shadow", "selection-glow", "exec-pin", "data-pin", "resize-handle", "text", "polyline"];
 	const Flag = { Filled: 1, Rounded: 2, Bold: 4 };
 
@@ -110,6 +110,30 @@
 		return right > left && bottom > top ? [left, top, right, bottom] : null;
 	}
 
+	function readColor(reader, item) {
+		const r = reader.byte();
+		const g = reader.byte();
+		const b = reader.byte();
+		item.alpha = reader.byte() / 255;
+		item.color = "rgb(" + r + "," + g + "," + b + ")";
+	}
+
+	/** A box's brush, place (in tenths, from base) and scale; its place in tenths. */
+	function readBox(reader, strings, item, base) {
+		const brush = reader.varint();
+		if (brush > strings.length) {
+			throw new Error("a shape names a brush the string table does not hold");
+		}
+		item.brush = brush > 0 ? strings[brush - 1] : "";
+		const place = [base[0] + reader.signed(), base[1] + reader.signed(), base[2] + reader.signed(), base[3] + reader.signed()];
+		item.x = place[0] / 10;
+		item.y = place[1] / 10;
+		item.w = place[2] / 10;
+		item.h = place[3] / 10;
+		item.scale = reader.varint() / 100;
+		return place;
+	}
+
 	function readItem(reader, strings, state) {
 		const clipMark = reader.varint();
 		let clip = null;
@@ -122,12 +146,33 @@
 			}
 			clip = state.clip;
 		}
-		const item = { kind: reader.byte(), flags: reader.byte(), clip: clip };
-		const r = reader.byte();
-		const g = reader.byte();
-		const b = reader.byte();
-		item.alpha = reader.byte() / 255;
-		item.color = "rgb(" + r + "," + g + "," + b + ")";
+		const kind = reader.byte();
+		if (kind === Kind.Boxes) {
+			// A run of boxes (at the lowest zoom a whole node): each after the first placed from the one before.
+			const count = reader.byte();
+			if (count < 2) {
+				throw new Error("a run of boxes without its boxes");
+			}
+			const group = { kind: kind, clip: clip, shapes: [], bounds: null };
+			let last = [0, 0, 0, 0];
+			for (let member = 0; member < count; member++) {
+				const box = { kind: reader.byte(), flags: reader.byte(), clip: clip };
+				if (box.kind > Kind.ResizeHandle) {
+					throw new Error("a run of boxes holds a shape that is not a box");
+				}
+				readColor(reader, box);
+				last = readBox(reader, strings, box, last);
+				box.bounds = boundsOf(box);
+				group.shapes.push(box);
+				if (box.bounds) {
+					group.bounds = group.bounds ? [Math.min(group.bounds[0], box.bounds[0]), Math.min(group.bounds[1], box.bounds[1]),
+						Math.max(group.bounds[2], box.bounds[2]), Math.max(group.bounds[3], box.bounds[3])] : box.bounds.slice();
+				}
+			}
+			return group;
+		}
+		const item = { kind: kind, flags: reader.byte(), clip: clip };
+		readColor(reader, item);
 		if (item.kind === Kind.Text) {
 			item.x = reader.signed() / 10;
 			item.y = reader.signed() / 10;
@@ -148,16 +193,7 @@
 				item.points[point * 2 + 1] = y / 10;
 			}
 		} else if (item.kind <= Kind.ResizeHandle) {
-			const brush = reader.varint();
-			if (brush > strings.length) {
-				throw new Error("a shape names a brush the string table does not hold");
-			}
-			item.brush = brush > 0 ? strings[brush - 1] : "";
-			item.x = reader.signed() / 10;
-			item.y = reader.signed() / 10;
-			item.w = reader.signed() / 10;
-			item.h = reader.signed() / 10;
-			item.scale = reader.varint() / 100;
+			readBox(reader, strings, item, [0, 0, 0, 0]);
 		} else {
 			throw new Error("a shape of an unknown kind " + item.kind);
 		}
@@ -247,6 +283,14 @@
 
 	/** Draws one shape as the SVG writer writes it. */
 	function drawItem(context, item) {
+		if (item.kind === Kind.Boxes) {
+			for (const box of item.shapes) {
+				if (box.bounds) {
+					drawItem(context, box);
+				}
+			}
+			return;
+		}
 		context.globalAlpha = item.alpha;
 		context.fillStyle = item.color;
 		context.strokeStyle = item.color;
@@ -535,8 +579,10 @@
 		shapes() {
 			const shapes = [];
 			for (const item of this.items) {
-				if (item.kind <= Kind.ResizeHandle && item.bounds) {
-					shapes.push({ kind: KindNames[item.kind], brush: item.brush, left: item.x, top: item.y, right: item.x + item.w, bottom: item.y + item.h });
+				for (const box of item.kind === Kind.Boxes ? item.shapes : [item]) {
+					if (box.kind <= Kind.ResizeHandle && box.bounds) {
+						shapes.push({ kind: KindNames[box.kind], brush: box.brush, left: box.x, top: box.y, right: box.x + box.w, bottom: box.y + box.h });
+					}
 				}
 			}
 			return shapes;

@@ -13,6 +13,9 @@ const tenths = (value) => Math.round(value * 10);
 const hundredths = (value) => Math.round(value * 100);
 
 function describe(item) {
+	if (item.kind === drawList.Kind.Boxes) {
+		return "9 [" + item.shapes.map(describe).join(" | ") + "]";
+	}
 	const colour = /^rgb\((\d+),(\d+),(\d+)\)$/.exec(item.color).slice(1).map(Number).concat([Math.round(item.alpha * 255)]);
 	let numbers = [];
 	let points = [];

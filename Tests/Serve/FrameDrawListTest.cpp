@@ -115,30 +115,34 @@ namespace
 	{
 		FTestFrame Frame = MakeFrame(2);
 		const std::vector<FDecodedDrawItem> Items = WholeList(Frame);
-		// One wire, five shapes a node, and the note's three lines, in paint order by layer.
-		ASSERT_EQ(Items.size(), 1u + 2u * 5u + 3u);
+		// One wire; a node's shadow and the body inside it as one run of boxes, its title and pins;
+		// and the note's three lines, in paint order by layer.
+		ASSERT_EQ(Items.size(), 1u + 2u * 4u + 3u);
 		EXPECT_EQ(Items[0].Kind, uint8(EFramePrimitiveKind::Polyline));
 		EXPECT_EQ(Items[0].Points, (std::vector<int32>{1700, 900, 1900, 900})) << "tenths of a pixel, the frame below the 40 px strip";
-		const FDecodedDrawItem& NodeBody = Items[2];
+		ASSERT_EQ(Items[1].Children.size(), 2u);
+		EXPECT_EQ(Items[1].Children[0].Kind, uint8(EFramePrimitiveKind::Shadow));
+		EXPECT_EQ(Items[1].Children[0].Numbers, (std::vector<int32>{160, 560, 1580, 880, 100}));
+		const FDecodedDrawItem& NodeBody = Items[1].Children[1];
 		EXPECT_EQ(NodeBody.Kind, uint8(EFramePrimitiveKind::Fill));
 		EXPECT_EQ(NodeBody.Flags & 2, 2) << "a rounded box";
 		EXPECT_EQ(NodeBody.Brush, "Graph.Node.Body");
-		EXPECT_EQ(NodeBody.Numbers, (std::vector<int32>{200, 600, 1500, 800, 100}));
+		EXPECT_EQ(NodeBody.Numbers, (std::vector<int32>{200, 600, 1500, 800, 100})) << "placed from the shadow, read back whole";
 		EXPECT_EQ(NodeBody.Color[0], 89) << "sRGB-encoded, as the SVG writes it (0.1 linear)";
 		EXPECT_EQ(NodeBody.Color[3], 255);
 		EXPECT_TRUE(NodeBody.bClipped);
 		EXPECT_EQ(std::vector<int32>(NodeBody.Clip, NodeBody.Clip + 4), (std::vector<int32>{0, 400, 8000, 6400}));
-		EXPECT_EQ(Items[3].Text, "Node 0");
-		EXPECT_EQ(Items[3].Flags & 4, 4) << "a bold face";
-		EXPECT_EQ(Items[4].Kind, uint8(EFramePrimitiveKind::ExecPin));
-		EXPECT_EQ(Items[4].Flags & 1, 1) << "a linked exec pin is filled";
-		EXPECT_EQ(Items[5].Kind, uint8(EFramePrimitiveKind::DataPin));
-		EXPECT_EQ(Items[5].Flags & 1, 0) << "an unlinked data pin is a ring";
+		EXPECT_EQ(Items[2].Text, "Node 0");
+		EXPECT_EQ(Items[2].Flags & 4, 4) << "a bold face";
+		EXPECT_EQ(Items[3].Kind, uint8(EFramePrimitiveKind::ExecPin));
+		EXPECT_EQ(Items[3].Flags & 1, 1) << "a linked exec pin is filled";
+		EXPECT_EQ(Items[4].Kind, uint8(EFramePrimitiveKind::DataPin));
+		EXPECT_EQ(Items[4].Flags & 1, 0) << "an unlinked data pin is a ring";
 		// Each line of the note is an item: the same place, its line number, no stretch for several lines.
 		const FDecodedDrawItem& Third = Items.back();
 		EXPECT_EQ(Third.Text, "Third line");
 		EXPECT_EQ(Third.Numbers, (std::vector<int32>{4000, 3400, 0, 900, 2}));
-		EXPECT_EQ(Items[3].Numbers[2], 12000) << "a one-line text is stretched to its measured width";
+		EXPECT_EQ(Items[2].Numbers[2], 12000) << "a one-line text is stretched to its measured width";
 	}
 
 	TEST(FrameDrawList, EachAnswerRebuildsTheNewListAndSendsOnlyWhatChanged)
@@ -151,14 +155,14 @@ namespace
 			int32 MaxInserted;
 		};
 		const FCase Cases[] = {
-			{"one node moved (its five shapes and the wire that ends on it)", [](FTestFrame& Frame) { Frame.Nodes[1].Position += FVector2f(13.0f, 7.0f); }, 6},
-			{"a node brought to front", [](FTestFrame& Frame) { FTestNode Node = Frame.Nodes[2]; Frame.Nodes.erase(Frame.Nodes.begin() + 2); Frame.Nodes.push_back(Node); }, 5},
-			{"a node sent to the back (and the wire, which starts on the first node painted)", [](FTestFrame& Frame) { FTestNode Node = Frame.Nodes.back(); Frame.Nodes.pop_back(); Frame.Nodes.insert(Frame.Nodes.begin(), Node); }, 6},
+			{"one node moved (its four items and the wire that ends on it)", [](FTestFrame& Frame) { Frame.Nodes[1].Position += FVector2f(13.0f, 7.0f); }, 5},
+			{"a node brought to front", [](FTestFrame& Frame) { FTestNode Node = Frame.Nodes[2]; Frame.Nodes.erase(Frame.Nodes.begin() + 2); Frame.Nodes.push_back(Node); }, 4},
+			{"a node sent to the back (and the wire, which starts on the first node painted)", [](FTestFrame& Frame) { FTestNode Node = Frame.Nodes.back(); Frame.Nodes.pop_back(); Frame.Nodes.insert(Frame.Nodes.begin(), Node); }, 5},
 			{"a title changed", [](FTestFrame& Frame) { Frame.Nodes[5].Title = TEXT("Renamed"); }, 1},
 			{"a character typed into one line of the note", [](FTestFrame& Frame) { Frame.Note = TEXT("First line of the note\nSecond line!\nThird line"); }, 1},
 			{"a node removed", [](FTestFrame& Frame) { Frame.Nodes.erase(Frame.Nodes.begin() + 6); }, 0},
-			{"a node added", [](FTestFrame& Frame) { Frame.Nodes.push_back({FVector2f(600.0f, 500.0f), TEXT("New")}); }, 5},
-			{"the panel's clip changed (every item)", [](FTestFrame& Frame) { Frame.PanelClip = FSlateRect(0.0f, 0.0f, 700.0f, 600.0f); }, 1 + 12 * 5 + 3},
+			{"a node added", [](FTestFrame& Frame) { Frame.Nodes.push_back({FVector2f(600.0f, 500.0f), TEXT("New")}); }, 4},
+			{"the panel's clip changed (every item)", [](FTestFrame& Frame) { Frame.PanelClip = FSlateRect(0.0f, 0.0f, 700.0f, 600.0f); }, 1 + 12 * 4 + 3},
 			{"nothing changed but a colour of every body", [](FTestFrame& Frame) { Frame.BodyTint = FLinearColor(0.2f, 0.1f, 0.1f, 1.0f); }, 12},
 			{"every node gone", [](FTestFrame& Frame) { Frame.Nodes.clear(); }, 0},
 		};
@@ -228,6 +232,47 @@ namespace
 		EXPECT_EQ(Server.Encoder.GetLastInserted(), 0);
 	}
 
+	TEST(FrameDrawList, AWireDrawnStraightIsSentAsItsEndsAndOneThatCurvesWhole)
+	{
+		struct FCase
+		{
+			const char* Name;
+			FVector2f End;
+			FVector2f Tangent;
+			/** How many of the spline's 17 points are sent, at least and at most. */
+			size_t MinPoints;
+			size_t MaxPoints;
+		};
+		const FCase Cases[] = {
+			{"straight along its tangents", FVector2f(300.0f, 100.0f), FVector2f(200.0f, 0.0f), 2, 2},
+			{"a curve (three points in a row may fall on one line in tenths)", FVector2f(300.0f, 160.0f), FVector2f(200.0f, 0.0f), 12, 17},
+			{"straight but doubling back, where it turns a point of its own", FVector2f(300.0f, 100.0f), FVector2f(-600.0f, 0.0f), 3, 17},
+		};
+		for (const FCase& Case : Cases)
+		{
+			SCOPED_TRACE(Case.Name);
+			FSlateWindowElementList List;
+			{
+				FSlateWindowElementList::FScopedPaintPass PaintPass(List);
+				FSlateDrawElement::MakeDrawSpaceSpline(List, 1, FVector2f(100.0f, 100.0f), Case.Tangent, Case.End, Case.Tangent, 2.0f);
+			}
+			FFramePrimitiveList Primitives;
+			Primitives.Build(List, FVector2f(0.0f, 0.0f));
+			FFrameDrawListEncoder Encoder;
+			std::string Answer;
+			Encoder.Encode(Primitives, FVector2f(400.0f, 300.0f), true, Answer);
+			FFrameDrawListDecoder Page;
+			FString Error;
+			ASSERT_TRUE(Page.Apply(Answer, Error)) << FStringToUtf8(Error);
+			ASSERT_EQ(Page.GetItems().size(), 1u);
+			const std::vector<int32>& Points = Page.GetItems()[0].Points;
+			EXPECT_GE(Points.size() / 2, Case.MinPoints);
+			EXPECT_LE(Points.size() / 2, Case.MaxPoints);
+			EXPECT_EQ(Points[0], 1000);
+			EXPECT_EQ(Points[Points.size() - 2], int32(Case.End.X * 10.0f)) << "it ends where it ends";
+		}
+	}
+
 	TEST(FrameDrawList, TextKeepsEveryCharacterAsUtf8AndDropsWhatAPictureCannotShow)
 	{
 		FTestFrame Frame = MakeFrame(1);
@@ -255,6 +300,15 @@ namespace
 	/** A decoded shape as DecodeDrawList.js prints the page's. */
 	std::string Describe(const FDecodedDrawItem& Item)
 	{
+		if (!Item.Children.empty())
+		{
+			std::string Text = "9 [";
+			for (size_t Index = 0; Index < Item.Children.size(); ++Index)
+			{
+				Text += (Index > 0 ? " | " : "") + Describe(Item.Children[Index]);
+			}
+			return Text + "]";
+		}
 		const auto Join = [](const std::vector<int32>& Values)
 		{
 			std::string Text;

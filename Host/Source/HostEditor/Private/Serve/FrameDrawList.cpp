@@ -19,6 +19,42 @@ namespace FrameDrawListPrivate
 	/** Runs of old items sent again that the edit script keeps track of (beyond them it only sends a little more). */
 	constexpr size_t MaxConsumedRanges = 64;
 
+	/** The kind of an item that holds a run of boxes (one past the primitives' kinds). */
+	constexpr uint8 BoxGroupKind = uint8(EFramePrimitiveKind::Polyline) + 1;
+	constexpr int32 MaxBoxGroup = 8;
+
+	bool IsBox(const FFramePrimitive& Primitive)
+	{
+		return Primitive.Kind != EFramePrimitiveKind::Text && Primitive.Kind != EFramePrimitiveKind::Polyline;
+	}
+
+	/**
+	 * Where the run of boxes that a shadow at First heads ends: the boxes right after it, under the
+	 * same clip, inside the shadow (half a pixel either way), at most MaxBoxGroup in all. First + 1
+	 * when there is no such run.
+	 */
+	int32 FindBoxGroupEnd(const TArray<FFramePrimitive>& Primitives, int32 First)
+	{
+		const FFramePrimitive& Shadow = Primitives[First];
+		if (Shadow.Kind != EFramePrimitiveKind::Shadow)
+		{
+			return First + 1;
+		}
+		int32 End = First + 1;
+		while (End < Primitives.Num() && End - First < MaxBoxGroup)
+		{
+			const FFramePrimitive& Box = Primitives[End];
+			const bool bInside = Box.Position.X >= Shadow.Position.X - 0.5f && Box.Position.Y >= Shadow.Position.Y - 0.5f
+				&& Box.Position.X + Box.Size.X <= Shadow.Position.X + Shadow.Size.X + 0.5f && Box.Position.Y + Box.Size.Y <= Shadow.Position.Y + Shadow.Size.Y + 0.5f;
+			if (!IsBox(Box) || Box.Clip != Shadow.Clip || !bInside)
+			{
+				break;
+			}
+			++End;
+		}
+		return End;
+	}
+
 	/** The varint clip marks. */
 	constexpr uint32 ClipNone = 0;
 	constexpr uint32 ClipSame = 1;
@@ -287,8 +323,10 @@ void FFrameDrawListEncoder::EncodeItems(const FFramePrimitiveList& List)
 	uint8 Color[4] = {0, 0, 0, 0};
 	std::string& Bytes = Next.Bytes;
 
-	for (const FFramePrimitive& Primitive : List.GetPrimitives())
+	const TArray<FFramePrimitive>& Primitives = List.GetPrimitives();
+	for (int32 PrimitiveIndex = 0; PrimitiveIndex < Primitives.Num(); ++PrimitiveIndex)
 	{
+		const FFramePrimitive& Primitive = Primitives[PrimitiveIndex];
 		int32 Clip[5] = {0, 0, 0, 0, 0};
 		if (Primitive.Clip != INDEX_NONE)
 		{
@@ -299,22 +337,7 @@ void FFrameDrawListEncoder::EncodeItems(const FFramePrimitiveList& List)
 			Clip[3] = Tenths(Rect.Right + Offset.X);
 			Clip[4] = Tenths(Rect.Bottom + Offset.Y);
 		}
-		if (!(Primitive.Tint == LastTint))
-		{
-			LastTint = Primitive.Tint;
-			Color[0] = EncodeChannel(LastTint.R);
-			Color[1] = EncodeChannel(LastTint.G);
-			Color[2] = EncodeChannel(LastTint.B);
-			Color[3] = uint8(FMath::Clamp(FMath::RoundToInt(LastTint.A * 255.0f), 0, 255));
-		}
 		const uint8 Flags = (Primitive.bFilled ? FlagFilled : 0) | (Primitive.bRounded ? FlagRounded : 0) | (Primitive.bBold ? FlagBold : 0);
-		const auto Begin = [&]()
-		{
-			Next.Starts.push_back(uint32(Bytes.size()));
-			Bytes.push_back(char(Primitive.Kind));
-			Bytes.push_back(char(Flags));
-			Bytes.append(reinterpret_cast<const char*>(Color), 4);
-		};
 		const auto End = [&]()
 		{
 			const uint32 Start = Next.Starts.back();
@@ -322,6 +345,18 @@ void FFrameDrawListEncoder::EncodeItems(const FFramePrimitiveList& List)
 			NextClips.insert(NextClips.end(), Clip, Clip + 5);
 		};
 
+		const auto AppendTextColor = [&]()
+		{
+			if (!(Primitive.Tint == LastTint))
+			{
+				LastTint = Primitive.Tint;
+				Color[0] = EncodeChannel(LastTint.R);
+				Color[1] = EncodeChannel(LastTint.G);
+				Color[2] = EncodeChannel(LastTint.B);
+				Color[3] = uint8(FMath::Clamp(FMath::RoundToInt(LastTint.A * 255.0f), 0, 255));
+			}
+			Bytes.append(reinterpret_cast<const char*>(Color), 4);
+		};
 		if (Primitive.Kind == EFramePrimitiveKind::Text)
 		{
 			// One item a line, placed as the SVG writer places its lines (the page adds 1.2 font
@@ -343,7 +378,10 @@ void FFrameDrawListEncoder::EncodeItems(const FFramePrimitiveList& List)
 				}
 				if (LineEnd > LineStart)
 				{
-					Begin();
+					Next.Starts.push_back(uint32(Bytes.size()));
+					Bytes.push_back(char(Primitive.Kind));
+					Bytes.push_back(char(Flags));
+					AppendTextColor();
 					AppendSigned(Bytes, Tenths(Primitive.Position.X));
 					AppendSigned(Bytes, Tenths(Primitive.Position.Y));
 					AppendVarint(Bytes, Width);
@@ -375,24 +413,91 @@ void FFrameDrawListEncoder::EncodeItems(const FFramePrimitiveList& List)
 			continue;
 		}
 
-		Begin();
+		const auto AppendColor = [&](const FLinearColor& Tint)
+		{
+			if (!(Tint == LastTint))
+			{
+				LastTint = Tint;
+				Color[0] = EncodeChannel(LastTint.R);
+				Color[1] = EncodeChannel(LastTint.G);
+				Color[2] = EncodeChannel(LastTint.B);
+				Color[3] = uint8(FMath::Clamp(FMath::RoundToInt(LastTint.A * 255.0f), 0, 255));
+			}
+			Bytes.append(reinterpret_cast<const char*>(Color), 4);
+		};
+
+		const int32 GroupEnd = FindBoxGroupEnd(Primitives, PrimitiveIndex);
+		if (GroupEnd > PrimitiveIndex + 1)
+		{
+			// A shadow and the boxes painted over it (a node's body and title band, a comment's
+			// background, title and handle): one item, each box after the first placed from the one before.
+			Next.Starts.push_back(uint32(Bytes.size()));
+			Bytes.push_back(char(BoxGroupKind));
+			Bytes.push_back(char(GroupEnd - PrimitiveIndex));
+			int32 Last[4] = {0, 0, 0, 0};
+			for (int32 Member = PrimitiveIndex; Member < GroupEnd; ++Member)
+			{
+				const FFramePrimitive& Box = Primitives[Member];
+				Bytes.push_back(char(Box.Kind));
+				Bytes.push_back(char((Box.bFilled ? FlagFilled : 0) | (Box.bRounded ? FlagRounded : 0)));
+				AppendColor(Box.Tint);
+				AppendVarint(Bytes, Box.BrushName.IsNone() ? 0u : StringIndex(Box.BrushName) + 1u);
+				const int32 Values[4] = {Tenths(Box.Position.X), Tenths(Box.Position.Y), Tenths(Box.Size.X), Tenths(Box.Size.Y)};
+				for (int32 Side = 0; Side < 4; ++Side)
+				{
+					AppendSigned(Bytes, int64(Values[Side]) - Last[Side]);
+					Last[Side] = Values[Side];
+				}
+				AppendVarint(Bytes, Hundredths(Box.Scale));
+			}
+			End();
+			PrimitiveIndex = GroupEnd - 1;
+			continue;
+		}
+
+		Next.Starts.push_back(uint32(Bytes.size()));
+		Bytes.push_back(char(Primitive.Kind));
+		Bytes.push_back(char(Flags));
+		AppendColor(Primitive.Tint);
 		if (Primitive.Kind == EFramePrimitiveKind::Polyline)
 		{
+			// A wire drawn straight is tessellated all the same: the points on the line between
+			// their neighbours (in the tenths sent) draw nothing of their own and are left out.
 			const FSlateDrawElement& Element = *Primitive.Element;
 			const int32 NumPoints = Element.GetNumPoints();
-			AppendVarint(Bytes, Hundredths(Primitive.Thickness));
-			AppendVarint(Bytes, uint32(NumPoints));
-			int32 LastX = 0;
-			int32 LastY = 0;
+			Points.clear();
 			for (int32 Point = 0; Point < NumPoints; ++Point)
 			{
 				const FVector2f At = Element.GetPoint(Point) + Offset;
 				const int32 X = Tenths(At.X);
 				const int32 Y = Tenths(At.Y);
-				AppendSigned(Bytes, int64(X) - LastX);
-				AppendSigned(Bytes, int64(Y) - LastY);
-				LastX = X;
-				LastY = Y;
+				const size_t Kept = Points.size() / 2;
+				if (Kept >= 2)
+				{
+					const int64 AX = Points[Points.size() - 4];
+					const int64 AY = Points[Points.size() - 3];
+					const int64 BX = Points[Points.size() - 2];
+					const int64 BY = Points[Points.size() - 1];
+					const bool bOnLine = (BX - AX) * (int64(Y) - AY) == (BY - AY) * (int64(X) - AX);
+					const bool bOnward = (BX - AX) * (int64(X) - BX) + (BY - AY) * (int64(Y) - BY) >= 0;
+					if (bOnLine && bOnward)
+					{
+						Points.resize(Points.size() - 2);
+					}
+				}
+				Points.push_back(X);
+				Points.push_back(Y);
+			}
+			AppendVarint(Bytes, Hundredths(Primitive.Thickness));
+			AppendVarint(Bytes, uint32(Points.size() / 2));
+			int32 LastX = 0;
+			int32 LastY = 0;
+			for (size_t Point = 0; Point < Points.size(); Point += 2)
+			{
+				AppendSigned(Bytes, int64(Points[Point]) - LastX);
+				AppendSigned(Bytes, int64(Points[Point + 1]) - LastY);
+				LastX = Points[Point];
+				LastY = Points[Point + 1];
 			}
 		}
 		else
@@ -593,7 +698,7 @@ bool FFrameDrawListEncoder::Encode(const FFramePrimitiveList& List, const FVecto
 bool FDecodedDrawItem::operator==(const FDecodedDrawItem& Other) const
 {
 	return Kind == Other.Kind && Flags == Other.Flags && std::memcmp(Color, Other.Color, 4) == 0 && bClipped == Other.bClipped
-		&& (!bClipped || std::memcmp(Clip, Other.Clip, sizeof(Clip)) == 0) && Brush == Other.Brush && Numbers == Other.Numbers && Text == Other.Text && Points == Other.Points;
+		&& (!bClipped || std::memcmp(Clip, Other.Clip, sizeof(Clip)) == 0) && Brush == Other.Brush && Numbers == Other.Numbers && Text == Other.Text && Points == Other.Points && Children == Other.Children;
 }
 
 bool FFrameDrawListDecoder::Apply(const std::string& Answer, FString& OutError)
@@ -701,7 +806,48 @@ bool FFrameDrawListDecoder::Apply(const std::string& Answer, FString& OutError)
 				{
 					std::memcpy(Item.Clip, LastClip, sizeof(LastClip));
 				}
-				if (!Reader.Byte(Item.Kind) || !Reader.Byte(Item.Flags) || !Reader.Byte(Item.Color[0]) || !Reader.Byte(Item.Color[1]) || !Reader.Byte(Item.Color[2]) || !Reader.Byte(Item.Color[3]))
+				if (!Reader.Byte(Item.Kind))
+				{
+					return Fail(TEXT("an item ends early"));
+				}
+				if (Item.Kind == BoxGroupKind)
+				{
+					// A run of boxes, each after the first placed from the one before.
+					uint8 Count;
+					if (!Reader.Byte(Count) || Count < 2)
+					{
+						return Fail(TEXT("a run of boxes without its boxes"));
+					}
+					int32 Last[4] = {0, 0, 0, 0};
+					for (uint8 Member = 0; Member < Count; ++Member)
+					{
+						FDecodedDrawItem Box;
+						int32 Brush;
+						int32 Values[5];
+						if (!Reader.Byte(Box.Kind) || Box.Kind > uint8(EFramePrimitiveKind::ResizeHandle) || !Reader.Byte(Box.Flags) || !Reader.Byte(Box.Color[0]) || !Reader.Byte(Box.Color[1]) || !Reader.Byte(Box.Color[2]) || !Reader.Byte(Box.Color[3])
+							|| !Reader.Unsigned(Brush) || !Reader.Signed(Values[0]) || !Reader.Signed(Values[1]) || !Reader.Signed(Values[2]) || !Reader.Signed(Values[3]) || !Reader.Unsigned(Values[4]))
+						{
+							return Fail(TEXT("a box of a run ends early"));
+						}
+						if (size_t(Brush) > Strings.size())
+						{
+							return Fail(TEXT("a brush names a string the table does not hold"));
+						}
+						Box.Brush = Brush > 0 ? Strings[size_t(Brush) - 1] : std::string();
+						for (int32 Side = 0; Side < 4; ++Side)
+						{
+							Values[Side] += Last[Side];
+							Last[Side] = Values[Side];
+						}
+						Box.Numbers.assign(Values, Values + 5);
+						Box.bClipped = Item.bClipped;
+						std::memcpy(Box.Clip, Item.Clip, sizeof(Box.Clip));
+						Item.Children.push_back(std::move(Box));
+					}
+					Items.push_back(std::move(Item));
+					continue;
+				}
+				if (!Reader.Byte(Item.Flags) || !Reader.Byte(Item.Color[0]) || !Reader.Byte(Item.Color[1]) || !Reader.Byte(Item.Color[2]) || !Reader.Byte(Item.Color[3]))
 				{
 					return Fail(TEXT("an item ends early"));
 				}

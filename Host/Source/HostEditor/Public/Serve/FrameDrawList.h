@@ -33,15 +33,22 @@ class FFramePrimitiveList;
  *                               op 2: insert count items (the items follow)
  *
  * An item: varint clip (0 none, 1 the clip of the item before it in this answer, 2 a clip
- * follows as svarint left, top, right, bottom), u8 kind (EFramePrimitiveKind), u8 flags (1 filled,
- * 2 rounded, 4 bold), 4 bytes colour (sRGB R, G, B and linear alpha, 8 bits each), then by kind:
+ * follows as svarint left, top, right, bottom), u8 kind (EFramePrimitiveKind, or 9 for a run of
+ * boxes), then for a primitive u8 flags (1 filled, 2 rounded, 4 bold), 4 bytes colour (sRGB R, G, B
+ * and linear alpha, 8 bits each), then by kind:
  *
  *     boxes                   varint brush (0 none, else string index + 1), svarint x, y, w, h,
  *                             varint scale
  *     text                    svarint x, y, varint width (0: not stretched), varint font size,
  *                             varint line, varint length + UTF-8
  *     polyline                varint thickness, varint points, svarint x, y of the first, then
- *                             svarint dx, dy of each next
+ *                             svarint dx, dy of each next (points on the line between their
+ *                             neighbours left out)
+ *
+ * A run of boxes (a shadow and the boxes right after it that lie inside it, under its clip: at the
+ * lowest zoom a whole node) is u8 count (2 to 8), then each box as u8 kind, u8 flags, colour, varint
+ * brush, svarint x, y, w, h (the first box's, then each the difference from the box before) and
+ * varint scale.
  */
 class HOSTEDITOR_API FFrameDrawListEncoder
 {
@@ -106,6 +113,7 @@ private:
 	std::vector<uint32> Ops;
 	std::vector<int32> Survivors;
 	std::vector<int32> Consumed;
+	std::vector<int32> Points;
 	int32 LastInserted = 0;
 	int32 LastKept = 0;
 };
@@ -122,6 +130,8 @@ struct HOSTEDITOR_API FDecodedDrawItem
 	std::vector<int32> Numbers;
 	std::string Text;
 	std::vector<int32> Points;
+	/** The boxes of a run of boxes (Kind one past the primitives' kinds), placed and clipped as drawn. */
+	std::vector<FDecodedDrawItem> Children;
 
 	bool operator==(const FDecodedDrawItem& Other) const;
 };
