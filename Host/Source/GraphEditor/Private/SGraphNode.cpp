@@ -48,6 +48,13 @@ namespace UE::GraphNode::Private
 		}
 		return false;
 	}
+
+	/**
+	 * How many node widgets have a rename pending. Every node in view ticks every frame and a rename
+	 * is rare: the tick asks its own flag only while some widget has one, so a frame does not load
+	 * that part of every node widget for nothing.
+	 */
+	int32 NumRenamesPending = 0;
 }
 
 SGraphNode::SGraphNode()
@@ -60,6 +67,7 @@ SGraphNode::SGraphNode()
 
 SGraphNode::~SGraphNode()
 {
+	CancelRename();
 }
 
 void SGraphNode::Construct(const FArguments& InArgs, UEdGraphNode* InNode)
@@ -417,9 +425,10 @@ bool SGraphNode::IsSelectedExclusively() const
 
 void SGraphNode::RequestRename()
 {
-	if (GraphNode != nullptr && GraphNode->GetCanRenameNode())
+	if (GraphNode != nullptr && GraphNode->GetCanRenameNode() && !bRenameIsPending)
 	{
 		bRenameIsPending = true;
+		++UE::GraphNode::Private::NumRenamesPending;
 	}
 }
 
@@ -429,7 +438,7 @@ void SGraphNode::ApplyRename()
 	{
 		return;
 	}
-	bRenameIsPending = false;
+	CancelRename();
 	if (InlineEditableText.IsValid() && !IsNameReadOnly())
 	{
 		InlineEditableText->EnterEditingMode();
@@ -438,7 +447,11 @@ void SGraphNode::ApplyRename()
 
 void SGraphNode::CancelRename()
 {
-	bRenameIsPending = false;
+	if (bRenameIsPending)
+	{
+		bRenameIsPending = false;
+		--UE::GraphNode::Private::NumRenamesPending;
+	}
 }
 
 bool SGraphNode::IsRenamePending() const
@@ -582,7 +595,7 @@ const FSlateBrush* SGraphNode::GetShadowBrush(bool bSelected) const
 void SGraphNode::Tick(const FGeometry& AllottedGeometry, const double InCurrentTime, const float InDeltaTime)
 {
 	SNode::Tick(AllottedGeometry, InCurrentTime, InDeltaTime);
-	if (bRenameIsPending)
+	if (UE::GraphNode::Private::NumRenamesPending > 0 && bRenameIsPending)
 	{
 		ApplyRename();
 	}
