@@ -15,6 +15,7 @@
 #include "SGraphPanel.h"
 #include "Serve/FrameDrawList.h"
 #include "SvgWriter.h"
+#include "Widgets/Text/SMultiLineEditableText.h"
 
 #if __has_include("HAL/PlatformApplicationMisc.h")
 #include "HAL/PlatformApplicationMisc.h"
@@ -442,12 +443,51 @@ struct FPageEditor::FImpl
 		ClipboardSeen = Text;
 	}
 
+	/**
+	 * Whether a frame is owed to keys that went into a text being edited. Keys a request brings
+	 * together reach the application together, as the input the platform queued between two frames
+	 * does: while they go into a title or a note being typed, their frame waits for the next event
+	 * of another kind, or for the answer's frame. No frame between them would be shown, and the text
+	 * needs none to take the next key. A key that ends the edit (Enter on a title, Escape) runs its
+	 * frame at once, so whatever takes the keys after it sees the editor as a frame left it.
+	 */
+	bool bKeyFrameOwed = false;
+
+	bool IsTypingIntoText() const
+	{
+		static const FName EditableTextType(TEXT("SMultiLineEditableText"));
+		const TSharedPtr<SWidget> Focused = FSlateApplication::Get().GetKeyboardFocusedWidget();
+		return Focused.IsValid() && Focused->GetType() == EditableTextType && StaticCastSharedPtr<SMultiLineEditableText>(Focused)->IsEditing();
+	}
+
+	/** The frame after a key: owed while the keys go into a text being edited, else run now. */
+	void RunKeyFrame()
+	{
+		if (IsTypingIntoText())
+		{
+			bKeyFrameOwed = true;
+			return;
+		}
+		bKeyFrameOwed = false;
+		Harness().RunFrames(1);
+	}
+
+	/** Runs the frame owed to keys typed before an event of another kind. */
+	void RunOwedKeyFrame()
+	{
+		if (bKeyFrameOwed)
+		{
+			bKeyFrameOwed = false;
+			Harness().RunFrames(1);
+		}
+	}
+
 	/** A key down through the application's routing; true when a widget or a pre-processor handled it. */
 	bool RouteKeyDown(const FKey& Key)
 	{
 		FSlateApplication& App = FSlateApplication::Get();
 		const bool bHandled = App.ProcessKeyDownEvent(App.MakeKeyEvent(Key));
-		Harness().RunFrames(1);
+		RunKeyFrame();
 		return bHandled;
 	}
 
@@ -455,7 +495,7 @@ struct FPageEditor::FImpl
 	{
 		FSlateApplication& App = FSlateApplication::Get();
 		App.ProcessKeyUpEvent(App.MakeKeyEvent(Key));
-		Harness().RunFrames(1);
+		RunKeyFrame();
 	}
 
 	void RouteCharacters(const FString& Text)
@@ -465,7 +505,7 @@ struct FPageEditor::FImpl
 		{
 			App.ProcessKeyCharEvent(FCharacterEvent(Text[Index], App.GetModifierKeys(), 0, false));
 		}
-		Harness().RunFrames(1);
+		RunKeyFrame();
 	}
 
 	void MovePointer(const FVector2f& WindowPosition)
@@ -705,6 +745,7 @@ struct FPageEditor::FImpl
 		// paints what it did.
 		if (!bPainted)
 		{
+			bKeyFrameOwed = false;
 			Harness().RunFrames(1);
 		}
 		Times.Mark("paint");
@@ -871,6 +912,10 @@ FPageReply FPageEditor::HandleEvents(const std::string& Json)
 			{
 				continue;
 			}
+		}
+		if (Event.Type != EPageEventType::KeyDown && Event.Type != EPageEventType::KeyUp && Event.Type != EPageEventType::Text && Event.Type != EPageEventType::Paste)
+		{
+			Impl->RunOwedKeyFrame();
 		}
 		const uint64 FramesBefore = FSlateApplication::Get().GetFrameCounter();
 		Impl->Apply(Event);
