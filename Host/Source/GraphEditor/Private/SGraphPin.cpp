@@ -18,10 +18,12 @@ void SGraphPin::Construct(const FArguments& InArgs, UEdGraphPin* InPin)
 	GraphPinObj = InPin;
 	const bool bInput = InPin->Direction == EGPD_Input;
 
+	// Shown or hidden by SetShowLabel only, so its visibility is set there rather than asked for.
 	TSharedRef<SWidget> Label = SNew(STextBlock)
 		.Text(InPin->GetDisplayName())
-		.Visibility(this, &SGraphPin::GetLabelVisibility)
+		.Visibility(GetLabelVisibility())
 		.TextStyle(&FAppStyle::Get().GetWidgetStyle<FTextBlockStyle>(TEXT("NormalText")));
+	LabelWidget = Label;
 	TSharedRef<SWidget> Image = SNew(SImage)
 		.Image(this, &SGraphPin::GetPinIcon)
 		.ColorAndOpacity(this, &SGraphPin::GetPinColor);
@@ -74,6 +76,10 @@ void SGraphPin::Construct(const FArguments& InArgs, UEdGraphPin* InPin)
 void SGraphPin::SetShowLabel(bool bNewDisplayPinLabel)
 {
 	bShowLabel = bNewDisplayPinLabel;
+	if (LabelWidget.IsValid())
+	{
+		LabelWidget->SetVisibility(GetLabelVisibility());
+	}
 }
 
 EVisibility SGraphPin::GetLabelVisibility() const

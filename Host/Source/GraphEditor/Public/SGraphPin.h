@@ -76,6 +76,9 @@ private:
 	/** The name's visibility: shown unless SetShowLabel hid it. */
 	EVisibility GetLabelVisibility() const;
 
+	/** The block that shows the pin's name. */
+	TSharedPtr<SWidget> LabelWidget;
+
 	/** The literal an unlinked input pin uses, shown beside its name as the engine's pins show it; collapsed otherwise. */
 	EVisibility GetDefaultValueVisibility() const;
 

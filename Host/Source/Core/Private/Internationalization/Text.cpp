@@ -11,6 +11,12 @@ namespace
 	}
 }
 
+const FText::FTextData::FIdentity& FText::GetIdentity(const FTextData& TextData)
+{
+	static const FTextData::FIdentity None;
+	return TextData.Identity.IsValid() ? *TextData.Identity : None;
+}
+
 FText::FText()
 	: Data(GetEmpty().Data)
 {
@@ -19,13 +25,13 @@ FText::FText()
 const FText& FText::GetEmpty()
 {
 	// Built once and shared, so default-constructed texts never allocate.
-	static const FText* Empty = new FText(MakeShared<const FTextData>(FTextData { FString(), FString(), FString(), ETextFlag::CultureInvariant, false }));
+	static const FText* Empty = new FText(MakeShared<const FTextData>(FTextData { FString(), ETextFlag::CultureInvariant, false }));
 	return *Empty;
 }
 
 FText FText::FromString(const FString& String)
 {
-	return FText(MakeShared<const FTextData>(FTextData { FString(), FString(), String, static_cast<ETextFlag>(ToBits(ETextFlag::InitializedFromString) | ToBits(ETextFlag::CultureInvariant)), false }));
+	return FText(MakeShared<const FTextData>(FTextData { String, static_cast<ETextFlag>(ToBits(ETextFlag::InitializedFromString) | ToBits(ETextFlag::CultureInvariant)), false }));
 }
 
 FText FText::FromString(FString&& String)
@@ -41,7 +47,7 @@ FText FText::FromName(const FName& Name)
 
 FText FText::AsCultureInvariant(const FString& String)
 {
-	return FText(MakeShared<const FTextData>(FTextData { FString(), FString(), String, ETextFlag::CultureInvariant, false }));
+	return FText(MakeShared<const FTextData>(FTextData { String, ETextFlag::CultureInvariant, false }));
 }
 
 FText FText::AsCultureInvariant(FString&& String)
@@ -108,7 +114,7 @@ FText FText::Format(FTextFormat Fmt, const FFormatOrderedArguments& Arguments)
 		}
 		Result.AppendChar(Char);
 	}
-	return FText(MakeShared<const FTextData>(FTextData { FString(), FString(), Result, ETextFlag::Transient, false }));
+	return FText(MakeShared<const FTextData>(FTextData { Result, ETextFlag::Transient, false }));
 }
 
 FText FText::Format(FTextFormat Fmt, FFormatOrderedArguments&& Arguments)
@@ -119,7 +125,7 @@ FText FText::Format(FTextFormat Fmt, FFormatOrderedArguments&& Arguments)
 
 FText FText::MakeLocalized(const TCHAR* Namespace, const TCHAR* Key, const TCHAR* Source)
 {
-	return FText(MakeShared<const FTextData>(FTextData { FString(Namespace), FString(Key), FString(Source), ETextFlag::None, true }));
+	return FText(MakeShared<const FTextData>(FTextData { FString(Source), ETextFlag::None, true, MakeShared<const FTextData::FIdentity>(FTextData::FIdentity { FString(Namespace), FString(Key) }) }));
 }
 
 const FString& FText::ToString() const
@@ -165,8 +171,8 @@ bool FText::IdenticalTo(const FText& Other) const
 	}
 	if (Data->bIsLocalized && Other.Data->bIsLocalized)
 	{
-		return Data->Namespace.Equals(Other.Data->Namespace, ESearchCase::CaseSensitive)
-			&& Data->Key.Equals(Other.Data->Key, ESearchCase::CaseSensitive)
+		return GetIdentity(*Data).Namespace.Equals(GetIdentity(*Other.Data).Namespace, ESearchCase::CaseSensitive)
+			&& GetIdentity(*Data).Key.Equals(GetIdentity(*Other.Data).Key, ESearchCase::CaseSensitive)
 			&& Data->Source.Equals(Other.Data->Source, ESearchCase::CaseSensitive);
 	}
 	return false;
@@ -179,12 +185,12 @@ bool FTextInspector::IsLocalized(const FText& Text)
 
 const FString& FTextInspector::GetNamespace(const FText& Text)
 {
-	return Text.Data->Namespace;
+	return FText::GetIdentity(*Text.Data).Namespace;
 }
 
 const FString& FTextInspector::GetKey(const FText& Text)
 {
-	return Text.Data->Key;
+	return FText::GetIdentity(*Text.Data).Key;
 }
 
 const FString& FTextInspector::GetSourceString(const FText& Text)
@@ -214,7 +220,7 @@ FTextEditString::FTextEditString()
 
 TSharedRef<FText::FTextData> FTextEditString::MakeData(const FString& InString)
 {
-	return MakeShared<FText::FTextData>(FText::FTextData { FString(), FString(), InString, static_cast<ETextFlag>(ToBits(ETextFlag::InitializedFromString) | ToBits(ETextFlag::CultureInvariant)), false });
+	return MakeShared<FText::FTextData>(FText::FTextData { InString, static_cast<ETextFlag>(ToBits(ETextFlag::InitializedFromString) | ToBits(ETextFlag::CultureInvariant)), false });
 }
 
 void FTextEditString::Set(const FString& InString)

@@ -108,12 +108,21 @@ private:
 	 */
 	struct FTextData
 	{
-		FString Namespace;
-		FString Key;
+		/** The namespace and key of a localised text; texts made from plain strings have none. */
+		struct FIdentity
+		{
+			FString Namespace;
+			FString Key;
+		};
+
 		FString Source;
 		ETextFlag Flags = ETextFlag::None;
 		bool bIsLocalized = false;
+		TSharedPtr<const FIdentity> Identity;
 	};
+
+	/** The text's namespace and key, empty for a text without them. */
+	static const FTextData::FIdentity& GetIdentity(const FTextData& TextData);
 
 	explicit FText(TSharedRef<const FTextData> InData)
 		: Data(MoveTemp(InData))
