@@ -110,12 +110,20 @@
 		return right > left && bottom > top ? [left, top, right, bottom] : null;
 	}
 
+	// A frame has few colours: each one's CSS text is made once, not once a shape.
+	const colorNames = new Map();
+
 	function readColor(reader, item) {
-		const r = reader.byte();
-		const g = reader.byte();
-		const b = reader.byte();
+		const key = (reader.byte() << 16) | (reader.byte() << 8) | reader.byte();
 		item.alpha = reader.byte() / 255;
-		item.color = "rgb(" + r + "," + g + "," + b + ")";
+		let name = colorNames.get(key);
+		if (name === undefined) {
+			name = "rgb(" + (key >> 16) + "," + ((key >> 8) & 255) + "," + (key & 255) + ")";
+			if (colorNames.size < 4096) {
+				colorNames.set(key, name);
+			}
+		}
+		item.color = name;
 	}
 
 	/** A box's brush, place (in tenths, from base) and scale; its place in tenths. */
