@@ -97,6 +97,20 @@ FString FString::Join(const TArray<FString>& Parts, const TCHAR* Separator)
 	return Result;
 }
 
+bool FString::Equals(const TCHAR* Other, ESearchCase::Type SearchCase) const
+{
+	const TCHAR* const Text = Other ? Other : TEXT("");
+	int32 Index = 0;
+	for (; Index < Len(); ++Index)
+	{
+		if (Text[Index] == 0 || !CharsEqual(Data[Index], Text[Index], SearchCase))
+		{
+			return false;
+		}
+	}
+	return Text[Index] == 0;
+}
+
 bool FString::Equals(const FString& Other, ESearchCase::Type SearchCase) const
 {
 	if (Len() != Other.Len())

@@ -78,9 +78,9 @@ void UEdGraphNode_Unknown::InitFromSourceObject(TSharedPtr<const FExportTextObje
 	HeaderTitle = Appearance.HeaderTitle.IsEmpty() ? FText() : FText::FromString(Appearance.HeaderTitle);
 }
 
-void UEdGraphNode_Unknown::SetValueAsRead(FName PropertyName, const FString& ExportedValue)
+void UEdGraphNode_Unknown::SetValueAsRead(FName PropertyName, FString ExportedValue)
 {
-	ValuesAsRead.Add(PropertyName, ExportedValue);
+	ValuesAsRead.Add(PropertyName, MoveTemp(ExportedValue));
 }
 
 const FString* UEdGraphNode_Unknown::FindValueAsRead(FName PropertyName) const

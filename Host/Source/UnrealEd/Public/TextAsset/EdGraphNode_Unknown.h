@@ -57,7 +57,7 @@ public:
 	UNREALED_API void InitFromSourceObject(TSharedPtr<const FExportTextObject> InSourceObject);
 
 	/** Called by the text reader: the export text of a base-node field right after it was read from its line. */
-	UNREALED_API void SetValueAsRead(FName PropertyName, const FString& ExportedValue);
+	UNREALED_API void SetValueAsRead(FName PropertyName, FString ExportedValue);
 
 	/** The export text a base-node field had when it was read, or null when no line gave it. */
 	UNREALED_API const FString* FindValueAsRead(FName PropertyName) const;
