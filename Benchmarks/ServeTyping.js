@@ -7,13 +7,15 @@
 // requests carry as many characters as the editor's answers leave time for. Per case: the
 // characters, the time from the first request to the last answer read, per character, the
 // requests and the mean characters per request, and the median of the server's stages
-// (Server-Timing). The burst cases send every character in one request, as key downs and ups or
-// as one text event (an input method's). After typing, the text is committed (Enter for a title,
+// (Server-Timing) with the editor's time over all requests per character. With --batch N the
+// typist is the page's queue holding N characters at every request instead, so that each request's
+// own cost shows at every length. The burst cases send every character in one request, as key
+// downs and ups or as one text event (an input method's). After typing, the text is committed (Enter for a title,
 // a click on the graph for a note) and the saved asset must hold every character.
 // A benchmark, not a test: it asserts nothing about time.
 //
 //   node Benchmarks/ServeTyping.js [--program build/default/bin/scrivlet] [--lengths 16000,64000,1000000]
-//        [--parts note,title] [--burst 100000] [--only typed|burst]
+//        [--parts note,title] [--burst 100000] [--only typed|burst] [--batch N]
 "use strict";
 
 const fs = require("fs");
@@ -30,6 +32,7 @@ const lengths = String(options.lengths || "16000,64000,1000000").split(",").map(
 const parts = String(options.parts || "note,title").split(",");
 const burstLength = Number(options.burst || 100000);
 const only = options.only || "";
+const batch = Number(options.batch || 0);
 
 // One note comment, alone in the graph: the view centres it.
 const asset = "Begin Object Class=/Script/Engine.EdGraph Name=\"EventGraph\"\n"
@@ -145,6 +148,26 @@ function typeAsThePage(sessionUrl, count) {
 	});
 }
 
+/** Types Count characters Batch at a time, each batch one request sent once the answer to the one before came. */
+async function typeInBatches(sessionUrl, count, batchSize) {
+	const stages = [];
+	let requests = 0;
+	const start = process.hrtime.bigint();
+	for (let first = 0; first < count; first += batchSize) {
+		const events = [];
+		for (let index = first; index < Math.min(count, first + batchSize); index++) {
+			events.push(...keyEvents(characterAt(index)));
+		}
+		const answer = await request("POST", sessionUrl + "/events", JSON.stringify({ events }));
+		if (answer.status !== 200) {
+			throw new Error("events answered " + answer.status + ": " + answer.body.toString("utf8"));
+		}
+		stages.push(serverStages(answer.headers));
+		requests++;
+	}
+	return { seconds: Number(process.hrtime.bigint() - start) / 1e9, requests, stages };
+}
+
 /** Sends every character in one request: as key downs and ups, or as one text event. */
 async function typeInOneRequest(sessionUrl, count, bAsText) {
 	let events = [];
@@ -185,7 +208,7 @@ async function runCase(part, count, mode) {
 		: [pointer("down", targets.note, { button: 0, count: 1 }), pointer("up", targets.note, { button: 0 })];
 	await request("POST", sessionUrl + "/events", JSON.stringify({ events: press }));
 
-	const result = mode === "typed" ? await typeAsThePage(sessionUrl, count) : await typeInOneRequest(sessionUrl, count, mode === "text");
+	const result = mode === "typed" ? (batch > 0 ? await typeInBatches(sessionUrl, count, batch) : await typeAsThePage(sessionUrl, count)) : await typeInOneRequest(sessionUrl, count, mode === "text");
 
 	// Commit, then read the text back from the saved asset.
 	const commit = part === "title"
@@ -199,11 +222,12 @@ async function runCase(part, count, mode) {
 	const names = new Set();
 	result.stages.forEach((stage) => Object.keys(stage).forEach((name) => names.add(name)));
 	const stageText = Array.from(names).map((name) => name + " " + median(result.stages.map((stage) => stage[name] || 0)).toFixed(2)).join(", ");
-	const label = mode === "typed" ? "typed" : (mode === "text" ? "one request, text event" : "one request, keys");
+	const label = mode === "typed" ? (batch > 0 ? "typed, " + batch + " a request" : "typed") : (mode === "text" ? "one request, text event" : "one request, keys");
+	const editorMs = result.stages.reduce((sum, stage) => sum + (stage.editor || 0), 0);
 	console.log(part.padEnd(5) + " " + String(count).padStart(8) + " chars, " + label.padEnd(24) + " "
 		+ (result.seconds * 1000).toFixed(0).padStart(7) + " ms, " + (result.seconds * 1e6 / count).toFixed(2).padStart(7) + " us/char, "
-		+ String(result.requests).padStart(6) + " requests (" + (count / result.requests).toFixed(0) + " chars each); server ms (median per request): " + stageText
-		+ (length === count + (part === "title" ? 0 : 0) ? "" : "  SAVED TEXT HOLDS " + length + " CHARACTERS, NOT " + count));
+		+ String(result.requests).padStart(6) + " requests (" + (count / result.requests).toFixed(0) + " chars each), editor " + (editorMs * 1000 / count).toFixed(2) + " us/char; server ms (median per request): " + stageText
+		+ (length === count ? "" : "  SAVED TEXT HOLDS " + length + " CHARACTERS, NOT " + count));
 }
 
 async function main() {
