@@ -22,6 +22,11 @@ namespace
 		{
 			Total += Amount * Payload;
 		}
+		int32 AddTimes(int32 Amount, int32 Times)
+		{
+			Total += Amount * Times;
+			return Total;
+		}
 
 		int32 Total = 0;
 	};
@@ -81,4 +86,59 @@ TEST(DelegateBinding, AttributeReadsItsGetterEachTime)
 	TAttribute<int32> Fixed(7);
 	EXPECT_EQ(Fixed.Get(), 7);
 	EXPECT_FALSE(TAttribute<int32>().IsSet());
+}
+
+TEST(DelegateBinding, EveryKindOfSharedObjectBindingCallsItsObjectAndExpiresWithIt)
+{
+	using FDelegate = TDelegate<int32(int32)>;
+	const struct
+	{
+		const char* Kind;
+		FDelegate (*Bind)(FCounter&);
+		int32 AfterAddingTwo;
+	} Cases[] = {
+		{ "method", [](FCounter& Counter) { return FDelegate::CreateSP(&Counter, &FCounter::Add); }, 2 },
+		{ "method with payload", [](FCounter& Counter) { return FDelegate::CreateSP(&Counter, &FCounter::AddTimes, 3); }, 6 },
+		{ "lambda", [](FCounter& Counter) { return FDelegate::CreateSPLambda(&Counter, [&Counter](int32 Amount) { return Counter.Add(Amount); }); }, 2 },
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Kind);
+		FDelegate Delegate;
+		const void* Object = nullptr;
+		{
+			TSharedRef<FCounter> Counter = MakeShared<FCounter>();
+			Object = &Counter.Get();
+			Delegate = Case.Bind(Counter.Get());
+			EXPECT_TRUE(Delegate.IsBound());
+			EXPECT_EQ(Delegate.GetObjectPtr(), Object);
+			EXPECT_EQ(Delegate.Execute(2), Case.AfterAddingTwo);
+		}
+		EXPECT_FALSE(Delegate.IsBound());
+	}
+}
+
+TEST(DelegateBinding, CopiesShareTheirBindingsHandleAndUnbindingOneLeavesTheOthers)
+{
+	TSharedRef<FCounter> Counter = MakeShared<FCounter>();
+	TDelegate<int32(int32)> Original = TDelegate<int32(int32)>::CreateSP(Counter, &FCounter::Add);
+	const TDelegate<int32(int32)> Copy = Original;
+	const TDelegate<int32(int32)> Another = TDelegate<int32(int32)>::CreateSP(Counter, &FCounter::Add);
+	EXPECT_TRUE(Original.GetHandle().IsValid());
+	EXPECT_EQ(Copy.GetHandle(), Original.GetHandle());
+	EXPECT_NE(Another.GetHandle(), Original.GetHandle());
+
+	Original.Unbind();
+	EXPECT_FALSE(Original.GetHandle().IsValid());
+	EXPECT_FALSE(Original.IsBound());
+	EXPECT_EQ(Copy.Execute(4), 4);
+
+	// A multicast delegate removes a binding by the handle any copy of it gives.
+	TMulticastDelegate<void(int32)> Event;
+	int32 Calls = 0;
+	const TDelegate<void(int32)> Binding = TDelegate<void(int32)>::CreateLambda([&Calls](int32) { ++Calls; });
+	EXPECT_EQ(Event.Add(Binding), Binding.GetHandle());
+	EXPECT_TRUE(Event.Remove(TDelegate<void(int32)>(Binding).GetHandle()));
+	Event.Broadcast(0);
+	EXPECT_EQ(Calls, 0);
 }

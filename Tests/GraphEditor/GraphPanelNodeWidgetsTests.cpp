@@ -281,3 +281,87 @@ TEST_F(GraphPanelNodeWidgets, PinsAndWiresTakeTheColourOfTheirTypeAndShowWhether
 	EXPECT_EQ(ExecWires, 1);
 	EXPECT_EQ(BoolWires, 1);
 }
+
+namespace
+{
+	/** The strings of every text the last frame painted. */
+	TArray<FString> PaintedTexts(FGraphEditorHarness& Harness)
+	{
+		TArray<FString> Texts;
+		for (const FSlateDrawElement& Element : Harness.GetPaintedElements().GetDrawElements())
+		{
+			if (Element.GetElementType() == FSlateDrawElement::EElementType::ET_Text)
+			{
+				Texts.Add(Element.GetText());
+			}
+		}
+		return Texts;
+	}
+}
+
+TEST_F(GraphPanelNodeWidgets, OnlyAnUnlinkedDataInputShowsItsLiteral)
+{
+	UEdGraphNode* Node = AddPlainNode(FVector2f(0.0f, 0.0f));
+	UEdGraphNode* Source = AddPlainNode(FVector2f(400.0f, 0.0f));
+	const struct
+	{
+		EEdGraphPinDirection Direction;
+		const TCHAR* Category;
+		const TCHAR* Name;
+		const TCHAR* Value;
+		bool bLinked;
+		const TCHAR* Shown;
+	} Cases[] = {
+		{ EGPD_Input, TEXT("real"), TEXT("Duration"), TEXT("2.000000"), false, TEXT("2.0") },
+		{ EGPD_Input, TEXT("string"), TEXT("Message"), TEXT("Shown once unlinked"), true, nullptr },
+		{ EGPD_Input, TEXT("exec"), TEXT("Execute"), TEXT("ExecLiteral"), false, nullptr },
+		{ EGPD_Output, TEXT("string"), TEXT("Result"), TEXT("OutputLiteral"), false, nullptr },
+	};
+	UEdGraphPin* LinkedPin = nullptr;
+	for (const auto& Case : Cases)
+	{
+		UEdGraphPin* Pin = Node->CreatePin(Case.Direction, Case.Category, Case.Name);
+		Pin->DefaultValue = Case.Value;
+		if (Case.bLinked)
+		{
+			Pin->MakeLinkTo(Source->CreatePin(EGPD_Output, Case.Category, TEXT("Out")));
+			LinkedPin = Pin;
+		}
+	}
+	Open(FVector2f(-20.0f, -20.0f));
+
+	const TArray<FString> Texts = PaintedTexts(*Harness);
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		EXPECT_TRUE(Texts.Contains(FString(Case.Name)));
+		EXPECT_EQ(Texts.Contains(FString(Case.Shown != nullptr ? Case.Shown : Case.Value)), Case.Shown != nullptr);
+	}
+
+	// A data input's literal follows its links: unlinked, it shows.
+	LinkedPin->BreakAllPinLinks();
+	Harness->RunFrames(1);
+	EXPECT_TRUE(PaintedTexts(*Harness).Contains(FString(TEXT("Shown once unlinked"))));
+}
+
+TEST_F(GraphPanelNodeWidgets, AMessageTheNodeGetsAfterItsWidgetWasBuiltShowsOnItsErrorStripUntilCleared)
+{
+	UEdGraphNode* Node = AddPlainNode(FVector2f(0.0f, 0.0f));
+	Node->CreatePin(EGPD_Input, TEXT("exec"), TEXT("In"));
+	Open(FVector2f(-20.0f, -20.0f));
+	const TSharedPtr<SGraphNode> Widget = Harness->FindNodeWidget(Node);
+	ASSERT_TRUE(Widget.IsValid());
+	const double HeightWithoutMessage = Widget->GetDesiredSize().Y;
+
+	Node->ErrorMsg = TEXT("Unknown function");
+	Widget->RefreshErrorInfo();
+	Harness->RunFrames(1);
+	EXPECT_GT(Widget->GetDesiredSize().Y, HeightWithoutMessage);
+	EXPECT_TRUE(PaintedTexts(*Harness).Contains(FString(TEXT("Unknown function"))));
+
+	Node->ErrorMsg.Empty();
+	Widget->RefreshErrorInfo();
+	Harness->RunFrames(1);
+	EXPECT_EQ(Widget->GetDesiredSize().Y, HeightWithoutMessage);
+	EXPECT_FALSE(PaintedTexts(*Harness).Contains(FString(TEXT("Unknown function"))));
+}

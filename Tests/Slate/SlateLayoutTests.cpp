@@ -239,3 +239,48 @@ TEST_F(SlateLayoutInWindow, OnlyTextThatWrapsAtItsWidthIsLaidOutAgainWhenTheWidt
 		EXPECT_EQ(Case.bExpectLayout, SWidget::GetLayoutChangeCount() != LayoutChangesBefore);
 	}
 }
+
+TEST(SlateLayout, StateSetBackToItsDefaultTakesEffect)
+{
+	// Widgets keep apart what most of them leave at its default; a value set and then set back to
+	// the default must read as the default again.
+	TSharedRef<SBorder> Border = SNew(SBorder)
+		.Padding(0.0f)
+		[
+			SNew(SBox)
+			.WidthOverride(10.0f)
+			.HeightOverride(10.0f)
+		];
+	Border->SetDesiredSizeScale(FVector2D(2.0, 3.0));
+	Border->SlatePrepass();
+	EXPECT_EQ(Border->GetDesiredSize(), FVector2D(20.0, 30.0));
+	Border->SetDesiredSizeScale(FVector2D(1.0, 1.0));
+	Border->SlatePrepass();
+	EXPECT_EQ(Border->GetDesiredSize(), FVector2D(10.0, 10.0));
+
+	Border->SetColorAndOpacity(FLinearColor(1.0f, 0.0f, 0.0f, 1.0f));
+	EXPECT_EQ(Border->GetColorAndOpacity(), FLinearColor(1.0f, 0.0f, 0.0f, 1.0f));
+	Border->SetColorAndOpacity(FLinearColor::White);
+	EXPECT_EQ(Border->GetColorAndOpacity(), FLinearColor::White);
+
+	Border->SetEnabled(false);
+	EXPECT_FALSE(Border->IsEnabled());
+	Border->SetEnabled(true);
+	EXPECT_TRUE(Border->IsEnabled());
+	bool bEnabled = false;
+	Border->SetEnabled(TAttribute<bool>::CreateLambda([&bEnabled]() { return bEnabled; }));
+	EXPECT_FALSE(Border->IsEnabled());
+	bEnabled = true;
+	EXPECT_TRUE(Border->IsEnabled());
+
+	// A text block wrapped at a width and then not at all measures as it did before.
+	TSharedRef<STextBlock> Text = SNew(STextBlock).Text(FText::FromString(TEXT("several words in a row")));
+	Text->SlatePrepass();
+	const FVector2D OneLine = Text->GetDesiredSize();
+	Text->SetWrapTextAt(30.0f);
+	Text->SlatePrepass();
+	EXPECT_GT(Text->GetDesiredSize().Y, OneLine.Y);
+	Text->SetWrapTextAt(0.0f);
+	Text->SlatePrepass();
+	EXPECT_EQ(Text->GetDesiredSize(), OneLine);
+}
