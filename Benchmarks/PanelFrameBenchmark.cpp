@@ -26,7 +26,8 @@
 // default), the builds of the kinds taking turns so that a change in the machine's load falls on all
 // alike, and the program ends with tables giving, per graph, the median over the builds of each
 // build's median frame and the lowest and highest build's median, all from this run: the three box
-// kinds side by side with the note/stock ratio of the medians, then the inputs side by side.
+// kinds side by side with the note/stock ratio of the medians, then the inputs side by side, then
+// the heap each Blueprint-like graph holds per node once built, opened and painted (heap_kb_per_node).
 
 #include "AllocationCounter.h"
 #include "BenchmarkGraph.h"
