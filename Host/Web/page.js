@@ -129,7 +129,17 @@
 				return false;
 			}
 			const started = performance.now();
-			const drawn = view.apply(answer.list);
+			let drawn;
+			try {
+				drawn = view.apply(answer.list);
+			} catch (error) {
+				// A list the page cannot read: a change is asked for again whole; a whole one that fails says so.
+				if (answer.whole) {
+					showMessage("The editor's picture could not be read: " + error.message);
+					return true;
+				}
+				return false;
+			}
 			stats.draws.push({ frame: answer.frame, bytes: answer.bytes, ms: performance.now() - started, tiles: drawn.tiles, whole: drawn.whole, items: view.items.length });
 			if (stats.draws.length > 1000) {
 				stats.draws.shift();
