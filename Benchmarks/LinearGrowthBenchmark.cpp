@@ -169,6 +169,63 @@ namespace
 		State.counters["us_per_char_last_1k"] = LastMicroseconds / (static_cast<double>(State.iterations()) * LastCount);
 	}
 
+	// On at the end of a note or a title that already holds many characters (a box saved with a
+	// long title and a long note): 1,000 characters, a frame each, with Ctrl+End first (entering a
+	// title selects it whole). The note is as long when the title is typed into, so a frame's cost
+	// over the note shown beside it shows too; a long title would cover the note, so it stays short
+	// when the note is typed into.
+	void BM_TypeAfterLongText(benchmark::State& State)
+	{
+		const int32 Existing = static_cast<int32>(State.range(0));
+		const bool bIntoTitle = State.range(1) != 0;
+		FString Long;
+		Long.Reserve(Existing);
+		for (int32 Index = 0; Index < Existing; ++Index)
+		{
+			Long.AppendChar(Index % 61 == 60 ? TEXT(' ') : TCHAR('a' + Index % 26));
+		}
+		const int32 Typed = 1000;
+		double Microseconds = 0.0;
+		for (auto _ : State)
+		{
+			FEditorSession Session;
+			const FString Block = FString::Printf(TEXT(
+				"   Begin Object Class=/Script/Scrivlet.EdGraphNode_CommentNote Name=\"Typed\"\n"
+				"      NoteText=NSLOCTEXT(\"\", \"0123456789ABCDEF0123456789ABCDEF\", \"%s\")\n"
+				"      NodePosX=0\n      NodePosY=0\n      NodeWidth=600\n      NodeHeight=400\n"
+				"      NodeComment=\"Typed %s\"\n"
+				"   End Object\n"), *Long, bIntoTitle ? *Long : TEXT(""));
+			OpenAssetText(Session, GraphAsset(Block), TEXT("ScrivletLongTextBenchmark.t3d"));
+			FSlateApplication& App = FSlateApplication::Get();
+			const FVector2f Box = Session.GraphToAbsolute(FVector2f(0.0f, 0.0f));
+			if (bIntoTitle)
+			{
+				Session.DoubleClick(Box + FVector2f(23.0f, 20.0f), FScriptModifiers());
+			}
+			else
+			{
+				Session.Click(Box + FVector2f(40.0f, 55.0f), false, FScriptModifiers());
+			}
+			Session.GetHarness().PressChord(EKeys::End, true, false, false);
+			const auto Start = std::chrono::steady_clock::now();
+			for (int32 Index = 0; Index < Typed; ++Index)
+			{
+				App.ProcessKeyCharEvent(FCharacterEvent(TCHAR('a' + Index % 26), App.GetModifierKeys(), 0, false));
+				Session.GetHarness().RunFrames(1);
+			}
+			Microseconds += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - Start).count();
+
+			const TSharedPtr<SWidget> Focused = App.GetKeyboardFocusedWidget();
+			const int32 Expected = (bIntoTitle ? Existing + 6 : Existing) + Typed;
+			if (!Focused.IsValid() || Focused->GetType() != FName(TEXT("SMultiLineEditableText")) || StaticCastSharedPtr<SMultiLineEditableText>(Focused)->GetCaretIndex() != Expected)
+			{
+				State.SkipWithError("the typed characters did not reach the end of the text being edited");
+				return;
+			}
+		}
+		State.counters["us_per_char"] = Microseconds / (static_cast<double>(State.iterations()) * Typed);
+	}
+
 	/** Removes a "--Name=N" argument from the command line (Google Benchmark refuses those it does not know); Default without one. */
 	int32 TakeIntArgument(int& ArgC, char** ArgV, const char* Name, int32 Default)
 	{
@@ -205,6 +262,12 @@ int main(int ArgC, char** ArgV)
 	}
 	benchmark::RegisterBenchmark("BM_TypeIntoText", BM_TypeIntoText)->ArgNames({"chars", "title", "frame_per_char"})->ArgsProduct({PerFrame, {0, 1}, {1}})->Unit(benchmark::kMillisecond)->Iterations(1);
 	benchmark::RegisterBenchmark("BM_TypeIntoText", BM_TypeIntoText)->ArgNames({"chars", "title", "frame_per_char"})->ArgsProduct({Bursts, {0, 1}, {0}})->Unit(benchmark::kMillisecond)->Iterations(1);
+	std::vector<int64_t> Existing = {16000, 64000};
+	if (bMillion)
+	{
+		Existing.push_back(1000000);
+	}
+	benchmark::RegisterBenchmark("BM_TypeAfterLongText", BM_TypeAfterLongText)->ArgNames({"chars", "title"})->ArgsProduct({Existing, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(1);
 	return RunBenchmarksThenCloseEditor(ArgC, ArgV, []()
 	{
 	});
