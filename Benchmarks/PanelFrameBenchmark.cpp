@@ -7,7 +7,8 @@
 // - boxes: 1k, 10k, 30k and 100k ordinary pinless nodes with a comment box around every ten of them,
 //   the boxes saved after or before the nodes, zoomed out to 0.1 (the whole 10k graph in view, the
 //   view full of nodes from 30k up), with note comments, with the engine's stock comments and with
-//   no boxes at all;
+//   no boxes at all; at 100k only the note comments saved after the nodes, unless
+//   --panel_100k_all_kinds=1;
 // - blueprint: 1k, 10k, 30k and 100k function call nodes (exec in and out, two data pins) packed as
 //   in a dense Blueprint, an exec wire from each node to the next, a note comment with a two-line
 //   note around every ten nodes and an outer one around every ten inner boxes, saved nodes first,
@@ -701,8 +702,9 @@ namespace
 	 * The benchmarks of one boxes graph size, grouped by graph build so each build is loaded once for
 	 * both zooms and every input, the builds of the three kinds taking turns: build 0 of note, stock
 	 * and none, then build 1, ... The inputs are timed on the note comments saved after the nodes.
+	 * bNoteGraphOnly keeps to that graph (the 100k size, whose builds take long).
 	 */
-	void RegisterPanelFrames(int32 NumNodes)
+	void RegisterPanelFrames(int32 NumNodes, bool bNoteGraphOnly)
 	{
 		for (const ESaveOrder Order : {ESaveOrder::BoxesAfterNodes, ESaveOrder::BoxesBeforeNodes})
 		{
@@ -710,6 +712,10 @@ namespace
 			{
 				for (const EBoxKind Kind : {EBoxKind::Note, EBoxKind::Stock, EBoxKind::None})
 				{
+					if (bNoteGraphOnly && (Kind != EBoxKind::Note || Order != ESaveOrder::BoxesAfterNodes))
+					{
+						continue;
+					}
 					for (const int32 ZoomPercent : {10, 100})
 					{
 						for (const EInput Input : AllInputs)
@@ -912,6 +918,9 @@ int main(int ArgC, char** ArgV)
 		return 1;
 	}
 	GNumGraphBuilds = NumBuilds;
+	// The 100k boxes graph with stock comments, with no boxes and with the boxes saved first: a few
+	// minutes more, so only on request.
+	const bool bAllKinds100k = TakeIntArgument(ArgC, ArgV, "panel_100k_all_kinds", 0) != 0;
 
 	// Google Benchmark's own flag for the time of a repetition, unless the command line has one.
 	std::vector<char*> Arguments(ArgV, ArgV + ArgC);
@@ -925,7 +934,7 @@ int main(int ArgC, char** ArgV)
 
 	for (const int32 NumNodes : {1000, 10000, 30000, 100000})
 	{
-		RegisterPanelFrames(NumNodes);
+		RegisterPanelFrames(NumNodes, NumNodes == 100000 && !bAllKinds100k);
 	}
 	for (const int32 NumNodes : {1000, 10000, 30000, 100000})
 	{
