@@ -123,6 +123,32 @@ TEST_F(CommentNoteEditing, DoubleClickInTheTitleBarStartsEditingTheTitle)
 	EXPECT_TRUE(IsWidgetInside(FSlateApplication::Get().GetUserFocusedWidget(0), Widget(Note)));
 }
 
+TEST_F(CommentNoteEditing, ARequestedRenameStartsAtTheNextTickWhateverOtherNodeWidgetsComeAndGo)
+{
+	UEdGraphNode_CommentNote* Note = OpenWithNote(TEXT("Box"));
+	Widget(Note)->RequestRename();
+	{
+		// Widgets made and dropped beside it, one with a rename of its own that never ran.
+		const TSharedRef<SGraphNode> Idle = Harness->GetPanel().MakeMeasuredNodeWidget(Note);
+		const TSharedRef<SGraphNode> Pending = Harness->GetPanel().MakeMeasuredNodeWidget(Note);
+		Pending->RequestRename();
+	}
+	Harness->RunFrames(1);
+	EXPECT_TRUE(TitleBlock(Note)->IsInEditMode());
+	EXPECT_FALSE(Widget(Note)->IsRenamePending());
+
+	// A rename cancelled before its tick does not start, and the next request still does.
+	Harness->PressKey(EKeys::Escape);
+	Harness->RunFrames(1);
+	Widget(Note)->RequestRename();
+	Widget(Note)->CancelRename();
+	Harness->RunFrames(1);
+	EXPECT_FALSE(TitleBlock(Note)->IsInEditMode());
+	Widget(Note)->RequestRename();
+	Harness->RunFrames(1);
+	EXPECT_TRUE(TitleBlock(Note)->IsInEditMode());
+}
+
 TEST_F(CommentNoteEditing, DoubleClickElsewhereInTheBoxDoesNotRename)
 {
 	const struct

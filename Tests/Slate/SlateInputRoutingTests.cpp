@@ -2,6 +2,7 @@
 
 #include "SlateTestFixture.h"
 
+#include "Input/HittestGrid.h"
 #include "Widgets/Layout/SBorder.h"
 #include "Widgets/Layout/SBox.h"
 #include "Widgets/SBoxPanel.h"
@@ -278,4 +279,37 @@ TEST_F(SlateInputRouting, ClosingAWindowReleasesEveryReferenceToItsWidgets)
 	EXPECT_FALSE(WeakTarget.Pin()->IsHovered());
 	Window.Reset();
 	EXPECT_FALSE(WeakTarget.IsValid()) << "the application still holds the last event's widgets";
+}
+
+TEST(HittestGrid, APaintAnswersOnlyForWhatItDrewWhereverTheLastPaintHadOtherWidgets)
+{
+	// Each paint refills the entries from the start, reusing the last paint's: what that paint
+	// drew in a reused place is hit, and what only the earlier paint drew is not.
+	const TSharedRef<SWidget> First = SNew(SBox);
+	const TSharedRef<SWidget> Second = SNew(SBox);
+	const TSharedRef<SWidget> Third = SNew(SBox);
+	const FSlateRect NoClip(0.0f, 0.0f, 1000.0f, 1000.0f);
+	const FGeometry Left = FGeometry::MakeRoot(FVector2f(10.0f, 10.0f), FSlateLayoutTransform(FVector2f(0.0f, 0.0f)));
+	const FGeometry Right = FGeometry::MakeRoot(FVector2f(10.0f, 10.0f), FSlateLayoutTransform(FVector2f(20.0f, 0.0f)));
+	FHittestGrid Grid;
+	Grid.AddWidget(&First.Get(), Left, NoClip, false);
+	Grid.AddWidget(&Second.Get(), Right, NoClip, false);
+	ASSERT_EQ(Grid.FindWidgetAt(FVector2f(25.0f, 5.0f)), TSharedPtr<SWidget>(Second));
+
+	Grid.Clear();
+	Grid.AddWidget(&Third.Get(), Left, NoClip, false);
+	EXPECT_EQ(Grid.Num(), 1);
+	EXPECT_EQ(Grid.FindWidgetAt(FVector2f(5.0f, 5.0f)), TSharedPtr<SWidget>(Third));
+	EXPECT_FALSE(Grid.FindWidgetAt(FVector2f(25.0f, 5.0f)).IsValid());
+	FGeometry Found;
+	EXPECT_FALSE(Grid.FindGeometry(&Second.Get(), Found));
+
+	// The same widget painted again in the same place of the order moves with its new geometry.
+	Grid.Clear();
+	Grid.AddWidget(&Third.Get(), Right, NoClip, false);
+	EXPECT_FALSE(Grid.FindWidgetAt(FVector2f(5.0f, 5.0f)).IsValid());
+	EXPECT_EQ(Grid.FindWidgetAt(FVector2f(25.0f, 5.0f)), TSharedPtr<SWidget>(Third));
+
+	Grid.Clear();
+	EXPECT_FALSE(Grid.FindWidgetAt(FVector2f(25.0f, 5.0f)).IsValid());
 }
