@@ -281,6 +281,10 @@ void SGraphNode::CacheDesiredSize(float InLayoutScaleMultiplier)
 	if (!bKeepDesiredSize)
 	{
 		SNode::CacheDesiredSize(InLayoutScaleMultiplier);
+		if (DefaultTitleArea.IsValid())
+		{
+			LowestDetailTitleHeight = static_cast<float>(DefaultTitleArea->GetDesiredSize().Y);
+		}
 	}
 	// The flag speaks for the prepass that set it only; a later call measures.
 	bKeepDesiredSize = false;
@@ -307,7 +311,7 @@ int32 SGraphNode::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeome
 	const FSlateBrush* BodyBrush = DefaultBodyBrush;
 	const FSlateBrush* TitleBrush = DefaultTitleBrush;
 	const FVector2f NodeSize = FVector2f(AllottedGeometry.GetLocalSize());
-	const float TitleHeight = FMath::Min(NodeSize.Y, static_cast<float>(DefaultTitleArea->GetDesiredSize().Y));
+	const float TitleHeight = FMath::Min(NodeSize.Y, LowestDetailTitleHeight);
 	FSlateDrawElement::MakeBox(OutDrawElements, LayerId, AllottedGeometry.ToPaintGeometry(), BodyBrush, ESlateDrawEffect::None, BodyBrush->GetTint(InWidgetStyle));
 	FSlateDrawElement::MakeBox(OutDrawElements, LayerId + 1, AllottedGeometry.ToPaintGeometry(FVector2f(NodeSize.X, TitleHeight), FSlateLayoutTransform()), TitleBrush, ESlateDrawEffect::None, TitleColor);
 	return LayerId + 1;

@@ -247,6 +247,13 @@ private:
 	/** Set by a prepass that left the children unmeasured, so that prepass keeps the node's own size too. */
 	bool bKeepDesiredSize = false;
 
+	/**
+	 * The title band's height as the last prepass at full detail measured it, which the lowest level
+	 * of detail keeps (it measures no child): its paint draws the band without reading the title
+	 * area's widget.
+	 */
+	float LowestDetailTitleHeight = 0.0f;
+
 	/** The panel OwnerGraphPanelPtr refers to, for reads while that pointer is valid. */
 	const SGraphPanel* OwnerGraphPanelRaw = nullptr;
 
