@@ -10,6 +10,7 @@
 #include "Templates/SharedPointer.h"
 #include "Templates/UnrealTemplate.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <tuple>
@@ -38,6 +39,9 @@ namespace UE::Delegates::Private
 
 		/** Made with the binding, one per binding: the copies of a delegate share it. */
 		const FDelegateHandle Handle;
+
+		/** How many delegates hold the binding; the last one to let go deletes it. */
+		mutable std::atomic<int32> NumHolders { 1 };
 	};
 
 	/** A functor that is always safe to call: lambdas, free functions and raw methods. */
@@ -197,7 +201,7 @@ class TDelegate<RetType(ParamTypes...)>
 		typedef UE::Delegates::Private::TFunctorInstance<std::decay_t<FunctorType>, RetType, ParamTypes...> FFunctorInstance;
 		TDelegate Result;
 		std::decay_t<FunctorType> Copy(Forward<FunctorType>(Functor));
-		Result.Instance = std::make_shared<FFunctorInstance>(MoveTemp(Copy), Object);
+		Result.Instance = new FFunctorInstance(MoveTemp(Copy), Object);
 		return Result;
 	}
 
@@ -207,7 +211,7 @@ class TDelegate<RetType(ParamTypes...)>
 		typedef UE::Delegates::Private::TSharedOwnerFunctorInstance<std::decay_t<FunctorType>, RetType, ParamTypes...> FFunctorInstance;
 		TDelegate Result;
 		std::decay_t<FunctorType> Copy(Forward<FunctorType>(Functor));
-		Result.Instance = std::make_shared<FFunctorInstance>(MoveTemp(Copy), MoveTemp(Owner), Object);
+		Result.Instance = new FFunctorInstance(MoveTemp(Copy), MoveTemp(Owner), Object);
 		return Result;
 	}
 
@@ -217,7 +221,7 @@ class TDelegate<RetType(ParamTypes...)>
 		typedef UE::Delegates::Private::TWeakObjectFunctorInstance<std::decay_t<FunctorType>, RetType, ParamTypes...> FFunctorInstance;
 		TDelegate Result;
 		std::decay_t<FunctorType> Copy(Forward<FunctorType>(Functor));
-		Result.Instance = std::make_shared<FFunctorInstance>(MoveTemp(Copy), MoveTemp(IsAlive), Object);
+		Result.Instance = new FFunctorInstance(MoveTemp(Copy), MoveTemp(IsAlive), Object);
 		return Result;
 	}
 
@@ -229,7 +233,7 @@ class TDelegate<RetType(ParamTypes...)>
 		{
 			typedef UE::Delegates::Private::TSharedMethodInstance<UserClass, MethodType, RetType, ParamTypes...> FMethodInstance;
 			TDelegate Result;
-			Result.Instance = std::make_shared<FMethodInstance>(Object, Method, MoveTemp(Owner));
+			Result.Instance = new FMethodInstance(Object, Method, MoveTemp(Owner));
 			return Result;
 		}
 		else
@@ -261,6 +265,42 @@ public:
 	TDelegate() = default;
 	TDelegate(TYPE_OF_NULLPTR)
 	{
+	}
+	TDelegate(const TDelegate& Other)
+		: Instance(Other.Instance)
+	{
+		AddHolder(Instance);
+	}
+	TDelegate(TDelegate&& Other) noexcept
+		: Instance(Other.Instance)
+	{
+		Other.Instance = nullptr;
+	}
+	TDelegate& operator=(const TDelegate& Other)
+	{
+		if (Instance != Other.Instance)
+		{
+			AddHolder(Other.Instance);
+			const FInstance* Previous = Instance;
+			Instance = Other.Instance;
+			RemoveHolder(Previous);
+		}
+		return *this;
+	}
+	TDelegate& operator=(TDelegate&& Other) noexcept
+	{
+		if (this != &Other)
+		{
+			const FInstance* Previous = Instance;
+			Instance = Other.Instance;
+			Other.Instance = nullptr;
+			RemoveHolder(Previous);
+		}
+		return *this;
+	}
+	~TDelegate()
+	{
+		RemoveHolder(Instance);
 	}
 
 	template <typename FunctorType, typename... VarTypes>
@@ -399,7 +439,9 @@ public:
 	}
 	void Unbind()
 	{
-		Instance.reset();
+		const FInstance* Previous = Instance;
+		Instance = nullptr;
+		RemoveHolder(Previous);
 	}
 	void Clear()
 	{
@@ -433,7 +475,23 @@ public:
 	}
 
 private:
-	std::shared_ptr<const FInstance> Instance;
+	static void AddHolder(const FInstance* Binding)
+	{
+		if (Binding != nullptr)
+		{
+			Binding->NumHolders.fetch_add(1, std::memory_order_relaxed);
+		}
+	}
+	static void RemoveHolder(const FInstance* Binding)
+	{
+		if (Binding != nullptr && Binding->NumHolders.fetch_sub(1, std::memory_order_acq_rel) == 1)
+		{
+			delete Binding;
+		}
+	}
+
+	/** The binding, shared by the copies of this delegate: one pointer, so an attribute's getter costs a word. */
+	const FInstance* Instance = nullptr;
 };
 
 template <typename FuncType>
