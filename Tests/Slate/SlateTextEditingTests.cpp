@@ -448,3 +448,198 @@ TEST_F(SlateInlineEditing, AClickEntersEditingOnlyWhileSelectedAndNotReadOnly)
 		EXPECT_EQ(Case.bExpectEditing, Block->IsInEditMode());
 	}
 }
+
+/**
+ * A text in a slot four lines high, holding ten lines "line 1" to "line 10" typed into it, with the
+ * caret at the end. Nothing clips it but itself.
+ */
+class SlateTextScrolling : public FSlateAppTest
+{
+protected:
+	static constexpr int32 ShownLines = 4;
+
+	void ShowAndTypeTenLines()
+	{
+		Neighbour = SNew(SInputRecorder, &Log).Focusable(true);
+		const float LineHeight = FSlateFontMeasure::GetLineHeight(FTextBlockStyle::GetDefault().Font);
+		ShowInWindow(SNew(SVerticalBox)
+			+ SVerticalBox::Slot().AutoHeight()
+			[
+				SNew(SBox)
+				.HeightOverride(LineHeight * ShownLines)
+				[
+					SAssignNew(Editor, SMultiLineEditableText)
+					.AutoWrapText(true)
+					.OnTextCommitted_Lambda([this](const FText& InText, ETextCommit::Type) { Committed = InText; })
+				]
+			]
+			+ SVerticalBox::Slot().AutoHeight()[Neighbour.ToSharedRef()]);
+		App().SetKeyboardFocus(Editor, EFocusCause::Mouse);
+		for (int32 Line = 1; Line <= 10; ++Line)
+		{
+			if (Line > 1)
+			{
+				PressKey(EKeys::Enter);
+			}
+			TypeText(*FString::Printf(TEXT("line %d"), Line));
+		}
+		App().Tick();
+	}
+
+	float LineHeight() const { return FSlateFontMeasure::GetLineHeight(Editor->GetFont()); }
+	FSlateRect EditorRect() const { return Editor->GetPaintSpaceGeometry().GetLayoutBoundingRect(); }
+
+	/**
+	 * The lines painted wholly inside the editor, top to bottom; fails on a line painted across its
+	 * edge, and, while the text has more lines than the editor shows, on a line painted unclipped.
+	 */
+	std::vector<std::string> ShownLinesPainted(bool bOverflows = true) const
+	{
+		const FSlateRect Rect = EditorRect();
+		std::vector<std::string> Shown;
+		for (const FSlateDrawElement& Element : Window->GetElementList().GetDrawElements())
+		{
+			if (Element.GetElementType() != FSlateDrawElement::EElementType::ET_Text)
+			{
+				continue;
+			}
+			EXPECT_TRUE(Element.IsClipped() || !bOverflows) << FStringToUtf8(Element.GetText());
+			const FSlateRect Clip = Element.IsClipped() ? Element.GetClipRect().IntersectionWith(Rect) : Rect;
+			const float Top = Element.GetPosition().Y;
+			const float Bottom = Top + Element.GetSize().Y;
+			if (Bottom <= Clip.Top + 0.01f || Top >= Clip.Bottom - 0.01f)
+			{
+				continue;
+			}
+			EXPECT_TRUE(Top >= Clip.Top - 0.01f && Bottom <= Clip.Bottom + 0.01f) << FStringToUtf8(Element.GetText()) << " is cut by the edge";
+			Shown.push_back(FStringToUtf8(Element.GetText()));
+		}
+		return Shown;
+	}
+
+	/** The painted caret's top, relative to the editor's top. */
+	float CaretTop() const
+	{
+		for (const FSlateDrawElement& Element : Window->GetElementList().GetDrawElements())
+		{
+			if (Element.GetBrushName() == FName(TEXT("EditableText.Caret")))
+			{
+				return Element.GetPosition().Y - EditorRect().Top;
+			}
+		}
+		ADD_FAILURE() << "no caret painted";
+		return -1.0f;
+	}
+
+	static std::vector<std::string> Lines(int32 First)
+	{
+		std::vector<std::string> Result;
+		for (int32 Line = First; Line < First + ShownLines; ++Line)
+		{
+			Result.push_back("line " + std::to_string(Line));
+		}
+		return Result;
+	}
+
+	TSharedPtr<SMultiLineEditableText> Editor;
+	TSharedPtr<SInputRecorder> Neighbour;
+	FText Committed;
+};
+
+TEST_F(SlateTextScrolling, TypingPastTheBottomKeepsTheCaretLineInViewAndCaretKeysScrollBack)
+{
+	ShowAndTypeTenLines();
+	EXPECT_EQ(Lines(7), ShownLinesPainted()) << "the newest line shows at the bottom; the first lines scrolled out";
+	EXPECT_FLOAT_EQ(LineHeight() * (ShownLines - 1), CaretTop());
+
+	// Each row goes on from the one before; the view moves only as far as the caret's line needs.
+	const struct
+	{
+		const char* Label;
+		std::vector<FKey> Keys;
+		bool bControl;
+		int32 ExpectedFirstLine;
+		int32 ExpectedCaretRow;
+	} Rows[] = {
+		{ "Up inside the view does not scroll", { EKeys::Up, EKeys::Up, EKeys::Up }, false, 7, 0 },
+		{ "Up past the top scrolls one line", { EKeys::Up }, false, 6, 0 },
+		{ "Home and End stay on the line", { EKeys::End, EKeys::Home }, false, 6, 0 },
+		{ "Down inside the view does not scroll", { EKeys::Down }, false, 6, 1 },
+		{ "Page Down moves by the lines shown", { EKeys::PageDown }, false, 7, 3 },
+		{ "Page Up moves back by the lines shown", { EKeys::PageUp }, false, 6, 0 },
+		{ "Ctrl+End shows the last line", { EKeys::End }, true, 7, 3 },
+		{ "Ctrl+Home shows the first line", { EKeys::Home }, true, 1, 0 },
+		{ "Page Down from the first line", { EKeys::PageDown }, false, 2, 3 },
+	};
+	for (const auto& Row : Rows)
+	{
+		SCOPED_TRACE(Row.Label);
+		for (const FKey& Key : Row.Keys)
+		{
+			Row.bControl ? PressChord(Key, { EKeys::LeftControl }) : PressKey(Key);
+		}
+		App().Tick();
+		EXPECT_EQ(Lines(Row.ExpectedFirstLine), ShownLinesPainted());
+		EXPECT_FLOAT_EQ(LineHeight() * Row.ExpectedCaretRow, CaretTop());
+	}
+
+	// Deleting the lines in view pulls the view back inside the text, which now shows whole.
+	PressChord(EKeys::End, { EKeys::LeftControl });
+	for (int32 Line = 0; Line < 6; ++Line)
+	{
+		PressChord(EKeys::Up, { EKeys::LeftShift });
+	}
+	PressKey(EKeys::BackSpace);
+	App().Tick();
+	EXPECT_EQ(Lines(1), ShownLinesPainted(false));
+	EXPECT_FLOAT_EQ(LineHeight() * (ShownLines - 1), CaretTop());
+}
+
+TEST_F(SlateTextScrolling, AClickLandsOnTheScrolledLineAndTheIdleTextShowsFromItsStart)
+{
+	ShowAndTypeTenLines();
+	ASSERT_EQ(Lines(7), ShownLinesPainted());
+	// The second line shown is line 8; a click at its start puts the caret there, and the view stays.
+	const FSlateRect Rect = EditorRect();
+	Click(FVector2f(Rect.Left + 1.0f, Rect.Top + LineHeight() * 1.5f));
+	App().Tick();
+	TypeText(TEXT("|"));
+	App().Tick();
+	EXPECT_EQ((std::vector<std::string>{"line 7", "|line 8", "line 9", "line 10"}), ShownLinesPainted());
+
+	// Committed, the text shows from its first line as before the edit, and the wheel is the graph's again.
+	App().SetKeyboardFocus(Neighbour, EFocusCause::Mouse);
+	App().Tick();
+	EXPECT_TRUE(Committed.ToString().Contains(TEXT("|line 8")));
+	EXPECT_EQ(Lines(1), ShownLinesPainted());
+	const FVector2f Inside(Rect.Left + 5.0f, Rect.Top + 5.0f);
+	EXPECT_FALSE(App().ProcessMouseWheelOrGestureEvent(App().MakePointerEvent(Inside, FKey(), -1.0f), nullptr));
+}
+
+TEST_F(SlateTextScrolling, TheWheelScrollsAnEditedTextOnlyWhileItHasMoreLinesThanItShows)
+{
+	ShowAndTypeTenLines();
+	const FSlateRect Rect = EditorRect();
+	const FVector2f Inside(Rect.Left + 5.0f, Rect.Top + 5.0f);
+	const float Before = Editor->GetScrollOffset();
+	EXPECT_TRUE(App().ProcessMouseWheelOrGestureEvent(App().MakePointerEvent(Inside, FKey(), 1.0f), nullptr));
+	App().Tick();
+	EXPECT_LT(Editor->GetScrollOffset(), Before) << "a notch up shows earlier lines, and the caret does not pull the view back";
+	for (int32 Notch = 0; Notch < 20; ++Notch)
+	{
+		App().ProcessMouseWheelOrGestureEvent(App().MakePointerEvent(Inside, FKey(), 1.0f), nullptr);
+	}
+	App().Tick();
+	EXPECT_EQ(Lines(1), ShownLinesPainted()) << "the wheel stops at the first line";
+	// Typing brings the caret's line back.
+	TypeText(TEXT("!"));
+	App().Tick();
+	EXPECT_EQ((std::vector<std::string>{"line 7", "line 8", "line 9", "line 10!"}), ShownLinesPainted());
+
+	// A text that shows whole leaves the wheel to what holds it.
+	PressChord(EKeys::A, { EKeys::LeftControl });
+	TypeText(TEXT("short"));
+	App().Tick();
+	EXPECT_FALSE(App().ProcessMouseWheelOrGestureEvent(App().MakePointerEvent(Inside, FKey(), 1.0f), nullptr));
+	EXPECT_EQ(0.0f, Editor->GetScrollOffset());
+}

@@ -297,7 +297,9 @@ TEST_F(SlateTextLayout, ALongTextInASmallBoxPaintsOnlyTheLinesInView)
 	const TArray<TPair<int32, FString>> Painted = PaintedLines();
 	ASSERT_GE(Painted.Num(), VisibleLines);
 	EXPECT_LE(Painted.Num(), VisibleLines + 2) << "of " << FMath::CeilToInt(Long.Len() / static_cast<float>(CharactersPerLine)) << " lines";
-	EXPECT_EQ(0, Painted[0].Key);
+	// The view followed the caret to the end: the last line painted is the text's last, at the box's bottom.
+	EXPECT_TRUE(Painted.Last().Value.EndsWith(TEXT("end")));
+	EXPECT_NEAR(BoxHeight - LineHeight(), FMath::RoundToFloat(Painted.Last().Key * LineHeight()), LineHeight() * 0.5f);
 
 	// A selection of the whole text draws one box per painted line, not per line of the text.
 	PressChord(EKeys::A, {EKeys::LeftControl});

@@ -7,6 +7,12 @@
 #include "Styling/AppStyle.h"
 #include "Widgets/Text/TextLayoutPainter.h"
 
+namespace
+{
+	/** How far one notch of the mouse wheel scrolls the text, in slate units. */
+	constexpr float WheelScrollAmount = 32.0f;
+}
+
 SMultiLineEditableText::SMultiLineEditableText()
 {
 }
@@ -128,7 +134,7 @@ void SMultiLineEditableText::CommitEdit(ETextCommit::Type CommitType)
 	}
 	const FText Committed = EditBuffer.GetTextAsText();
 	const uint64 EditRevision = EditBuffer.GetRevision();
-	EditBuffer.End();
+	EndEdit();
 	// The committed text is the one laid out: its layout serves the bound text that now shows it.
 	LayoutSource = Committed;
 	LayoutSourceVersion = FIncrementalTextLayout::MakeVersion();
@@ -142,7 +148,15 @@ void SMultiLineEditableText::CommitEdit(ETextCommit::Type CommitType)
 
 void SMultiLineEditableText::CancelEdit()
 {
+	EndEdit();
+}
+
+void SMultiLineEditableText::EndEdit()
+{
 	EditBuffer.End();
+	// The text not being edited shows from its first line, as it did before the edit.
+	ScrollOffset = 0.0f;
+	ScrolledCaretIndex = INDEX_NONE;
 }
 
 FReply SMultiLineEditableText::OnFocusReceived(const FGeometry& MyGeometry, const FFocusEvent& InFocusEvent)
@@ -191,7 +205,7 @@ FReply SMultiLineEditableText::OnKeyDown(const FGeometry& MyGeometry, const FKey
 			return FReply::Unhandled();
 		}
 		// Cancel: the text goes back to what it was; nothing is committed. The key bubbles on so an owner can react.
-		EditBuffer.End();
+		EndEdit();
 		OnTextChanged.ExecuteIfBound(BoundText.Get());
 		return FReply::Unhandled();
 	}
@@ -267,7 +281,7 @@ FReply SMultiLineEditableText::OnKeyDown(const FGeometry& MyGeometry, const FKey
 		NotifyTextChanged();
 		return FReply::Handled();
 	}
-	if (Key == EKeys::Left || Key == EKeys::Right || Key == EKeys::Up || Key == EKeys::Down || Key == EKeys::Home || Key == EKeys::End)
+	if (Key == EKeys::Left || Key == EKeys::Right || Key == EKeys::Up || Key == EKeys::Down || Key == EKeys::Home || Key == EKeys::End || Key == EKeys::PageUp || Key == EKeys::PageDown)
 	{
 		BeginEditIfNeeded();
 		// Shift extends the selection from where it started.
@@ -316,6 +330,70 @@ FReply SMultiLineEditableText::OnMouseButtonDoubleClick(const FGeometry& MyGeome
 	return FReply::Handled();
 }
 
+FReply SMultiLineEditableText::OnMouseWheel(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
+{
+	// Only a text being edited scrolls, and only when it has more lines than it shows; otherwise the
+	// wheel goes on to what holds the text (a graph zooms).
+	if (!EditBuffer.IsEditing() || !HasKeyboardFocus())
+	{
+		return FReply::Unhandled();
+	}
+	bool bShowsHint = false;
+	UpdateTextLayout(bShowsHint);
+	const float ViewHeight = GetViewHeight(FVector2f(MyGeometry.GetLocalSize()).Y);
+	if (bShowsHint || GetMaxScrollOffset(ViewHeight) <= 0.0f)
+	{
+		return FReply::Unhandled();
+	}
+	ScrollBy(-MouseEvent.GetWheelDelta() * WheelScrollAmount, ViewHeight);
+	return FReply::Handled();
+}
+
+void SMultiLineEditableText::ForceScroll(int32 UserIndex, float ScrollAxisMagnitude)
+{
+	bool bShowsHint = false;
+	UpdateTextLayout(bShowsHint);
+	if (!bShowsHint)
+	{
+		ScrollBy(-ScrollAxisMagnitude * WheelScrollAmount, GetViewHeight(CachedAllottedHeight));
+	}
+}
+
+void SMultiLineEditableText::OnVScrollBarUserScrolled(const float InScrollOffsetFraction)
+{
+	bool bShowsHint = false;
+	UpdateTextLayout(bShowsHint);
+	if (!bShowsHint)
+	{
+		ScrollBy(FMath::Clamp(InScrollOffsetFraction, 0.0f, 1.0f) * TextLayout.GetSize().Y - ScrollOffset, GetViewHeight(CachedAllottedHeight));
+	}
+}
+
+float SMultiLineEditableText::GetViewHeight(float AllottedHeight) const
+{
+	const FMargin& TextMargin = Margin.Get();
+	return FMath::Max(0.0f, AllottedHeight - TextMargin.Top - TextMargin.Bottom);
+}
+
+float SMultiLineEditableText::GetMaxScrollOffset(float ViewHeight) const
+{
+	// A text the widget shows whole never scrolls, even by the rounding of its measured height.
+	const float Overflow = TextLayout.GetSize().Y - ViewHeight;
+	return Overflow > FSlateFontMeasure::GetLineHeight(GetFont()) * 1.0e-3f ? Overflow : 0.0f;
+}
+
+bool SMultiLineEditableText::ScrollBy(float Delta, float ViewHeight)
+{
+	const float NewOffset = FMath::Clamp(ScrollOffset + Delta, 0.0f, GetMaxScrollOffset(ViewHeight));
+	if (NewOffset == ScrollOffset)
+	{
+		return false;
+	}
+	ScrollOffset = NewOffset;
+	Invalidate(EInvalidateWidgetReason::Paint);
+	return true;
+}
+
 FCursorReply SMultiLineEditableText::OnCursorQuery(const FGeometry& MyGeometry, const FPointerEvent& CursorEvent) const
 {
 	return bIsReadOnly.Get() ? FCursorReply::Unhandled() : FCursorReply::Cursor(EMouseCursor::TextEditBeam);
@@ -340,8 +418,9 @@ int32 SMultiLineEditableText::FindCaretIndexAt(const FGeometry& MyGeometry, cons
 	{
 		return 0;
 	}
+	// The click lands on the text as it was last painted: scrolled by the offset.
 	const FMargin& TextMargin = Margin.Get();
-	return FTextLayoutPainter::FindIndexAt(FVector2f(TextMargin.Left, TextMargin.Top), FVector2f(MyGeometry.GetLocalSize()).X - TextMargin.Left - TextMargin.Right, TextLayout.GetLines(), GetFont(), Justification.Get(), LocalPosition);
+	return FTextLayoutPainter::FindIndexAt(FVector2f(TextMargin.Left, TextMargin.Top - ScrollOffset), FVector2f(MyGeometry.GetLocalSize()).X - TextMargin.Left - TextMargin.Right, TextLayout.GetLines(), GetFont(), Justification.Get(), LocalPosition);
 }
 
 void SMultiLineEditableText::MoveCaretByLine(const FGeometry& MyGeometry, const FKey& Key, bool bExtend, bool bControl)
@@ -352,7 +431,7 @@ void SMultiLineEditableText::MoveCaretByLine(const FGeometry& MyGeometry, const 
 	const TArray<FSlateFontMeasure::FLineRange>& Lines = TextLayout.GetLines();
 	if (bShowsHint || Lines.Num() == 0 || (bControl && (Key == EKeys::Home || Key == EKeys::End)))
 	{
-		EditBuffer.SetCaretIndex(Key == EKeys::End || Key == EKeys::Down ? TextLength : 0, bExtend);
+		EditBuffer.SetCaretIndex(Key == EKeys::End || Key == EKeys::Down || Key == EKeys::PageDown ? TextLength : 0, bExtend);
 		return;
 	}
 
@@ -383,7 +462,17 @@ void SMultiLineEditableText::MoveCaretByLine(const FGeometry& MyGeometry, const 
 		PreferredCaretX = FTextLayoutPainter::GetCaretPosition(Offset, Width, Lines, FontInfo, Justification.Get(), CaretIndex).X;
 	}
 
-	const int32 TargetLine = Key == EKeys::Up ? LineIndex - 1 : LineIndex + 1;
+	// Page Up and Page Down move by the lines the widget shows whole (at least one), stopping at the
+	// first and the last line before going to the start and the end of the text.
+	const bool bPage = Key == EKeys::PageUp || Key == EKeys::PageDown;
+	const bool bUp = Key == EKeys::Up || Key == EKeys::PageUp;
+	const float LineHeight = FSlateFontMeasure::GetLineHeight(FontInfo);
+	const int32 LineStep = bPage && LineHeight > 0.0f ? FMath::Max(1, FMath::FloorToInt(GetViewHeight(FVector2f(MyGeometry.GetLocalSize()).Y) / LineHeight + 1.0e-3f)) : 1;
+	int32 TargetLine = bUp ? LineIndex - LineStep : LineIndex + LineStep;
+	if (bPage)
+	{
+		TargetLine = bUp ? (LineIndex == 0 ? -1 : FMath::Max(TargetLine, 0)) : (LineIndex == Lines.Num() - 1 ? Lines.Num() : FMath::Min(TargetLine, Lines.Num() - 1));
+	}
 	int32 NewIndex = 0;
 	if (TargetLine < 0)
 	{
@@ -395,7 +484,6 @@ void SMultiLineEditableText::MoveCaretByLine(const FGeometry& MyGeometry, const 
 	}
 	else
 	{
-		const float LineHeight = FSlateFontMeasure::GetLineHeight(FontInfo);
 		const FVector2f Target(PreferredCaretX, Offset.Y + LineHeight * (static_cast<float>(TargetLine) + 0.5f));
 		NewIndex = FMath::Min(FTextLayoutPainter::FindIndexAt(Offset, Width, Lines, FontInfo, Justification.Get(), Target), LastCaretIndexOn(TargetLine));
 	}
@@ -449,9 +537,9 @@ FVector2D SMultiLineEditableText::ComputeDesiredSize(float LayoutScaleMultiplier
 int32 SMultiLineEditableText::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const
 {
 	CachedAllottedWidth = FVector2f(AllottedGeometry.GetLocalSize()).X;
+	CachedAllottedHeight = FVector2f(AllottedGeometry.GetLocalSize()).Y;
 	const FSlateFontInfo FontInfo = GetFont();
 	const FMargin& TextMargin = Margin.Get();
-	const FVector2f Offset(TextMargin.Left, TextMargin.Top);
 	const float Width = CachedAllottedWidth - TextMargin.Left - TextMargin.Right;
 	const ESlateDrawEffect Effects = ShouldBeEnabled(bParentEnabled) ? ESlateDrawEffect::None : ESlateDrawEffect::DisabledEffect;
 	const FSlateColor TextColor = ForegroundColor.IsSet() ? ForegroundColor.Get() : TextStyle.ColorAndOpacity;
@@ -462,6 +550,38 @@ int32 SMultiLineEditableText::OnPaint(const FPaintArgs& Args, const FGeometry& A
 	const FString& DisplayString = UpdateTextLayout(bShowHint);
 	const TArray<FSlateFontMeasure::FLineRange>& DisplayLines = TextLayout.GetLines();
 
+	// The scroll offset follows the caret when it moved since the last paint, just far enough to show
+	// its line, and stays inside the text (which an edit may have shortened).
+	const float ViewHeight = GetViewHeight(CachedAllottedHeight);
+	const float MaxScrollOffset = bShowHint ? 0.0f : GetMaxScrollOffset(ViewHeight);
+	if (EditBuffer.IsEditing() && !bShowHint && (EditBuffer.GetCaretIndex() != ScrolledCaretIndex || EditBuffer.GetRevision() != ScrolledCaretRevision))
+	{
+		ScrolledCaretIndex = EditBuffer.GetCaretIndex();
+		ScrolledCaretRevision = EditBuffer.GetRevision();
+		const float LineHeight = FSlateFontMeasure::GetLineHeight(FontInfo);
+		const float CaretTop = LineHeight * static_cast<float>(TextLayout.FindLineAt(ScrolledCaretIndex));
+		if (CaretTop < ScrollOffset)
+		{
+			ScrollOffset = CaretTop;
+		}
+		else if (CaretTop + LineHeight > ScrollOffset + ViewHeight)
+		{
+			ScrollOffset = CaretTop + LineHeight - ViewHeight;
+		}
+	}
+	ScrollOffset = FMath::Clamp(ScrollOffset, 0.0f, MaxScrollOffset);
+	const FVector2f Offset(TextMargin.Left, TextMargin.Top - ScrollOffset);
+
+	// A text with more lines than it shows is clipped to the widget, so that what scrolled out of
+	// view is not painted over what is around it.
+	const bool bClipsItself = MaxScrollOffset > 0.0f && GetClipping() != EWidgetClipping::ClipToBounds && GetClipping() != EWidgetClipping::ClipToBoundsAlways;
+	FSlateRect TextCullingRect = MyCullingRect;
+	if (bClipsItself)
+	{
+		OutDrawElements.PushClip(FSlateClippingZone(AllottedGeometry));
+		TextCullingRect = MyCullingRect.IntersectionWith(AllottedGeometry.GetLayoutBoundingRect());
+	}
+
 	// The selection shows behind the text while it is edited, in the style's selection colour.
 	int32 SelectionBegin = 0;
 	int32 SelectionEnd = 0;
@@ -469,7 +589,7 @@ int32 SMultiLineEditableText::OnPaint(const FPaintArgs& Args, const FGeometry& A
 	if (bShowSelection)
 	{
 		static const FName SelectionBrushName(TEXT("EditableText.SelectionBackground"));
-		FTextLayoutPainter::PaintSelection(OutDrawElements, LayerId, AllottedGeometry, MyCullingRect, Offset, Width, DisplayLines, FontInfo, Justification.Get(), SelectionBegin, SelectionEnd,
+		FTextLayoutPainter::PaintSelection(OutDrawElements, LayerId, AllottedGeometry, TextCullingRect, Offset, Width, DisplayLines, FontInfo, Justification.Get(), SelectionBegin, SelectionEnd,
 			FAppStyle::GetBrush(SelectionBrushName), TextStyle.SelectedBackgroundColor.GetColor(InWidgetStyle));
 	}
 	const int32 TextLayer = bShowSelection ? LayerId + 1 : LayerId;
@@ -478,8 +598,9 @@ int32 SMultiLineEditableText::OnPaint(const FPaintArgs& Args, const FGeometry& A
 	{
 		ShownColor.A *= 0.5f;
 	}
-	FTextLayoutPainter::PaintLines(OutDrawElements, TextLayer, AllottedGeometry, MyCullingRect, Offset, Width, DisplayString, DisplayLines, FontInfo, Justification.Get(), ShownColor, Effects);
+	FTextLayoutPainter::PaintLines(OutDrawElements, TextLayer, AllottedGeometry, TextCullingRect, Offset, Width, DisplayString, DisplayLines, FontInfo, Justification.Get(), ShownColor, Effects);
 
+	int32 MaxLayer = TextLayer;
 	if (EditBuffer.IsEditing() && HasKeyboardFocus())
 	{
 		const FVector2f CaretPosition = bShowHint ? Offset : FTextLayoutPainter::GetCaretPosition(Offset, Width, DisplayLines, FontInfo, Justification.Get(), EditBuffer.GetCaretIndex());
@@ -489,7 +610,11 @@ int32 SMultiLineEditableText::OnPaint(const FPaintArgs& Args, const FGeometry& A
 		// pixels wide so that it shows at every zoom.
 		const float CaretWidth = 2.0f / FMath::Max(AllottedGeometry.Scale, 0.01f);
 		FSlateDrawElement::MakeBox(OutDrawElements, TextLayer + 1, AllottedGeometry.ToPaintGeometry(FVector2f(CaretWidth, FSlateFontMeasure::GetLineHeight(FontInfo)), FSlateLayoutTransform(CaretPosition)), CaretBrush, ESlateDrawEffect::None, Color.CopyWithNewOpacity(1.0f));
-		return TextLayer + 1;
+		MaxLayer = TextLayer + 1;
 	}
-	return TextLayer;
+	if (bClipsItself)
+	{
+		OutDrawElements.PopClip();
+	}
+	return MaxLayer;
 }

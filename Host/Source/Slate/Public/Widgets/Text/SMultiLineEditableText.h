@@ -27,6 +27,12 @@
  * edits: a steady frame does no text work, a keystroke re-wraps only the lines it touches, and
  * painting draws only the lines in view, so typing into a long text costs the same per character
  * at its end as at its start.
+ *
+ * A text taller than the widget is given scrolls: whenever the caret moves (typing, the caret keys,
+ * Page Up and Page Down, a click, a paste) the text's scroll offset changes just enough to show the
+ * caret's line; the text is painted at that offset, clipped to the widget, and clicks are placed
+ * through it. The mouse wheel over the widget scrolls it while it is edited. When the edit ends the
+ * text goes back to showing its first line.
  */
 class SMultiLineEditableText : public SLeafWidget
 {
@@ -115,7 +121,14 @@ public:
 	void CommitEdit(ETextCommit::Type CommitType);
 	/** Drops the edit in progress without a commit. */
 	void CancelEdit();
+	/** How far the text is scrolled down, in slate units (0: its first line at the top). */
+	float GetScrollOffset() const { return ScrollOffset; }
 #endif
+
+	/** Forces a single scroll of the text by a wheel notch's amount times ScrollAxisMagnitude (positive: towards its start). */
+	void ForceScroll(int32 UserIndex, float ScrollAxisMagnitude);
+	/** Scrolls the text so that InScrollOffsetFraction of its height is above the top of the widget. */
+	void OnVScrollBarUserScrolled(const float InScrollOffsetFraction);
 
 	virtual bool SupportsKeyboardFocus() const override;
 	virtual FReply OnFocusReceived(const FGeometry& MyGeometry, const FFocusEvent& InFocusEvent) override;
@@ -124,6 +137,7 @@ public:
 	virtual FReply OnKeyDown(const FGeometry& MyGeometry, const FKeyEvent& InKeyEvent) override;
 	virtual FReply OnMouseButtonDown(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
 	virtual FReply OnMouseButtonDoubleClick(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
+	virtual FReply OnMouseWheel(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
 	virtual FCursorReply OnCursorQuery(const FGeometry& MyGeometry, const FPointerEvent& CursorEvent) const override;
 	virtual void Tick(const FGeometry& AllottedGeometry, const double InCurrentTime, const float InDeltaTime) override;
 
@@ -133,6 +147,8 @@ protected:
 
 private:
 	void BeginEditIfNeeded();
+	/** Ends the edit in progress (if any) without a commit; the text shows from its first line again. */
+	void EndEdit();
 	/** After a change of the edit: brings the layout along, then tells the listener. */
 	void NotifyTextChanged();
 #if WITH_HOST_EXTENSIONS
@@ -147,6 +163,12 @@ private:
 	 * to the start and the end of the text.
 	 */
 	void MoveCaretByLine(const FGeometry& MyGeometry, const FKey& Key, bool bExtend, bool bControl);
+	/** The height the lines are shown in: the widget's less the margins. */
+	float GetViewHeight(float AllottedHeight) const;
+	/** How far the laid-out text can scroll in a view of ViewHeight (0 when it shows whole). */
+	float GetMaxScrollOffset(float ViewHeight) const;
+	/** Moves the scroll offset by Delta slate units, kept inside the text; returns whether it moved. */
+	bool ScrollBy(float Delta, float ViewHeight);
 
 	TAttribute<FText> BoundText;
 	TAttribute<FText> HintText;
@@ -170,6 +192,12 @@ private:
 	float PreferredCaretX = 0.0f;
 	int32 PreferredCaretIndex = INDEX_NONE;
 	uint64 PreferredCaretRevision = 0;
+	/** How far the lines are scrolled up out of view, in slate units; follows the caret at paint. */
+	mutable float ScrollOffset = 0.0f;
+	mutable float CachedAllottedHeight = 0.0f;
+	/** The caret and the text as the scroll offset last followed them: a change is a caret move to bring into view. */
+	mutable int32 ScrolledCaretIndex = INDEX_NONE;
+	mutable uint64 ScrolledCaretRevision = 0;
 #if WITH_HOST_EXTENSIONS
 	/** The lines of the text shown; the prepass, paint and clicks of a steady frame reuse them, and edits update them. */
 	mutable FIncrementalTextLayout TextLayout;
