@@ -6,8 +6,8 @@
 //
 // On a Blueprint-like graph of 10k function call nodes (exec in and out, two data pins, an exec
 // wire from each node to the next, a note comment with a two-line note around every ten nodes and an
-// outer one around every ten inner boxes: PanelFrameBenchmark's graph:blueprint), at the lowest zoom
-// (0.1, about 1,800 nodes in view) and at 1:1: pointer moves, drag steps of a node and wheel notches
+// outer one around every ten inner boxes, packed as a dense Blueprint is: PanelFrameBenchmark's
+// graph:blueprint), at the lowest zoom (0.1, the view full of nodes) and at 1:1: pointer moves, drag steps of a node and wheel notches
 // (out and in by turns), each one input waited out before the next. Prints p50 and p99 per input
 // with the bytes of the answers and, for the canvas page, the page's own time to draw the whole
 // frame again, measured in the same run after each wheel notch. A benchmark, not a test: it asserts
@@ -38,22 +38,22 @@ const nodeCount = Number(options.nodes || 10000);
 function blueprintGraph(count) {
 	const nodesPerBox = 10;
 	const nodesPerRow = 5;
-	const nodeCellX = 320;
-	const nodeCellY = 160;
-	const nodeExtentX = 260;
-	const nodeExtentY = 120;
-	const margin = 30;
-	const headerSpace = 110;
+	const nodeCellX = 220;
+	const nodeCellY = 115;
+	const nodeExtentX = 170;
+	const nodeExtentY = 85;
+	const margin = 15;
+	const headerSpace = 80;
 	const innerWidth = (nodesPerRow - 1) * nodeCellX + nodeExtentX + 2 * margin;
 	const innerHeight = headerSpace + nodeCellY + nodeExtentY + margin;
 	const innerCellX = innerWidth + 40;
-	const innerCellY = innerHeight + 40;
+	const innerCellY = innerHeight + 30;
 	const innerPerRow = 5;
 	const outerWidth = (innerPerRow - 1) * innerCellX + innerWidth + 2 * margin;
 	const outerHeight = headerSpace + innerCellY + innerHeight + margin;
-	const outerCellX = outerWidth + 100;
-	const outerCellY = outerHeight + 100;
-	const outerColumns = 2;
+	const outerCellX = outerWidth + 60;
+	const outerCellY = outerHeight + 50;
+	const outerColumns = 4;
 	const innerNote = "Checks the player's input before the jump.\\nSecond line of the note.";
 	const outerNote = "Movement: walking, jumping and landing.\\nSee the design notes for the timings.";
 	const innerOrigin = (inner) => {
