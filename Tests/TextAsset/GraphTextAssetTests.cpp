@@ -655,6 +655,7 @@ TEST_F(TextAssetFormat, RefusesBadInputNamingTheLineAndLoadsNothing)
 		{ "a comma in a graph name", TEXT("Begin Object Class=/Script/Engine.EdGraph Name=\"G,1\"\nEnd Object\n"), 1, "cannot name an object: it holds ','" },
 		{ "None as a node name", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=\"None\"\nEnd Object\nBegin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=\"EdGraphNode_Unknown_0\"\nEnd Object\n"), 1, "None is the empty name" },
 		{ "names differing only in case", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"Box\"\nEnd Object\nBegin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"BOX\"\nEnd Object\n"), 3, "second object named \"BOX\" (the first is on line 1)" },
+		{ "unknown container type on a known node", TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   CustomProperties Pin (PinName=\"x\",PinType.ContainerType=Bag,)\nEnd Object\n"), 2, "malformed PinType.ContainerType 'Bag'" },
 		{ "two pins with one PinId among many", *ManyPins, 42, "second pin with PinId 00000000000000000000000000000004 on \"K\" (the first is on line 5)" },
 		{ "a LinkedTo list cut short", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=\"K\"\n   CustomProperties Pin (PinName=\"x\",LinkedTo=(K2Node_Knot_1 0123456789ABCDEF0123456789ABCDEF,K2Node_Knot_2),)\nEnd Object\n"), 2, "malformed LinkedTo entry 'K2Node_Knot_2'" },
 		{ "two pins with one PinId", TEXT("Begin Object Class=/Script/BlueprintGraph.K2Node_Knot Name=\"K\"\n   CustomProperties Pin (PinId=0123456789ABCDEF0123456789ABCDEF,PinName=\"a\",)\n   CustomProperties Pin (PinId=0123456789ABCDEF0123456789ABCDEF,PinName=\"b\",)\nEnd Object\n"), 3, "second pin with PinId 0123456789ABCDEF0123456789ABCDEF on \"K\" (the first is on line 2)" },
@@ -933,6 +934,32 @@ TEST_F(TextAssetFormat, LinksFindTheirPinsInEveryFormTheListTakes)
 		EXPECT_EQ(Pin->LinkedTo[0], Out);
 	}
 	EXPECT_EQ(Out->LinkedTo.Num(), 5);
+}
+
+TEST_F(TextAssetFormat, PinContainerTypesReadBareQuotedOrPaddedAndNoneIsNone)
+{
+	struct FCase
+	{
+		const TCHAR* Written;
+		EPinContainerType Expected;
+	};
+	const FCase Cases[] = {
+		{ TEXT("Array"), EPinContainerType::Array },
+		{ TEXT("\"Set\""), EPinContainerType::Set },
+		{ TEXT("  map "), EPinContainerType::Map },
+		{ TEXT("None"), EPinContainerType::None },
+		{ TEXT("none"), EPinContainerType::None },
+		{ TEXT("\"\""), EPinContainerType::None },
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Utf8(Case.Written));
+		const FString Text = FString::Printf(TEXT("Begin Object Class=/Script/UnrealEd.EdGraphNode_Comment Name=\"C\"\n   CustomProperties Pin (PinName=\"x\",PinType.ContainerType=%s,)\nEnd Object\n"), Case.Written);
+		UEdGraph* Graph = LoadOrFail(Text);
+		ASSERT_NE(Graph, nullptr);
+		ASSERT_EQ(Graph->Nodes[0]->Pins.Num(), 1);
+		EXPECT_EQ(Graph->Nodes[0]->Pins[0]->PinType.ContainerType, Case.Expected);
+	}
 }
 
 TEST_F(TextAssetFormat, PinsWithoutPinIdGetTheSameIdOnEveryLoad)

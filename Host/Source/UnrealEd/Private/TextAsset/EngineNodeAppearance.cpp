@@ -433,7 +433,9 @@ namespace UE::EngineNodeAppearance::Private
 FEngineNodeAppearance MakeEngineNodeAppearance(const FExportTextObject& Block)
 {
 	using namespace UE::EngineNodeAppearance::Private;
-	const FString ClassName = ShortClassName(Block.GetClassPath());
+	static const FString NoClass;
+	const FString* const ClassPath = Block.FindHeaderValue(TEXT("Class"));
+	const FString ClassName = ShortClassName(ClassPath ? *ClassPath : NoClass);
 	FEngineNodeAppearance Appearance;
 	for (const FClassRow& Row : ClassRows)
 	{

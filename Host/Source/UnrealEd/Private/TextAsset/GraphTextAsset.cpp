@@ -368,11 +368,26 @@ namespace GraphTextAssetPrivate
 		/** The pin line being read, and the property value being imported, as wide text: their room is made once. */
 		FString PinPayload;
 		FString PropertyValue;
+		/** The pin ids of the node being read, and the base fields an unknown node imported: emptied for each node, their room made once. */
+		FNodePins NodePins;
+		TArray<FProperty*> Imported;
 		/** The classes the blocks named, by class path as written. */
 		TMap<FString, UClass*> ClassesByPath;
 		/** The properties lines named (see FKnownPropertyName), the last one found first. */
 		TArray<FKnownPropertyName> KnownPropertyNames;
 		FTextAssetError Error;
+
+		/** The pin ids of the next node: none yet. */
+		FNodePins& StartNodePins()
+		{
+			NodePins.Listed.Reset();
+			if (NodePins.LinesById.Num() > 0)
+			{
+				NodePins.LinesById.Empty();
+			}
+			NodePins.NumRead = 0;
+			return NodePins;
+		}
 
 		/** Makes room for up to NumBlocks nodes. */
 		void Reserve(int32 NumBlocks)
@@ -472,13 +487,27 @@ namespace GraphTextAssetPrivate
 		return true;
 	}
 
-	/** UnquoteView's text of a value as a view: into Text for a plain quoted string, else into Storage. */
+	/** UnquoteView's text of a value as a view: into Text for a plain quoted string or a bare word, else into Storage. */
 	std::wstring_view UnquotedView(std::wstring_view Text, FString& Storage)
 	{
 		std::wstring_view Content;
 		if (PlainQuotedView(Text, Content))
 		{
 			return Content;
+		}
+		// A bare value (`None`, `Array`, `False`) is the text without white space at its ends, None empty, as Unquote reads it.
+		std::wstring_view Bare = Text;
+		while (!Bare.empty() && FChar::IsWhitespace(Bare.front()))
+		{
+			Bare.remove_prefix(1);
+		}
+		while (!Bare.empty() && FChar::IsWhitespace(Bare.back()))
+		{
+			Bare.remove_suffix(1);
+		}
+		if (!Bare.empty() && Bare.front() != TEXT('"'))
+		{
+			return FExportTextValue::KeysEqual(Bare, TEXT("None")) ? std::wstring_view() : Bare;
 		}
 		Storage = FExportTextValue::UnquoteView(Text);
 		return std::wstring_view(*Storage, static_cast<size_t>(Storage.Len()));
@@ -1190,7 +1219,7 @@ namespace GraphTextAssetPrivate
 		UEdGraphNode* Node = NewObject<UEdGraphNode>(Context.Graph, Class, ObjectName, RF_Transactional);
 		Context.Created.Add(Node);
 		Context.NodesByName.Find(ObjectName)->Node = Node;
-		FNodePins NodePins;
+		FNodePins& NodePins = Context.StartNodePins();
 		FTextAssetPreservedEntries Preserved;
 		for (const FExportTextEntry& Entry : Block->Entries)
 		{
@@ -1244,8 +1273,9 @@ namespace GraphTextAssetPrivate
 		Context.Created.Add(Node);
 		Context.NodesByName.Find(ObjectName)->Node = Node;
 		UClass* Class = Node->GetClass();
-		FNodePins NodePins;
-		TArray<FProperty*> Imported;
+		FNodePins& NodePins = Context.StartNodePins();
+		TArray<FProperty*>& Imported = Context.Imported;
+		Imported.Reset();
 		for (const FExportTextEntry& Entry : Block->Entries)
 		{
 			if (Entry.Kind == EExportTextEntryKind::Property && Entry.ArrayIndex == INDEX_NONE)
