@@ -71,6 +71,14 @@ namespace
 			return false;
 		}
 
+		/** Whether the page is told the graph has unsaved edits, in the answer to a request of no events. */
+		bool FrameSaysUnsaved()
+		{
+			const FPageReply Reply = Editor.HandleEvents(FJson{{"events", FJson::array()}}.dump());
+			const FJson Frame = FJson::parse(Reply.FrameHeader.empty() ? Reply.Body.substr(0, Reply.Body.find('\n')) : Reply.FrameHeader);
+			return Frame["status"]["unsaved"].get<bool>();
+		}
+
 		const UEdGraphNode& Node()
 		{
 			return *Editor.GetSession().GetGraph()->Nodes[0];
@@ -100,5 +108,39 @@ namespace
 		EXPECT_EQ(FString(TEXT("Big")), Node().NodeComment);
 		EXPECT_TRUE(PaintedText(TEXT("Big")));
 		EXPECT_FALSE(PaintedText(TEXT("Bigxy")));
+	}
+	TEST_F(PageEditorTyping, SaveWhileANoteOrTitleIsTypedSavesWhatWasTyped)
+	{
+		struct FCase
+		{
+			const char* Label;
+			bool bTitle;
+			const TCHAR* Saved;
+		};
+		const FCase Cases[] = {
+			{ "note", false, TEXT("NoteText=INVTEXT(\"typed\")") },
+			{ "title", true, TEXT("NodeComment=\"typed\"") },
+		};
+		for (const FCase& Case : Cases)
+		{
+			SCOPED_TRACE(Case.Label);
+			SetUp();
+			if (Case.bTitle)
+			{
+				const FJson Title = At(23.0f, 20.0f);
+				Send(Concat({Click(Title), FJson::array({PointerEvent("down", Title, {{"count", 2}}), PointerEvent("up", Title)})}));
+			}
+			else
+			{
+				Send(Click(At(40.0f, 55.0f)));
+			}
+			Send(Keys("typed"));
+			EXPECT_TRUE(FrameSaysUnsaved()) << "an edit in progress counts as unsaved";
+
+			const FPageReply Saved = Editor.HandleSave();
+			const std::string Text = Saved.Body;
+			EXPECT_NE(Text.find(FStringToUtf8(Case.Saved)), std::string::npos) << "the download holds what was typed: " << Text;
+			EXPECT_FALSE(FrameSaysUnsaved()) << "what was typed is in the saved file";
+		}
 	}
 }

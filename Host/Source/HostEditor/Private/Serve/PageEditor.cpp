@@ -796,7 +796,9 @@ struct FPageEditor::FImpl
 		Status["undo"] = History.Num() > 0 ? FStringToUtf8(History.Last()) : std::string();
 		Status["redo"] = FStringToUtf8(Session.GetNextRedo());
 		Status["asset"] = FStringToUtf8(Session.GetAssetPath());
-		Status["unsaved"] = HasUnsavedEdits();
+		// A title or note being typed is not in the graph until the edit ends, so it counts as unsaved
+		// for the page (which asks before a reload or a drop would replace it) until then.
+		Status["unsaved"] = HasUnsavedEdits() || IsTypingIntoText();
 		// Whether copy and paste reach the editor through the platform clipboard in this build.
 		Status["clipboard"] = SCRIVLET_HAS_PLATFORM_CLIPBOARD != 0;
 		Meta["status"] = Status;
@@ -969,6 +971,13 @@ bool FPageEditor::HasUnsavedEdits() const
 
 FPageReply FPageEditor::HandleSave()
 {
+	// What is being typed into a title or a note is saved with the graph: the edit ends first, as
+	// moving the keyboard elsewhere ends it, and its frame runs before the graph is written.
+	if (Impl->IsTypingIntoText())
+	{
+		Impl->FocusGraph();
+		Impl->Harness().RunFrames(1);
+	}
 	FPageReply Reply;
 	Reply.ContentType = "text/plain; charset=utf-8";
 	Reply.Body = FStringToUtf8(Impl->Session.SaveGraphToText());
