@@ -355,3 +355,55 @@ TEST_F(CommentNoteGrowth, ABoxThatRefusesANewSizeKeepsItsEdgesAndTheNote)
 	EXPECT_EQ(GetUndoTitles(), std::vector<std::string>({ "Edit Comment Note Text" }));
 	EXPECT_FLOAT_EQ(ShownBox(Note).Top, 0.0f);
 }
+
+// A box that encloses no nodes does not grow: a note longer than it shows scrolls inside it, so the
+// line being typed stays in view, and a click lands on the line it is shown on.
+TEST_F(CommentNoteGrowth, ANoteLongerThanItsBoxKeepsTheTypedLineInViewAndTakesClicksWhereItShows)
+{
+	UEdGraphNode_CommentNote* Note = AddNote(Graph, 100, 100, 300, 160, TEXT("Empty box"));
+	Open();
+	const FSlateRect Spawned = ShownBox(Note);
+	TypeNote(Note, TEXT("line 1"));
+	for (int32 Line = 2; Line <= 20; ++Line)
+	{
+		Harness->PressKey(EKeys::Enter);
+		Harness->TypeText(FString::Printf(TEXT("line %d"), Line));
+	}
+	Harness->RunFrames(1);
+	EXPECT_EQ(ShownBox(Note), Spawned);
+
+	const TSharedPtr<SMultiLineEditableText> Area = NoteArea(Note);
+	const auto PaintedInView = [this, &Area](const TCHAR* Text) -> TOptional<FSlateRect>
+	{
+		const FSlateRect AreaRect = Area->GetPaintSpaceGeometry().GetLayoutBoundingRect();
+		for (const FSlateDrawElement& Element : Harness->GetPaintedElements().GetDrawElements())
+		{
+			if (Element.GetElementType() == FSlateDrawElement::EElementType::ET_Text && Element.GetText() == Text && Element.IsClipped())
+			{
+				const FSlateRect Rect = FSlateRect::FromPointAndExtent(Element.GetPosition(), Element.GetSize());
+				const FSlateRect Clip = Element.GetClipRect().IntersectionWith(AreaRect);
+				if (Rect.Top >= Clip.Top - 0.01f && Rect.Bottom <= Clip.Bottom + 0.01f)
+				{
+					return Rect;
+				}
+			}
+		}
+		return TOptional<FSlateRect>();
+	};
+	EXPECT_TRUE(PaintedInView(TEXT("line 20")).IsSet()) << "the line being typed shows inside the box";
+	EXPECT_FALSE(PaintedInView(TEXT("line 1")).IsSet()) << "the first line scrolled out of view";
+
+	// A click on the line shown just above the last puts the caret on it.
+	const TOptional<FSlateRect> Above = PaintedInView(TEXT("line 19"));
+	ASSERT_TRUE(Above.IsSet());
+	Harness->ClickAt(FVector2f(Above->Left + 1.0f, (Above->Top + Above->Bottom) * 0.5f));
+	Harness->TypeText(TEXT("|"));
+	Harness->RunFrames(1);
+	EXPECT_TRUE(PaintedInView(TEXT("|line 19")).IsSet());
+
+	// Committed, the note reads from its first line again; nothing typed is lost.
+	ClickAway();
+	EXPECT_TRUE(PaintedInView(TEXT("line 1")).IsSet());
+	EXPECT_TRUE(Note->NoteText.ToString().EndsWith(TEXT("|line 19\nline 20")));
+	EXPECT_EQ(ShownBox(Note), Spawned);
+}
