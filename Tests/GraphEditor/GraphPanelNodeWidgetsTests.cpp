@@ -365,3 +365,24 @@ TEST_F(GraphPanelNodeWidgets, AMessageTheNodeGetsAfterItsWidgetWasBuiltShowsOnIt
 	EXPECT_EQ(Widget->GetDesiredSize().Y, HeightWithoutMessage);
 	EXPECT_FALSE(PaintedTexts(*Harness).Contains(FString(TEXT("Unknown function"))));
 }
+
+TEST_F(GraphPanelNodeWidgets, EveryPinIsLabelledWithItsOwnSpellingOrItsFriendlyName)
+{
+	// Pins of one name share their label's text; each still reads as its own name is spelt.
+	UEdGraphNode* First = AddPlainNode(FVector2f(0.0f, 0.0f));
+	UEdGraphNode* Second = AddPlainNode(FVector2f(0.0f, 200.0f));
+	UEdGraphPin* Target = First->CreatePin(EGPD_Input, TEXT("bool"), TEXT("Target"));
+	UEdGraphPin* SameName = Second->CreatePin(EGPD_Input, TEXT("bool"), TEXT("Target"));
+	UEdGraphPin* OtherCase = Second->CreatePin(EGPD_Input, TEXT("bool"), TEXT("TARGET"));
+	UEdGraphPin* Friendly = Second->CreatePin(EGPD_Output, TEXT("bool"), TEXT("Target"));
+	Friendly->PinFriendlyName = FText::FromString(TEXT("Is Ready"));
+	for (const UEdGraphPin* Pin : { Target, SameName, OtherCase })
+	{
+		EXPECT_EQ(Pin->GetDisplayName().ToString(), Pin->PinName.ToString());
+	}
+	EXPECT_EQ(Friendly->GetDisplayName().ToString(), FString(TEXT("Is Ready")));
+	Open(FVector2f(-20.0f, -20.0f));
+	const TArray<FString> Texts = PaintedTexts(*Harness);
+	EXPECT_TRUE(Texts.Contains(FString(TEXT("Is Ready"))));
+	EXPECT_TRUE(Texts.Contains(OtherCase->PinName.ToString()));
+}

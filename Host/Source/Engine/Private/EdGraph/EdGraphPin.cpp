@@ -4,6 +4,10 @@
 
 #include "EdGraph/EdGraphNode.h"
 
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
 UEdGraphPin::UEdGraphPin(UEdGraphNode* InOwningNode)
 	: PinId(FGuid::NewGuid())
 	, bHidden(0)
@@ -44,7 +48,19 @@ FText UEdGraphPin::GetDisplayName() const
 	{
 		return PinFriendlyName;
 	}
-	return FText::FromString(PinName.ToString());
+	// A large graph has many pins of a few names, each shown by a label that keeps its text: every
+	// pin of one spelling shares one text, made the first time it is asked for.
+	static std::mutex TextsLock;
+	static std::unordered_map<std::basic_string<TCHAR>, FText> TextsBySpelling;
+	const FString Name = PinName.ToString();
+	const std::lock_guard<std::mutex> Guard(TextsLock);
+	std::basic_string<TCHAR> Spelling(*Name);
+	const auto Found = TextsBySpelling.find(Spelling);
+	if (Found != TextsBySpelling.end())
+	{
+		return Found->second;
+	}
+	return TextsBySpelling.emplace(MoveTemp(Spelling), FText::FromString(Name)).first->second;
 }
 
 void UEdGraphPin::MakeLinkTo(UEdGraphPin* ToPin)
