@@ -299,12 +299,17 @@
 		}
 	}
 
+	/** Set when the page needs the editor's status and frame though it has no event to send (after a save). */
+	let statusWanted = false;
+
 	function flush() {
-		if (inFlight || ended || !sessionId || queue.length === 0) {
+		if (inFlight || ended || !sessionId || (queue.length === 0 && !statusWanted)) {
 			return;
 		}
+		statusWanted = false;
 		const events = queue;
-		const inputTime = queueStart;
+		// A request of no events measures no input.
+		const inputTime = events.length > 0 ? queueStart : undefined;
 		const dispatch = queueDispatch;
 		queue = [];
 		inFlight = true;
@@ -567,6 +572,39 @@
 		applyFrame(await readFrame(response));
 		keys.focus({ preventScroll: true });
 	}
+
+	/**
+	 * Save downloads the graph as the editor writes it (a title or a note being typed ends its edit
+	 * first). The page fetches it itself, so it learns when the editor has saved: the next answer shows
+	 * the graph saved, and a drop or a reload no longer asks about edits that are in the file. Without
+	 * the script the link downloads the same file.
+	 */
+	saveLink.addEventListener("click", async function (event) {
+		if (!sessionId || ended) {
+			return;
+		}
+		event.preventDefault();
+		const response = await fetch(sessionUrl("asset"));
+		if (response.status === 404) {
+			sessionEnded();
+			return;
+		}
+		if (!response.ok) {
+			showMessage("Could not save: " + (await readError(response)));
+			return;
+		}
+		const named = /filename="([^"]*)"/.exec(response.headers.get("Content-Disposition") || "");
+		const url = URL.createObjectURL(await response.blob());
+		const download = document.createElement("a");
+		download.href = url;
+		download.download = named ? named[1] : "Untitled.t3d";
+		document.body.appendChild(download);
+		download.click();
+		download.remove();
+		setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
+		statusWanted = true;
+		flush();
+	});
 
 	openButton.addEventListener("click", function () {
 		openInput.click();

@@ -159,6 +159,8 @@ testCase("the-keyboard-alone-works-the-page", usualView, async (editor, shot, pa
 	await page.keyboard.press("Enter");
 	const saved = fs.readFileSync(await (await download).path(), "utf8");
 	assert.ok(nodeByComment(parseNodes(saved), "Keys"), "Enter on Save downloads the graph");
+	// The page learns the graph is saved, so opening another asks nothing.
+	await page.waitForFunction(() => window.scrivletStats.status && window.scrivletStats.status.unsaved === false, null, { timeout: 5000 });
 	await page.keyboard.press("Shift+Tab");
 	assert.equal(await focused(), "open");
 	const chooser = page.waitForEvent("filechooser");

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -93,7 +94,16 @@ namespace SessionWorkerPrivate
 	class FRecoveryWriter
 	{
 	public:
-		/** Seconds between looks while edits come in: at most this much work is lost to a killed editor. */
+		/**
+		 * When the graph goes to its file. Writing a big graph holds the editor for a while (about a
+		 * tenth of a second at 10k nodes), so it waits for the input to pause, not to land in the middle
+		 * of a drag or of typing: a look is due once no input came for QuietSeconds, or once edits have
+		 * come without such a pause for MaxDelaySeconds, and never sooner than IntervalSeconds after the
+		 * last one. A killed editor loses at most the edits since the input last paused, and never more
+		 * than MaxDelaySeconds of them.
+		 */
+		static constexpr double QuietSeconds = 0.5;
+		static constexpr double MaxDelaySeconds = 20.0;
 		static constexpr double IntervalSeconds = 3.0;
 
 		explicit FRecoveryWriter(FPageEditor& InEditor)
@@ -106,7 +116,13 @@ namespace SessionWorkerPrivate
 		/** A request may have changed the graph. */
 		void NoteChange()
 		{
+			const FClock::time_point Now = FClock::now();
+			if (!bChanged)
+			{
+				FirstChange = Now;
+			}
 			bChanged = true;
+			LastInput = Now;
 		}
 
 		/** How long the loop may wait for the next request before a look is due (-1: no look is due). */
@@ -116,7 +132,12 @@ namespace SessionWorkerPrivate
 			{
 				return -1;
 			}
-			const double Left = IntervalSeconds * 1000.0 - std::chrono::duration<double, std::milli>(FClock::now() - LastLook).count();
+			using FSeconds = std::chrono::duration<double>;
+			const FClock::time_point Paused = LastInput + std::chrono::duration_cast<FClock::duration>(FSeconds(QuietSeconds));
+			const FClock::time_point Overdue = FirstChange + std::chrono::duration_cast<FClock::duration>(FSeconds(MaxDelaySeconds));
+			const FClock::time_point Allowed = LastLook + std::chrono::duration_cast<FClock::duration>(FSeconds(IntervalSeconds));
+			const FClock::time_point Due = std::max(std::min(Paused, Overdue), Allowed);
+			const double Left = std::chrono::duration<double, std::milli>(Due - FClock::now()).count();
 			return Left > 0.0 ? int(Left) + 1 : 0;
 		}
 
@@ -197,6 +218,8 @@ namespace SessionWorkerPrivate
 		std::time_t Started;
 		std::string Folder;
 		bool bChanged = false;
+		FClock::time_point FirstChange = FClock::now();
+		FClock::time_point LastInput = FClock::now();
 		FClock::time_point LastLook = FClock::now() - std::chrono::hours(1);
 		std::string WrittenFile;
 		FString WrittenText;
