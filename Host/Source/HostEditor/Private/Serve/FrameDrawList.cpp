@@ -165,7 +165,10 @@ namespace FrameDrawListPrivate
 			Hash = Mix(Hash ^ Word);
 		}
 		uint64 Tail = 0;
-		std::memcpy(&Tail, Bytes + Offset, Length - Offset);
+		if (Offset < Length)
+		{
+			std::memcpy(&Tail, Bytes + Offset, Length - Offset);
+		}
 		Hash = Mix(Hash ^ Tail);
 		for (int32 Index = 0; Index < 5; ++Index)
 		{
