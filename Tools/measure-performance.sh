@@ -2,8 +2,9 @@
 # Copyright 2026 Scrivlet. All Rights Reserved.
 #
 # Runs every benchmark side by side in one run, as the performance tables are measured: each
-# Google Benchmark program in build/default/bin (5 repetitions, aggregates only), then the serve
-# scripts in Benchmarks/ in headless chromium. Every program's output, the load average before and
+# Google Benchmark program in build/default/bin (5 repetitions, aggregates only; the panel's frames
+# once, over the builds of each graph it makes itself), then the serve scripts in Benchmarks/ in
+# headless chromium. Every program's output, the load average before and
 # after it, the commit and the machine go to one folder, build/performance/<time>/, with a summary.
 #
 #   Tools/measure-performance.sh [--quick] [--only REGEX]
@@ -65,16 +66,35 @@ run() {
 	echo "| $name | $before | $(load) | $((end - start)) |" >> "$summary"
 }
 
+# What a program needs beyond the repetitions: the panel's frames are measured over several builds
+# of each graph by the program itself (its closing tables give the median and the spread over the
+# builds), so it runs once; typing runs its million-character rows too.
+extra_flags() {
+	case "$1" in
+		PanelFrameBenchmark) echo "--benchmark_repetitions=1" ;;
+		LinearGrowthBenchmark) echo "--benchmark_repetitions=$repetitions --typing_1m=1" ;;
+		*) echo "--benchmark_repetitions=$repetitions" ;;
+	esac
+}
+
 for program in "$bin"/*Benchmark; do
 	name=$(basename "$program")
-	run "$name" "$program" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+	# shellcheck disable=SC2046
+	run "$name" "$program" $(extra_flags "$name") --benchmark_report_aggregates_only=true \
 		--benchmark_out="$out/$name.json" --benchmark_out_format=json
 done
 
 for script in Benchmarks/Serve*.js; do
 	[ -e "$script" ] || continue
 	name=$(basename "$script" .js)
-	run "$name" node "$script"
+	quick=()
+	if [ "$repetitions" = 1 ]; then
+		case "$name" in
+			ServeLatency) quick=(--events 10) ;;
+			ServeTyping) quick=(--lengths 16000) ;;
+		esac
+	fi
+	run "$name" node "$script" --program "$bin/scrivlet" "${quick[@]}"
 done
 
 echo "measure-performance: outputs and summary in $out"
