@@ -133,6 +133,9 @@ testCase("the-editor-follows-the-window-as-it-is-resized", usualView, async (edi
 });
 
 testCase("the-keyboard-alone-works-the-page", usualView, async (editor, shot, page) => {
+	// Playwright starts catching file choosers only once the browser has been told to, which a listener
+	// asks for without waiting; one made now is in place long before Open… opens the chooser below.
+	const chooser = page.waitForEvent("filechooser", { timeout: 120000 });
 	// The graph has the keys from the start: no click first.
 	await editor.press("Control+Alt+c");
 	await editor.type("Keys");
@@ -163,7 +166,6 @@ testCase("the-keyboard-alone-works-the-page", usualView, async (editor, shot, pa
 	await page.waitForFunction(() => window.scrivletStats.status && window.scrivletStats.status.unsaved === false, null, { timeout: 5000 });
 	await page.keyboard.press("Shift+Tab");
 	assert.equal(await focused(), "open");
-	const chooser = page.waitForEvent("filechooser");
 	await page.keyboard.press("Enter");
 	await (await chooser).setFiles({ name: "Small.t3d", mimeType: "text/plain", buffer: Buffer.from("Begin Object Class=/Script/Engine.EdGraph Name=\"Small\"\nEnd Object\n") });
 	await page.waitForFunction(() => window.scrivletStats.status && window.scrivletStats.status.asset === "Small.t3d");
