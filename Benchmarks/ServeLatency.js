@@ -10,7 +10,8 @@
 // graph:blueprint), at the lowest zoom (0.1, the view full of nodes) and at 1:1: pointer moves, drag steps of a node and wheel notches
 // (out and in by turns), each one input waited out before the next. Prints p50 and p99 per input
 // with the bytes of the answers and, for the canvas page, the page's own time to draw the whole
-// frame again, measured in the same run after each wheel notch. A benchmark, not a test: it asserts
+// frame again, measured in the same run after each wheel notch; last, the browser's own hold of a
+// wheel notch on a bare page, which no page can take back. A benchmark, not a test: it asserts
 // nothing.
 //
 // Several programs (--program A,B) are measured by turns, --rounds times, so a change in the
@@ -298,6 +299,29 @@ function median(list) {
 	return percentile(list.slice().sort((a, b) => a - b), 0.5);
 }
 
+/**
+ * The browser's own hold of a wheel notch: the same notches given to a bare page that holds nothing
+ * but a wheel listener, from each event's time stamp to the listener (median ms). What the serve
+ * page's "dispatch" stage shows beyond it is the page's.
+ */
+async function bareWheelHold(kit) {
+	const browser = await kit.playwright.chromium.launch({ executablePath: kit.executable, headless: true, args: chromiumArguments() });
+	try {
+		const page = await (await browser.newContext({ viewport: { width: 800, height: 600 } })).newPage();
+		await page.setContent("<body style=\"margin:0;overflow:hidden\"><div id=\"area\" style=\"width:800px;height:600px\"></div><script>"
+			+ "window.holds = []; document.getElementById('area').addEventListener('wheel', function (event) {"
+			+ " event.preventDefault(); holds.push(performance.now() - event.timeStamp); }, { passive: false });</script></body>");
+		await page.mouse.move(400, 300);
+		for (let index = 0; index < 20; index++) {
+			await page.mouse.wheel(0, index % 2 ? 100 : -100);
+			await page.waitForTimeout(50);
+		}
+		return median(await page.evaluate(() => window.holds));
+	} finally {
+		await browser.close();
+	}
+}
+
 async function main() {
 	const kit = loadBrowserKit();
 	if (!kit.playwright) {
@@ -343,6 +367,7 @@ async function main() {
 		console.log("  " + (path.relative(root, row.program) || row.program) + ", " + row.view + ", " + row.input + ": " + medianStages(row.stages));
 	}
 	console.log("KiB/answer: the median body of the answers to the inputs; redraw ms: the page's own time to draw the frame whole again, after each wheel notch");
+	console.log("the browser's own hold of a wheel notch, on a bare page with only a wheel listener: " + (await bareWheelHold(kit)).toFixed(1) + " ms (median of 20)");
 	return 0;
 }
 
