@@ -162,8 +162,10 @@ public:
 	void RemoveFromEnd(const FString& Suffix, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase);
 
 	bool Equals(const FString& Other, ESearchCase::Type SearchCase = ESearchCase::CaseSensitive) const;
+#if WITH_HOST_EXTENSIONS
 	/** Equals against a C string (null reads as empty), without a string made for it. */
 	bool Equals(const TCHAR* Other, ESearchCase::Type SearchCase = ESearchCase::CaseSensitive) const;
+#endif
 	int32 Compare(const FString& Other, ESearchCase::Type SearchCase = ESearchCase::CaseSensitive) const;
 
 	FString Left(int32 Count) const;
