@@ -81,69 +81,19 @@ namespace ExportTextUtf8
 	}
 
 	/**
-	 * UTF-8 as a string: the texts the reader keeps and the writer writes are valid UTF-8, so runs
-	 * of ASCII are widened in place and the rest decoded; a byte that starts no whole, shortest,
-	 * scalar sequence becomes U+FFFD (as FExportTextReader::DecodeBytes reads it).
+	 * Widens UTF-8 into Write, which has room for one character per byte, and returns the end of what
+	 * it wrote. The texts the reader keeps and the writer writes are valid UTF-8, so runs of ASCII are
+	 * widened in place, eight bytes at a time while none has its high bit set, and the rest decoded; a
+	 * byte that starts no whole, shortest, scalar sequence becomes U+FFFD (as
+	 * FExportTextReader::DecodeBytes reads it).
 	 */
-	inline FString ToWide(std::string_view Utf8)
+	inline wchar_t* WidenInto(wchar_t* Write, std::string_view Utf8)
 	{
-		std::wstring Wide;
-		// Never more characters than bytes.
-		Wide.resize(Utf8.size());
-		wchar_t* Out = Wide.data();
 		const uint8* Bytes = reinterpret_cast<const uint8*>(Utf8.data());
 		const size_t Count = Utf8.size();
 		size_t Index = 0;
 		while (Index < Count)
 		{
-			const uint8 Lead = Bytes[Index];
-			if (Lead < 0x80)
-			{
-				*Out++ = static_cast<wchar_t>(Lead);
-				++Index;
-				continue;
-			}
-			const int32 Extra = (Lead & 0xE0) == 0xC0 ? 1 : (Lead & 0xF0) == 0xE0 ? 2 : (Lead & 0xF8) == 0xF0 ? 3 : -1;
-			bool bValid = Extra > 0 && Index + static_cast<size_t>(Extra) < Count;
-			uint32 CodePoint = Lead & (0x3F >> (Extra > 0 ? Extra : 1));
-			for (int32 Follow = 1; bValid && Follow <= Extra; ++Follow)
-			{
-				const uint8 Byte = Bytes[Index + static_cast<size_t>(Follow)];
-				bValid = (Byte & 0xC0) == 0x80;
-				CodePoint = (CodePoint << 6) | (Byte & 0x3F);
-			}
-			static constexpr uint32 SmallestOfLength[] = { 0, 0x80, 0x800, 0x10000 };
-			if (bValid && CodePoint >= SmallestOfLength[Extra] && IsScalarValue(CodePoint))
-			{
-				*Out++ = static_cast<wchar_t>(CodePoint);
-				Index += static_cast<size_t>(Extra) + 1;
-			}
-			else
-			{
-				*Out++ = static_cast<wchar_t>(0xFFFD);
-				++Index;
-			}
-		}
-		Wide.resize(static_cast<size_t>(Out - Wide.data()));
-		return FString(std::move(Wide));
-	}
-
-	/**
-	 * ToWide into Out, in the room Out already has: for the lines a reader widens one after another
-	 * into the same string, which then makes its room once.
-	 */
-	inline void AssignWide(FString& Out, std::string_view Utf8)
-	{
-		std::wstring& Wide = Out.GetCharArray();
-		// Never more characters than bytes: the string is sized once, then cut to what was written.
-		Wide.resize(Utf8.size());
-		wchar_t* Write = Wide.data();
-		const uint8* Bytes = reinterpret_cast<const uint8*>(Utf8.data());
-		const size_t Count = Utf8.size();
-		size_t Index = 0;
-		while (Index < Count)
-		{
-			// Most of a line is ASCII: it is widened eight bytes at a time while none has its high bit set.
 			while (Index + 8 <= Count)
 			{
 				uint64 Word;
@@ -191,6 +141,27 @@ namespace ExportTextUtf8
 				++Index;
 			}
 		}
-		Wide.resize(static_cast<size_t>(Write - Wide.data()));
+		return Write;
+	}
+
+	/** UTF-8 as a string (see WidenInto). */
+	inline FString ToWide(std::string_view Utf8)
+	{
+		std::wstring Wide;
+		// Never more characters than bytes: the string is sized once, then cut to what was written.
+		Wide.resize(Utf8.size());
+		Wide.resize(static_cast<size_t>(WidenInto(Wide.data(), Utf8) - Wide.data()));
+		return FString(std::move(Wide));
+	}
+
+	/**
+	 * ToWide into Out, in the room Out already has: for the lines a reader widens one after another
+	 * into the same string, which then makes its room once.
+	 */
+	inline void AssignWide(FString& Out, std::string_view Utf8)
+	{
+		std::wstring& Wide = Out.GetCharArray();
+		Wide.resize(Utf8.size());
+		Wide.resize(static_cast<size_t>(WidenInto(Wide.data(), Utf8) - Wide.data()));
 	}
 } // namespace ExportTextUtf8
