@@ -12,6 +12,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -150,6 +152,28 @@ namespace ScrivletBenchmark
 			Fixture = std::make_unique<FixtureType>(Size);
 		}
 		return *Fixture;
+	}
+
+	/** Removes a "--Name=N" argument from the command line (Google Benchmark refuses those it does not know); Default without one. */
+	inline int32 TakeIntArgument(int& ArgC, char** ArgV, const char* Name, int32 Default)
+	{
+		const std::string Prefix = std::string("--") + Name + "=";
+		int32 Value = Default;
+		int Kept = 1;
+		for (int Index = 1; Index < ArgC; ++Index)
+		{
+			if (std::strncmp(ArgV[Index], Prefix.c_str(), Prefix.size()) == 0)
+			{
+				Value = std::atoi(ArgV[Index] + Prefix.size());
+			}
+			else
+			{
+				ArgV[Kept++] = ArgV[Index];
+			}
+		}
+		ArgC = Kept;
+		ArgV[ArgC] = nullptr;
+		return Value;
 	}
 
 	/**

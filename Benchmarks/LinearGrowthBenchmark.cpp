@@ -225,34 +225,12 @@ namespace
 		}
 		State.counters["us_per_char"] = Microseconds / (static_cast<double>(State.iterations()) * Typed);
 	}
-
-	/** Removes a "--Name=N" argument from the command line (Google Benchmark refuses those it does not know); Default without one. */
-	int32 TakeIntArgument(int& ArgC, char** ArgV, const char* Name, int32 Default)
-	{
-		const std::string Prefix = std::string("--") + Name + "=";
-		int32 Value = Default;
-		int Kept = 1;
-		for (int Index = 1; Index < ArgC; ++Index)
-		{
-			if (std::strncmp(ArgV[Index], Prefix.c_str(), Prefix.size()) == 0)
-			{
-				Value = std::atoi(ArgV[Index] + Prefix.size());
-			}
-			else
-			{
-				ArgV[Kept++] = ArgV[Index];
-			}
-		}
-		ArgC = Kept;
-		ArgV[ArgC] = nullptr;
-		return Value;
-	}
 }
 
 int main(int ArgC, char** ArgV)
 {
 	// A million characters typed a frame each takes seconds per row: those rows run when asked for.
-	const bool bMillion = TakeIntArgument(ArgC, ArgV, "typing_1m", 0) != 0;
+	const bool bMillion = ScrivletBenchmark::TakeIntArgument(ArgC, ArgV, "typing_1m", 0) != 0;
 	std::vector<int64_t> PerFrame = {1000, 16000, 64000};
 	std::vector<int64_t> Bursts = {16000, 100000};
 	if (bMillion)

@@ -869,28 +869,6 @@ namespace
 		}
 	}
 
-	/** Removes a "--Name=N" argument from the command line (Google Benchmark refuses those it does not know); Default without one. */
-	int32 TakeIntArgument(int& ArgC, char** ArgV, const char* Name, int32 Default)
-	{
-		const std::string Prefix = std::string("--") + Name + "=";
-		int32 Value = Default;
-		int Kept = 1;
-		for (int Index = 1; Index < ArgC; ++Index)
-		{
-			if (std::strncmp(ArgV[Index], Prefix.c_str(), Prefix.size()) == 0)
-			{
-				Value = std::atoi(ArgV[Index] + Prefix.size());
-			}
-			else
-			{
-				ArgV[Kept++] = ArgV[Index];
-			}
-		}
-		ArgC = Kept;
-		ArgV[ArgC] = nullptr;
-		return Value;
-	}
-
 	bool HasArgument(int ArgC, char** ArgV, const char* Prefix)
 	{
 		for (int Index = 1; Index < ArgC; ++Index)
@@ -911,7 +889,7 @@ int main(int ArgC, char** ArgV)
 	{
 		NumBuilds = std::atoi(FromEnvironment);
 	}
-	NumBuilds = TakeIntArgument(ArgC, ArgV, "panel_graph_builds", NumBuilds);
+	NumBuilds = ScrivletBenchmark::TakeIntArgument(ArgC, ArgV, "panel_graph_builds", NumBuilds);
 	if (NumBuilds < 1)
 	{
 		std::fprintf(stderr, "the number of graph builds must be at least 1\n");
@@ -920,7 +898,7 @@ int main(int ArgC, char** ArgV)
 	GNumGraphBuilds = NumBuilds;
 	// The 100k boxes graph with stock comments, with no boxes and with the boxes saved first: a few
 	// minutes more, so only on request.
-	const bool bAllKinds100k = TakeIntArgument(ArgC, ArgV, "panel_100k_all_kinds", 0) != 0;
+	const bool bAllKinds100k = ScrivletBenchmark::TakeIntArgument(ArgC, ArgV, "panel_100k_all_kinds", 0) != 0;
 
 	// Google Benchmark's own flag for the time of a repetition, unless the command line has one.
 	std::vector<char*> Arguments(ArgV, ArgV + ArgC);
