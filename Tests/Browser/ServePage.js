@@ -251,4 +251,53 @@ function nodeByComment(nodes, comment) {
 	return nodes.find((node) => node.properties.NodeComment === "\"" + comment + "\"");
 }
 
-module.exports = { SKIP, loadBrowserKit, chromiumArguments, parseArguments, suitePaths, startServer, EditorPage, parseNodes, nodeByComment };
+/**
+ * Runs a suite's cases over one server of Asset, each case in a browser context of its own
+ * (contextOptions(testCase) gives its options; prepareContext(context, server), when given, readies
+ * it before the page opens). A case's body gets the editor page, a screenshot function and the
+ * context; a body that returns a note is reported skipped with it. Only the cases whose names hold
+ * Only run, when it is given. Prints PASS, SKIP or FAIL per case and returns the exit code.
+ */
+async function runCases(cases, { program, asset, outDir, only, contextOptions, prepareContext }) {
+	const kit = loadBrowserKit();
+	if (!kit.playwright) {
+		console.log("skipped: " + kit.reason);
+		return SKIP;
+	}
+	fs.mkdirSync(outDir, { recursive: true });
+	const server = await startServer(program, asset);
+	const browser = await kit.playwright.chromium.launch({ executablePath: kit.executable, headless: true, args: chromiumArguments() });
+	let failures = 0;
+	let run = 0;
+	try {
+		for (const testCase of cases) {
+			if (only && !testCase.name.includes(only)) {
+				continue;
+			}
+			run++;
+			const context = await browser.newContext(contextOptions(testCase));
+			if (prepareContext) {
+				await prepareContext(context, server);
+			}
+			const editor = await EditorPage.open(context, server.url);
+			let step = 0;
+			const shot = (label) => editor.screenshot(path.join(outDir, testCase.name + "-" + String(++step).padStart(2, "0") + "-" + label + ".png"));
+			try {
+				const note = await testCase.body(editor, shot, context);
+				console.log((note ? "SKIP " : "PASS ") + testCase.name + (note ? " (" + note + ")" : ""));
+			} catch (error) {
+				failures++;
+				await shot("failed").catch(() => {});
+				console.log("FAIL " + testCase.name + "\n" + (error && error.stack ? error.stack : error));
+			}
+			await context.close();
+		}
+	} finally {
+		await browser.close();
+		server.stop();
+	}
+	console.log((run - failures) + " of " + run + " browser cases passed; screenshots in " + outDir);
+	return failures === 0 ? 0 : 1;
+}
+
+module.exports = { SKIP, loadBrowserKit, chromiumArguments, parseArguments, suitePaths, startServer, EditorPage, parseNodes, nodeByComment, runCases };

@@ -10,15 +10,14 @@
 
 const assert = require("assert/strict");
 const fs = require("fs");
-const path = require("path");
-const { SKIP, loadBrowserKit, suitePaths, startServer, EditorPage, parseNodes, nodeByComment } = require("./ServePage");
+const { suitePaths, parseNodes, nodeByComment, runCases } = require("./ServePage");
 
 const { options, program, outDir, demoAsset } = suitePaths(process.argv);
 
 const cases = [];
 /** A case; view is the browser context's viewport and device scale factor. */
 function testCase(name, view, body) {
-	cases.push({ name, view, body });
+	cases.push({ name, view, body: (editor, shot, context) => body(editor, shot, editor.page, context) });
 }
 const usualView = { width: 1320, height: 960, scale: 1 };
 
@@ -380,46 +379,11 @@ testCase("the-colour-picker-offers-the-engine-pickers-controls", usualView, asyn
 	assert.equal((await editor.status()).undo, "Edit Comment Color", "one undo step");
 });
 
-async function main() {
-	const kit = loadBrowserKit();
-	if (!kit.playwright) {
-		console.log("skipped: " + kit.reason);
-		return SKIP;
-	}
-	fs.mkdirSync(outDir, { recursive: true });
-	const only = options.case;
-	const server = await startServer(program, demoAsset);
-	// Chromium's sandbox cannot start as root; everyone else keeps it.
-	const args = ["--disable-dev-shm-usage"].concat(process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : []);
-	const browser = await kit.playwright.chromium.launch({ executablePath: kit.executable, headless: true, args });
-	let failures = 0;
-	let run = 0;
-	try {
-		for (const { name, view, body } of cases) {
-			if (only && !name.includes(only)) {
-				continue;
-			}
-			run++;
-			const context = await browser.newContext({ viewport: { width: view.width, height: view.height }, deviceScaleFactor: view.scale });
-			const editor = await EditorPage.open(context, server.url);
-			let step = 0;
-			const shot = (label) => editor.screenshot(path.join(outDir, name + "-" + String(++step).padStart(2, "0") + "-" + label + ".png"));
-			try {
-				await body(editor, shot, editor.page, context);
-				console.log("PASS " + name);
-			} catch (error) {
-				failures++;
-				await shot("failed").catch(() => {});
-				console.log("FAIL " + name + "\n" + (error && error.stack ? error.stack : error));
-			}
-			await context.close();
-		}
-	} finally {
-		await browser.close();
-		server.stop();
-	}
-	console.log((run - failures) + " of " + run + " browser cases passed; screenshots in " + outDir);
-	return failures === 0 ? 0 : 1;
+function main() {
+	return runCases(cases, {
+		program, asset: demoAsset, outDir, only: options.case,
+		contextOptions: (testCase) => ({ viewport: { width: testCase.view.width, height: testCase.view.height }, deviceScaleFactor: testCase.view.scale }),
+	});
 }
 
 main().then((code) => process.exit(code), (error) => {

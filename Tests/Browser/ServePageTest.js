@@ -11,7 +11,7 @@
 const assert = require("assert/strict");
 const fs = require("fs");
 const path = require("path");
-const { SKIP, loadBrowserKit, chromiumArguments, suitePaths, startServer, EditorPage, parseNodes, nodeByComment } = require("./ServePage");
+const { suitePaths, EditorPage, parseNodes, nodeByComment, runCases } = require("./ServePage");
 
 const { root, program, outDir, demoAsset } = suitePaths(process.argv);
 
@@ -397,39 +397,12 @@ testCase("a-refused-paste-says-why-and-a-dropped-file-starts-a-fresh-history", a
 	await shot("dropped-fresh-history");
 });
 
-async function main() {
-	const kit = loadBrowserKit();
-	if (!kit.playwright) {
-		console.log("skipped: " + kit.reason);
-		return SKIP;
-	}
-	fs.mkdirSync(outDir, { recursive: true });
-	const server = await startServer(program, demoAsset);
-	const browser = await kit.playwright.chromium.launch({ executablePath: kit.executable, headless: true, args: chromiumArguments() });
-	let failures = 0;
-	try {
-		for (const { name, body } of cases) {
-			const context = await browser.newContext({ viewport: { width: 1320, height: 960 } });
-			await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: server.url.replace(/\/$/, "") });
-			const editor = await EditorPage.open(context, server.url);
-			let step = 0;
-			const shot = (label) => editor.screenshot(path.join(outDir, name + "-" + String(++step).padStart(2, "0") + "-" + label + ".png"));
-			try {
-				const note = await body(editor, shot, context);
-				console.log((note ? "SKIP " : "PASS ") + name + (note ? " (" + note + ")" : ""));
-			} catch (error) {
-				failures++;
-				await shot("failed").catch(() => {});
-				console.log("FAIL " + name + "\n" + (error && error.stack ? error.stack : error));
-			}
-			await context.close();
-		}
-	} finally {
-		await browser.close();
-		server.stop();
-	}
-	console.log((cases.length - failures) + " of " + cases.length + " browser cases passed; screenshots in " + outDir);
-	return failures === 0 ? 0 : 1;
+function main() {
+	return runCases(cases, {
+		program, asset: demoAsset, outDir,
+		contextOptions: () => ({ viewport: { width: 1320, height: 960 } }),
+		prepareContext: (context, server) => context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: server.url.replace(/\/$/, "") }),
+	});
 }
 
 main().then((code) => process.exit(code), (error) => {
